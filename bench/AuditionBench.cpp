@@ -11,12 +11,12 @@
 #include "UiBenchSupport.h"
 #include "app/App.h"
 #include "app/Core.h"
-#include "controls/ProgramGrid.h"
+#include "controls/ui/ProgramGrid.h"
 #include "generator/BreedingTable.h"
 #include "generator/ui/GeneticsPane.h"
 #include "generator/ui/GeneticsList.h"
 #include "midi/ControllerNames.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/InitialProgram.h"
 #include "params/ParameterMap.h"
 #include "platform/InMemoryMidiBackend.h"
@@ -84,11 +84,11 @@ void BM_OffspringWalkedWithDownKey(benchmark::State& state)
     click(panel.fatherGrid, QPoint(30, rowHeight + rowHeight / 2));
     panel.autoAudition->setChecked(true);
 
-    const qint64 pauseMs = platform::OutputQueue::gapAfter(QByteArray(SysexProtocol::EditBufferDumpSize, char(0xF0)), 3);
+    const qint64 pauseMs = platform::OutputQueue::gapAfter(QByteArray(protocol::SysexProtocol::EditBufferDumpSize, char(0xF0)), 3);
     int dumps = 0;
     backend.setListener([&](const QByteArray& m) {
         sim.receive(m);
-        dumps += SysexProtocol::classify(m) == SysexProtocol::Kind::EditBufferDump;
+        dumps += protocol::SysexProtocol::classify(m) == protocol::SysexProtocol::Kind::EditBufferDump;
     });
     for (auto _ : state) {
         panel.breed(BreedingTable::Random); // a fresh list

@@ -1,7 +1,7 @@
 // Widget benchmark of the bank manager: a library category of 10,001 programs shown in the
 // library list, then scrolled from top to bottom a page at a time.
 #include "app/Core.h"
-#include "banks/BankManagerWindow.h"
+#include "banks/ui/BankManagerWindow.h"
 #include "platform/Settings.h"
 #include "model/Library.h"
 

@@ -1,17 +1,17 @@
 // Widget benchmark of the program browser: after a bank receive, every bank grid is refreshed
 // and painted, and the category grid is filled anew and painted.
 #include "UiBenchSupport.h"
-#include "banks/BankGridsPanel.h"
+#include "banks/ui/BankGridsPanel.h"
 #include "banks/BankBrowser.h"
-#include "banks/CategoryBankBrowser.h"
-#include "banks/ProgramBrowserStrip.h"
+#include "banks/ui/CategoryBankBrowser.h"
+#include "banks/ui/ProgramBrowserStrip.h"
 #include "controls/DoubleClick.h"
 #include "commands/CommandRegistry.h"
-#include "controls/ProgramGrid.h"
+#include "controls/ui/ProgramGrid.h"
 #include "files/FileSession.h"
 #include "files/DataFiles.h"
 #include "model/BankViews.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "platform/UserNotice.h"
 
 #include <QImage>

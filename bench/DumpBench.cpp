@@ -1,6 +1,7 @@
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/InitialProgram.h"
 #include "model/Program.h"
+#include "protocol/SysexProtocol.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,6 @@ static void BM_BuildProgramDump(benchmark::State& state)
     Program program;
     program.setRecord(InitialProgram::makeBasicProgram());
     for (auto _ : state)
-        benchmark::DoNotOptimize(program.programDumpFor(4, 0));
+        benchmark::DoNotOptimize(protocol::SysexProtocol::programDump(4, 0, program.record()));
 }
 BENCHMARK(BM_BuildProgramDump);

@@ -6,7 +6,7 @@
 #include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
 #include "editor/EditorWindow.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "params/ParameterMap.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "app/Core.h"
 #include "generator/BreedingTable.h"
 #include "generator/Generator.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "params/ParamDescription.h"
 #include "params/ParameterMap.h"
 

@@ -14,14 +14,14 @@ static void BM_PackRecord(benchmark::State& state)
 {
     const QByteArray r = sampleRecord();
     for (auto _ : state)
-        benchmark::DoNotOptimize(SevenBitPacking::pack(r));
+        benchmark::DoNotOptimize(protocol::SevenBitPacking::pack(r));
 }
 BENCHMARK(BM_PackRecord);
 
 static void BM_UnpackProgramDump(benchmark::State& state)
 {
-    const QByteArray dump = QByteArray("\xF0\x01\x2C\x02\x00\x00", 6) + SevenBitPacking::pack(sampleRecord()) + '\xF7';
+    const QByteArray dump = QByteArray("\xF0\x01\x2C\x02\x00\x00", 6) + protocol::SevenBitPacking::pack(sampleRecord()) + '\xF7';
     for (auto _ : state)
-        benchmark::DoNotOptimize(SevenBitPacking::unpackDump(dump));
+        benchmark::DoNotOptimize(protocol::SevenBitPacking::unpackDump(dump));
 }
 BENCHMARK(BM_UnpackProgramDump);

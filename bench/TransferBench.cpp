@@ -12,7 +12,7 @@
 #include "midi/MidiTraffic.h"
 #include "midi/MidiPorts.h"
 #include "midi/MidiSession.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/InitialProgram.h"
 #include "params/ParameterMap.h"
 #include "platform/Clock.h"

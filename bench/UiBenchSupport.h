@@ -7,7 +7,7 @@
 #include "controls/DoubleClick.h"
 #include "editor/EditorWindow.h"
 #include "editor/panels/ParameterStrip.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "params/ui/ParamControl.h"
 #include "platform/Settings.h"
 #include "sequencer/ui/SequencerEditor.h"

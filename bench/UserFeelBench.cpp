@@ -10,7 +10,7 @@
 #include "files/TypedFileCommands.h"
 #include "files/TemplateSets.h"
 #include "files/DataFiles.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "platform/UserNotice.h"
 #include "params/ParameterEntry.h"
 #include "params/ParameterMap.h"
@@ -140,7 +140,7 @@ void BM_ReceivedProgramShown(benchmark::State& state)
             state.SkipWithError("no factory program");
             return;
         }
-        dumps[i] = SysexProtocol::editBufferDump(p->record());
+        dumps[i] = protocol::SysexProtocol::editBufferDump(p->record());
     }
     int turn = 0;
     for (auto _ : state) {

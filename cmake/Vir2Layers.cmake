@@ -17,9 +17,9 @@ set(VIR2_LAYER_CORE_ONLY protocol)
 # Files (below src/) whose file-local names clash with another file of the same library: compiled
 # on their own in a unity build of the libraries.
 set(VIR2_UNITY_LIBS_ALONE
-    banks/BankManagerWindow_write.cpp     # LastSlot (BankManagerWindow_ops.cpp)
-    banks/PhantomBankWindow.cpp             # GridTop, GridBottomMargin (CategoryBankBrowser.cpp, SnapshotWindow.cpp)
-    banks/SnapshotWindow.cpp         # GridTop (CategoryBankBrowser.cpp)
+    banks/ui/BankManagerWindow_write.cpp  # LastSlot (BankManagerWindow_ops.cpp)
+    banks/ui/PhantomBankWindow.cpp        # GridTop, GridBottomMargin (CategoryBankBrowser.cpp, SnapshotWindow.cpp)
+    banks/ui/SnapshotWindow.cpp           # GridTop (CategoryBankBrowser.cpp)
     editor/panels/EnvelopeEditor.cpp            # pictures (GroupPanel_pads.cpp, GroupPanel_paint.cpp,
     editor/panels/GroupPanel_paint.cpp   # GroupPanel_shapes.cpp)
     editor/panels/GroupPanel_shapes.cpp
@@ -36,12 +36,13 @@ function(vir2_layer_library node out)
 endfunction()
 
 # Reads the table into VIR2_LAYER_NODES and, per node, VIR2_LAYER_EDGES_<node> (pending edges
-# included: they are includes the table still allows).
+# included: they are includes the table still allows; link edges too: libraries linked without
+# an include).
 macro(vir2_layers_read_table)
   file(STRINGS ${VIR2_LAYER_TABLE} _lines)
   set(VIR2_LAYER_NODES "")
   foreach(_line IN LISTS _lines)
-    if(_line MATCHES "^[ \t]*([a-z0-9_]+(:ui)?)[ \t]+->[ \t]+([a-z0-9_]+(:ui)?)([ \t]+pending)?[ \t]*$")
+    if(_line MATCHES "^[ \t]*([a-z0-9_]+(:ui)?)[ \t]+->[ \t]+([a-z0-9_]+(:ui)?)([ \t]+(pending|link))?[ \t]*$")
       set(_from ${CMAKE_MATCH_1})
       set(_to ${CMAKE_MATCH_3})
       list(APPEND VIR2_LAYER_NODES ${_from} ${_to})

@@ -14,7 +14,7 @@
 #include "midi/MidiPorts.h"
 #include "midi/InstrumentSysex.h"
 #include "midisetup/ComputerKeyPiano.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/ProgramCategories.h"
 #include "params/ParameterMap.h"
 #include "platform/AtomicFile.h"

@@ -6,7 +6,7 @@
 #include "files/TextSettings.h"
 #include "midi/MidiTraffic.h"
 #include "midisetup/ComputerKeyPiano.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "platform/AtomicFile.h"
 #include "platform/UserNotice.h"
 #include "midi/MidiSession.h"
@@ -31,7 +31,7 @@ bool backUpOldFile(QString* error)
     QByteArray old;
     if (!platform::readWholeFile(path(), old))
         return true; // nothing there any more: nothing to keep
-    return AppPaths::saveWholeFile(path() + QStringLiteral(".bak"), old, error);
+    return platform::writeFileAtomically(path() + QStringLiteral(".bak"), old, error);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "commands/ProgramCommands.h"
 #include "controls/ProgramGridModel.h"
-#include "model/SessionAccess.h"
+#include "model/SlotNames.h"
 #include "model/EditSession.h"
 #include "model/ProgramTransfer.h"
 
@@ -11,9 +11,6 @@
 namespace BankBrowser {
 
 namespace {
-
-using SessionAccess::InstrumentBanks;
-using SessionAccess::SlotsPerBank;
 
 // The program of a slot when it is usable, else null.
 ProgramPtr usable(BankImage& image, int bank, int program)
@@ -34,8 +31,8 @@ template <typename Test>
 void populateWhere(BankImage& image, ProgramGridModel& grid, Test take)
 {
     std::vector<int> banks, programs;
-    for (int b = 0; b < InstrumentBanks; ++b)
-        for (int p = 0; p < SlotsPerBank; ++p)
+    for (int b = 0; b < BankImage::InstrumentBanks; ++b)
+        for (int p = 0; p < BankImage::SlotsPerBank; ++p)
             if (const ProgramPtr program = usable(image, b, p); program && take(*program)) {
                 banks.push_back(b);
                 programs.push_back(p);
@@ -126,8 +123,8 @@ GridSlotDrag exchangeDrag(EditSession& session)
 
 void fillWithBank(int bank, ProgramGridModel& grid)
 {
-    std::vector<int> banks(std::size_t(SlotsPerBank), bank), programs;
-    for (int p = 0; p < SlotsPerBank; ++p)
+    std::vector<int> banks(std::size_t(BankImage::SlotsPerBank), bank), programs;
+    for (int p = 0; p < BankImage::SlotsPerBank; ++p)
         programs.push_back(p);
     grid.setRows(std::move(banks), std::move(programs));
 }
@@ -153,13 +150,13 @@ void fillWithOffspring(BankImage& image, std::span<const ProgramPtr> kids, Progr
 {
     if (kids.empty() || !kids[0])
         return;
-    for (int j = 0; j < SlotsPerBank; ++j) {
+    for (int j = 0; j < BankImage::SlotsPerBank; ++j) {
         auto slot = std::make_shared<Program>();
         if (const ProgramPtr kid = std::size_t(j) < kids.size() ? kids[std::size_t(j)] : nullptr)
             slot->copyFrom(*kid);
-        image.setSlot(SessionAccess::HoldingBank, j, std::move(slot));
+        image.setSlot(BankImage::HoldingBank, j, std::move(slot));
     }
-    fillWithBank(SessionAccess::HoldingBank, grid);
+    fillWithBank(BankImage::HoldingBank, grid);
 }
 
 void runSelectedRowMenu(EditSession& session, CommandRegistry& commands, platform::UserNotice& notices, int bank,
@@ -192,7 +189,7 @@ QString slotRowText(EditSession& session, int bank, int program, int column)
     if (!p)
         return QString();
     switch (column) {
-    case 0: return SessionAccess::slotLabel(bank, program);
+    case 0: return SlotNames::slotLabel(bank, program);
     case 1: return QString::fromLatin1(p->nameBytes());
     case 2: return p->categoryName(session.categoryNames());
     case 4: return marks(*p, QStringLiteral("(A)"));

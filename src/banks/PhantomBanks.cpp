@@ -5,13 +5,14 @@
 #include "files/DataFiles.h"
 #include "files/WholeFiles.h"
 #include "midi/MidiTraffic.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/ProgramTransfer.h"
 #include "platform/AppPaths.h"
 #include "platform/UserNotice.h"
 #include "midi/MidiSession.h"
 #include "protocol/SevenBitPacking.h"
 #include "protocol/SysexProtocol.h"
+#include "platform/AtomicFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -25,7 +26,7 @@ bool usable(const ProgramPtr& program) { return program && program->isUsable(); 
 // Writes data over the file at path; only a regular file (or a new one) is written.
 bool writeBankFile(const QString& path, const QByteArray& data, QString* error)
 {
-    return PhantomBanks::isBankFilePath(path, error) && AppPaths::saveWholeFile(path, data, error);
+    return PhantomBanks::isBankFilePath(path, error) && platform::writeFileAtomically(path, data, error);
 }
 
 } // namespace
@@ -169,7 +170,7 @@ void PhantomBanks::loadPathList()
 
 bool PhantomBanks::savePathList(QString* error) const
 {
-    return WholeFiles::write(AppPaths::appFolderPath() + QLatin1String(PathListFileName),
+    return platform::writeFileAtomically(AppPaths::appFolderPath() + QLatin1String(PathListFileName),
                                 pathListContent(), error);
 }
 
@@ -267,12 +268,12 @@ bool PhantomBanks::loadRow(int n, const QByteArray& data, const QString& path)
         // Slot i takes message i whatever slot the dump names, but only a program dump of this
         // instrument: a message of another maker or model is no program, however long.
         const QByteArray message = messages.at(i);
-        if (SysexProtocol::classify(message) != SysexProtocol::Kind::ProgramDump) {
+        if (protocol::SysexProtocol::classify(message) != protocol::SysexProtocol::Kind::ProgramDump) {
             ++damaged;
             continue;
         }
         auto program = std::make_shared<Program>();
-        DataFiles::setRawRecord(*program, SevenBitPacking::unpackDump(message));
+        DataFiles::setRawRecord(*program, protocol::SevenBitPacking::unpackDump(message));
         loaded[std::size_t(i)] = program;
     }
     if (damaged == Slots) {

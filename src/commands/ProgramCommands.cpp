@@ -1,14 +1,16 @@
 #include "commands/ProgramCommands.h"
 
 #include "commands/CommandRegistry.h"
-#include "midi/ControllerNames.h"
-#include "model/SessionAccess.h"
+#include "model/CategoryChoice.h"
+#include "model/ProgramList.h"
+#include "model/SlotNames.h"
 #include "model/InitialProgram.h"
 #include "model/EditSession.h"
 #include "model/ProgramCategories.h"
 #include "model/DragList.h"
 #include "model/ProgramTransfer.h"
 #include "platform/UserNotice.h"
+#include "protocol/SysexProtocol.h"
 
 #include <algorithm>
 
@@ -42,13 +44,13 @@ void appendCopy(EditSession& session, const ProgramPtr& program)
         return;
     auto copy = std::make_shared<Program>();
     copy->copyFrom(*program);
-    SessionAccess::putInList(session.clipboards().programs, count, copy);
+    ProgramList::put(session.clipboards().programs, count, copy);
     ++count;
 }
 
 void saveProgramToFile(CommandRegistry& commands, const Program& program)
 {
-    commands.saveProgramDialog(ProgramTransfer::editBufferDumpOf(program), QString::fromLatin1(program.nameBytes()));
+    commands.saveProgramDialog(protocol::SysexProtocol::editBufferDump(program.record()), QString::fromLatin1(program.nameBytes()));
 }
 
 ProgramPtr initialProgram()
@@ -62,12 +64,11 @@ ProgramPtr initialProgram()
 
 QString writeReplaceQuestion(int bank, int first, int last)
 {
-    using ControllerNames::LineBreak;
-    const QString tail = LineBreak + QStringLiteral(" in the Bank?");
+    const QString tail = QStringLiteral("\n in the Bank?");
     if (first == last)
-        return QStringLiteral("Write/Replace Program: ") + LineBreak + SessionAccess::slotLabel(bank, first) + tail;
-    return QStringLiteral("Write/Replace Programs: ") + LineBreak + SessionAccess::slotLabel(bank, first) +
-           QStringLiteral("  . . . ") + SessionAccess::slotLabel(bank, last) + tail;
+        return QStringLiteral("Write/Replace Program: \n") + SlotNames::slotLabel(bank, first) + tail;
+    return QStringLiteral("Write/Replace Programs: \n") + SlotNames::slotLabel(bank, first) +
+           QStringLiteral("  . . . ") + SlotNames::slotLabel(bank, last) + tail;
 }
 
 bool allowedToReplace(platform::UserNotice& notices, int bank, int first, int last)
@@ -81,7 +82,7 @@ void copyEditBuffer(EditSession& session)
 {
     auto copy = std::make_shared<Program>();
     copy->copyFrom(session.buffer());
-    SessionAccess::putInList(session.clipboards().programs, 0, copy);
+    ProgramList::put(session.clipboards().programs, 0, copy);
     session.clipboards().programCount = 1;
 }
 
@@ -89,21 +90,20 @@ void pasteIntoEditBuffer(EditSession& session)
 {
     if (session.clipboards().programCount <= 0)
         return;
-    if (const ProgramPtr p = SessionAccess::listEntry(session.clipboards().programs, 0))
+    if (const ProgramPtr p = ProgramList::at(session.clipboards().programs, 0))
         ProgramTransfer::sendToEditBuffer(session, *p, true);
 }
 
 void writeCopiesFrom(EditSession& session, platform::UserNotice& notices, int bank, int prog)
 {
-    using SessionAccess::listEntry;
     ProgramClipboards& copies = session.clipboards();
-    if (!isUserBank(bank) || prog < 0 || prog > LastProgram || copies.programCount <= 0 || !listEntry(copies.programs, 0))
+    if (!isUserBank(bank) || prog < 0 || prog > LastProgram || copies.programCount <= 0 || !ProgramList::at(copies.programs, 0))
         return;
     if (!allowedToReplace(notices, bank, prog, std::min(prog + copies.programCount - 1, LastProgram)))
         return;
     for (int i = 0; i < copies.programCount; ++i) {
         // writeToSlot refuses slots past program 98.
-        if (const ProgramPtr p = listEntry(copies.programs, i))
+        if (const ProgramPtr p = ProgramList::at(copies.programs, i))
             ProgramTransfer::writeToSlot(session, *p, bank, prog + i);
     }
 }
@@ -155,7 +155,7 @@ void renameEditBuffer(EditSession& session, CommandRegistry& commands)
 
 int popUpCategoryMenu(MenuPresenter& menus, const EditSession& session)
 {
-    const int chosen = menus.popUp(SessionAccess::categoryMenu(session.categoryNames()), std::nullopt);
+    const int chosen = menus.popUp(CategoryChoice::menu(session.categoryNames()), std::nullopt);
     return chosen >= 0 && chosen < Program::CategoryCount ? chosen : -1;
 }
 
@@ -167,7 +167,7 @@ MenuItem bankRowMenu(EditSession& session, const QString& label, int bank)
     add(QStringLiteral("Copy ") + name, 1);
     if (isUserBank(bank)) {
         // Name the program a paste would write; while nothing is copied, say so plainly.
-        const ProgramPtr first = SessionAccess::listEntry(session.clipboards().programs, 0);
+        const ProgramPtr first = ProgramList::at(session.clipboards().programs, 0);
         if (first && session.clipboards().programCount > 0)
             add(QStringLiteral("Paste ") + QString::fromLatin1(first->nameBytes()).trimmed(), 2);
         else

@@ -1,6 +1,7 @@
 // Drawings of the pictures the shared controls are made of: the key pieces of the picture
 // buttons, the panel LEDs, the arrows and markers, and the send key of the program lists.
 #include "controls/PanelLook.h"
+#include "controls/PictureCatalogue.h"
 #include "controls/PictureFactory.h"
 
 #include <QPainter>
@@ -17,12 +18,12 @@ namespace {
 constexpr int LeftPieceWidth = 640;
 constexpr int RightPieceWidth = 10;
 
-void registerKeyPieces(const char* left, const char* right, int height)
+void registerKeyPieces(const QString& left, const QString& right, int height)
 {
-    registerPicture(QString::fromLatin1(left), QSize(LeftPieceWidth, height), [](QPainter& p, QSize s) {
+    registerPicture(left, QSize(LeftPieceWidth, height), [](QPainter& p, QSize s) {
         PanelLook::drawKey(p, QRectF(QPointF(0, 0), QSizeF(s)), false, true);
     });
-    registerPicture(QString::fromLatin1(right), QSize(RightPieceWidth, height), [](QPainter& p, QSize s) {
+    registerPicture(right, QSize(RightPieceWidth, height), [](QPainter& p, QSize s) {
         PanelLook::drawKey(p, QRectF(QPointF(0, 0), QSizeF(s)), true, false);
     });
 }
@@ -74,23 +75,23 @@ void drawPointer(QPainter& p, const QRectF& r, const QColor& colour)
 
 void registerControlPictures()
 {
-    registerKeyPieces("ButtSlvL.png", "ButtSlvR.png", 15);
-    registerKeyPieces("ButtSlvL18.png", "ButtSlvR18.png", 18);
-    registerKeyPieces("msButtSlvL.png", "msButtSlvR.png", 16);
-    registerKeyPieces("msButtSlvL18.png", "msButtSlvR18.png", 18);
+    registerKeyPieces(PictureFile::keyLeft(), PictureFile::keyRight(), 15);
+    registerKeyPieces(PictureFile::tallKeyLeft(), PictureFile::tallKeyRight(), 18);
+    registerKeyPieces(PictureFile::setupKeyLeft(), PictureFile::setupKeyRight(), 16);
+    registerKeyPieces(PictureFile::tallSetupKeyLeft(), PictureFile::tallSetupKeyRight(), 18);
 
     // The LED of the check boxes: a 12-pixel lamp that fits left of their captions.
-    registerPicture(QStringLiteral("LED_Ch0.bmp"), QSize(12, 12), [](QPainter& p, QSize s) {
+    registerPicture(PictureFile::checkBoxLedOff(), QSize(12, 12), [](QPainter& p, QSize s) {
         PanelLook::drawLed(p, QRectF(QPointF(0, 0), QSizeF(s)), false);
     });
-    registerPicture(QStringLiteral("LED_Ch1.bmp"), QSize(12, 12), [](QPainter& p, QSize s) {
+    registerPicture(PictureFile::checkBoxLedLit(), QSize(12, 12), [](QPainter& p, QSize s) {
         PanelLook::drawLed(p, QRectF(QPointF(0, 0), QSizeF(s)), true);
     });
 
     // The round LEDs of the value controls, dark, lit and lit while held, and the larger one of
     // the global switches.
-    const auto led = [](const char* name, int w, int h, bool lit, bool held) {
-        registerPicture(QString::fromLatin1(name), QSize(w, h), [lit, held](QPainter& p, QSize s) {
+    const auto led = [](const QString& name, int w, int h, bool lit, bool held) {
+        registerPicture(name, QSize(w, h), [lit, held](QPainter& p, QSize s) {
             const qreal d = std::min(s.width(), s.height());
             const QRectF lamp((s.width() - d) / 2, (s.height() - d) / 2, d, d);
             PanelLook::drawLed(p, lamp, lit);
@@ -101,26 +102,26 @@ void registerControlPictures()
             }
         });
     };
-    led("IledR0.png", 14, 14, false, false);
-    led("IledR1.png", 14, 14, true, false);
-    led("IledR2.png", 14, 14, true, true);
-    led("Ledpro3_off.png", 21, 19, false, false);
-    led("Ledpro3_on.png", 21, 19, true, false);
+    led(PictureFile::roundLedOff(), 14, 14, false, false);
+    led(PictureFile::roundLedLit(), 14, 14, true, false);
+    led(PictureFile::roundLedHeld(), 14, 14, true, true);
+    led(PictureFile::globalSwitchLedOff(), 21, 19, false, false);
+    led(PictureFile::globalSwitchLedLit(), 21, 19, true, false);
 
     const QColor light(0xe2, 0xe4, 0xe8), grey(0xa4, 0xa7, 0xad);
-    registerPicture(QStringLiteral("Arrowleft.bmp"), QSize(28, 31),
+    registerPicture(PictureFile::arrowButtonLeft(), QSize(28, 31),
                     [=](QPainter& p, QSize s) { drawArrow(p, s, true, light, grey); });
-    registerPicture(QStringLiteral("Arrowright.bmp"), QSize(28, 31),
+    registerPicture(PictureFile::arrowButtonRight(), QSize(28, 31),
                     [=](QPainter& p, QSize s) { drawArrow(p, s, false, light, grey); });
     // The bank manager's move-target arrow and current-category marker.
-    registerPicture(QStringLiteral("ArrowRedLeft.bmp"), QSize(20, 12), [](QPainter& p, QSize s) {
+    registerPicture(PictureFile::moveTargetArrow(), QSize(20, 12), [](QPainter& p, QSize s) {
         drawArrow(p, s, true, QColor(0xff, 0x8a, 0x78), QColor(0xb0, 0x14, 0x0a));
     });
-    registerPicture(QStringLiteral("libarr.bmp"), QSize(12, 12), [](QPainter& p, QSize) {
+    registerPicture(PictureFile::categoryMarker(), QSize(12, 12), [](QPainter& p, QSize) {
         drawPointer(p, QRectF(2.5, 1.5, 8, 9), PanelLook::LedLit);
     });
     // The send key of the program lists: a raised key with a light "play" triangle.
-    registerPicture(QStringLiteral("SendPh_up.png"), QSize(50, 18), [](QPainter& p, QSize s) {
+    registerPicture(PictureFile::sendKey(), QSize(50, 18), [](QPainter& p, QSize s) {
         PanelLook::drawKey(p, QRectF(QPointF(0, 0), QSizeF(s)));
         const qreal cx = s.width() / 2.0, cy = s.height() / 2.0;
         drawPointer(p, QRectF(cx - 3, cy - 4.5, 7, 9), PanelLook::KeyLegend);

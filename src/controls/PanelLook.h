@@ -46,19 +46,19 @@ void drawKey(QPainter& p, const QRectF& rect, bool openLeft = false, bool openRi
 // Draws a round panel LED (bezel and lamp) into `rect`, lit or dark.
 void drawLed(QPainter& p, const QRectF& rect, bool lit);
 
-// Every font of the editor comes from here. A text size of the designs is a size in pixels, as
-// the panel layouts count their text sizes (a baseline 11 pixels below the top for an 11-point
-// caption), so the windows' fixed sizes hold on any screen and platform. "System" names the
-// application's own font family.
+// Every font of the editor comes from here. A text size of the windows' layouts is a size in
+// pixels, as the panel layouts count their text sizes (a baseline 11 pixels below the top for
+// an 11-point caption), so the windows' fixed sizes hold on any screen and platform. "System"
+// names the application's own font family.
 QFont font(const QString& family, int pixelSize, bool bold = false);
 
 // The font at the largest pixel size, from its own down to `smallest`, at which `text` is no
-// wider than `room`: for a box that by design cannot hold every text it shows (a name of the
-// full 20 characters) at the design's size. The smallest size when none fits.
+// wider than `room`: for a box too narrow for every text it shows (a name of the full 20
+// characters) at the font's own size. The smallest size when none fits.
 QFont fittingFont(const QFont& font, const QString& text, int room, int smallest);
 
 // The application font: "System" at 12 pixels. Set once at start-up, it is the font of every
-// widget whose design names none.
+// widget that sets none of its own.
 constexpr int SystemTextSize = 12;
 void useApplicationFont();
 

@@ -79,7 +79,7 @@ bool registerPicture(const QString& fileName, QSize size, DrawFunction draw)
 
 bool isWhiteTransparent(const QString& fileName)
 {
-#define VIR2_PICTURE_IS_CLEAR(item, file, clear) \
+#define VIR2_PICTURE_IS_CLEAR(role, file, clear) \
     if (clear && fileName == QLatin1String(file)) \
         return true;
     VIR2_PICTURE_CATALOGUE(VIR2_PICTURE_IS_CLEAR)

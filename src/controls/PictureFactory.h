@@ -9,13 +9,15 @@ class QPainter;
 
 // The one place every picture of the application bundle comes from. Nothing is stored as image
 // data: each picture is drawn in code by the function registered under its bundle file name
-// ("LED_Ch1.bmp"), at the size its users lay out for, for the screen's device pixel ratio, and
-// kept from its first use until quit. Painting code asks for its picture on every repaint; after
-// the first call that costs one look-up and hands back the very same cached object.
+// (PictureFile::checkBoxLedLit(), PictureCatalogue.h), at the size its users lay out for, for the
+// screen's device pixel ratio, and kept from its first use until quit. Painting code asks for its
+// picture on every repaint; after the first call that costs one look-up and hands back the very
+// same cached object.
 //
-// Adding a picture: in the .cpp of a class that draws it, at namespace scope,
+// Adding a picture: an entry in the catalogue (PictureCatalogue.h), then in the .cpp of a class
+// that draws it, at namespace scope,
 //   static const bool registered = PictureFactory::registerPicture(
-//       QStringLiteral("EnvNew.png"), QSize(120, 60), [](QPainter& p, QSize s) { ... });
+//       PictureFile::envelopePanelGround(), QSize(120, 60), [](QPainter& p, QSize s) { ... });
 // (a .cpp whose class is used, so the linker keeps the registration). Draw with the colours and
 // helpers of PanelLook so every picture keeps the instrument panel's palette. The painter's
 // coordinates are the picture's own pixels at a scale of 1; the factory takes care of HiDPI.

@@ -1,6 +1,7 @@
 #include "controls/ScrollPictures.h"
 
 #include "controls/PanelLook.h"
+#include "controls/PictureCatalogue.h"
 #include "controls/PictureFactory.h"
 
 #include <QLinearGradient>
@@ -91,19 +92,19 @@ void ensureRegistered()
     static const bool registered = [] {
         using PictureFactory::registerPicture;
         const QSize arrow(16, 16);
-        registerPicture(QStringLiteral("Top_Ver.bmp"), arrow,
+        registerPicture(PictureFile::scrollArrowUp(), arrow,
                         [](QPainter& p, QSize s) { drawArrowSquare(p, s, Direction::Up); });
-        registerPicture(QStringLiteral("Bottom_Ver.bmp"), arrow,
+        registerPicture(PictureFile::scrollArrowDown(), arrow,
                         [](QPainter& p, QSize s) { drawArrowSquare(p, s, Direction::Down); });
-        registerPicture(QStringLiteral("Left_Hor.bmp"), arrow,
+        registerPicture(PictureFile::scrollArrowLeft(), arrow,
                         [](QPainter& p, QSize s) { drawArrowSquare(p, s, Direction::Left); });
-        registerPicture(QStringLiteral("right_Hor.bmp"), arrow,
+        registerPicture(PictureFile::scrollArrowRight(), arrow,
                         [](QPainter& p, QSize s) { drawArrowSquare(p, s, Direction::Right); });
-        registerPicture(QStringLiteral("Thumb_Ver.bmp"), QSize(16, 42),
+        registerPicture(PictureFile::scrollThumbVertical(), QSize(16, 42),
                         [](QPainter& p, QSize s) { drawThumb(p, s, true); });
-        registerPicture(QStringLiteral("Thumb_Hor.bmp"), QSize(42, 16),
+        registerPicture(PictureFile::scrollThumbHorizontal(), QSize(42, 16),
                         [](QPainter& p, QSize s) { drawThumb(p, s, false); });
-        registerPicture(QStringLiteral("Plistrow.bmp"), QSize(208, 45), drawRowGround);
+        registerPicture(PictureFile::listRowGround(), QSize(208, 45), drawRowGround);
         return true;
     }();
     (void)registered;

@@ -1,6 +1,7 @@
 #include "editor/DeviceDisplay.h"
 
 #include "controls/PanelLook.h"
+#include "controls/PictureCatalogue.h"
 #include "controls/PictureFactory.h"
 
 #include <QLinearGradient>
@@ -19,7 +20,7 @@ const QColor LcdTextDim{0x7c, 0xb4, 0xb0};
 // The LCD behind the texts: a bezel, the blue-green glass with a faint pixel grid and a soft
 // reflection along its top.
 const bool lcdRegistered = PictureFactory::registerPicture(
-    QStringLiteral("MoLCD.bmp"), QSize(240, 62), [](QPainter& p, QSize s) {
+    PictureFile::deviceDisplayScreen(), QSize(240, 62), [](QPainter& p, QSize s) {
         const QRectF all(QPointF(0, 0), QSizeF(s));
         p.fillRect(all, PanelLook::PanelDeep);
         // Bezel: dark outer frame with a light lower edge, as a window set into the panel.
@@ -107,7 +108,7 @@ void DeviceDisplay::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     // The picture's top-left 240 x 62 (in its own pixels, which are finer on a HiDPI screen).
-    const QPixmap& lcd = PictureFactory::picture(QStringLiteral("MoLCD.bmp"));
+    const QPixmap& lcd = PictureFactory::picture(PictureFile::deviceDisplayScreen());
     const qreal dpr = lcd.devicePixelRatio();
     p.drawPixmap(QRectF(rect()), lcd, QRectF(0, 0, 240 * dpr, 62 * dpr));
 

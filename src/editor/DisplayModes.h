@@ -1,6 +1,6 @@
 #pragma once
 #include "commands/CommandTargets.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 
 // The display modes of the main window: which of its four panes fills the body (1 program
 // banks, 2 parameter editor, 3 morpher, 4 sound generator; 0 before the first page is

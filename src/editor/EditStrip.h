@@ -44,7 +44,7 @@ public:
     // The height of the strip's horizontal scroll bar where it shows, 0 where not.
     virtual int horizontalBarHeight() const { return 0; }
     // How far below the strip's top the rows of the page laid out reach, without a row shift
-    // (the empty strip: as far as the designed rows).
+    // (the empty strip: as far as the laid-out rows).
     static constexpr int DesignRowsHeight = 640;
     virtual int rowsHeight() const { return DesignRowsHeight; }
     // The SLIDERS panel (group 15), or null while the strip has none.

@@ -1,6 +1,7 @@
 #include "editor/EditorHeader.h"
 
 #include "controls/PanelLook.h"
+#include "controls/PictureCatalogue.h"
 #include "controls/PictureFactory.h"
 #include "editor/DeviceDisplay.h"
 #include "editor/PageBar.h"
@@ -48,7 +49,7 @@ void drawHeaderMarks(QPainter& p, QSize s)
 
 // The logo's mask: dark where the logo shows, white elsewhere.
 const bool logoRegistered = PictureFactory::registerPicture(
-    QStringLiteral("VIR2_Logo_mask.bmp"), QSize(LogoWidth, LogoHeight), [](QPainter& p, QSize s) {
+    PictureFile::logoMask(), QSize(LogoWidth, LogoHeight), [](QPainter& p, QSize s) {
         p.fillRect(QRect(QPoint(0, 0), s), Qt::white);
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -93,7 +94,7 @@ protected:
 private:
     const QImage& maskedLogo()
     {
-        const QPixmap& mask = PictureFactory::picture(QStringLiteral("VIR2_Logo_mask.bmp"));
+        const QPixmap& mask = PictureFactory::picture(PictureFile::logoMask());
         if (cache_.isNull() || cacheKey_ != mask.cacheKey() || cacheSize_ != size()) {
             cacheKey_ = mask.cacheKey();
             cacheSize_ = size();

@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/MenuTable.h"
+#include "controls/ui/MenuTable.h"
 
 #include <vector>
 

@@ -51,7 +51,7 @@ GeneratorPane* EditorPanes::makeMorpherPane(QWidget* parent) const
     return morpher ? morpher(parent) : new GeneratorPane(parent);
 }
 
-SplashPanel* EditorPanes::makeSplash(QWidget* mainWindow, std::function<void()> startTimer1) const
+SplashPanel* EditorPanes::makeSplash(QWidget* mainWindow, std::function<void()> startEditBufferRequest) const
 {
-    return splash ? splash(mainWindow, std::move(startTimer1)) : nullptr;
+    return splash ? splash(mainWindow, std::move(startEditBufferRequest)) : nullptr;
 }

@@ -56,5 +56,5 @@ struct EditorPanes {
     GeneratorPane* makeGeneratorPane(QWidget* parent) const;
     GeneratorPane* makeMorpherPane(QWidget* parent) const;
     // The splash over the main window's body, or null.
-    SplashPanel* makeSplash(QWidget* mainWindow, std::function<void()> startTimer1) const;
+    SplashPanel* makeSplash(QWidget* mainWindow, std::function<void()> startEditBufferRequest) const;
 };

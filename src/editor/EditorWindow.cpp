@@ -19,6 +19,7 @@
 #include "midi/InstrumentSysex.h"
 #include "params/ui/ParamControl.h"
 #include "midi/MidiSession.h"
+#include "model/DeviceLines.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -212,7 +213,7 @@ void EditorWindow::opened()
     setAttribute(Qt::WA_StyledBackground, true);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int W = screen ? screen->availableGeometry().width() : DesignWidth;
-    // The body below the menu bar gets the designed size.
+    // The body below the menu bar gets its laid-out size.
     resize(widthForScreen(W), DesignHeight + menuBar()->sizeHint().height());
     body_->resize(widthForScreen(W), DesignHeight);
     QPalette pal = palette();

@@ -1,7 +1,7 @@
 #include "editor/PageBar.h"
 
-#include "controls/PageBarScrollBar.h"
-#include "controls/PictureButton.h"
+#include "controls/ui/PageBarScrollBar.h"
+#include "controls/ui/PictureButton.h"
 
 #include <QResizeEvent>
 

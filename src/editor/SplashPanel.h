@@ -17,7 +17,7 @@ public:
     // Hides the panel; its schedule goes on.
     virtual void hideSplash() = 0;
 
-    // Makes the panel over the main window's body; `startTimer1` starts the main window's
-    // edit-buffer request timer.
-    using Factory = std::function<SplashPanel*(QWidget* mainWindow, std::function<void()> startTimer1)>;
+    // Makes the panel over the main window's body; `startEditBufferRequest` starts the main
+    // window's edit-buffer request timer.
+    using Factory = std::function<SplashPanel*(QWidget* mainWindow, std::function<void()> startEditBufferRequest)>;
 };

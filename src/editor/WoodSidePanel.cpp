@@ -1,10 +1,11 @@
 #include "editor/WoodSidePanel.h"
 
-#include "controls/PictureScrollBar.h"
+#include "controls/ui/PictureScrollBar.h"
+#include "controls/PictureCatalogue.h"
 #include "controls/PictureFactory.h"
 #include "editor/EditStrip.h"
 #include "editor/EditorWindow.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -60,10 +61,10 @@ void WoodSidePanel::drawWood(QPainter& p, QSize s, bool right)
 namespace {
 
 const bool leftRegistered = PictureFactory::registerPicture(
-    QStringLiteral("m_wood_L.bmp"), QSize(22, WoodSidePanel::DesignHeight),
+    PictureFile::woodSideLeft(), QSize(22, WoodSidePanel::DesignHeight),
     [](QPainter& p, QSize s) { WoodSidePanel::drawWood(p, s, false); });
 const bool rightRegistered = PictureFactory::registerPicture(
-    QStringLiteral("m_wood_R.bmp"), QSize(22, WoodSidePanel::DesignHeight),
+    PictureFile::woodSideRight(), QSize(22, WoodSidePanel::DesignHeight),
     [](QPainter& p, QSize s) { WoodSidePanel::drawWood(p, s, true); });
 
 // The editor page while it is up, else null.
@@ -81,8 +82,8 @@ int pageRoom(const WoodSidePanel& wood)
     return wood.height() - (page ? page->horizontalBarHeight() : 0);
 }
 
-// The height the editor page needs: down to the lowest of its rows (the designed height while
-// another pane is up).
+// The height the editor page needs: down to the lowest of its rows (DesignHeight while another
+// pane is up).
 int pageNeeds()
 {
     const EditStrip* page = pageUp();
@@ -195,7 +196,7 @@ void WoodSidePanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QPixmap& wood = PictureFactory::picture(
-        side != 0 ? QStringLiteral("m_wood_R.bmp") : QStringLiteral("m_wood_L.bmp"));
+        side != 0 ? PictureFile::woodSideRight() : PictureFile::woodSideLeft());
     const qreal dpr = wood.devicePixelRatio();
     p.drawPixmap(QRectF(0, 0, 22, height()), wood, QRectF(0, 0, 22 * dpr, DesignHeight * dpr));
 }

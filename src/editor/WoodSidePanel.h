@@ -8,7 +8,7 @@ class QPainter;
 // One of the two wood side panels of the editor window. The right one also holds a small
 // vertical scroller, shown when the window is too low for the editor page's rows (counting the
 // editor page's horizontal scroll bar, where that shows, as taken from the window's height; while
-// another pane is up, too low for the designed height): its lower position shifts the rows of the
+// another pane is up, too low for DesignHeight): its lower position shifts the rows of the
 // editor page up so the lowest comes into view right above that bar.
 class WoodSidePanel : public QWidget {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
     // Shows the right panel's scroller exactly while the window is too low for the editor page.
     void fitScroller();
 
-    // The picture's height, and the height the editor page's header and rows were designed for.
+    // The picture's height, and the height the editor page's header and rows are laid out in.
     static constexpr int DesignHeight = 740;
     static constexpr int ScrollerTop = 100;
 

@@ -47,12 +47,12 @@ constexpr int RecordSize = 1024;
 constexpr int BankPrograms = 99;
 constexpr int BankBytes = BankPrograms * RecordSize;  // 101,376
 constexpr int FourBanksBytes = 4 * BankBytes;         // 405,504
-constexpr int PlayListBytes = SysexProtocol::PlayListPayloadSize;
+constexpr int PlayListBytes = protocol::SysexProtocol::PlayListPayloadSize;
 constexpr int AllBanksFileBytes = 4 * MarkerLength + FourBanksBytes + PlayListBytes; // 405,876
 constexpr int FactoryFileBytes = 2 * MarkerLength + FourBanksBytes;                 // 405,530
-constexpr int ProgramDumpBytes = SysexProtocol::ProgramDumpSize;
-constexpr int EditDumpBytes = SysexProtocol::EditBufferDumpSize;
-constexpr int PlayListMessageBytes = SysexProtocol::PlayListDumpSize;
+constexpr int ProgramDumpBytes = protocol::SysexProtocol::ProgramDumpSize;
+constexpr int EditDumpBytes = protocol::SysexProtocol::EditBufferDumpSize;
+constexpr int PlayListMessageBytes = protocol::SysexProtocol::PlayListDumpSize;
 constexpr int BankFileBytes = BankPrograms * ProgramDumpBytes;                       // 116,622
 constexpr int AllBanksSysexBytes = 4 * BankFileBytes + PlayListMessageBytes;         // 466,813
 
@@ -193,8 +193,6 @@ SysexMessages splitSysexFile(const QByteArray& content);
 // The all-banks SysEx file: the 396 program dumps of U1-U4 (each with its own bank and program
 // bytes) and the play-list message; empty when a user slot holds no complete program.
 QByteArray allBanksSysex(EditSession& session);
-// The play-list message of the session's play lists: F0 01 2C 5C, the four lists' SysEx forms, F7 (325 bytes).
-QByteArray playListSysex(EditSession& session);
 // A program-bank file of 99 programs (slot 0 first), each dump carrying bankByte and its slot;
 // empty unless there are 99 complete programs.
 QByteArray bankFileOf(const std::vector<ProgramPtr>& programs, int bankByte);

@@ -6,10 +6,11 @@
 #include "files/DataFiles_internal.h"
 #include "files/WholeFiles.h"
 #include "model/BankViews.h"
-#include "model/SessionAccess.h"
+#include "model/SlotNames.h"
 #include "model/EditSession.h"
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
+#include "platform/AtomicFile.h"
 
 #include <QFileInfo>
 
@@ -35,7 +36,7 @@ QByteArray formatBanks(EditSession& session, int first, int last, QString* fault
             const ProgramPtr program = session.bankImage().slot(b, p);
             if (!program || !program->isUsable()) {
                 if (fault)
-                    *fault = SessionAccess::slotLabel(b, p);
+                    *fault = SlotNames::slotLabel(b, p);
                 return {};
             }
             data.append(program->record());
@@ -85,7 +86,7 @@ bool keepBackup(const QString& path, QString* error)
     QByteArray old;
     if (!WholeFiles::read(path, old, error))
         return false;
-    return WholeFiles::write(path + QLatin1String(BackupSuffix), old, error);
+    return platform::writeFileAtomically(path + QLatin1String(BackupSuffix), old, error);
 }
 
 
@@ -108,7 +109,7 @@ bool writeBuilt(const QByteArray& content, const QString& path, QString* error, 
             *error = QStringLiteral("%1 hold an incomplete program.").arg(what);
         return false;
     }
-    return WholeFiles::write(path, content, error);
+    return platform::writeFileAtomically(path, content, error);
 }
 
 // The all-banks data content of U1-U4 and the play lists in the given layout; empty when a
@@ -149,7 +150,7 @@ bool replaceFile(platform::UserNotice& notices, FileState& state, const QString&
         }
         state.backupKept = true;
     }
-    if (!WholeFiles::write(path, content, &error)) {
+    if (!platform::writeFileAtomically(path, content, &error)) {
         reportFailure(notices, QStringLiteral("%1 could not be saved. %2").arg(what, error), errorOut);
         return false;
     }
@@ -325,7 +326,7 @@ void loadBankFiles(FileSession& files)
 
 void loadBankData(EditSession& session, int bank, const QByteArray& data)
 {
-    if (bank < 0 || bank >= SessionAccess::InstrumentBanks)
+    if (bank < 0 || bank >= BankImage::InstrumentBanks)
         return;
     for (int p = 0; p < BankPrograms; ++p) {
         auto program = std::make_shared<Program>();
@@ -341,7 +342,7 @@ void loadBankData(EditSession& session, int bank, const QByteArray& data)
 
 void redrawBank(EditSession& session, int bank)
 {
-    if (bank < 0 || bank >= SessionAccess::InstrumentBanks)
+    if (bank < 0 || bank >= BankImage::InstrumentBanks)
         return;
     session.bankImage().views().repaintBank(bank);
 }

@@ -61,15 +61,15 @@ QByteArray singleProgramRecord(const QByteArray& content)
 {
     if (content.size() == RecordSize)
         return content;
-    const QByteArray inner = sectionBetween(QByteArray(1, char(SysexProtocol::SysexStart)),
-                                            QByteArray(1, char(SysexProtocol::SysexEnd)), content);
+    const QByteArray inner = sectionBetween(QByteArray(1, char(protocol::SysexProtocol::SysexStart)),
+                                            QByteArray(1, char(protocol::SysexProtocol::SysexEnd)), content);
     if (inner.isEmpty())
         return {};
-    const QByteArray dump = char(SysexProtocol::SysexStart) + inner + char(SysexProtocol::SysexEnd);
-    const SysexProtocol::Kind kind = SysexProtocol::classify(dump);
-    if (kind != SysexProtocol::Kind::EditBufferDump && kind != SysexProtocol::Kind::ProgramDump)
+    const QByteArray dump = char(protocol::SysexProtocol::SysexStart) + inner + char(protocol::SysexProtocol::SysexEnd);
+    const protocol::SysexProtocol::Kind kind = protocol::SysexProtocol::classify(dump);
+    if (kind != protocol::SysexProtocol::Kind::EditBufferDump && kind != protocol::SysexProtocol::Kind::ProgramDump)
         return {};
-    return SevenBitPacking::unpackDump(dump);
+    return protocol::SevenBitPacking::unpackDump(dump);
 }
 
 namespace {
@@ -145,12 +145,12 @@ ProgramDumpCount countProgramDumps(const SysexMessages& messages)
 {
     ProgramDumpCount count;
     for (const QByteArray& message : messages) {
-        switch (SysexProtocol::classify(message)) {
-        case SysexProtocol::Kind::ProgramDump:
+        switch (protocol::SysexProtocol::classify(message)) {
+        case protocol::SysexProtocol::Kind::ProgramDump:
             ++count.whole;
             break;
-        case SysexProtocol::Kind::ShortDump:
-        case SysexProtocol::Kind::BadDump:
+        case protocol::SysexProtocol::Kind::ShortDump:
+        case protocol::SysexProtocol::Kind::BadDump:
             ++count.damaged;
             break;
         default:
@@ -182,10 +182,10 @@ bool loadSysexIntoLibrary(platform::UserNotice& notices, Library& library, const
     {
         const HiddenLibraryGrid hidden(library);
         for (const QByteArray& message : messages) {
-            if (SysexProtocol::classify(message) != SysexProtocol::Kind::ProgramDump)
+            if (protocol::SysexProtocol::classify(message) != protocol::SysexProtocol::Kind::ProgramDump)
                 continue;
             Program work;
-            work.setRecord(SevenBitPacking::unpackDump(message));
+            work.setRecord(protocol::SevenBitPacking::unpackDump(message));
             const int category = answer == platform::UserNotice::Ok ? work.category() : library.shownCategory;
             if (!library.addQuietly(work, category)) {
                 tellCategoryFull(notices, library, category);

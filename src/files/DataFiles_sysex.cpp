@@ -2,7 +2,6 @@
 
 #include "files/DataFiles_internal.h"
 #include "midi/MidiTraffic.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "platform/UserNotice.h"
 #include "protocol/SysexProtocol.h"
@@ -43,8 +42,6 @@ SysexMessages splitSysexFile(const QByteArray& content)
     return content.size() <= MaxSysexFileBytes ? SysexMessages(content) : SysexMessages();
 }
 
-QByteArray playListSysex(EditSession& session) { return MidiTraffic::sessionPlayListDump(session); }
-
 QByteArray allBanksSysex(EditSession& session)
 {
     QByteArray content;
@@ -54,10 +51,10 @@ QByteArray allBanksSysex(EditSession& session)
             const ProgramPtr program = session.bankImage().slot(b, p);
             if (!program || !program->isUsable())
                 return {};
-            content.append(program->programDumpFor(b, p));
+            content.append(protocol::SysexProtocol::programDump(b, p, program->record()));
         }
     }
-    content.append(playListSysex(session));
+    content.append(MidiTraffic::sessionPlayListDump(session));
     return content;
 }
 
@@ -71,14 +68,14 @@ QByteArray bankFileOf(const std::vector<ProgramPtr>& programs, int bankByte)
         const ProgramPtr& program = programs[std::size_t(p)];
         if (!program || !program->isUsable())
             return {};
-        content.append(program->programDumpFor(bankByte, p));
+        content.append(protocol::SysexProtocol::programDump(bankByte, p, program->record()));
     }
     return content;
 }
 
 QByteArray bankFileContent(EditSession& session, int bank, int bankByte)
 {
-    if (bank < 0 || bank >= SessionAccess::InstrumentBanks)
+    if (bank < 0 || bank >= BankImage::InstrumentBanks)
         return {};
     std::vector<ProgramPtr> programs;
     for (int p = 0; p < BankPrograms; ++p)
@@ -90,14 +87,14 @@ bool loadBankFile(EditSession& session, int bank, const QByteArray& content, int
 {
     if (kept)
         *kept = 0;
-    if (bank < 0 || bank >= SessionAccess::InstrumentBanks)
+    if (bank < 0 || bank >= BankImage::InstrumentBanks)
         return false;
     const SysexMessages messages = splitSysexFile(content);
     if (messages.size() != BankPrograms)
         return false;
     for (int i = 0; i < BankPrograms; ++i) {
         const QByteArray message = messages.at(i);
-        if (SysexProtocol::classify(message) != SysexProtocol::Kind::ProgramDump) {
+        if (protocol::SysexProtocol::classify(message) != protocol::SysexProtocol::Kind::ProgramDump) {
             if (kept)
                 ++*kept;
             continue;
@@ -107,7 +104,7 @@ bool loadBankFile(EditSession& session, int bank, const QByteArray& content, int
             program = std::make_shared<Program>();
             session.bankImage().setSlot(bank, i, program);
         }
-        setRawRecord(*program, SevenBitPacking::unpackDump(message));
+        setRawRecord(*program, protocol::SevenBitPacking::unpackDump(message));
     }
     redrawBank(session, bank);
     return true;

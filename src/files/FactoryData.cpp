@@ -1,6 +1,6 @@
 #include "files/FactoryData.h"
 
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/InitialProgram.h"
 
 #include <cstdint>

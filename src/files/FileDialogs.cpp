@@ -9,6 +9,7 @@
 #include "platform/AppPaths.h"
 #include "platform/UserNotice.h"
 #include "protocol/SysexProtocol.h"
+#include "platform/AtomicFile.h"
 
 #include <QFileInfo>
 
@@ -53,7 +54,7 @@ bool chooseAndWrite(FileSession& files, const QByteArray& data, const QString& t
     if (beforeWrite && !beforeWrite(chosen))
         return false;
     QString error;
-    if (AppPaths::saveWholeFile(chosen, data, &error))
+    if (platform::writeFileAtomically(chosen, data, &error))
         return true;
     files.notices().tell(error);
     return false;
@@ -104,11 +105,11 @@ bool isProgramFileContent(const QByteArray& content)
     const qsizetype n = content.size();
     if (n == 1024 || n == 1025)
         return true; // a raw record (the reader decides what it makes of it)
-    if (n < SysexProtocol::EditBufferDumpSize || n > SysexProtocol::ProgramDumpSize + 1)
+    if (n < protocol::SysexProtocol::EditBufferDumpSize || n > protocol::SysexProtocol::ProgramDumpSize + 1)
         return false;
     // The dump is the first message the reader comes to.
-    const SysexProtocol::Kind kind = SysexProtocol::classify(SysexProtocol::firstMessage(content));
-    return kind == SysexProtocol::Kind::EditBufferDump || kind == SysexProtocol::Kind::ProgramDump;
+    const protocol::SysexProtocol::Kind kind = protocol::SysexProtocol::classify(protocol::SysexProtocol::firstMessage(content));
+    return kind == protocol::SysexProtocol::Kind::EditBufferDump || kind == protocol::SysexProtocol::Kind::ProgramDump;
 }
 
 bool saveProgramAs(FileSession& files, const QByteArray& data, const QString& name)

@@ -3,6 +3,7 @@
 #include "files/WholeFiles.h"
 #include "platform/Folders.h"
 #include "platform/AppPaths.h"
+#include "platform/AtomicFile.h"
 
 namespace PreferenceFiles {
 
@@ -35,7 +36,7 @@ bool save(const QString& name, const QByteArray& block)
     const QString folder = folderPath();
     if (folder.size() < 6 || !plainFileName(name))
         return false;
-    return AppPaths::saveWholeFile(folder + name, block); // creates the folder when missing
+    return platform::writeFileAtomically(folder + name, block); // creates the folder when missing
 }
 
 } // namespace PreferenceFiles

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr char SysexStart = char(SysexProtocol::SysexStart);
-constexpr char SysexEnd = char(SysexProtocol::SysexEnd);
+constexpr char SysexStart = char(protocol::SysexProtocol::SysexStart);
+constexpr char SysexEnd = char(protocol::SysexProtocol::SysexEnd);
 
 // Calls found(start) for the F0 of every message of the content, in order.
 template <typename Found>

@@ -1,7 +1,7 @@
 #include "files/TextSettings.h"
 
-#include "midi/ControllerNames.h"
 #include "platform/AppPaths.h"
+#include "platform/AtomicFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -79,7 +79,7 @@ int numberAtStart(const QString& line)
 
 QString lineEnd()
 {
-    return ControllerNames::LineBreak.isEmpty() ? QStringLiteral("\n") : ControllerNames::LineBreak;
+    return QStringLiteral("\n");
 }
 
 bool writeLines(const QString& path, const QStringList& lines, QString* error)
@@ -90,7 +90,7 @@ bool writeLines(const QString& path, const QStringList& lines, QString* error)
         bytes += line.toLatin1();
         bytes += end.toLatin1();
     }
-    return AppPaths::saveWholeFile(path, bytes, error);
+    return platform::writeFileAtomically(path, bytes, error);
 }
 
 } // namespace TextSettings

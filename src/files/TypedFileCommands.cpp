@@ -7,6 +7,7 @@
 #include "files/DataFiles.h"
 #include "files/WholeFiles.h"
 #include "platform/UserNotice.h"
+#include "platform/AtomicFile.h"
 
 #include <QFileInfo>
 
@@ -125,7 +126,7 @@ bool runTypeDialog(FileSession& files, DataKind kind, DialogKind dialog)
     if (!showTypeDialog(files, DialogKind::Save, *fileType))
         return false;
     QString error;
-    if (AppPaths::saveWholeFile(files.typeDialogPath, files.typeDialogContent, &error))
+    if (platform::writeFileAtomically(files.typeDialogPath, files.typeDialogContent, &error))
         return true;
     files.notices().tell(error);
     return false;

@@ -39,9 +39,4 @@ bool read(const QString& path, QByteArray& content, QString* error)
     return true;
 }
 
-bool write(const QString& path, const QByteArray& content, QString* error)
-{
-    return platform::writeFileAtomically(path, content, error);
-}
-
 } // namespace WholeFiles

@@ -8,8 +8,8 @@ constexpr int MomBankByte = 60;
 constexpr int MomProgramByte = 61;
 constexpr int DadBankByte = 70;
 constexpr int DadProgramByte = 71;
-constexpr int FunByte = 80;
-constexpr int PercByte = 90;
+constexpr int ParentModeByte = 80;
+constexpr int ParentPercentByte = 90;
 constexpr int MarkerByte = 99;
 
 void putByte(QByteArray& block, int index, int value)
@@ -46,8 +46,8 @@ void BreedingTable::resetParentPair(int channel) { (void)channel; }
 
 int BreedingTable::fatherBank() const { return byteAt(parentPair, DadBankByte); }
 int BreedingTable::motherBank() const { return byteAt(parentPair, MomBankByte); }
-int BreedingTable::parentMode() const { return byteAt(parentPair, FunByte); }
-int BreedingTable::parentPercent() const { return byteAt(parentPair, PercByte); }
+int BreedingTable::parentMode() const { return byteAt(parentPair, ParentModeByte); }
+int BreedingTable::parentPercent() const { return byteAt(parentPair, ParentPercentByte); }
 int BreedingTable::fatherProgram() const { return byteAt(parentPair, DadProgramByte); }
 int BreedingTable::motherProgram() const { return byteAt(parentPair, MomProgramByte); }
 
@@ -94,7 +94,7 @@ void BreedingTable::setParentMode(int marker, int value)
     if (marker == 0)
         return;
     putByte(parentPair, MarkerByte, marker);
-    putByte(parentPair, FunByte, value);
+    putByte(parentPair, ParentModeByte, value);
 }
 
 void BreedingTable::setParentPercent(int marker, int value)
@@ -102,7 +102,7 @@ void BreedingTable::setParentPercent(int marker, int value)
     if (marker == 0)
         return;
     putByte(parentPair, MarkerByte, marker);
-    putByte(parentPair, PercByte, value);
+    putByte(parentPair, ParentPercentByte, value);
 }
 
 void BreedingTable::setParentPair(int marker, const QByteArray& name, int momBank, int momProgram,

@@ -135,7 +135,7 @@ public:
     void fitGraphColumns();
     // Marks into the picture and the picture into g; nothing with fewer than two columns.
     void paintGraph(QPainter& g);
-    // The graph's background, "morphpic.png" (also the XY pad's ground): 607 x 170 pixels.
+    // The graph's background, Pictures::morphGraphGround (also the XY pad's ground): 607 x 170 pixels.
     static void drawMorphBackground(QPainter& g, QSize size);
 
     // --- settings file (BreedingTable_files.cpp) ---

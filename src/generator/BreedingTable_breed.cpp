@@ -2,7 +2,8 @@
 #include "generator/GeneratorRandom.h"
 #include "generator/Generator.h"
 #include "model/BankImage.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "model/SlotNames.h"
 #include "params/ParamDescription.h"
 #include "params/ParameterMap.h"
 #include "platform/UserNotice.h"
@@ -37,10 +38,10 @@ qint64 clamped(qint64 value, const ValueRange& range)
 
 QString slotText(qint64 bank, qint64 program)
 {
-    const QString label = SessionAccess::slotLabel(int(bank), int(program));
+    const QString label = SlotNames::slotLabel(int(bank), int(program));
     if (!label.isEmpty())
         return label;
-    if (bank == SessionAccess::HoldingBank && program >= 0 && program < SessionAccess::SlotsPerBank)
+    if (bank == BankImage::HoldingBank && program >= 0 && program < BankImage::SlotsPerBank)
         return QStringLiteral("offspring %1").arg(program + 1);
     return QStringLiteral("bank %1, program %2").arg(bank).arg(program);
 }
@@ -60,8 +61,8 @@ constexpr int NameSwitchStep = Generator::LastStep / 2;
 
 ProgramPtr usableParent(const BankImage& banks, qint64 bank, qint64 program)
 {
-    if (bank < 0 || bank > SessionAccess::BankBound || program < 0
-        || program >= SessionAccess::SlotsPerBank)
+    if (bank < 0 || bank > BankImage::BankBound || program < 0
+        || program >= BankImage::SlotsPerBank)
         return nullptr;
     ProgramPtr p = banks.slot(int(bank), int(program));
     return p && p->isUsable() ? p : nullptr;

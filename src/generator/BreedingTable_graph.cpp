@@ -1,6 +1,7 @@
 #include "generator/BreedingTable.h"
 #include "generator/Generator.h"
 #include "controls/PanelLook.h"
+#include "controls/PictureCatalogue.h"
 #include "controls/PictureFactory.h"
 #include "params/ParamDescription.h"
 #include "params/ParameterMap.h"
@@ -20,7 +21,7 @@ constexpr std::array<QRgb, 21> FixedColours{
     0xFFA54A, 0x35FF35, 0xFF9DCE, 0x9F9FFF, 0xC2BFF0, 0xF0F000, 0xCCCCFF, 0xDDEEEA, 0xC0C0C0, 0xC0C0C0,
 };
 
-const bool registered = PictureFactory::registerPicture(QStringLiteral("morphpic.png"),
+const bool registered = PictureFactory::registerPicture(PictureFile::morphGraphGround(),
                                                         QSize(BackgroundWidth, BackgroundHeight),
                                                         &BreedingTable::drawMorphBackground);
 

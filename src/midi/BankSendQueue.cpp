@@ -1,24 +1,24 @@
 #include "midi/BankSendQueue.h"
 
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "model/ProgramTransfer.h"
+#include "protocol/SysexProtocol.h"
 
 void BankSendQueue::queueProgram(const Program& program, int bank, int prog)
 {
     if (!program.isUsable())
         return;
-    dumps_.push_back(ProgramTransfer::programDumpOf(program, bank, prog));
+    dumps_.push_back(protocol::SysexProtocol::programDump(bank, prog, program.record()));
 }
 
 QList<QByteArray> BankSendQueue::bankDumps(EditSession& edit, int bank)
 {
     QList<QByteArray> dumps;
-    if (bank < 0 || bank >= SessionAccess::InstrumentBanks)
+    if (bank < 0 || bank >= BankImage::InstrumentBanks)
         return dumps;
-    for (int prog = 0; prog < SessionAccess::SlotsPerBank; ++prog)
+    for (int prog = 0; prog < BankImage::SlotsPerBank; ++prog)
         if (const ProgramPtr program = edit.bankImage().slot(bank, prog); program && program->isUsable())
-            dumps.push_back(ProgramTransfer::programDumpOf(*program, bank, prog));
+            dumps.push_back(protocol::SysexProtocol::programDump(bank, prog, program->record()));
     return dumps;
 }
 

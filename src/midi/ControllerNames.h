@@ -5,11 +5,8 @@
 
 class MidiSession;
 
-// Module-wide values shared by the MIDI layer and everything that applies received data.
+// The names of the MIDI controllers.
 namespace ControllerNames {
-
-// Line break inside message texts.
-inline const QString LineBreak = QStringLiteral("\n");
 
 // Gives the session the names of the 128 MIDI controllers ("Main Volume", "Panpot", ...;
 // "CC# 03" for a controller without a name of its own).

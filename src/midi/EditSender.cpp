@@ -32,5 +32,5 @@ void EditSender::replaced(Origin origin)
     const EditSession* session = observed();
     if (origin != Origin::User || !session)
         return;
-    MidiTraffic::sendSysex(midi_, SysexProtocol::editBufferDump(session->replacedRecord()));
+    MidiTraffic::sendSysex(midi_, protocol::SysexProtocol::editBufferDump(session->replacedRecord()));
 }

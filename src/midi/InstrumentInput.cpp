@@ -6,7 +6,7 @@ bool InstrumentInput::takeSlotCopy() { return std::exchange(slotCopyLeft_, false
 
 void InstrumentInput::restart()
 {
-    nrpn_ = NrpnAssembler();
+    nrpn_ = protocol::NrpnAssembler();
     receivedPairs_.clear();
     slotCopyLeft_ = false;
 }

@@ -11,9 +11,9 @@
 class InstrumentInput {
 public:
     // The NRPN controllers as assembled so far.
-    const NrpnAssembler& nrpn() const { return nrpn_; }
+    const protocol::NrpnAssembler& nrpn() const { return nrpn_; }
     // Takes one of the four NRPN controllers; the change that a controller 38 completes.
-    std::optional<NrpnAssembler::Change> takeNrpn(int controller, int value) { return nrpn_.take(controller, value); }
+    std::optional<protocol::NrpnAssembler::Change> takeNrpn(int controller, int value) { return nrpn_.take(controller, value); }
     // Forgets the parameter number assembled: until 99 and 98 arrive again, a change names no
     // parameter of the instrument.
     void forgetNrpnParameter() { nrpn_.forgetParameter(); }
@@ -32,7 +32,7 @@ public:
     void restart();
 
 private:
-    NrpnAssembler nrpn_;
+    protocol::NrpnAssembler nrpn_;
     ReceivedNrpnQueue receivedPairs_;
     bool slotCopyLeft_ = false;
 };

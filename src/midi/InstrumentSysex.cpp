@@ -5,7 +5,6 @@
 #include "midi/ProgramDumps.h"
 #include "midi/SetupStatus.h"
 #include "model/BankViews.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "midi/MidiSession.h"
 #include "model/PlayLists.h"
@@ -16,8 +15,8 @@ namespace InstrumentSysex {
 namespace {
 
 
-using SysexProtocol::Command;
-using SysexProtocol::Kind;
+using protocol::SysexProtocol::Command;
+using protocol::SysexProtocol::Kind;
 
 int at(const QByteArray& m, int i) { return static_cast<unsigned char>(m.at(i)); }
 
@@ -30,19 +29,19 @@ void requestDump(MidiSession& midi, EditSession& edit, DumpRequest request, int 
     case DumpRequest::Program:
         if (!BankImage::isInstrumentSlot(bank, program))
             return;
-        message = SysexProtocol::request(Command::ProgramRequest, bank, program);
+        message = protocol::SysexProtocol::request(Command::ProgramRequest, bank, program);
         midi.transfer().noteRequest(bank, program);
         break;
     case DumpRequest::EditBuffer:
         // Not connected until the edit buffer arrives.
         setConnected(edit, false);
-        message = SysexProtocol::request(Command::EditBufferRequest);
+        message = protocol::SysexProtocol::request(Command::EditBufferRequest);
         break;
     case DumpRequest::Global:
-        message = SysexProtocol::request(Command::GlobalRequest);
+        message = protocol::SysexProtocol::request(Command::GlobalRequest);
         break;
     case DumpRequest::PlayLists:
-        message = SysexProtocol::request(Command::PlayListRequest);
+        message = protocol::SysexProtocol::request(Command::PlayListRequest);
         break;
     default:
         return;
@@ -54,7 +53,7 @@ void handleSysex(const MidiRoad& road, const QByteArray& message)
 {
     // Lowered again however the handling ends.
     EditSession::Applying received(road.edit, Origin::Instrument);
-    const Kind kind = SysexProtocol::classify(message);
+    const Kind kind = protocol::SysexProtocol::classify(message);
     switch (kind) {
     case Kind::IdentityReply:
         readIdentityReply(road.midi, road.edit, message);
@@ -84,16 +83,16 @@ void handleSysex(const MidiRoad& road, const QByteArray& message)
 
 void readIdentityReply(MidiSession& midi, EditSession& edit, const QByteArray& message)
 {
-    if (SysexProtocol::classify(message) != Kind::IdentityReply)
+    if (protocol::SysexProtocol::classify(message) != Kind::IdentityReply)
         return;
-    const int v = SysexProtocol::IdentityVersionAt;
+    const int v = protocol::SysexProtocol::IdentityVersionAt;
     const QString version = QStringLiteral("%1.%2").arg(at(message, v)).arg(at(message, v + 1));
     QString text;
-    switch (SysexProtocol::Family(at(message, SysexProtocol::IdentityFamilyAt))) {
-    case SysexProtocol::Family::Keyboard:
+    switch (protocol::SysexProtocol::Family(at(message, protocol::SysexProtocol::IdentityFamilyAt))) {
+    case protocol::SysexProtocol::Family::Keyboard:
         text = QStringLiteral(" VUD - Vir 2 Kbd-  OS version: ") + version;
         break;
-    case SysexProtocol::Family::Module:
+    case protocol::SysexProtocol::Family::Module:
         text = QStringLiteral(" VUD - Vir 2 Module -  OS version: ") + version;
         break;
     default:
@@ -113,10 +112,10 @@ void setConnected(EditSession& edit, bool connected)
 
 bool takePlayListDump(EditSession& edit, const QByteArray& message)
 {
-    if (SysexProtocol::classify(message) != Kind::PlayListDump)
+    if (protocol::SysexProtocol::classify(message) != Kind::PlayListDump)
         return false;
     const QByteArray payload =
-        message.mid(SysexProtocol::PlayListDumpPayloadAt, SysexProtocol::PlayListPayloadSize);
+        message.mid(protocol::SysexProtocol::PlayListDumpPayloadAt, protocol::SysexProtocol::PlayListPayloadSize);
     for (int n = 0; n < PlayList::Lists; ++n)
         edit.playLists()[size_t(n)].loadSysexPayload(n, payload);
     edit.bankImage().views().showPlayList();

@@ -135,7 +135,7 @@ QString settingsPath()
 
 QByteArray settingsText(const MidiSession& midi)
 {
-    const QString nl = ControllerNames::LineBreak;
+    const QString nl = QStringLiteral("\n");
     auto onOff = [](bool b) { return b ? QStringLiteral("on") : QStringLiteral("off"); };
     // A name is one line: a line break inside it would shift every later line.
     auto oneLine = [](QString name) {

@@ -38,7 +38,7 @@ void sendNrpn(MidiSession& midi, int parameter, int value)
 
 void sendNrpnOnChannel(MidiSession& midi, int channel, int parameter, int value)
 {
-    for (const QByteArray& message : NrpnEncoder::messages(channel, parameter, value))
+    for (const QByteArray& message : protocol::NrpnEncoder::messages(channel, parameter, value))
         midi.client().send(message);
 }
 
@@ -52,8 +52,8 @@ void sendSysex(MidiSession& midi, const QByteArray& message)
     // several would be refused or cut.
     qsizetype from = 0;
     for (qsizetype i = 0; i + 1 < message.size(); ++i) {
-        if (static_cast<unsigned char>(message.at(i)) == SysexProtocol::SysexEnd
-            && static_cast<unsigned char>(message.at(i + 1)) == SysexProtocol::SysexStart) {
+        if (static_cast<unsigned char>(message.at(i)) == protocol::SysexProtocol::SysexEnd
+            && static_cast<unsigned char>(message.at(i + 1)) == protocol::SysexProtocol::SysexStart) {
             send(message.mid(from, i + 1 - from));
             from = i + 1;
         }

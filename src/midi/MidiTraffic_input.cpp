@@ -4,7 +4,6 @@
 #include "midi/PianoMirror.h"
 #include "midi/SetupStatus.h"
 #include "midi/InstrumentSysex.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "model/PlayLists.h"
 #include "model/DragList.h"
@@ -65,7 +64,7 @@ void selectSlot(MidiSession& midi, EditSession& edit, int bank, int program)
 // Controllers shared by the single and the several-message forms.
 bool nrpnOrBank(MidiSession& midi, EditSession& edit, int controller, int value)
 {
-    if (NrpnAssembler::takes(controller)) {
+    if (protocol::NrpnAssembler::takes(controller)) {
         if (const auto change = midi.input().takeNrpn(controller, value)) {
             copyLeftSlot(midi, edit); // a copy left waiting first: the pair changes what it brings
             midi.input().receivedPairs().push(change->parameter, change->value);
@@ -76,7 +75,7 @@ bool nrpnOrBank(MidiSession& midi, EditSession& edit, int controller, int value)
     switch (controller) {
     case 32:
         // Banks 0-7 only: anything else would name no slot of the instrument.
-        if (value < SessionAccess::InstrumentBanks)
+        if (value < BankImage::InstrumentBanks)
             selectSlot(midi, edit, value, edit.flags().currentProgram);
         return true;
     default:
@@ -104,8 +103,8 @@ void mirrorNote(const MidiSession& midi, const QByteArray& packet)
 // A whole SysEx message: F0 first, F7 last.
 bool wholeSysex(const QByteArray& message)
 {
-    return message.size() >= 2 && at(message, 0) == SysexProtocol::SysexStart
-        && at(message, int(message.size()) - 1) == SysexProtocol::SysexEnd;
+    return message.size() >= 2 && at(message, 0) == protocol::SysexProtocol::SysexStart
+        && at(message, int(message.size()) - 1) == protocol::SysexProtocol::SysexEnd;
 }
 
 } // namespace
@@ -130,11 +129,11 @@ void takeInstrumentMessage(const MidiRoad& road, const QByteArray& packet)
         }
     } else if (status >= 0xC0 && status <= 0xCF) {
         // Programs 0-98 only: anything else would name no slot of the instrument.
-        if (packet.size() >= 2 && at(packet, 1) < SessionAccess::SlotsPerBank)
+        if (packet.size() >= 2 && at(packet, 1) < BankImage::SlotsPerBank)
             selectSlot(road.midi, road.edit, road.edit.flags().currentBank, at(packet, 1));
     } else if (status >= 0x80 && status <= 0x9F) {
         mirrorNote(road.midi, packet);
-    } else if (status == SysexProtocol::SysexStart || status < 0x80 || status == SysexProtocol::SysexEnd) {
+    } else if (status == protocol::SysexProtocol::SysexStart || status < 0x80 || status == protocol::SysexProtocol::SysexEnd) {
         // A dump sets the edit buffer and may set the current slot: after the slot chosen before it.
         copyLeftSlot(road.midi, road.edit);
         // The input's splitter hands SysEx on only whole; a piece of one (from a direct call) is
@@ -153,7 +152,7 @@ void handleControllerPacket(const MidiRoad& road, const QByteArray& packet)
     // status), so the packet is not a row of three-byte groups.
     const QList<QByteArray> messages = protocol::MidiMessageSplitter::splitPacket(packet);
     for (const QByteArray& message : messages)
-        if (message.size() == 3 && (at(message, 0) & 0xF0) == NrpnEncoder::ControlChange) {
+        if (message.size() == 3 && (at(message, 0) & 0xF0) == protocol::NrpnEncoder::ControlChange) {
             nrpnOrBank(road.midi, road.edit, at(message, 1), at(message, 2));
             finishInput(road);
         }
@@ -174,7 +173,7 @@ void passKeyboardThrough(MidiSession& midi, const QByteArray& packet)
     if (packet.isEmpty())
         return;
     const int status = at(packet, 0);
-    if (status < 0x80 || status == SysexProtocol::SysexStart || status == SysexProtocol::SysexEnd)
+    if (status < 0x80 || status == protocol::SysexProtocol::SysexStart || status == protocol::SysexProtocol::SysexEnd)
         return; // SysEx pieces and stray data would reach the instrument broken
     if (status >= 0xF1 && !midi.switches().clockThru())
         return;
@@ -193,7 +192,7 @@ void sendDeviceInquiry(MidiSession& midi, EditSession& edit)
 {
     midi.setupStatus().showOffLine();
     InstrumentSysex::setConnected(edit, false);
-    sendSysex(midi, SysexProtocol::deviceInquiry());
+    sendSysex(midi, protocol::SysexProtocol::deviceInquiry());
 }
 
 QByteArray sessionPlayListDump(EditSession& edit)
@@ -201,7 +200,7 @@ QByteArray sessionPlayListDump(EditSession& edit)
     QByteArray lists;
     for (const PlayList& list : edit.playLists())
         lists.append(list.sysexBytes());
-    return SysexProtocol::playListDump(lists);
+    return protocol::SysexProtocol::playListDump(lists);
 }
 
 } // namespace MidiTraffic

@@ -4,7 +4,6 @@
 #include "midi/ReceiveSink.h"
 #include "midi/InstrumentSysex.h"
 #include "model/BankViews.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "model/DragList.h"
 #include "platform/UserNotice.h"
@@ -100,12 +99,12 @@ void receiveStep(MidiSession& midi, EditSession& edit, int bank, int program, co
 
 bool takeProgramDump(const MidiRoad& road, const QByteArray& message)
 {
-    return takeProgramDump(road, message, SysexProtocol::classify(message));
+    return takeProgramDump(road, message, protocol::SysexProtocol::classify(message));
 }
 
-bool takeProgramDump(const MidiRoad& road, const QByteArray& message, SysexProtocol::Kind kind)
+bool takeProgramDump(const MidiRoad& road, const QByteArray& message, protocol::SysexProtocol::Kind kind)
 {
-    using SysexProtocol::Kind;
+    using protocol::SysexProtocol::Kind;
     if (kind == Kind::ShortDump) {
         reportShort(road, message);
         return false;
@@ -115,13 +114,13 @@ bool takeProgramDump(const MidiRoad& road, const QByteArray& message, SysexProto
     const bool programDump = kind == Kind::ProgramDump;
     if (!programDump && kind != Kind::EditBufferDump)
         return false;
-    const QByteArray record = SevenBitPacking::unpackDump(message);
+    const QByteArray record = protocol::SevenBitPacking::unpackDump(message);
 
     if (road.midi.transfer().running()) {
         // A transfer runs: only a program dump of a running receive is taken.
         if (programDump && receiveRunning(road.midi))
-            receiveStep(road.midi, road.edit, at(message, SysexProtocol::ProgramDumpBankAt),
-                        at(message, SysexProtocol::ProgramDumpProgramAt), record);
+            receiveStep(road.midi, road.edit, at(message, protocol::SysexProtocol::ProgramDumpBankAt),
+                        at(message, protocol::SysexProtocol::ProgramDumpProgramAt), record);
         return false;
     }
 
@@ -130,8 +129,8 @@ bool takeProgramDump(const MidiRoad& road, const QByteArray& message, SysexProto
     if (!received.isUsable())
         return false;
     if (programDump) {
-        const int bank = at(message, SysexProtocol::ProgramDumpBankAt);
-        const int program = at(message, SysexProtocol::ProgramDumpProgramAt);
+        const int bank = at(message, protocol::SysexProtocol::ProgramDumpBankAt);
+        const int program = at(message, protocol::SysexProtocol::ProgramDumpProgramAt);
         // A dump naming no slot of the instrument only reaches the edit buffer.
         if (BankImage::isInstrumentSlot(bank, program)) {
             road.edit.flags().currentBank = bank;
@@ -153,7 +152,7 @@ void selectProgram(MidiSession& midi, EditSession& edit, int bank, int program)
     edit.flags().currentBank = bank;
     edit.flags().currentProgram = program;
     BankViews& grids = edit.bankImage().views();
-    for (int i = 0; i < SessionAccess::InstrumentBanks; ++i)
+    for (int i = 0; i < BankImage::InstrumentBanks; ++i)
         if (i != bank && grids.selectedRow(i) >= 0)
             grids.selectRow(i, -1);
     grids.selectRow(bank, program);

@@ -27,7 +27,7 @@ namespace ProgramDumps {
 // Returns true when the edit buffer took the program.
 bool takeProgramDump(const MidiRoad& road, const QByteArray& message);
 // The same for a message already classified as `kind` (SysexProtocol::classify(message)).
-bool takeProgramDump(const MidiRoad& road, const QByteArray& message, SysexProtocol::Kind kind);
+bool takeProgramDump(const MidiRoad& road, const QByteArray& message, protocol::SysexProtocol::Kind kind);
 
 // Makes (bank 0-7, program 0-98) the current slot, selects it in the bank grids and, unless
 // received or stored data is being applied, selects it on the instrument (bank select, program change on the global

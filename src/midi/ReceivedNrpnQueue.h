@@ -8,7 +8,7 @@
 // beyond that is not added.
 class ReceivedNrpnQueue {
 public:
-    using Pair = NrpnAssembler::Change;
+    using Pair = protocol::NrpnAssembler::Change;
     static constexpr int Bound = 2000; // positions 0-2000
 
     // Stores the pair after the last one (nothing when the queue is full).

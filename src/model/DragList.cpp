@@ -1,6 +1,7 @@
 #include "model/DragList.h"
 
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "model/ProgramList.h"
 
 namespace DragList {
 
@@ -11,7 +12,7 @@ bool add(ProgramClipboards& clipboards, const Program* program)
         return false;
     auto copy = std::make_shared<Program>();
     copy->copyFrom(*program);
-    SessionAccess::putInList(clipboards.dragged, count, std::move(copy));
+    ProgramList::put(clipboards.dragged, count, std::move(copy));
     ++count;
     return true;
 }

@@ -1,7 +1,4 @@
 #pragma once
-#include <QString>
-
-class EditSession;
 
 // What the editor window shows beside the edit buffer's parameters: the device display's mark
 // that tells whether the instrument answers. The window registers itself on the edit session
@@ -15,13 +12,3 @@ public:
     // Shows whether the instrument answers.
     virtual void setOnline(bool online) { (void)online; }
 };
-
-// The three lines the device display shows of a program: its name as stored (blanks included),
-// its category's name and the label of the current slot (SessionFlags::currentBank, currentProgram).
-// deviceLinesOf gives those of the session's edit buffer.
-struct DeviceLines {
-    QString name;
-    QString category;
-    QString slot;
-};
-DeviceLines deviceLinesOf(EditSession& session);

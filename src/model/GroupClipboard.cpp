@@ -1,6 +1,6 @@
 #include "model/GroupClipboard.h"
 
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 
 namespace GroupClipboard {
 

@@ -1,6 +1,5 @@
 #include "model/Library.h"
 
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "platform/UserNotice.h"
 

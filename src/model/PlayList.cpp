@@ -1,6 +1,7 @@
 #include "model/PlayList.h"
 
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "model/SlotNames.h"
 
 void PlayList::clear()
 {
@@ -69,5 +70,5 @@ QString PlayList::entryText(int i) const
     int program = 0;
     if (!entrySlot(i, bank, program))
         return QStringLiteral("--");
-    return SessionAccess::slotLabel(bank, program);
+    return SlotNames::slotLabel(bank, program);
 }

@@ -1,11 +1,8 @@
 #include "model/Program.h"
 
-#include "model/SessionAccess.h"
 #include "model/InitialProgram.h"
 #include "model/EditSession.h"
 #include "model/ProgramCategories.h"
-#include "model/ProgramTransfer.h"
-#include "protocol/SysexProtocol.h"
 
 bool Program::takeRecord(const QByteArray& block)
 {
@@ -85,25 +82,6 @@ int Program::category()
 void Program::setCategory(int c) { setByteAt(CategoryByte, c >= 0 && c < CategoryCount ? c : 0); }
 
 QString Program::categoryName(const ProgramCategories::CategoryNames& names) { return names[std::size_t(category())]; }
-
-QByteArray Program::programDumpFor(int bank, int program) const
-{
-    return SysexProtocol::programDump(bank, program, data_);
-}
-
-bool Program::sendToEditBuffer(EditSession& session, const Program& program, bool show)
-{
-    // A record of another size would reach the instrument as a truncated dump.
-    if (!program.isUsable())
-        return false;
-    // Shown, the program becomes the edit buffer, and the user's replaced edit buffer is sent;
-    // not shown, it only goes to the instrument.
-    if (show)
-        session.replace(program, Origin::User);
-    else
-        session.link().sendSysex(ProgramTransfer::editBufferDumpOf(program));
-    return true;
-}
 
 QString Program::sequencerTag() const { return sixteenStepLayout() ? QStringLiteral("S-16") : QStringLiteral("S-32"); }
 

@@ -80,16 +80,6 @@ public:
     // Name of the category among the names given (names[Cat()]).
     QString categoryName(const ProgramCategories::CategoryNames& names);
 
-    // --- dumps and sending ---
-
-    // The program dump for a slot: F0 01 2C 02 bank program <1171 packed bytes> F7 (1178
-    // bytes for a usable record; 7 bytes for any other record). Bank and program go in as given.
-    QByteArray programDumpFor(int bank, int program) const;
-    // Sends program to the instrument's edit buffer as one edit-buffer dump; with show the edit
-    // buffer first takes a copy of it and is shown. A program that is not OK is refused: nothing is built, shown or sent, and the
-    // result is false.
-    static bool sendToEditBuffer(EditSession& session, const Program& program, bool show);
-
     // --- showing (model/Program_show.cpp) ---
 
     // Shows this program, which is always the session's edit buffer, as stored data: the session

@@ -8,7 +8,7 @@
 
 // What the editor's Copy commands keep for a later Paste, and the programs of a drag between
 // program lists. The lists are filled at a running count: they grow as needed and entries 0 to
-// count - 1 are the ones in use (see SessionAccess::putInList and listEntry).
+// count - 1 are the ones in use (see ProgramList::put and at).
 struct ProgramClipboards {
     // The program clipboard of the lists' Copy and Paste.
     std::vector<ProgramPtr> programs;

@@ -1,32 +1,30 @@
 #include "model/ProgramTransfer.h"
 
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "model/DragList.h"
 #include "protocol/SysexProtocol.h"
 
 namespace ProgramTransfer {
 
-QByteArray programDumpOf(const Program& program, int bank, int slot)
-{
-    return program.programDumpFor(bank, slot);
-}
-
-QByteArray editBufferDumpOf(const Program& program)
-{
-    return SysexProtocol::editBufferDump(program.record());
-}
-
 bool sendToEditBuffer(EditSession& session, const Program& program, bool show)
 {
-    return Program::sendToEditBuffer(session, program, show);
+    // A record of another size would reach the instrument as a truncated dump.
+    if (!program.isUsable())
+        return false;
+    // Shown, the program becomes the edit buffer, and the user's replaced edit buffer is sent;
+    // not shown, it only goes to the instrument.
+    if (show)
+        session.replace(program, Origin::User);
+    else
+        session.link().sendSysex(protocol::SysexProtocol::editBufferDump(program.record()));
+    return true;
 }
 
 bool writeToSlot(EditSession& session, const Program& program, int bank, int slot)
 {
     if (!BankImage::isInstrumentSlot(bank, slot) || !program.isUsable())
         return false;
-    const QByteArray dump = programDumpOf(program, bank, slot);
+    const QByteArray dump = protocol::SysexProtocol::programDump(bank, slot, program.record());
     storeCopy(session.bankImage(), program, bank, slot);
     DragList::refreshSlot(session, bank, slot);
     session.link().sendSysex(dump);
@@ -35,8 +33,8 @@ bool writeToSlot(EditSession& session, const Program& program, int bank, int slo
 
 bool storeCopy(BankImage& image, const Program& program, int bank, int slot)
 {
-    if (bank < 0 || bank > SessionAccess::HoldingBank || slot < 0
-        || slot >= SessionAccess::SlotsPerBank || !program.isUsable())
+    if (bank < 0 || bank > BankImage::HoldingBank || slot < 0
+        || slot >= BankImage::SlotsPerBank || !program.isUsable())
         return false;
     auto copy = std::make_shared<Program>();
     copy->copyFrom(program);

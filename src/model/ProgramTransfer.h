@@ -4,19 +4,12 @@
 class BankImage;
 class EditSession;
 
-#include <QByteArray>
-
-// The program functions: dump builders, sending a program to the
-// instrument's edit buffer or into one of its slots, and storing a copy in the bank image.
+// Sending a program to the instrument's edit buffer or into one of its slots, and storing a copy
+// in the bank image. The dumps themselves are built by SysexProtocol.
 namespace ProgramTransfer {
 
-// F0 01 2C 02 bank slot <packed record> F7: 1178 bytes for a usable program (bank and slot go
-// in as given; 7 bytes when the record is not 1024 bytes).
-QByteArray programDumpOf(const Program& program, int bank, int slot);
-// F0 01 2C 03 <packed record> F7: 1176 bytes for a usable program (5 bytes otherwise).
-QByteArray editBufferDumpOf(const Program& program);
-
-// Sends program to the instrument's edit buffer.
+// Sends program to the instrument's edit buffer as one edit-buffer dump; with show the edit
+// buffer first takes a copy of it and is shown. A program that is not OK is refused: nothing is built, shown or sent, and the result is false.
 bool sendToEditBuffer(EditSession& session, const Program& program, bool show);
 
 // Writes program into slot (bank 0-7, slot 0-98) of the instrument: its dump is built, the

@@ -1,9 +1,9 @@
 #include "model/Program.h"
 
-#include "model/SessionAccess.h"
 #include "model/InitialProgram.h"
 #include "model/GroupClipboard.h"
 #include "model/EditSession.h"
+#include "model/ProgramTransfer.h"
 #include "params/ParameterEntry.h"
 #include "params/ParamDescription.h"
 #include "params/ParameterMap.h"
@@ -108,7 +108,7 @@ void Program::pasteGroup(EditSession& session, const QByteArray& block, int grou
     if (show)
         showAsStored(session);
     if (send)
-        sendToEditBuffer(session, *this, false);
+        ProgramTransfer::sendToEditBuffer(session, *this, false);
 }
 
 void Program::pasteArpGroup(EditSession& session, bool show, bool send)
@@ -182,7 +182,7 @@ void Program::pasteSequencer(EditSession& session, const Program* source, bool s
     if (switchOn)
         switchToSequencer();
     if (send)
-        sendToEditBuffer(session, *this, show);
+        ProgramTransfer::sendToEditBuffer(session, *this, show);
     else if (show)
         showAsStored(session);
 }

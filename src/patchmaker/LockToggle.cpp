@@ -30,7 +30,7 @@ void drawLock(QPainter& p, int x, bool closed)
     p.drawEllipse(QRectF(x + 5.2, 7.6, 1.6, 1.6));
 }
 
-const bool lockPicture = PictureFactory::registerPicture(QStringLiteral("lockBut.png"), QSize(24, 12),
+const bool lockPicture = PictureFactory::registerPicture(PictureFile::lockToggle(), QSize(24, 12),
                                                          [](QPainter& p, QSize) {
                                                              drawLock(p, 0, false);
                                                              drawLock(p, 12, true);
@@ -54,7 +54,7 @@ void LockToggle::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     // The strip holds the open lock at x 0 and the closed one at x 12.
-    p.drawPixmap(QRect(0, 0, 12, 12), Pictures::lockBut(), QRect(locked_ ? 12 : 0, 0, 12, 12));
+    p.drawPixmap(QRect(0, 0, 12, 12), Pictures::lockToggle(), QRect(locked_ ? 12 : 0, 0, 12, 12));
 }
 
 void LockToggle::mousePressEvent(QMouseEvent* event)

@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/CanvasControl.h"
+#include "controls/ui/CanvasControl.h"
 
 // A 12 x 12 lock toggle: each press opens or closes it. It raises no event; its owner reads ON.
 class LockToggle : public CanvasControl {

@@ -3,7 +3,7 @@
 #include "commands/CommandRegistry.h"
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
-#include "controls/PictureButton.h"
+#include "controls/ui/PictureButton.h"
 #include "commands/ProgramCommands.h"
 #include "editor/DeviceDisplay.h"
 #include "model/EditSession.h"
@@ -126,7 +126,7 @@ PatchMaker::PatchMaker(CommandRegistry& commands, Library& library, EditSession&
         b->setCaption(captions[std::size_t(i)]);
         connect(b, &PictureButton::changed, this, [this, i] { commandPressed(i); });
     }
-    // 320 of the design's 324 pixels: the part the window shows.
+    // 320 pixels: as far as the window's right edge.
     hintLabel_ = makeLabel(this, QStringLiteral("Use mouse wheel and pop-up menus to set changes."), 399, 33, 320, 28, 12,
                       false, "#E5E5E5");
 
@@ -304,7 +304,7 @@ void PatchMaker::showStatus(const QString& text)
         return;
     QPainter g(&statusPicture_);
     g.setCompositionMode(QPainter::CompositionMode_Source);
-    g.drawPixmap(QPoint(0, 0), Pictures::ParGBack(), QRect(StatusAt, StatusSize));
+    g.drawPixmap(QPoint(0, 0), Pictures::panelGround(), QRect(StatusAt, StatusSize));
     g.setCompositionMode(QPainter::CompositionMode_SourceOver);
     g.setFont(PanelLook::font(QStringLiteral("Arial"), 12));
     g.setPen(QColor(0xE5, 0xE5, 0xE5));
@@ -317,7 +317,7 @@ void PatchMaker::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    p.drawPixmap(rect(), Pictures::ParGBack(), QRect(0, 0, 950, 320));
+    p.drawPixmap(rect(), Pictures::panelGround(), QRect(0, 0, 950, 320));
     p.drawImage(StatusAt, statusPicture_);
 }
 

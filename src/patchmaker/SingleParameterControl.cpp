@@ -1,7 +1,7 @@
 #include "patchmaker/SingleParameterControl.h"
 #include "platform/Settings.h"
 
-#include "controls/WheelNotches.h"
+#include "controls/ui/WheelNotches.h"
 #include "params/ParameterEntry.h"
 #include "params/ParameterEntries.h"
 #include "params/ui/ParamControl.h"

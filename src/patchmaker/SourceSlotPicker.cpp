@@ -2,7 +2,7 @@
 
 #include "commands/ProgramCommands.h"
 #include "controls/PanelLook.h"
-#include "controls/WheelNotches.h"
+#include "controls/ui/WheelNotches.h"
 #include "model/BankImage.h"
 
 #include <QMouseEvent>

@@ -1,8 +1,6 @@
 #include "platform/AppPaths.h"
 
-#include "platform/AtomicFile.h"
 #include "platform/Folders.h"
-
 
 namespace AppPaths {
 
@@ -19,11 +17,6 @@ QString localPath(const QUrl& item)
 bool isLocalFileItem(const QUrl& item)
 {
     return !localPath(item).isEmpty();
-}
-
-bool saveWholeFile(const QString& path, const QByteArray& data, QString* error)
-{
-    return platform::writeFileAtomically(path, data, error);
 }
 
 } // namespace AppPaths

@@ -16,9 +16,4 @@ QString localPath(const QUrl& item);
 // True when the item names a local file (drop handlers ignore any other item).
 bool isLocalFileItem(const QUrl& item);
 
-// Writes data as the whole content of the file at path, atomically: the old file stays whole
-// until the new one is complete. False (with *error) when it cannot be written, also when the
-// disk takes only part of it (a full disk, a size limit): the old file then stays as it was.
-bool saveWholeFile(const QString& path, const QByteArray& data, QString* error = nullptr);
-
 } // namespace AppPaths

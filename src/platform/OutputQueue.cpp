@@ -17,14 +17,14 @@ OutputQueue::~OutputQueue() { clock_.cancelWake(); }
 qint64 OutputQueue::gapAfter(const QByteArray& message, int pieceSize)
 {
     const qint64 n = message.size();
-    if (n < 50 || static_cast<unsigned char>(message.at(0)) != SysexProtocol::SysexStart)
+    if (n < 50 || static_cast<unsigned char>(message.at(0)) != protocol::SysexProtocol::SysexStart)
         return 0;
     return (n + pieceSize - 1) / pieceSize;
 }
 
 void OutputQueue::enqueue(QByteArray message)
 {
-    const bool latestOnly = SysexProtocol::classify(message) == SysexProtocol::Kind::EditBufferDump;
+    const bool latestOnly = protocol::SysexProtocol::classify(message) == protocol::SysexProtocol::Kind::EditBufferDump;
     add(std::move(message), latestOnly);
 }
 

@@ -2,6 +2,8 @@
 
 #include "protocol/NrpnEncoder.h"
 
+namespace protocol {
+
 namespace {
 constexpr int Forgotten = 255;
 }
@@ -38,3 +40,5 @@ void NrpnAssembler::forgetParameter()
     parameterMsb_ = Forgotten;
     parameterLsb_ = Forgotten;
 }
+
+} // namespace protocol

@@ -4,6 +4,8 @@
 // Received parameter changes: the controllers of NrpnEncoder, taken one at a time as they
 // arrive, make a change each time the value's LSB (controller 38) arrives, from the last byte
 // of each of the other three. A plain value: whoever reads the input holds it.
+namespace protocol {
+
 class NrpnAssembler {
 public:
     struct Change {
@@ -30,3 +32,5 @@ private:
     int valueMsb_ = 0;
     int valueLsb_ = 0;
 };
+
+} // namespace protocol

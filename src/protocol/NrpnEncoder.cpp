@@ -1,6 +1,6 @@
 #include "protocol/NrpnEncoder.h"
 
-namespace NrpnEncoder {
+namespace protocol::NrpnEncoder {
 
 namespace {
 
@@ -29,4 +29,4 @@ QList<QByteArray> messages(int channel, int parameter, int value)
             controller(status, ValueMsb, range), controller(status, ValueLsb, within)};
 }
 
-} // namespace NrpnEncoder
+} // namespace protocol::NrpnEncoder

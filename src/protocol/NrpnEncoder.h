@@ -6,7 +6,7 @@
 
 // A parameter change as the instrument takes it: four controller messages on one channel,
 // controller 99 (parameter MSB), 98 (parameter LSB), 6 (value MSB), 38 (value LSB).
-namespace NrpnEncoder {
+namespace protocol::NrpnEncoder {
 
 constexpr int ControlChange = 0xB0; // status of a controller message on channel 0
 constexpr int ParameterMsb = 99;
@@ -21,4 +21,4 @@ std::pair<int, int> nrpnValueBytes(int value);
 // The four messages of one change, in the order they leave: 99, 98, 6, 38 on the channel (0-15).
 QList<QByteArray> messages(int channel, int parameter, int value);
 
-} // namespace NrpnEncoder
+} // namespace protocol::NrpnEncoder

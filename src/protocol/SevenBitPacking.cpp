@@ -2,7 +2,7 @@
 
 #include "protocol/SysexProtocol.h"
 
-namespace SevenBitPacking {
+namespace protocol::SevenBitPacking {
 
 QByteArray pack(const QByteArray& record)
 {
@@ -49,4 +49,4 @@ QByteArray unpackDump(const QByteArray& message)
     return record;
 }
 
-} // namespace SevenBitPacking
+} // namespace protocol::SevenBitPacking

@@ -3,7 +3,7 @@
 
 // The instrument carries a 1024-byte program in SysEx as 1171 seven-bit bytes: runs of seven
 // record bytes, each run preceded by one byte that holds their top bits (bit k = byte k).
-namespace SevenBitPacking {
+namespace protocol::SevenBitPacking {
 
 constexpr int RecordSize = 1024;
 constexpr int PackedSize = 1171;
@@ -16,4 +16,4 @@ QByteArray pack(const QByteArray& record);
 // decides which messages are dumps.
 QByteArray unpackDump(const QByteArray& message);
 
-} // namespace SevenBitPacking
+} // namespace protocol::SevenBitPacking

@@ -1,6 +1,6 @@
 #include "protocol/SysexProtocol.h"
 
-namespace SysexProtocol {
+namespace protocol::SysexProtocol {
 
 namespace {
 
@@ -109,4 +109,4 @@ QByteArray playListDump(const QByteArray& lists)
 
 QByteArray deviceInquiry() { return QByteArray::fromHex("F07E7F0601F7"); }
 
-} // namespace SysexProtocol
+} // namespace protocol::SysexProtocol

@@ -12,7 +12,7 @@
 // byte 3. Sent: 05 bank program (program request), 06 (edit-buffer request), 0E (global data
 // request), 5D (play-list request), 02 program dump, 03 edit-buffer dump, 5C play-list dump.
 // Received: 02, 03, 0F global data, 5C, and the universal identity reply to the inquiry.
-namespace SysexProtocol {
+namespace protocol::SysexProtocol {
 
 constexpr quint8 SysexStart = 0xF0;
 constexpr quint8 SysexEnd = 0xF7;
@@ -91,4 +91,4 @@ QByteArray playListDump(const QByteArray& lists);
 // The universal device inquiry to all devices: F0 7E 7F 06 01 F7.
 QByteArray deviceInquiry();
 
-} // namespace SysexProtocol
+} // namespace protocol::SysexProtocol

@@ -5,7 +5,6 @@
 #include "files/DataFiles.h"
 #include "files/DataFiles_internal.h"
 #include "files/WholeFiles.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
@@ -88,10 +87,10 @@ void resetSet(TemplateSets& sets, Kind kind)
 
 int addBank(TemplateSets& sets, EditSession& session, Kind kind, int bank)
 {
-    if (bank < 0 || bank >= SessionAccess::InstrumentBanks)
+    if (bank < 0 || bank >= BankImage::InstrumentBanks)
         return 0;
     int added = 0;
-    for (int p = 0; p < SessionAccess::SlotsPerBank; ++p) {
+    for (int p = 0; p < BankImage::SlotsPerBank; ++p) {
         const ProgramPtr program = session.bankImage().slot(bank, p);
         // A slot without a whole record (a bank file that could not be read) holds no template.
         if (!program || !program->isUsable())
@@ -105,8 +104,8 @@ int addBank(TemplateSets& sets, EditSession& session, Kind kind, int bank)
 int addActiveSequencers(TemplateSets& sets, EditSession& session)
 {
     int added = 0;
-    for (int b = 0; b < SessionAccess::InstrumentBanks; ++b) {
-        for (int p = 0; p < SessionAccess::SlotsPerBank; ++p) {
+    for (int b = 0; b < BankImage::InstrumentBanks; ++b) {
+        for (int p = 0; p < BankImage::SlotsPerBank; ++p) {
             const ProgramPtr program = session.bankImage().slot(b, p);
             if (!program || !program->isUsable() || !program->sequencerOn())
                 continue;

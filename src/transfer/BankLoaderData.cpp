@@ -12,14 +12,14 @@ int at(const QByteArray& m, int i) { return static_cast<unsigned char>(m.at(i));
 
 bool BankLoaderData::isLoadableDump(const QByteArray& message)
 {
-    using namespace SysexProtocol;
+    using namespace protocol::SysexProtocol;
     return classify(message) == Kind::ProgramDump && at(message, ProgramDumpBankAt) < Banks
         && at(message, ProgramDumpProgramAt) < Programs && at(message, ProgramDumpSize - 1) == SysexEnd;
 }
 
 bool BankLoaderData::isPlayList(const QByteArray& message)
 {
-    using namespace SysexProtocol;
+    using namespace protocol::SysexProtocol;
     return message.size() == PlayListDumpSize && classify(message) == Kind::PlayListDump;
 }
 
@@ -32,9 +32,9 @@ void BankLoaderData::read(const SysexMessages& messages)
     playList_.clear();
     for (const QByteArray& m : messages) {
         if (isLoadableDump(m)) {
-            const int bank = at(m, SysexProtocol::ProgramDumpBankAt);
-            const int program = at(m, SysexProtocol::ProgramDumpProgramAt);
-            DataFiles::setRawRecord(programs_[size_t(bank)][size_t(program)], SevenBitPacking::unpackDump(m));
+            const int bank = at(m, protocol::SysexProtocol::ProgramDumpBankAt);
+            const int program = at(m, protocol::SysexProtocol::ProgramDumpProgramAt);
+            DataFiles::setRawRecord(programs_[size_t(bank)][size_t(program)], protocol::SevenBitPacking::unpackDump(m));
             ++counts_[size_t(bank)];
         } else if (isPlayList(m)) {
             playList_ = m;

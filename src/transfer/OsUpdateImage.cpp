@@ -9,8 +9,8 @@
 namespace OsUpdateImage {
 
 namespace {
-using SysexProtocol::SysexEnd;
-using SysexProtocol::SysexStart;
+using protocol::SysexProtocol::SysexEnd;
+using protocol::SysexProtocol::SysexStart;
 
 unsigned char at(const QByteArray& b, qsizetype i) { return static_cast<unsigned char>(b.at(i)); }
 } // namespace

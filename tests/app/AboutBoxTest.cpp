@@ -5,7 +5,7 @@
 #include "app/ui/SplashPictures.h"
 #include "controls/Pictures.h"
 #include "controls/PageOpener.h"
-#include "controls/PictureButton.h"
+#include "controls/ui/PictureButton.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -89,7 +89,7 @@ TEST_F(AboutBoxTest, CreditsStayInsideTheirDisplay)
     bare.fill(Qt::black);
     {
         QPainter p(&bare);
-        p.drawPixmap(20, 0, Pictures::Vir2_splash_kbd());
+        p.drawPixmap(20, 0, Pictures::instrumentFrontPanel());
     }
     const QRect display = SplashPictures::CreditsDisplay.translated(20, 0);
     const QRect around = display.adjusted(-16, -16, 16, 16);

@@ -11,7 +11,7 @@
 #include "midi/ControllerNames.h"
 #include "midi/MidiTraffic.h"
 #include "midisetup/ComputerKeyPiano.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/ProgramCategories.h"
 #include "model/DragList.h"
 #include "params/ParameterMap.h"

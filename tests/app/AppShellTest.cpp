@@ -6,10 +6,10 @@
 #include "app/ui/AppShell.h"
 #include "app/ui/SplashScreen.h"
 #include "app/ui/ApplicationMenuBar.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/Snapshots.h"
 #include "app/ui/PreferencesWindow.h"
-#include "banks/BankManagerWindow.h"
+#include "banks/ui/BankManagerWindow.h"
 #include "editor/EditorWindow.h"
 #include "editor/DeviceDisplay.h"
 #include "editor/EditorHeader.h"
@@ -140,13 +140,13 @@ TEST_F(AppShellTest, WindowsReachTheShellsBoxesThroughTheCommandTable)
 {
     start();
     EXPECT_TRUE(qobject_cast<SplashScreen*>(EditorWindow::existing()->splash));
-    EXPECT_TRUE(EditorWindow::existing()->runMenuCommand("AppleAbout"));
+    EXPECT_TRUE(EditorWindow::existing()->runMenuCommand("HelpAbout"));
     ASSERT_NE(AboutBox::existing(), nullptr);
     EXPECT_TRUE(AboutBox::existing()->isVisible());
     EXPECT_EQ(AboutBox::existing()->windowModality(), Qt::NonModal);
     delete AboutBox::existing();
 
-    BankManagerWindow::instance(testCore().library, testCore().settings, testCore().generator, testCore().globalSettings, testCore().files, testCore().run, testCore().editSession, testCore().midi, testCore().commands, testCore().notices)->runMenuCommand("FileAbout");
+    BankManagerWindow::instance(testCore().library, testCore().settings, testCore().generator, testCore().globalSettings, testCore().files, testCore().run, testCore().editSession, testCore().midi, testCore().commands, testCore().notices)->runMenuCommand("HelpAbout");
     ASSERT_NE(AboutBox::existing(), nullptr);
     EXPECT_TRUE(AboutBox::existing()->isVisible());
     EXPECT_EQ(AboutBox::existing()->windowModality(), Qt::ApplicationModal);

@@ -5,9 +5,9 @@
 #include "Waits.h"
 
 #include "app/ui/AppShell.h"
-#include "banks/AddToLibraryDialog.h"
-#include "banks/WriteProgramDialog.h"
-#include "model/SessionAccess.h"
+#include "banks/ui/AddToLibraryDialog.h"
+#include "banks/ui/WriteProgramDialog.h"
+#include "model/EditSession.h"
 #include "model/Library.h"
 #include "editor/EditStrip.h"
 #include "editor/EditorWindow.h"
@@ -15,8 +15,8 @@
 #include "generator/BreedingTable.h"
 #include "generator/ui/GenerationFilters.h"
 #include "generator/ui/GeneticsPane.h"
-#include "controls/PictureButton.h"
-#include "controls/ProgramGrid.h"
+#include "controls/ui/PictureButton.h"
+#include "controls/ui/ProgramGrid.h"
 #include "midi/MidiTraffic.h"
 #include "midi/InstrumentSysex.h"
 #include "params/ParameterEntries.h"
@@ -130,7 +130,6 @@ protected:
 
 TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
 {
-    using namespace SessionAccess;
     const SimulatedInstrument reference; // the other process's memory at its start, built the same way
     ASSERT_EQ(testCore().midi.client().backend().apiName(), "JACK");
     ASSERT_TRUE(askUntil([] { InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::EditBuffer); },
@@ -148,7 +147,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
         QTest::mouseClick(receiving->startButton(), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !receiving || !receiving->isVisible(); }, 300000));
     }
-    for (int p = 0; p < SlotsPerBank; ++p) {
+    for (int p = 0; p < BankImage::SlotsPerBank; ++p) {
         ASSERT_TRUE(testCore().editSession.bankImage().slot(0, p)) << p;
         ASSERT_EQ(testCore().editSession.bankImage().slot(0, p)->record(), reference.banks[0][std::size_t(p)]) << p;
     }
@@ -157,7 +156,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     testCore().editSession.flags().currentBank = 0;
     testCore().editSession.flags().currentProgram = Mother;
     ProgramCommands::editCurrentSlot(testCore().editSession);
-    runMenu("ParametersDelayLFO");
+    runMenu("ParametersDelayLfo");
     const int before = testCore().editSession.buffer().byteAt(DelayAmount);
     turnKnob(DelayAmount);
     const int turned = testCore().editSession.buffer().byteAt(DelayAmount);
@@ -190,7 +189,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     ASSERT_EQ(testCore().editSession.bankImage().slot(WrittenBank, WrittenSlot)->record(), written);
 
     // 4. Filed into the library from the genetics pane's "Add to Lib".
-    runMenu("OptionsProgramGenetics");
+    runMenu("SoundGeneratorsProgramGenetics");
     auto* genetics = qobject_cast<GeneticsPane*>(window->generatorPane());
     ASSERT_TRUE(genetics && genetics->isVisible());
     QTest::mouseClick(genetics->filters->addToLibraryButton, Qt::LeftButton);
@@ -259,7 +258,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
                              + slot * DataFiles::RecordSize,
                          DataFiles::RecordSize);
     };
-    for (int p = 0; p < SlotsPerBank; ++p)
+    for (int p = 0; p < BankImage::SlotsPerBank; ++p)
         EXPECT_EQ(record(0, p), reference.banks[0][std::size_t(p)]) << p;
     EXPECT_EQ(record(WrittenBank, WrittenSlot), written);
     const QByteArray library = readFile(appPath(DataFiles::LibraryFileName));

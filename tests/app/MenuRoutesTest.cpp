@@ -8,15 +8,16 @@
 #include "app/ui/AppShell.h"
 #include "app/ui/ApplicationMenuBar.h"
 #include "app/ui/PreferencesWindow.h"
-#include "banks/BankGridsPanel.h"
-#include "banks/BankManagerWindow.h"
-#include "banks/ProgramBrowserStrip.h"
-#include "model/SessionAccess.h"
+#include "banks/ui/BankGridsPanel.h"
+#include "banks/ui/BankManagerWindow.h"
+#include "banks/ui/ProgramBrowserStrip.h"
+#include "model/EditSession.h"
+#include "model/ProgramList.h"
 #include "model/Snapshots.h"
-#include "controls/QuestionDialog.h"
+#include "controls/ui/QuestionDialog.h"
 #include "controls/PageOpener.h"
-#include "controls/PictureButton.h"
-#include "controls/ProgramGrid.h"
+#include "controls/ui/PictureButton.h"
+#include "controls/ui/ProgramGrid.h"
 #include "editor/EditorWindow.h"
 #include "editor/DisplayModes.h"
 #include "editor/PageBar.h"
@@ -62,7 +63,7 @@ QString helpScheme() { return QUrl(QString::fromLatin1(EditorWindow::HelpAddress
 // Fills user bank `bank` of the bank image with usable programs, or leaves slot `gap` empty.
 void fillBank(int bank, int gap = -1)
 {
-    for (int slot = 0; slot < SessionAccess::SlotsPerBank; ++slot) {
+    for (int slot = 0; slot < BankImage::SlotsPerBank; ++slot) {
         ProgramPtr p;
         if (slot != gap) {
             p = std::make_shared<Program>();
@@ -308,16 +309,16 @@ TEST_F(MenuRoutesTest, EveryItemAndShortcutOfTheEditorMenuBarReachesItsTarget)
         {"FileLoadAllVir2Data", {"target LoadAllDialog", fileDialog}},
         {"FileSaveAllVir2Data", {"target SaveAllDialog", fileDialog}},
         {"FileLoadSysexFile", {"target OpenFileDialog:RawSysexData,BankLoader", fileDialog}},
-        {"FileSaveAllDataasSysexfile", {"target SaveFileDialog:RawSysexData", fileDialog}},
-        {"ProgramLoadSingleProgram", {"target LoadProgramDialog", fileDialog}},
-        {"ProgramSaveSingleProgram", {"target SaveProgramDialog", fileDialog}},
+        {"FileSaveAllDataAsSysexFile", {"target SaveFileDialog:RawSysexData", fileDialog}},
+        {"FileLoadSingleProgram", {"target LoadProgramDialog", fileDialog}},
+        {"FileSaveSingleProgram", {"target SaveProgramDialog", fileDialog}},
         {"FileProgramBanks", {"mode 1 page 2"}},
-        {"FilePro208BankManagerLibrarian", {"target BankManager", "window BankManagerWindow"}},
+        {"FileBankManagerLibrarian", {"target BankManager", "window BankManagerWindow"}},
         {"FilePhantomBanks", {"target PhantomBanks", "window PhantomBankWindow"}},
         {"FilePreferences", {"window PreferencesWindow"}},
         {"FileQuit", {"modal QMessageBox Are you sure you want to exit?"}},
         {"EditPasteProgram", {editDump}, [](MenuRoutesTest&) {
-             SessionAccess::putInList(testCore().editSession.clipboards().programs, 0, namedProgram("Pasted"));
+             ProgramList::put(testCore().editSession.clipboards().programs, 0, namedProgram("Pasted"));
              testCore().editSession.clipboards().programCount = 1;
          }},
         {"EditCopyProgram", {"copies 1"}, [](MenuRoutesTest&) { testCore().editSession.clipboards().programCount = 0; }},
@@ -330,34 +331,34 @@ TEST_F(MenuRoutesTest, EveryItemAndShortcutOfTheEditorMenuBarReachesItsTarget)
         {"EditPasteSequencer", {editDump}, [](MenuRoutesTest&) { testCore().editSession.buffer().copySequencer(testCore().editSession.clipboards()); }},
         {"EditRenameProgram", {"target RenameProgram", "modal RenameDialog"}},
         {"EditInitializeProgram", {editDump}},
-        {"meuMIDISet", {"target MidiSetup", "window MidiSetupWindow"}},
-        {"mueMainSet", {"target GlobalSettings", "window GlobalSettingsWindow"}},
-        {"MIDIReceiveCurrentProgram", {"target RequestEditBuffer", "sent:f0012c06/5"}},
-        {"MIDITransmitCurrentProgram", {editDump}},
+        {"MidiSetup", {"target MidiSetup", "window MidiSetupWindow"}},
+        {"MidiGlobalSettings", {"target GlobalSettings", "window GlobalSettingsWindow"}},
+        {"MidiReceiveCurrentProgram", {"target RequestEditBuffer", "sent:f0012c06/5"}},
+        {"MidiTransmitCurrentProgram", {editDump}},
         {"ReceiveBankAllBanks", {"target ReceiveWindow:AllUserBanks", "modal BankReceiveWindow"}},
         {"TransmitBankAllBanks", {"target TransmitWindow", "modal BankTransmitWindow"}},
         // A bank that is not whole is not sent over the instrument's.
         {"TransmitBankAllBanks", {"modal QuestionDialog Program Bank not complete!"}, [](MenuRoutesTest&) { fillBank(2, 40); }},
         {"ParametersOscillators", {"mode 2 page 0"}},
         {"ParametersFilters", {"mode 2 page 1"}},
-        {"ParametersDelayLFO", {"mode 2 page 3"}},
+        {"ParametersDelayLfo", {"mode 2 page 3"}},
         {"ParametersModulation", {"mode 2 page 4"}},
         {"ParametersSequencer", {"mode 2 page 5"}},
-        {"ParametersTheLasyChanged", {"target LastChangedPage", "mode 2 page 0"}, [](MenuRoutesTest&) {
+        {"ParametersLastChanged", {"target LastChangedPage", "mode 2 page 0"}, [](MenuRoutesTest&) {
              testCore().editSession.flags().lastParameterGroup = 1; // an oscillator
          }},
         {"SnapShotAddSnapshot", {"target AddSnapshot", "snapshot added"}},
         {"SnapShotViewSnapShots", {"target SnapshotWindow", "window SnapshotWindow"}},
-        {"FileSequencerTemplates", {"target SequencerTemplateWindow", "window SequencerTemplateWindow"}},
-        {"FileFilterTemplates", {"target FilterTemplateWindow", "window FilterTemplateWindow"}},
-        {"OptionsProgramGenetics", {"mode 4 page 2"}},
-        {"OptionsMorpher", {"mode 3 page 2"}},
+        {"TemplatesSequencer", {"target SequencerTemplateWindow", "window SequencerTemplateWindow"}},
+        {"TemplatesFilter", {"target FilterTemplateWindow", "window FilterTemplateWindow"}},
+        {"SoundGeneratorsProgramGenetics", {"mode 4 page 2"}},
+        {"SoundGeneratorsMorpher", {"mode 3 page 2"}},
         {"SoundGeneratorsPatchMaker", {"target PatchMaker", "window PatchMaker"}},
-        {"DisplayFullScreen", {"full screen"}},
-        {"OptionsVPiano", {"target Piano", "window OnScreenPiano"}},
+        {"OptionsFullScreen", {"full screen"}},
+        {"OptionsPiano", {"target Piano", "window OnScreenPiano"}},
         {"OptionsXYPad", {"target XyPad", "window XyPadWindow"}},
-        {"AppleAbout", {"window AboutBox"}},
-        {"HelpHelpOnLine", {"url " + QUrl(QString::fromLatin1(EditorWindow::HelpAddress)).toString()}},
+        {"HelpAbout", {"window AboutBox"}},
+        {"HelpOnLine", {"url " + QUrl(QString::fromLatin1(EditorWindow::HelpAddress)).toString()}},
     };
     for (int k = 1; k <= 4; ++k) {
         const QString n = QString::number(k);
@@ -396,7 +397,7 @@ TEST_F(MenuRoutesTest, WithoutABrowserEveryHelpItemSaysWhereThePageIs)
         std::function<void()> act;
         QString where;
     } items[] = {
-        {"Help On Line", [this] { window->menuAction(QStringLiteral("HelpHelpOnLine"))->trigger(); }, help},
+        {"Help On Line", [this] { window->menuAction(QStringLiteral("HelpOnLine"))->trigger(); }, help},
         {"Vir 2 Help", [] { BankManagerWindow::instance(testCore().library, testCore().settings, testCore().generator, testCore().globalSettings, testCore().files, testCore().run, testCore().editSession, testCore().midi, testCore().commands, testCore().notices)->runMenuCommand(QStringLiteral("HelpVir2Help")); }, help},
         {"the about box's link",
          [] {
@@ -420,17 +421,17 @@ TEST_F(MenuRoutesTest, WithoutABrowserEveryHelpItemSaysWhereThePageIs)
 // the front where the user left it, at the width the user gave it.
 TEST_F(MenuRoutesTest, PianoOpensCentredOnceAndThenWhereItWasLeft)
 {
-    window->runMenuCommand(QStringLiteral("OptionsVPiano"));
+    window->runMenuCommand(QStringLiteral("OptionsPiano"));
     OnScreenPiano* piano = OnScreenPiano::existing();
     ASSERT_TRUE(piano && QTest::qWaitForWindowExposed(piano, GenerousWaitMs));
     const QRect centred = piano->geometry();
     const QRect left(centred.topLeft() + QPoint(40, 30), QSize(centred.width() - 100, centred.height()));
     piano->setGeometry(left);
-    window->runMenuCommand(QStringLiteral("OptionsVPiano"));
+    window->runMenuCommand(QStringLiteral("OptionsPiano"));
     EXPECT_EQ(piano->geometry(), left) << "open: brought to the front without moving";
     piano->close();
     ASSERT_FALSE(piano->isVisible());
-    window->runMenuCommand(QStringLiteral("OptionsVPiano"));
+    window->runMenuCommand(QStringLiteral("OptionsPiano"));
     EXPECT_EQ(OnScreenPiano::existing(), piano);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(piano, GenerousWaitMs));
     EXPECT_EQ(piano->geometry(), left) << "hidden by its close box: back where it was left";
@@ -461,7 +462,7 @@ TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
     const QString writeQuestion = QStringLiteral("modal QuestionDialog ") + ProgramCommands::writeReplaceQuestion(1, 3, 3);
     const auto withCopy = [bankPaneUp](MenuRoutesTest& t) {
         bankPaneUp(t);
-        SessionAccess::putInList(testCore().editSession.clipboards().programs, 0, namedProgram("Pasted"));
+        ProgramList::put(testCore().editSession.clipboards().programs, 0, namedProgram("Pasted"));
         testCore().editSession.clipboards().programCount = 1;
     };
     // A button of the program browser's pane.

@@ -2,7 +2,7 @@
 #include "FreshCore.h"
 
 #include "app/ui/QtMenuPresenter.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "ui/ModalAnswerer.h"
 
 #include <QTest>

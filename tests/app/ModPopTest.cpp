@@ -2,8 +2,11 @@
 #include "CommandSpy.h"
 #include "FreshCore.h"
 
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "model/ProgramList.h"
+#include "params/MenuItem.h"
 #include "model/ProgramTransfer.h"
+#include "protocol/SysexProtocol.h"
 
 #include <functional>
 
@@ -85,13 +88,12 @@ protected:
 
 TEST_F(ProgramCommandsTest, CopyAppendsAndTheEditBufferCopyReplaces)
 {
-    using namespace SessionAccess;
     ProgramCommands::copySlot(session, 0, 5);
     ProgramCommands::copySlot(session, 4, 7);
     ASSERT_EQ(testCore().editSession.clipboards().programCount, 2);
-    EXPECT_EQ(nameOf(*listEntry(testCore().editSession.clipboards().programs, 1)), "F1 7");
+    EXPECT_EQ(nameOf(*ProgramList::at(testCore().editSession.clipboards().programs, 1)), "F1 7");
     // A copy, not the slot's own program.
-    EXPECT_NE(listEntry(testCore().editSession.clipboards().programs, 0), testCore().editSession.bankImage().slot(0, 5));
+    EXPECT_NE(ProgramList::at(testCore().editSession.clipboards().programs, 0), testCore().editSession.bankImage().slot(0, 5));
 
     ProgramCommands::copySlot(session, 2, 5); // an empty slot adds nothing
     EXPECT_EQ(testCore().editSession.clipboards().programCount, 2);
@@ -99,7 +101,7 @@ TEST_F(ProgramCommandsTest, CopyAppendsAndTheEditBufferCopyReplaces)
     testCore().editSession.buffer().setName("Edit Buffer");
     ProgramCommands::copyEditBuffer(session);
     ASSERT_EQ(testCore().editSession.clipboards().programCount, 1);
-    EXPECT_EQ(nameOf(*listEntry(testCore().editSession.clipboards().programs, 0)), "Edit Buffer");
+    EXPECT_EQ(nameOf(*ProgramList::at(testCore().editSession.clipboards().programs, 0)), "Edit Buffer");
 }
 
 TEST_F(ProgramCommandsTest, CopyListHoldsAtMost10001Programs)
@@ -111,7 +113,6 @@ TEST_F(ProgramCommandsTest, CopyListHoldsAtMost10001Programs)
 
 TEST_F(ProgramCommandsTest, PasteWritesFromTheSlotOnAndStopsAtTheLastProgram)
 {
-    using namespace SessionAccess;
     testCore().editSession.clipboards().programCount = 0;
     for (int i = 0; i < 5; ++i)
         ProgramCommands::copySlot(session, 4, i);
@@ -141,7 +142,6 @@ TEST_F(ProgramCommandsTest, PasteWritesFromTheSlotOnAndStopsAtTheLastProgram)
 
 TEST_F(ProgramCommandsTest, PasteProgramGoesToTheEditBufferOnly)
 {
-    using namespace SessionAccess;
     ProgramCommands::pasteIntoEditBuffer(session); // nothing copied: nothing happens
     EXPECT_TRUE(sent().isEmpty());
 
@@ -158,7 +158,6 @@ TEST_F(ProgramCommandsTest, PasteProgramGoesToTheEditBufferOnly)
 
 TEST_F(ProgramCommandsTest, InitialiseSlotAndEditBuffer)
 {
-    using namespace SessionAccess;
     Program fresh;
     fresh.initialise();
     testCore().editSession.bankImage().setSlot(2, 10, named("U3 10"));
@@ -180,11 +179,10 @@ TEST_F(ProgramCommandsTest, InitialiseSlotAndEditBuffer)
 
 TEST_F(ProgramCommandsTest, OperationsThatReachOtherWindows)
 {
-    using namespace SessionAccess;
     ProgramCommands::saveSlotToFile(session, commands, 0, 4);
     ASSERT_EQ(reached, QList<Target>{Target::SaveProgramDialog});
     EXPECT_EQ(lastArguments.value(1).trimmed(), "U1 4");
-    EXPECT_EQ(savedDump, ProgramTransfer::editBufferDumpOf(*testCore().editSession.bankImage().slot(0, 4)));
+    EXPECT_EQ(savedDump, protocol::SysexProtocol::editBufferDump(testCore().editSession.bankImage().slot(0, 4)->record()));
 
     reached.clear();
     testCore().editSession.buffer().setName("Mine");
@@ -205,12 +203,11 @@ TEST_F(ProgramCommandsTest, OperationsThatReachOtherWindows)
 
 TEST_F(ProgramCommandsTest, PhantomAndLibraryCopiesAndTheCurrentSlot)
 {
-    using namespace SessionAccess;
     ProgramCommands::copyPhantomProgram(session, commands, 2, 6);
     ProgramCommands::copyLibraryProgram(session, commands, 3, 1);
     ASSERT_EQ(testCore().editSession.clipboards().programCount, 2);
-    EXPECT_EQ(nameOf(*listEntry(testCore().editSession.clipboards().programs, 0)), "Phantom 6");
-    EXPECT_EQ(nameOf(*listEntry(testCore().editSession.clipboards().programs, 1)), "Library 1");
+    EXPECT_EQ(nameOf(*ProgramList::at(testCore().editSession.clipboards().programs, 0)), "Phantom 6");
+    EXPECT_EQ(nameOf(*ProgramList::at(testCore().editSession.clipboards().programs, 1)), "Library 1");
 
     testCore().editSession.flags().currentBank = 4;
     testCore().editSession.flags().currentProgram = 20;
@@ -239,13 +236,12 @@ TEST_F(ProgramCommandsTest, BankRowMenuItems)
 
 TEST_F(ProgramCommandsTest, BankRowMenuChoices)
 {
-    using namespace SessionAccess;
     ProgramCommands::copySlot(session, 4, 1);
     ProgramCommands::copySlot(session, 4, 2);
     presenter.choose = "Copy U1 7";
     ProgramCommands::runBankRowMenu(session, commands, notices, "U1 7", 0, 7);
     ASSERT_EQ(testCore().editSession.clipboards().programCount, 1); // the list holds this program alone
-    EXPECT_EQ(nameOf(*listEntry(testCore().editSession.clipboards().programs, 0)), "U1 7");
+    EXPECT_EQ(nameOf(*ProgramList::at(testCore().editSession.clipboards().programs, 0)), "U1 7");
 
     presenter.choose = "Paste U1 7";
     notice.answer = platform::UserNotice::Ok; // the questions of Paste and Initialize

@@ -4,12 +4,12 @@
 #include "WholeAppFixture.h"
 #include "Waits.h"
 
-#include "banks/AddToLibraryDialog.h"
-#include "banks/BankManagerWindow.h"
-#include "banks/SnapshotWindow.h"
+#include "banks/ui/AddToLibraryDialog.h"
+#include "banks/ui/BankManagerWindow.h"
+#include "banks/ui/SnapshotWindow.h"
 #include "editor/DisplayModes.h"
 #include "generator/ui/GenerationFilters.h"
-#include "controls/PictureButton.h"
+#include "controls/ui/PictureButton.h"
 #include "model/Library.h"
 #include "model/Snapshots.h"
 #include "sim/CoreRoad.h"
@@ -242,7 +242,7 @@ TEST_F(NameDialogs, ANameTypedAtOnceIsTheNameStored)
              front(w);
              w->libraryGrid->setCurrentItem(w->libraryGrid->topLevelItem(1));
              t.taken();
-             w->runMenuCommand(QStringLiteral("mnuLRen"));
+             w->runMenuCommand(QStringLiteral("LibrarianRename"));
          },
          {},
          [] { return testLibrary().programAt(2, 1)->nameBytes(); }, [] { return std::string(); }},

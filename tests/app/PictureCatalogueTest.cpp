@@ -25,7 +25,7 @@ TEST(PictureCatalogue, EveryPictureIsDrawn)
         const char* file;
         const QPixmap& (*accessor)();
     } catalogue[] = {
-#define VIR2_PICTURE_ENTRY(item, file, clear) {file, &Pictures::item},
+#define VIR2_PICTURE_ENTRY(role, file, clear) {file, &Pictures::role},
         VIR2_PICTURE_CATALOGUE(VIR2_PICTURE_ENTRY)
 #undef VIR2_PICTURE_ENTRY
     };

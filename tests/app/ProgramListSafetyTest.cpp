@@ -4,22 +4,22 @@
 #include "WholeAppFixture.h"
 #include "Waits.h"
 
-#include "banks/BankGridsPanel.h"
-#include "banks/CategoryBankBrowser.h"
-#include "banks/BankManagerWindow.h"
-#include "banks/ProgramBrowserStrip.h"
-#include "banks/PhantomBankWindow.h"
-#include "banks/SnapshotWindow.h"
-#include "banks/WriteProgramDialog.h"
-#include "controls/CaptionedLedSwitch.h"
-#include "controls/PictureButton.h"
-#include "controls/ProgramGrid.h"
+#include "banks/ui/BankGridsPanel.h"
+#include "banks/ui/CategoryBankBrowser.h"
+#include "banks/ui/BankManagerWindow.h"
+#include "banks/ui/ProgramBrowserStrip.h"
+#include "banks/ui/PhantomBankWindow.h"
+#include "banks/ui/SnapshotWindow.h"
+#include "banks/ui/WriteProgramDialog.h"
+#include "controls/ui/CaptionedLedSwitch.h"
+#include "controls/ui/PictureButton.h"
+#include "controls/ui/ProgramGrid.h"
 #include "editor/DisplayModes.h"
 #include "files/DataFiles.h"
 #include "generator/ui/MorpherPane.h"
 #include "generator/ui/GeneticsPane.h"
 #include "generator/ui/GeneticsList.h"
-#include "model/SessionAccess.h"
+#include "model/ProgramList.h"
 #include "model/EditSession.h"
 #include "model/Library.h"
 #include "model/Snapshots.h"
@@ -89,7 +89,7 @@ public:
     static void fillBanks()
     {
         for (int bank = 0; bank < 8; ++bank)
-            for (int slot = 0; slot < SessionAccess::SlotsPerBank; ++slot)
+            for (int slot = 0; slot < BankImage::SlotsPerBank; ++slot)
                 testCore().editSession.bankImage().setSlot(bank, slot, named(QStringLiteral("B%1 P%2").arg(bank + 1).arg(slot + 1)));
     }
     static ProgramPtr named(const QString& name)
@@ -351,7 +351,7 @@ QStringList copiedNames()
     QStringList names;
     const ProgramClipboards& clip = testCore().editSession.clipboards();
     for (int i = 0; i < clip.programCount; ++i)
-        names << QString::fromLatin1(SessionAccess::listEntry(clip.programs, i)->nameBytes()).trimmed();
+        names << QString::fromLatin1(ProgramList::at(clip.programs, i)->nameBytes()).trimmed();
     return names;
 }
 
@@ -577,10 +577,10 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
          },
          [&fresh] { return fresh.record(); }, true},
         {"bank manager, Bank > Initialize", {},
-         [bankManager](ProgramListSafety&) { bankManager()->runMenuCommand(QStringLiteral("mnuIni")); },
+         [bankManager](ProgramListSafety&) { bankManager()->runMenuCommand(QStringLiteral("BankInitialize")); },
          [&fresh] { return fresh.record(); }, true},
         {"bank manager, Load Factory Preset Bank > Bank F 1 into U2", {},
-         [bankManager](ProgramListSafety&) { bankManager()->runMenuCommand(QStringLiteral("Pro21stReleaseBankF1")); },
+         [bankManager](ProgramListSafety&) { bankManager()->runMenuCommand(QStringLiteral("FirstReleaseBankF1")); },
          [&factory] { return factory.mid(3 * 1024, 1024); }, false},
     };
 
@@ -588,7 +588,7 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
         for (const char* answer : {"&Cancel", "&OK"}) {
             SCOPED_TRACE(QStringLiteral("%1, %2").arg(QString::fromLatin1(c.name), QString::fromLatin1(answer)).toStdString());
             fillBanks();
-            SessionAccess::putInList(testCore().editSession.clipboards().programs, 0, named(QStringLiteral("Pasted")));
+            ProgramList::put(testCore().editSession.clipboards().programs, 0, named(QStringLiteral("Pasted")));
             testCore().editSession.clipboards().programCount = 1;
             const QByteArray before = testCore().editSession.bankImage().slot(1, 3)->record();
             window->editBufferRequestTimer->stop();

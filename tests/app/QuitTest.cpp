@@ -3,7 +3,7 @@
 #include "Waits.h"
 
 #include "app/ui/AppShell.h"
-#include "banks/PhantomBankWindow.h"
+#include "banks/ui/PhantomBankWindow.h"
 #include "editor/EditorWindow.h"
 #include "ui/ModalAnswerer.h"
 
@@ -82,10 +82,10 @@ TEST_F(QuitTest, AConfirmedQuitEndsTheRunWhateverIsOpen)
         QString name;
         QStringList menus;
     };
-    const QStringList every = {"SnapShotViewSnapShots", "FilePhantomBanks", "OptionsXYPad", "mueMainSet",
-                               "OptionsVPiano", "FileSequencerTemplates", "FileFilterTemplates",
-                               "FilePro208BankManagerLibrarian", "meuMIDISet", "SoundGeneratorsPatchMaker",
-                               "FilePreferences", "AppleAbout"};
+    const QStringList every = {"SnapShotViewSnapShots", "FilePhantomBanks", "OptionsXYPad", "MidiGlobalSettings",
+                               "OptionsPiano", "TemplatesSequencer", "TemplatesFilter",
+                               "FileBankManagerLibrarian", "MidiSetup", "SoundGeneratorsPatchMaker",
+                               "FilePreferences", "HelpAbout"};
     std::vector<Case> cases = {{"nothing but the editor", {}}};
     for (const QString& m : every)
         cases.push_back({m, {m}});

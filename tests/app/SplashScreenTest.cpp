@@ -3,6 +3,7 @@
 
 #include "app/ui/SplashScreen.h"
 #include "app/ui/SplashPictures.h"
+#include "controls/PictureCatalogue.h"
 #include "controls/PictureFactory.h"
 
 #include <QCoreApplication>
@@ -109,7 +110,7 @@ TEST_F(SplashScreenTest, PressesStopAtThePanel)
 TEST_F(SplashScreenTest, WithoutItsPicturesTheRequestStillStarts)
 {
     SplashScreen bare(&window, [this] { ++timer1Starts; });
-    PictureFactory::registerPicture("Vir2_splash_kbd.bmp", QSize(), [](QPainter&, QSize) {});
+    PictureFactory::registerPicture(PictureFile::instrumentFrontPanel(), QSize(), [](QPainter&, QSize) {});
     bare.showSplash(window.width(), window.height());
     EXPECT_FALSE(bare.isVisible());
     EXPECT_EQ(timer1Starts, 1);

@@ -5,11 +5,12 @@
 #include "midi/MidiSettingsFile.h"
 #include "midi/ControllerNames.h"
 #include "midi/MidiPorts.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "params/ParameterEntries.h"
 #include "params/ParameterEntry.h"
 #include "midi/MidiSession.h"
 #include "protocol/SysexProtocol.h"
+#include "model/ProgramTransfer.h"
 
 #include <stdexcept>
 
@@ -24,7 +25,7 @@ protected:
     {
         EXPECT_TRUE(testCore().editSession.buffer().isUsable());
         EXPECT_NE(testCore().parameters.entry(283), nullptr);
-        EXPECT_EQ(SysexProtocol::header(), bytesFromHex("F0012C"));
+        EXPECT_EQ(protocol::SysexProtocol::header(), bytesFromHex("F0012C"));
         EXPECT_EQ(testCore().editSession.categoryNames()[24], "Pads");
         EXPECT_EQ(testCore().editSession.categoryNames()[25], "Arpeggiator");
         EXPECT_FALSE(testCore().editSession.categoryNames()[0].isEmpty());
@@ -150,7 +151,7 @@ TEST_F(StartUpTest, AFailingStepDoesNotStopTheOthers)
     // Everything after the failures still ran.
     EXPECT_TRUE(testCore().editSession.buffer().isUsable());
     EXPECT_EQ(testCore().editSession.categoryNames()[25], "Arpeggiator");
-    EXPECT_EQ(SysexProtocol::header(), bytesFromHex("F0012C"));
+    EXPECT_EQ(protocol::SysexProtocol::header(), bytesFromHex("F0012C"));
     // The last step too: the commands that need no window are there.
     EXPECT_TRUE(testCore().commands.requestEditBuffer.hasHandler());
     EXPECT_TRUE(testCore().commands.addSnapshot.hasHandler());
@@ -237,7 +238,7 @@ TEST_F(StartUpTest, StartUpLinksTheLayersOfTheCore)
     EXPECT_EQ(quint8(midi.sent()[0][1]), 99);
 
     midi.clear();
-    ASSERT_TRUE(Program::sendToEditBuffer(testCore().editSession, testCore().editSession.buffer(), false));
+    ASSERT_TRUE(ProgramTransfer::sendToEditBuffer(testCore().editSession, testCore().editSession.buffer(), false));
     midi.flush();
     ASSERT_FALSE(midi.sent().isEmpty());
     EXPECT_TRUE(midi.sent()[0].startsWith(bytesFromHex("F0012C"))) << "the edit buffer goes out as a dump";

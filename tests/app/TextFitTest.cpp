@@ -5,20 +5,20 @@
 #include "Waits.h"
 
 #include "app/ui/AppShell.h"
-#include "banks/AddToLibraryDialog.h"
+#include "banks/ui/AddToLibraryDialog.h"
 #include "banks/PhantomBanks.h"
 #include "commands/CommandRegistry.h"
-#include "controls/PictureScrollBar.h"
-#include "controls/QuestionBox.h"
-#include "controls/PaneScroll.h"
-#include "controls/ProgramGrid.h"
+#include "controls/ui/PictureScrollBar.h"
+#include "controls/ui/QuestionBox.h"
+#include "controls/ui/PaneScroll.h"
+#include "controls/ui/ProgramGrid.h"
 #include "editor/EditorWindow.h"
 #include "editor/DisplayModes.h"
 #include "generator/ui/GeneticsPane.h"
 #include "instrumentsettings/ui/GlobalPanelWindow.h"
 #include "instrumentsettings/ui/GlobalSettingsWindow.h"
 #include "midisetup/ui/PianoStatusWindow.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/Library.h"
 #include "model/Snapshots.h"
 #include "transfer/ui/BankReceiveWindow.h"
@@ -195,7 +195,7 @@ class TextFitTest : public ShellTest {
 protected:
     TextFitTest()
     {
-        // A desktop whose own font is larger than the windows are designed for.
+        // A desktop whose own font is larger than the windows are laid out for.
         QFont desktop = QApplication::font();
         desktop.setPointSize(11);
         QApplication::setFont(desktop);
@@ -204,7 +204,7 @@ protected:
         // Every list full of names as long as a name can be: the banks, a phantom bank (from its
         // file), the library, the snapshots and the edit buffer.
         for (int bank = 0; bank < 8; ++bank)
-            for (int slot = 0; slot < SessionAccess::SlotsPerBank; ++slot)
+            for (int slot = 0; slot < BankImage::SlotsPerBank; ++slot)
                 testCore().editSession.bankImage().setSlot(bank, slot, longNamed());
         for (int slot = 0; slot < PhantomBanks::Slots; ++slot)
             testPhantoms().setProgram(0, slot, longNamed());

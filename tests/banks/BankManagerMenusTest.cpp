@@ -5,10 +5,10 @@
 #include "Waits.h"
 #include "app/ui/AboutBox.h"
 #include "app/ui/AppShell.h"
-#include "controls/DrawHelpers.h"
-#include "controls/PictureButton.h"
-#include "banks/BankManagerMenus.h"
-#include "banks/RenameDialog.h"
+#include "controls/ui/DrawHelpers.h"
+#include "controls/ui/PictureButton.h"
+#include "banks/ui/BankManagerMenus.h"
+#include "banks/ui/RenameDialog.h"
 #include "commands/CommandRegistry.h"
 #include "files/TypedFileCommands.h"
 #include "instrumentsettings/ui/GlobalSettingsWindow.h"
@@ -16,7 +16,7 @@
 #include "midi/ControllerNames.h"
 #include "midi/MidiTraffic.h"
 #include "midi/BankSendQueue.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
 #include "sim/SimulatedInstrument.h"
@@ -145,51 +145,51 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
 
     const std::vector<MenuCase> cases = {
         // File
-        {"FileLoadAllPro208Data", {}, {}, reachedWith(Target::OpenFileDialog, {"AllBanksData", "KeptForCaller"})},
-        {"FileSaveAllPro208Data", {}, {}, reachedWith(Target::SaveFileDialog, {"AllBanksData"})},
+        {"FileLoadAllVir2Data", {}, {}, reachedWith(Target::OpenFileDialog, {"AllBanksData", "KeptForCaller"})},
+        {"FileSaveAllVir2Data", {}, {}, reachedWith(Target::SaveFileDialog, {"AllBanksData"})},
         {"FileLoadSysexFile", {}, {}, reachedWith(Target::OpenFileDialog, {"RawSysexData", "BankLoader"})},
-        {"FileSaveAllBanksasSysexFile", {}, {}, reachedWith(Target::SaveFileDialog, {"RawSysexData"})},
+        {"FileSaveAllBanksAsSysexFile", {}, {}, reachedWith(Target::SaveFileDialog, {"RawSysexData"})},
         // A factory bank replaces a user bank once the question allows it; a factory bank on
         // show is refilled without one.
-        {"Pro21stReleaseBankF1", {}, click("&OK"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), factory.mid(5 * 1024, 1024)); }},
-        {"Pro21stReleaseBankF1", {}, click("&Cancel"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), slotRecord(0, 5)); }},
-        {"Pro21stReleaseBankF2", {}, click("&OK"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), factory.mid(101376 + 5 * 1024, 1024)); }},
-        {"Pro21stReleaseBankF3", {}, click("&OK"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), factory.mid(2 * 101376 + 5 * 1024, 1024)); }},
-        {"Pro21stReleaseBankF4", [this] { w->bankButtonPressed(7); }, {},
+        {"FirstReleaseBankF1", {}, click("&OK"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), factory.mid(5 * 1024, 1024)); }},
+        {"FirstReleaseBankF1", {}, click("&Cancel"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), slotRecord(0, 5)); }},
+        {"FirstReleaseBankF2", {}, click("&OK"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), factory.mid(101376 + 5 * 1024, 1024)); }},
+        {"FirstReleaseBankF3", {}, click("&OK"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), factory.mid(2 * 101376 + 5 * 1024, 1024)); }},
+        {"FirstReleaseBankF4", [this] { w->bankButtonPressed(7); }, {},
          [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(7, 5)->record(), factory.mid(3 * 101376 + 5 * 1024, 1024)); }},
         {"FileProgramBanks", {}, {}, reachedWith(Target::EditorDisplayMode, {"1"})},
         {"FilePhantomProgramBanks", {}, {}, [this] { EXPECT_EQ(count(Target::PhantomBanks), 1); }},
         {"FileQuit", {}, {}, [this] { EXPECT_FALSE(w->isVisible()); }},
         // Bank
-        {"mnuCopy", [this] { select(w->bankGrid, {4, 6}); }, {}, [] { EXPECT_EQ(testCore().editSession.clipboards().programCount, 2); }},
-        {"mnuPaste",
+        {"BankCopy", [this] { select(w->bankGrid, {4, 6}); }, {}, [] { EXPECT_EQ(testCore().editSession.clipboards().programCount, 2); }},
+        {"BankPaste",
          [this] {
              select(w->bankGrid, {10});
              w->copyFromBank();
              select(w->bankGrid, {4});
          },
          click("&OK"), sentOnly({SimulatedInstrument::programDump(0, 4, slotRecord(0, 10))})},
-        {"mnuRen", [this] { select(w->bankGrid, {4}); }, closeModal, [&] { EXPECT_EQ(modalClass, "RenameDialog BN"); }},
-        {"mnuRen", [this] { w->bankButtonPressed(4); select(w->bankGrid, {4}); }, {}, [&] { EXPECT_EQ(modalClass, ""); }},
-        {"mnuIni", [this] { select(w->bankGrid, {4}); }, click("&OK"), sentOnly({SimulatedInstrument::programDump(0, 4, initial.record())})},
-        {"mnuIni", [this] { select(w->bankGrid, {4}); }, click("&Cancel"), sentOnly({})},
-        {"EditProgramFromBank", [] { testCore().editSession.flags().currentProgram = 6; }, {},
+        {"BankRename", [this] { select(w->bankGrid, {4}); }, closeModal, [&] { EXPECT_EQ(modalClass, "RenameDialog BN"); }},
+        {"BankRename", [this] { w->bankButtonPressed(4); select(w->bankGrid, {4}); }, {}, [&] { EXPECT_EQ(modalClass, ""); }},
+        {"BankInitialize", [this] { select(w->bankGrid, {4}); }, click("&OK"), sentOnly({SimulatedInstrument::programDump(0, 4, initial.record())})},
+        {"BankInitialize", [this] { select(w->bankGrid, {4}); }, click("&Cancel"), sentOnly({})},
+        {"BankEditProgram", [] { testCore().editSession.flags().currentProgram = 6; }, {},
          [&] {
              sentOnly({SimulatedInstrument::editBufferDump(slotRecord(0, 6))})();
              EXPECT_EQ(count(Target::ShowMainWindow), 0);
              EXPECT_TRUE(w->isVisible()) << "only the Edit button makes way for the editor";
          }},
         {"BankNewBank", {}, click("&NO"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 7)->record(), initial.record()); }},
-        {"mnuLUD", {}, {}, reachedWith(Target::LoadBankDialog, {"0"})},
-        {"mnuSUD", {}, {},
+        {"BankLoad", {}, {}, reachedWith(Target::LoadBankDialog, {"0"})},
+        {"BankSave", {}, {},
          [this] {
              ASSERT_EQ(count(Target::SaveBankDialog), 1);
              EXPECT_EQ(last(Target::SaveBankDialog).value(1), "Vir 2 Bank U1");
          }},
-        {"mnuSUD", [this] { w->bankButtonPressed(5); }, {}, [this] { EXPECT_EQ(count(Target::SaveBankDialog), 0); }},
+        {"BankSave", [this] { w->bankButtonPressed(5); }, {}, [this] { EXPECT_EQ(count(Target::SaveBankDialog), 0); }},
         // Librarian
-        {"mnuLCopy", [this] { select(w->libraryGrid, {0, 2}); }, {}, [] { EXPECT_EQ(testCore().editSession.clipboards().programCount, 2); }},
-        {"mnuLPaste",
+        {"LibrarianCopy", [this] { select(w->libraryGrid, {0, 2}); }, {}, [] { EXPECT_EQ(testCore().editSession.clipboards().programCount, 2); }},
+        {"LibrarianPaste",
          [this] {
              select(w->bankGrid, {8});
              w->copyFromBank();
@@ -197,26 +197,26 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
          {}, [] { EXPECT_EQ(names(3), QStringList({"L0", "L1", "L2", "Slot8"})); }},
         // Cut, Delete and Clear Category remove programs once the question allows it; Cancel
         // changes nothing, the clipboard included.
-        {"mnuLCut", [this] { select(w->libraryGrid, {1}); }, click("&OK"),
+        {"LibrarianCut", [this] { select(w->libraryGrid, {1}); }, click("&OK"),
          [] {
              EXPECT_EQ(names(3), QStringList({"L0", "L2"}));
              EXPECT_EQ(testCore().editSession.clipboards().programCount, 1);
          }},
-        {"mnuLCut", [this] { select(w->libraryGrid, {1}); }, click("&Cancel"),
+        {"LibrarianCut", [this] { select(w->libraryGrid, {1}); }, click("&Cancel"),
          [] {
              EXPECT_EQ(names(3), QStringList({"L0", "L1", "L2"}));
              EXPECT_EQ(testCore().editSession.clipboards().programCount, 0);
          }},
-        {"mnuLDel", [this] { select(w->libraryGrid, {0}); }, click("&OK"), [] { EXPECT_EQ(names(3), QStringList({"L1", "L2"})); }},
-        {"mnuLDel", [this] { select(w->libraryGrid, {0}); }, click("&Cancel"), [] { EXPECT_EQ(names(3), QStringList({"L0", "L1", "L2"})); }},
-        {"EditProgramFromLib", [this] { select(w->libraryGrid, {1}); }, {},
+        {"LibrarianDelete", [this] { select(w->libraryGrid, {0}); }, click("&OK"), [] { EXPECT_EQ(names(3), QStringList({"L1", "L2"})); }},
+        {"LibrarianDelete", [this] { select(w->libraryGrid, {0}); }, click("&Cancel"), [] { EXPECT_EQ(names(3), QStringList({"L0", "L1", "L2"})); }},
+        {"LibrarianEditProgram", [this] { select(w->libraryGrid, {1}); }, {},
          [&] {
              sentOnly({SimulatedInstrument::editBufferDump(libRecord(1))})();
              EXPECT_EQ(count(Target::ShowMainWindow), 0);
              EXPECT_TRUE(w->isVisible()) << "only the Edit button makes way for the editor";
          }},
-        {"mnuLRen", [this] { select(w->libraryGrid, {0}); }, closeModal, [&] { EXPECT_EQ(modalClass, "RenameDialog LL"); }},
-        {"mnuNEWL",
+        {"LibrarianRename", [this] { select(w->libraryGrid, {0}); }, closeModal, [&] { EXPECT_EQ(modalClass, "RenameDialog LL"); }},
+        {"LibrarianNewLibrary",
          [this] {
              notice.answer = platform::UserNotice::Ok;
              saveSucceeds = true;
@@ -226,23 +226,23 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
              EXPECT_EQ(count(Target::SaveLibraryDialog), 1);
              EXPECT_TRUE(names(3).isEmpty());
          }},
-        {"EditClearCategory", {}, click("&OK"), [] { EXPECT_TRUE(names(3).isEmpty()); }},
-        {"EditClearCategory", {}, click("&Cancel"), [] { EXPECT_EQ(names(3), QStringList({"L0", "L1", "L2"})); }},
-        {"mnuLibLoad", {}, {}, [this] { EXPECT_EQ(count(Target::ImportLibraryDialog), 1); }},
-        {"mnuLibSave", {}, {}, [this] { EXPECT_EQ(count(Target::SaveLibraryDialog), 1); }},
+        {"LibrarianClearCategory", {}, click("&OK"), [] { EXPECT_TRUE(names(3).isEmpty()); }},
+        {"LibrarianClearCategory", {}, click("&Cancel"), [] { EXPECT_EQ(names(3), QStringList({"L0", "L1", "L2"})); }},
+        {"LibrarianLoadFile", {}, {}, [this] { EXPECT_EQ(count(Target::ImportLibraryDialog), 1); }},
+        {"LibrarianSaveFile", {}, {}, [this] { EXPECT_EQ(count(Target::SaveLibraryDialog), 1); }},
         {"LibrarianLoadSingleProgram", {}, {}, [this] { EXPECT_EQ(count(Target::LoadProgramDialog), 1); }},
-        {"mnuLFUB", {}, click("&NO"), [] { EXPECT_EQ(testLibrary().count(3), 3 + 99); }},
-        {"mnuAFT", {}, {}, [this] { EXPECT_EQ(notice.notices.value(notice.notices.size() - 1), "Nothing to paste!"); }},
+        {"LibrarianLoadFromUserBank", {}, click("&NO"), [] { EXPECT_EQ(testLibrary().count(3), 3 + 99); }},
+        {"LibrarianAddFromTopOffspring", {}, {}, [this] { EXPECT_EQ(notice.notices.value(notice.notices.size() - 1), "Nothing to paste!"); }},
         // MIDI
-        {"MIDIMidiSetup", {}, {}, [this] { EXPECT_EQ(count(Target::MidiSetup), 1); }},
-        {"MIDIGlobalSettings", {}, {},
+        {"MidiSetup", {}, {}, [this] { EXPECT_EQ(count(Target::MidiSetup), 1); }},
+        {"MidiGlobalSettings", {}, {},
          [] {
              ASSERT_NE(GlobalSettingsWindow::existing(), nullptr);
              EXPECT_TRUE(GlobalSettingsWindow::existing()->isVisible());
              GlobalSettingsWindows::uninstall();
          }},
-        {"mnuRC", {}, {}, reachedWith(Target::ReceiveWindow, {"UserBank1"})},
-        {"mnuTR", {}, {},
+        {"MidiReceiveBank", {}, {}, reachedWith(Target::ReceiveWindow, {"UserBank1"})},
+        {"MidiTransmitBank", {}, {},
          [&] {
              EXPECT_EQ(count(Target::TransmitWindow), 1);
              EXPECT_EQ(testCore().midi.transfer().kind(), TransferKind::UserBank1);
@@ -250,20 +250,20 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
              sentOnly({})();
          }},
         // Sound Generators and Options
-        {"OptionsGenetics", {}, {}, reachedWith(Target::EditorDisplayMode, {"4"})},
+        {"SoundGeneratorsProgramGenetics", {}, {}, reachedWith(Target::EditorDisplayMode, {"4"})},
         {"SoundGeneratorsMorpher", {}, {}, reachedWith(Target::EditorDisplayMode, {"3"})},
         {"OptionsPiano", {}, {}, [this] { EXPECT_EQ(count(Target::Piano), 1); }},
         {"OptionsXYPad", {}, {}, [this] { EXPECT_EQ(count(Target::XyPad), 1); }},
         // Help
         {"HelpVir2Help", {}, {}, [this] { EXPECT_EQ(count(Target::HelpPage), 1); }},
-        {"FileAbout", {}, {},
+        {"HelpAbout", {}, {},
          [] {
              ASSERT_NE(AboutBox::existing(), nullptr);
              EXPECT_TRUE(AboutBox::existing()->isVisible());
              EXPECT_EQ(AboutBox::existing()->windowModality(), Qt::ApplicationModal);
              delete AboutBox::existing();
          }},
-        {"HelpPro208OSUpdate", {}, {}, [this] { EXPECT_EQ(count(Target::OsUpdateWindow), 1); }},
+        {"HelpUpdater", {}, {}, [this] { EXPECT_EQ(count(Target::OsUpdateWindow), 1); }},
     };
 
     // The table walks every item of the menu bar.
@@ -319,9 +319,9 @@ TEST_F(BankManagerCommands, OnlyTheEditButtonsHideTheBankManager)
         bool hides;
     };
     const Case cases[] = {
-        {"Edit Program From Bank", [this] { w->menuItem("EditProgramFromBank")->trigger(); }, slotRecord(0, 6), false},
+        {"Edit Program From Bank", [this] { w->menuItem("BankEditProgram")->trigger(); }, slotRecord(0, 6), false},
         {"Ctrl+E", [this] { QTest::keyClick(w, Qt::Key_E, Qt::ControlModifier); }, slotRecord(0, 6), false},
-        {"Edit Program From Lib", [this] { w->menuItem("EditProgramFromLib")->trigger(); }, libRecord(1), false},
+        {"Edit Program From Lib", [this] { w->menuItem("LibrarianEditProgram")->trigger(); }, libRecord(1), false},
         {"bank Edit button", [this] { QTest::mouseClick(w->editFromBankButton, Qt::LeftButton); }, slotRecord(0, 6), true},
         {"library Edit button", [this] { QTest::mouseClick(w->editFromLibraryButton, Qt::LeftButton); }, libRecord(1), true},
     };
@@ -374,7 +374,7 @@ TEST_F(BankManagerCommands, NewLibraryEmptiesOnlyALibraryThatWasSaved)
     // An empty library is reset with a word, no question and no save.
     notice.questions.clear();
     reached.clear();
-    w->runMenuCommand("mnuNEWL");
+    w->runMenuCommand("LibrarianNewLibrary");
     EXPECT_TRUE(notice.questions.isEmpty());
     EXPECT_EQ(count(Target::SaveLibraryDialog), 0);
     EXPECT_EQ(notice.notices.value(notice.notices.size() - 1), "Nothing in the Library!");

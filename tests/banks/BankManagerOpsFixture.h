@@ -5,7 +5,6 @@
 #include "BankManagerFixture.h"
 #include "TestMidi.h"
 #include "midi/ControllerNames.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "sim/SimulatedInstrument.h"
 

@@ -4,21 +4,20 @@
 #include "BankManagerOpsFixture.h"
 #include "TestMidi.h"
 #include "commands/CommandTargets.h"
-#include "controls/DrawHelpers.h"
+#include "controls/ui/DrawHelpers.h"
 #include "commands/ProgramCommands.h"
-#include "banks/BankManagerWindow.h"
+#include "banks/ui/BankManagerWindow.h"
 #include "banks/BankBrowser.h"
 #include "banks/LibraryFileLoading.h"
-#include "banks/PhantomBankWindow.h"
+#include "banks/ui/PhantomBankWindow.h"
 #include "banks/PhantomBanks.h"
-#include "banks/RenameDialog.h"
-#include "controls/CaptionedLedSwitch.h"
+#include "banks/ui/RenameDialog.h"
+#include "controls/ui/CaptionedLedSwitch.h"
 #include "files/DataFiles.h"
 #include "instrumentsettings/ui/GlobalSettingsWindow.h"
 #include "instrumentsettings/ui/GlobalPanelWindow.h"
 #include "instrumentsettings/ui/GlobalSettingsWindows.h"
-#include "midi/ControllerNames.h"
-#include "model/SessionAccess.h"
+#include "model/ProgramList.h"
 #include "model/EditSession.h"
 #include "model/Library.h"
 #include "model/DragList.h"
@@ -102,7 +101,7 @@ TEST_F(BankManagerOps, PasteAsksAndSendsTheNamedDumps)
         QString question;
         QList<int> written; // slots written, in order, from copy entry 0
     };
-    const QString nl = ControllerNames::LineBreak;
+    const QString nl = QStringLiteral("\n");
     const Case cases[] = {
         {{10}, 4, "Write/Replace Program: " + nl + "U1 P 05" + nl + " in the Bank?", {4}},
         {{10, 11, 12, 13, 14}, 96, "Write/Replace Programs: " + nl + "U1 P 97  . . . U1 P 99" + nl + " in the Bank?", {96, 97, 98}},
@@ -146,7 +145,7 @@ TEST_F(BankManagerOps, PasteSkipsUnusableProgramsAndSendsNoBrokenDump)
 {
     select(w->bankGrid, {0, 1, 2});
     w->copyFromBank();
-    SessionAccess::putInList(testCore().editSession.clipboards().programs, 1, programOf(QByteArray(100, 'x')));
+    ProgramList::put(testCore().editSession.clipboards().programs, 1, programOf(QByteArray(100, 'x')));
     select(w->bankGrid, {40});
     midi.clear();
     ModalAnswerer answers;
@@ -181,7 +180,7 @@ TEST_F(BankManagerOps, LibraryDropAndMoveToTheBank)
         answers.clickButton("&OK");
         w->arrowPressed(1);
         ASSERT_TRUE(answers.allAnswered());
-        const QString nl = ControllerNames::LineBreak;
+        const QString nl = QStringLiteral("\n");
         EXPECT_TRUE(answers.seen().last().contains("Write/Replace Program: " + nl + "U1 P 11  Slot10 and U1 P 12  Slot11" + nl +
                                                    " in the USER 1 Bank?"));
     }
@@ -220,12 +219,12 @@ TEST_F(BankManagerOps, LibraryCopyDeleteAndMovesRoundTripThroughTheLibraryFile)
     {
         ModalAnswerer cut;
         cut.clickButton("&OK");
-        w->runMenuCommand("mnuLCut");
+        w->runMenuCommand("LibrarianCut");
         EXPECT_EQ(cut.seen(), QStringList{"Cut from the library: 002 A3?"});
     }
     EXPECT_EQ(names(2), QStringList({"A1"}));
     w->showCategoryFromTop(4);
-    w->runMenuCommand("mnuLPaste");
+    w->runMenuCommand("LibrarianPaste");
     EXPECT_EQ(names(4), QStringList({"A3"}));
 
     // Bank to library: one program into its own category, no question.
@@ -379,13 +378,13 @@ TEST_F(BankManagerDrops, CategoryLabelsFileWhatIsDroppedOnThem)
 
 TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBankOnShow)
 {
-    SessionAccess::putInList(testCore().generator.topOffspring, 0, programOf(record(900, 4, "Kid0")));
-    SessionAccess::putInList(testCore().generator.topOffspring, 1, programOf(record(901, 4, "Kid1")));
+    ProgramList::put(testCore().generator.topOffspring, 0, programOf(record(900, 4, "Kid0")));
+    ProgramList::put(testCore().generator.topOffspring, 1, programOf(record(901, 4, "Kid1")));
     testCore().generator.topOffspringCount = 2;
     auto dragKids = [] {
         testCore().editSession.clipboards().draggedCount = 0;
         for (int k = 0; k < 2; ++k)
-            DragList::add(testCore().editSession.clipboards(), SessionAccess::listEntry(testCore().generator.topOffspring, k).get());
+            DragList::add(testCore().editSession.clipboards(), ProgramList::at(testCore().generator.topOffspring, k).get());
     };
     struct Case {
         const char* what;
@@ -428,7 +427,7 @@ TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBa
         ModalAnswerer answers;
         if (c.answer)
             answers.clickButton(QString::fromLatin1(c.answer));
-        w->runMenuCommand("mnuIni");
+        w->runMenuCommand("BankInitialize");
         EXPECT_TRUE(answers.allAnswered());
         EXPECT_EQ(answers.seen(), c.answer ? QStringList{"Write/Replace Program: \nU2 P 12\n in the Bank?"} : QStringList{});
         midi.flush();
@@ -439,14 +438,14 @@ TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBa
     // The Top Offspring list into the shown category.
     testCore().generator.geneticsOpened = 1;
     w->showCategoryFromTop(6);
-    w->runMenuCommand("mnuAFT");
+    w->runMenuCommand("LibrarianAddFromTopOffspring");
     EXPECT_EQ(names(6), QStringList({"Kid0", "Kid1"}));
     for (int k = 0; k < 2; ++k) {
         EXPECT_EQ(testLibrary().programAt(6, k)->category(), 6);
-        EXPECT_EQ(SessionAccess::listEntry(testCore().generator.topOffspring, k)->category(), 6) << "the list carries it too";
+        EXPECT_EQ(ProgramList::at(testCore().generator.topOffspring, k)->category(), 6) << "the list carries it too";
     }
     testCore().generator.topOffspringCount = 0;
-    w->runMenuCommand("mnuAFT");
+    w->runMenuCommand("LibrarianAddFromTopOffspring");
     EXPECT_EQ(notice.notices.last(), "Nothing to paste!");
 }
 
@@ -513,7 +512,7 @@ TEST_F(BankManagerRename, NamesAreStoredAsTheInstrumentShowsThem)
             ModalAnswerer answers;
             QString shown;
             answerRename(answers, c.typed, true, &shown);
-            w->runMenuCommand("mnuRen");
+            w->runMenuCommand("BankRename");
             EXPECT_TRUE(answers.allAnswered());
             EXPECT_FALSE(shown.endsWith(' '));
         }
@@ -531,7 +530,7 @@ TEST_F(BankManagerRename, NamesAreStoredAsTheInstrumentShowsThem)
         {
             ModalAnswerer answers;
             answerRename(answers, c.typed);
-            w->runMenuCommand("mnuLRen");
+            w->runMenuCommand("LibrarianRename");
         }
         midi.flush();
         EXPECT_TRUE(midi.sent().isEmpty());
@@ -639,7 +638,7 @@ TEST_F(BankManagerMenu, LoadFromUserBankFilesUsableProgramsOnly)
     {
         ModalAnswerer answers;
         answers.clickButton("&OK");
-        w->runMenuCommand("mnuLFUB");
+        w->runMenuCommand("LibrarianLoadFromUserBank");
     }
     int filed = 0;
     for (int c = 0; c < 26; ++c)
@@ -652,7 +651,7 @@ TEST_F(BankManagerMenu, LoadFromUserBankFilesUsableProgramsOnly)
     {
         ModalAnswerer answers;
         answers.clickButton("&Cancel");
-        w->runMenuCommand("mnuLFUB");
+        w->runMenuCommand("LibrarianLoadFromUserBank");
     }
     EXPECT_EQ(names(3).size(), 3);
 }
@@ -698,7 +697,7 @@ TEST_F(BankManagerMenu, FactoryReloadRefillsTheBankOnShowAndSendsNothing)
     for (const char* answer : {"&Cancel", "&OK"}) {
         ModalAnswerer answers;
         answers.clickButton(QString::fromLatin1(answer));
-        w->runMenuCommand("Pro21stReleaseBankF3");
+        w->runMenuCommand("FirstReleaseBankF3");
         EXPECT_TRUE(answers.allAnswered());
         EXPECT_EQ(answers.seen(), QStringList{"Write/Replace Programs: \nU2 P 01  . . . U2 P 99\n in the Bank?"});
         EXPECT_EQ(testCore().editSession.bankImage().slot(1, 50)->record() == kept, QByteArray(answer) == "&Cancel") << answer;
@@ -717,7 +716,7 @@ TEST_F(BankManagerMenu, ClearCategoryAndQuitItem)
     for (const char* answer : {"&Cancel", "&OK"}) {
         ModalAnswerer answers;
         answers.clickButton(QString::fromLatin1(answer));
-        w->runMenuCommand("EditClearCategory");
+        w->runMenuCommand("LibrarianClearCategory");
         EXPECT_TRUE(answers.allAnswered());
         EXPECT_EQ(answers.seen(), QStringList{QStringLiteral("Clear Category: delete all 3 programs of \"%1\" from the library?")
                                                   .arg(w->categoryLabels[8]->text().trimmed())});
@@ -732,7 +731,7 @@ TEST_F(BankManagerMenu, ClearCategoryAndQuitItem)
 TEST_F(BankManagerMenu, GlobalSettingsShowsBothWindowsWithThePanelInFront)
 {
     ASSERT_EQ(GlobalPanelWindow::existing(), nullptr);
-    w->runMenuCommand("MIDIGlobalSettings");
+    w->runMenuCommand("MidiGlobalSettings");
     ASSERT_NE(GlobalSettingsWindow::existing(), nullptr);
     ASSERT_NE(GlobalPanelWindow::existing(), nullptr);
     EXPECT_TRUE(GlobalSettingsWindow::existing()->isVisible());

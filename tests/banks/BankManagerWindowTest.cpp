@@ -4,14 +4,14 @@
 #include "app/App.h"
 #include "commands/CommandTargets.h"
 #include "commands/ProgramCommands.h"
-#include "banks/BankManagerWindow.h"
+#include "banks/ui/BankManagerWindow.h"
 #include "banks/LibraryFileLoading.h"
-#include "banks/BankManagerMenus.h"
-#include "controls/ArrowButton.h"
-#include "controls/CaptionedLedSwitch.h"
-#include "controls/PictureButton.h"
+#include "banks/ui/BankManagerMenus.h"
+#include "controls/ui/ArrowButton.h"
+#include "controls/ui/CaptionedLedSwitch.h"
+#include "controls/ui/PictureButton.h"
 #include "files/DataFiles.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/Library.h"
 #include "model/DragList.h"
 #include "platform/Folders.h"
@@ -99,7 +99,7 @@ TEST_F(BankManagerWindowTest, ControlsStandWhereTheDesignPutsThem)
         SCOPED_TRACE(p.control->objectName().toStdString());
         EXPECT_EQ(p.control->geometry(), p.rect);
     }
-    // The library grid: left, top and width as designed, empty: its header alone.
+    // The library grid: left, top and width as laid out, empty: its header alone.
     EXPECT_EQ(w->libraryGrid->geometry(), QRect(748, 67, 263, 18));
     EXPECT_EQ(w->libraryGrid->columnCount(), 3);
     EXPECT_EQ(w->libraryGrid->header()->sectionSize(0), 60);
@@ -189,10 +189,10 @@ TEST_F(BankManagerWindowTest, MenuBarHoldsSevenMenusAndNamesTheBankOnShow)
         QTest::mouseClick(w->bankButtons[std::size_t(c.button)], Qt::LeftButton);
         EXPECT_EQ(w->bankOnShow, c.button);
         EXPECT_EQ(testCore().editSession.flags().currentBank, c.button);
-        EXPECT_EQ(w->menuItem("mnuLUD")->text(), QString("Load to Bank ") + c.label);
-        EXPECT_EQ(w->menuItem("mnuSUD")->text(), QString("Save Bank ") + c.label);
-        EXPECT_EQ(w->menuItem("mnuTR")->text(), QString("Transmit Bank ") + c.label);
-        EXPECT_EQ(w->menuItem("mnuRC")->text(), QString("Receive Bank ") + c.label);
+        EXPECT_EQ(w->menuItem("BankLoad")->text(), QString("Load to Bank ") + c.label);
+        EXPECT_EQ(w->menuItem("BankSave")->text(), QString("Save Bank ") + c.label);
+        EXPECT_EQ(w->menuItem("MidiTransmitBank")->text(), QString("Transmit Bank ") + c.label);
+        EXPECT_EQ(w->menuItem("MidiReceiveBank")->text(), QString("Receive Bank ") + c.label);
     }
     // F - 2: the 99 slots of bank F2, each row's hidden column its slot.
     ASSERT_EQ(w->bankGrid->rowCount(), 99);

@@ -4,9 +4,10 @@
 #include "model/BankManagerRows.h"
 #include "banks/BankBrowser.h"
 #include "controls/ProgramGridModel.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/InitialProgram.h"
 #include "model/ProgramTransfer.h"
+#include "protocol/SysexProtocol.h"
 
 namespace {
 
@@ -150,8 +151,8 @@ TEST_F(BankModuleTest, ExchangeWritesBothSlotsSourceFirst)
     BankBrowser::executeExchange(testCore().editSession);
     const auto out = sent();
     ASSERT_EQ(out.size(), 2);
-    EXPECT_EQ(out[0], programWith(recordA)->programDumpFor(5, 10)) << "the source's program into the target";
-    EXPECT_EQ(out[1], programWith(recordB)->programDumpFor(0, 5)) << "the target's former program into the source";
+    EXPECT_EQ(out[0], protocol::SysexProtocol::programDump(5, 10, programWith(recordA)->record())) << "the source's program into the target";
+    EXPECT_EQ(out[1], protocol::SysexProtocol::programDump(0, 5, programWith(recordB)->record())) << "the target's former program into the source";
     EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), recordB);
     EXPECT_EQ(testCore().editSession.bankImage().slot(5, 10)->record(), recordA);
     EXPECT_TRUE(testCore().editSession.slotExchange().ran);

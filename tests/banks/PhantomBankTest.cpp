@@ -13,7 +13,7 @@
 #include "files/WholeFiles.h"
 #include "midi/MidiTraffic.h"
 #include "midi/BankSendQueue.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
 #include "platform/UserNotice.h"

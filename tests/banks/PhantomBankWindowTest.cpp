@@ -11,14 +11,14 @@
 
 #include "commands/CommandTargets.h"
 #include "commands/ProgramCommands.h"
-#include "banks/PhantomBankWindow.h"
+#include "banks/ui/PhantomBankWindow.h"
 #include "banks/PhantomBanks.h"
-#include "banks/RenameDialog.h"
+#include "banks/ui/RenameDialog.h"
 #include "files/FileDialogs.h"
 #include "midi/ControllerNames.h"
 #include "midi/MidiTraffic.h"
 #include "midi/BankSendQueue.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
 #include "midi/MidiSession.h"
@@ -271,14 +271,14 @@ TEST_F(PhantomBankWindowTest, EveryChangeMarksTheBankChanged)
          }},
         {"rename in place", [&] { w->renameInPlace(6, QStringLiteral("Typed")); }},
         {"ADD CURRENT PROGRAM", [&] { w->addButton->click(); }},
-        {"paste", [&] { w->menuItem(QStringLiteral("EditPaste"))->trigger(); }},
+        {"paste", [&] { w->menuItem(QStringLiteral("EditPasteProgram"))->trigger(); }},
         {"initialise one", [&] { w->contextMenuChosen(4); }},
         {"insert initial programs",
          [&] {
              testPhantoms().setProgram(0, 8, std::make_shared<Program>());
-             w->menuItem(QStringLiteral("EditInsterInitialProgram"))->trigger();
+             w->menuItem(QStringLiteral("EditInsertInitialProgram"))->trigger();
          }},
-        {"Top Offspring", [&] { w->menuItem(QStringLiteral("LoadFromGeneticsTopOffSpring"))->trigger(); }},
+        {"Top Offspring", [&] { w->menuItem(QStringLiteral("LoadFromTopOffspring"))->trigger(); }},
     };
     for (const Case& c : cases) {
         testPhantoms().rowChanged[0] = false;
@@ -303,7 +303,7 @@ TEST_F(PhantomBankWindowTest, TopOffspringFillsFromTheSelectedSlotToTheLast)
     testCore().generator.topOffspringCount = 5;
     clickGrid(96, 0);
     ASSERT_EQ(testPhantoms().selectedSlot, 96);
-    w->menuItem(QStringLiteral("LoadFromGeneticsTopOffSpring"))->trigger();
+    w->menuItem(QStringLiteral("LoadFromTopOffspring"))->trigger();
     EXPECT_TRUE(notices.texts.isEmpty());
     for (int s = 96; s < 99; ++s) {
         EXPECT_EQ(testPhantoms().programAt(0, s)->record(), record(700 + s - 96, "Kid")) << s;
@@ -323,7 +323,7 @@ TEST_F(PhantomBankWindowTest, TopOffspringFillsFromTheSelectedSlotToTheLast)
     // An empty Top Offspring list: "Nothing to paste!" and nothing else.
     testCore().generator.topOffspringCount = 0;
     testPhantoms().rowChanged[0] = false;
-    w->menuItem(QStringLiteral("LoadFromGeneticsTopOffSpring"))->trigger();
+    w->menuItem(QStringLiteral("LoadFromTopOffspring"))->trigger();
     EXPECT_EQ(notices.texts, QStringList{QStringLiteral("Nothing to paste!")});
     EXPECT_FALSE(testPhantoms().rowChanged[0]);
 }
@@ -352,7 +352,7 @@ TEST_F(PhantomBankWindowTest, FileMenuSavesLoadsAndFillsTheSelectedBank)
     testPhantoms().programAt(0, 5)->setName(QStringLiteral("Unsaved"));
     testPhantoms().rowChanged[0] = true;
     chooser.answers.clear();
-    w->menuItem(QStringLiteral("LoadFromProgramBankB"))->trigger();
+    w->menuItem(QStringLiteral("LoadFromProgramBankU2"))->trigger();
     EXPECT_EQ(testPhantoms().programAt(0, 4)->record(), record(300, "Edited"));
     EXPECT_EQ(gridCell(5, 1), padded("Unsaved"));
     EXPECT_EQ(gridCell(6, 1), padded("Bank"));
@@ -373,12 +373,12 @@ TEST_F(PhantomBankWindowTest, FileMenuSavesLoadsAndFillsTheSelectedBank)
 TEST_F(PhantomBankWindowTest, MenuBarCommandsActOnTheSelectedBank)
 {
     PhantomBankWindow* w = open();
-    for (const char* name : {"FileLoadBankData", "FileSaveAs", "LoadFromProgramBankA", "LoadFromGeneticsTopOffSpring",
-                             "FileClose", "EditCopyX", "EditPaste", "EditRename", "EditInsterInitialProgram",
-                             "EditClearBank", "MIDIDumpBanktoBankA", "MIDIDumpBanktoBankD"})
+    for (const char* name : {"FileLoadBankData", "FileSaveAs", "LoadFromProgramBankU1", "LoadFromTopOffspring",
+                             "FileClose", "EditCopyProgram", "EditPasteProgram", "EditRename", "EditInsertInitialProgram",
+                             "EditRemoveBank", "MidiDumpToBankU1", "MidiDumpToBankU4"})
         EXPECT_NE(w->menuItem(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_EQ(w->menuItem(QStringLiteral("EditRename"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-    EXPECT_EQ(w->menuItem(QStringLiteral("EditClearBank"))->shortcut(),
+    EXPECT_EQ(w->menuItem(QStringLiteral("EditRemoveBank"))->shortcut(),
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_I));
     QList<QKeySequence> keys;
     for (const QAction* action : w->menuBar->findChildren<QAction*>()) {
@@ -389,20 +389,20 @@ TEST_F(PhantomBankWindowTest, MenuBarCommandsActOnTheSelectedBank)
     }
     EXPECT_EQ(keys.size(), 9);
 
-    w->menuItem(QStringLiteral("LoadFromGeneticsTopOffSpring"))->trigger();
+    w->menuItem(QStringLiteral("LoadFromTopOffspring"))->trigger();
     EXPECT_EQ(notices.texts, QStringList{QStringLiteral("Nothing to paste!")});
 
-    w->menuItem(QStringLiteral("MIDIDumpBanktoBankD"))->trigger();
+    w->menuItem(QStringLiteral("MidiDumpToBankU4"))->trigger();
     EXPECT_EQ(testCore().midi.transfer().sendQueue().dumps().size(), 99);
     EXPECT_EQ(testCore().midi.transfer().kind(), TransferKind::UserBank4);
 
-    w->menuItem(QStringLiteral("EditClearBank"))->trigger();
+    w->menuItem(QStringLiteral("EditRemoveBank"))->trigger();
     EXPECT_TRUE(notices.questions.isEmpty());
     EXPECT_TRUE(w->pathList->item(0, 2)->text().isEmpty());
     EXPECT_TRUE(gridCell(0, 1).isEmpty());
     EXPECT_TRUE(QFile::exists(first));
 
-    w->menuItem(QStringLiteral("EditInsterInitialProgram"))->trigger();
+    w->menuItem(QStringLiteral("EditInsertInitialProgram"))->trigger();
     EXPECT_TRUE(testPhantoms().programAt(0, 0)->isUsable());
     EXPECT_TRUE(testPhantoms().rowChanged[0]);
 }

@@ -3,7 +3,7 @@
 #include "../transfer/TransferFixture.h"
 #include "PhantomTestData.h"
 
-#include "banks/PhantomBankWindow.h"
+#include "banks/ui/PhantomBankWindow.h"
 #include "banks/PhantomBanks.h"
 #include "commands/CommandTargets.h"
 #include "transfer/ui/TransferMenus.h"
@@ -45,7 +45,7 @@ protected:
     // The MIDI menu's "Dump Bank to Bank U3": the transmit window opens for the queued dumps.
     BankTransmitWindow* dump()
     {
-        PhantomBankWindow::existing()->menuItem(QStringLiteral("MIDIDumpBanktoBankC"))->trigger();
+        PhantomBankWindow::existing()->menuItem(QStringLiteral("MidiDumpToBankU3"))->trigger();
         BankTransmitWindow* w = BankTransmitWindow::existing();
         EXPECT_NE(w, nullptr);
         if (w) {

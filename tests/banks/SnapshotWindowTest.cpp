@@ -10,15 +10,15 @@
 #include "commands/ProgramCommands.h"
 #include "model/EditSession.h"
 #include "model/Snapshots.h"
-#include "banks/SnapshotWindow.h"
-#include "banks/RenameDialog.h"
+#include "banks/ui/SnapshotWindow.h"
+#include "banks/ui/RenameDialog.h"
 #include "files/FileChooser.h"
 #include "files/FileDialogs.h"
 #include "files/DataFiles.h"
 #include "midi/ControllerNames.h"
 #include "midi/ProgramDumps.h"
 #include "midisetup/ComputerKeyPiano.h"
-#include "model/SessionAccess.h"
+#include "model/ProgramList.h"
 #include "model/ProgramCategories.h"
 #include "model/DragList.h"
 #include "platform/MidiClient.h"
@@ -396,7 +396,7 @@ TEST_F(SnapshotWindowTest, CopyTakesWhatTheMenuNamesAndPasteAppendsCopies)
     const char* names[] = {"Lib A", "Lib B", "Lib C"};
     for (int i = 0; i < 3; ++i) {
         auto p = std::make_shared<Program>(programOf(record(20 + i, names[i])));
-        SessionAccess::putInList(testCore().editSession.clipboards().programs, i, p);
+        ProgramList::put(testCore().editSession.clipboards().programs, i, p);
     }
     testCore().editSession.clipboards().programCount = 3;
     menus.answers = {2};

@@ -7,12 +7,13 @@
 #include "Waits.h"
 #include "commands/CommandTargets.h"
 #include "commands/ProgramCommands.h"
-#include "banks/AddToLibraryDialog.h"
-#include "banks/BankManagerWindow.h"
-#include "banks/RenameDialog.h"
-#include "banks/WriteProgramDialog.h"
+#include "banks/ui/AddToLibraryDialog.h"
+#include "banks/ui/BankManagerWindow.h"
+#include "banks/ui/RenameDialog.h"
+#include "banks/ui/WriteProgramDialog.h"
 #include "generator/ui/GenerationFilters.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "model/SlotNames.h"
 #include "model/ProgramCategories.h"
 #include "model/Library.h"
 #include "model/DragList.h"
@@ -35,7 +36,6 @@
 
 namespace {
 
-using namespace SessionAccess;
 using namespace ProgramCategories;
 
 // Answers every category menu of the session's parameter entries with one tag (or dismisses
@@ -106,7 +106,7 @@ TEST_F(WriteAndAddTo, WriteDialogPreselectsAUserBankAndTheCurrentSlot)
             EXPECT_EQ(d->bankChoice->count(), 4);
             EXPECT_EQ(d->bankChoice->currentIndex(), c.bank);
             ASSERT_EQ(d->slotList->topLevelItemCount(), 99);
-            EXPECT_EQ(d->slotList->topLevelItem(6)->text(0), slotLabel(c.bank, 6));
+            EXPECT_EQ(d->slotList->topLevelItem(6)->text(0), SlotNames::slotLabel(c.bank, 6));
             EXPECT_EQ(d->slotList->topLevelItem(6)->text(1), QString::fromLatin1(testCore().editSession.bankImage().slot(c.bank, 6)->nameBytes()));
             EXPECT_EQ(selectedSlot(d), c.slot);
             if (c.slot >= 0)

@@ -1,6 +1,6 @@
 #include "ControlsTestHost.h"
 #include "Waits.h"
-#include "controls/ArrowButton.h"
+#include "controls/ui/ArrowButton.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,4 +1,5 @@
-#include "controls/DrawHelpers.h"
+#include "controls/ui/DrawHelpers.h"
+#include "controls/PictureCatalogue.h"
 #include "controls/PictureFactory.h"
 
 #include <QGuiApplication>
@@ -64,7 +65,7 @@ TEST(DrawHelpersTest, CentringInTheAvailableArea)
 TEST(DrawHelpersTest, BackgroundTiles)
 {
     // A tile whose corner pixel is red, elsewhere blue: the corners show where tiles start.
-    PictureFactory::registerPicture("ParGBack.bmp", QSize(960, 630), [](QPainter& p, QSize s) {
+    PictureFactory::registerPicture(PictureFile::panelGround(), QSize(960, 630), [](QPainter& p, QSize s) {
         p.fillRect(QRect(QPoint(0, 0), s), Qt::blue);
         p.fillRect(0, 0, 1, 1, Qt::red);
     });

@@ -1,7 +1,7 @@
 #include "ControlsTestHost.h"
 #include "Waits.h"
-#include "controls/LedSwitch.h"
-#include "controls/CaptionedLedSwitch.h"
+#include "controls/ui/LedSwitch.h"
+#include "controls/ui/CaptionedLedSwitch.h"
 #include "controls/Pictures.h"
 
 #include <QSignalSpy>
@@ -22,7 +22,7 @@ QImage lampOver(bool lit, QColor ground)
     QImage img(12, 12, QImage::Format_RGB32);
     img.fill(ground);
     QPainter p(&img);
-    p.drawPixmap(0, 0, lit ? Pictures::LED_Ch1() : Pictures::LED_Ch0());
+    p.drawPixmap(0, 0, lit ? Pictures::checkBoxLedLit() : Pictures::checkBoxLedOff());
     return img;
 }
 

@@ -2,9 +2,9 @@
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "Waits.h"
-#include "controls/DialogNotice.h"
-#include "controls/QuestionBox.h"
-#include "controls/QuestionDialog.h"
+#include "controls/ui/DialogNotice.h"
+#include "controls/ui/QuestionBox.h"
+#include "controls/ui/QuestionDialog.h"
 #include "midi/InstrumentSysex.h"
 #include "ui/ModalAnswerer.h"
 

@@ -1,6 +1,6 @@
 #include "ControlsTestHost.h"
 #include "Waits.h"
-#include "controls/MidiChannelField.h"
+#include "controls/ui/MidiChannelField.h"
 #include "ui/ModalAnswerer.h"
 
 #include <QPointer>

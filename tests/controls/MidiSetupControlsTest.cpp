@@ -1,8 +1,8 @@
 #include "ControlsTestHost.h"
 #include "Waits.h"
-#include "controls/KeyFaceButton.h"
+#include "controls/ui/KeyFaceButton.h"
 #include "controls/Pictures.h"
-#include "controls/SetupLedSwitch.h"
+#include "controls/ui/SetupLedSwitch.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -115,7 +115,7 @@ TEST(SetupLedSwitch, IsAlways20By20AndTogglesOnThePress)
     const QImage shown = grabAsShown(led);
     QImage lamp(12, 12, QImage::Format_RGB32);
     lamp.fill(QColor(0x40, 0x40, 0x40));
-    QPainter(&lamp).drawPixmap(0, 0, Pictures::LED_Ch1());
+    QPainter(&lamp).drawPixmap(0, 0, Pictures::checkBoxLedLit());
     EXPECT_EQ(shown.copy(4, 4, 12, 12), lamp);
     EXPECT_EQ(shown.pixelColor(2, 10), QColor(0x40, 0x40, 0x40));
 }

@@ -1,6 +1,6 @@
 #include "ControlsTestHost.h"
 #include "Waits.h"
-#include "controls/PictureButton.h"
+#include "controls/ui/PictureButton.h"
 #include "ui/ModalAnswerer.h"
 
 #include <QPointer>

@@ -1,26 +1,26 @@
 #include "ControlsTestHost.h"
 #include "Waits.h"
-#include "controls/ArrowButton.h"
-#include "controls/LedSwitch.h"
-#include "controls/CaptionedLedSwitch.h"
-#include "controls/MidiChannelField.h"
-#include "controls/KeyFaceButton.h"
+#include "controls/ui/ArrowButton.h"
+#include "controls/ui/LedSwitch.h"
+#include "controls/ui/CaptionedLedSwitch.h"
+#include "controls/ui/MidiChannelField.h"
+#include "controls/ui/KeyFaceButton.h"
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
-#include "controls/PictureButton.h"
-#include "controls/SetupLedSwitch.h"
+#include "controls/ui/PictureButton.h"
+#include "controls/ui/SetupLedSwitch.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
 
 TEST(PictureFactory, EveryCallReturnsTheSameCachedPicture)
 {
-    const QPixmap& first = Pictures::LED_Ch1();
-    const QPixmap& second = Pictures::LED_Ch1();
+    const QPixmap& first = Pictures::checkBoxLedLit();
+    const QPixmap& second = Pictures::checkBoxLedLit();
     EXPECT_FALSE(first.isNull());
     EXPECT_EQ(&first, &second);
     EXPECT_EQ(first.cacheKey(), second.cacheKey());
-    EXPECT_EQ(&first, &PictureFactory::picture(QStringLiteral("LED_Ch1.bmp")));
+    EXPECT_EQ(&first, &PictureFactory::picture(PictureFile::checkBoxLedLit()));
 }
 
 TEST(PictureFactory, ControlPicturesHaveTheSizesTheControlsLayOutFor)
@@ -29,12 +29,12 @@ TEST(PictureFactory, ControlPicturesHaveTheSizesTheControlsLayOutFor)
         const QPixmap& (*accessor)();
         QSize size;
     } cases[] = {
-        {&Pictures::ButtSlvL, {640, 15}},       {&Pictures::ButtSlvR, {10, 15}},
-        {&Pictures::ButtSlvL18, {640, 18}},   {&Pictures::ButtSlvR18, {10, 18}},
-        {&Pictures::msButtSlvL, {640, 16}},   {&Pictures::msButtSlvR, {10, 16}},
-        {&Pictures::msButtSlvL18, {640, 18}}, {&Pictures::msButtSlvR18, {10, 18}},
-        {&Pictures::LED_Ch0, {12, 12}},          {&Pictures::LED_Ch1, {12, 12}},
-        {&Pictures::Arrowleft, {28, 31}},      {&Pictures::Arrowright, {28, 31}},
+        {&Pictures::keyLeft, {640, 15}},          {&Pictures::keyRight, {10, 15}},
+        {&Pictures::tallKeyLeft, {640, 18}},      {&Pictures::tallKeyRight, {10, 18}},
+        {&Pictures::setupKeyLeft, {640, 16}},     {&Pictures::setupKeyRight, {10, 16}},
+        {&Pictures::tallSetupKeyLeft, {640, 18}}, {&Pictures::tallSetupKeyRight, {10, 18}},
+        {&Pictures::checkBoxLedOff, {12, 12}},    {&Pictures::checkBoxLedLit, {12, 12}},
+        {&Pictures::arrowButtonLeft, {28, 31}},   {&Pictures::arrowButtonRight, {28, 31}},
     };
     for (const auto& c : cases) {
         const QPixmap& p = c.accessor();
@@ -46,17 +46,17 @@ TEST(PictureFactory, ControlPicturesHaveTheSizesTheControlsLayOutFor)
 
 TEST(PictureFactory, DrawnForTheDevicePixelRatio)
 {
-    const QPixmap& one = PictureFactory::picture(QStringLiteral("ButtSlvR18.png"), 1.0);
-    const QPixmap& two = PictureFactory::picture(QStringLiteral("ButtSlvR18.png"), 2.0);
+    const QPixmap& one = PictureFactory::picture(PictureFile::tallKeyRight(), 1.0);
+    const QPixmap& two = PictureFactory::picture(PictureFile::tallKeyRight(), 2.0);
     EXPECT_EQ(one.size(), QSize(10, 18));
     EXPECT_EQ(two.size(), QSize(20, 36)); // twice the pixels for the same laid-out size
     EXPECT_EQ(two.deviceIndependentSize(), QSizeF(10, 18));
     EXPECT_NE(&one, &two);
-    EXPECT_EQ(&two, &PictureFactory::picture(QStringLiteral("ButtSlvR18.png"), 2.0));
+    EXPECT_EQ(&two, &PictureFactory::picture(PictureFile::tallKeyRight(), 2.0));
 
     // A key face composed on a 2x screen keeps its edges on whole pixels: the dark right edge
     // is two device pixels wide and the face next to it is lighter.
-    const QPixmap face = PanelLook::composeKeyFace(PictureFactory::picture(QStringLiteral("ButtSlvL18.png"), 2.0),
+    const QPixmap face = PanelLook::composeKeyFace(PictureFactory::picture(PictureFile::tallKeyLeft(), 2.0),
                                                    two, QSize(60, 18), false, 2.0);
     EXPECT_EQ(face.size(), QSize(120, 36));
     const QImage img = face.toImage();
@@ -88,10 +88,10 @@ TEST(PictureFactory, WhiteTransparentPicturesLeaveOutTheirWhite)
         p.fillRect(QRect(QPoint(0, 0), s), Qt::white);
         p.fillRect(QRect(4, 4, 4, 4), Qt::black);
     };
-    ASSERT_TRUE(PictureFactory::isWhiteTransparent(QStringLiteral("key_Cd.bmp")));
-    ASSERT_FALSE(PictureFactory::isWhiteTransparent(QStringLiteral("Plistrow.bmp")));
-    PictureFactory::registerPicture(QStringLiteral("key_Cd.bmp"), QSize(12, 12), whiteWithSquare);
-    PictureFactory::registerPicture(QStringLiteral("Plistrow.bmp"), QSize(12, 12), whiteWithSquare);
+    ASSERT_TRUE(PictureFactory::isWhiteTransparent(PictureFile::pianoKeyCPressed()));
+    ASSERT_FALSE(PictureFactory::isWhiteTransparent(PictureFile::listRowGround()));
+    PictureFactory::registerPicture(PictureFile::pianoKeyCPressed(), QSize(12, 12), whiteWithSquare);
+    PictureFactory::registerPicture(PictureFile::listRowGround(), QSize(12, 12), whiteWithSquare);
 
     const auto over = [](const QPixmap& picture) {
         QImage ground(12, 12, QImage::Format_RGB32);
@@ -99,8 +99,8 @@ TEST(PictureFactory, WhiteTransparentPicturesLeaveOutTheirWhite)
         QPainter(&ground).drawPixmap(0, 0, picture);
         return ground;
     };
-    const QImage clear = over(Pictures::key_Cd());
-    const QImage plain = over(Pictures::Plistrow());
+    const QImage clear = over(Pictures::pianoKeyCPressed());
+    const QImage plain = over(Pictures::listRowGround());
     EXPECT_EQ(clear.pixelColor(1, 1), QColor(Qt::red));
     EXPECT_EQ(clear.pixelColor(5, 5), QColor(Qt::black));
     EXPECT_EQ(plain.pixelColor(1, 1), QColor(Qt::white));

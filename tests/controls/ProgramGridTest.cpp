@@ -1,6 +1,6 @@
 #include "Waits.h"
 #include "controls/DoubleClick.h"
-#include "controls/ProgramGrid.h"
+#include "controls/ui/ProgramGrid.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "controls/PageBarScrollBar.h"
-#include "controls/PictureScrollBar.h"
+#include "controls/ui/PageBarScrollBar.h"
+#include "controls/ui/PictureScrollBar.h"
 
 #include <QApplication>
 #include <QDir>

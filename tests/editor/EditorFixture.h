@@ -18,7 +18,7 @@
 #include "editor/WoodSidePanel.h"
 #include "midi/TouchSliders.h"
 #include "midi/BankSendQueue.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/GroupClipboard.h"
 #include "model/ProgramCategories.h"
 #include "model/DragList.h"

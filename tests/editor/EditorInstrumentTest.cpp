@@ -85,7 +85,7 @@ TEST_F(EditorWithInstrument, SilentInstrumentLeavesTheDisplayOffLine)
     sim.replies = SimulatedInstrument::Replies::Missing;
     EditorWindow* w = open();
     const QString before = w->header->deviceDisplay->nameLine;
-    w->runMenuCommand(QStringLiteral("MIDIReceiveCurrentProgram"));
+    w->runMenuCommand(QStringLiteral("MidiReceiveCurrentProgram"));
     settle();
     EXPECT_EQ(requestsReceived(), 1);
     EXPECT_FALSE(w->header->deviceDisplay->onlineShown);

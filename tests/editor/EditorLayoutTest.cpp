@@ -4,15 +4,16 @@
 #include "Waits.h"
 
 #include "app/App.h"
-#include "controls/PaneScroll.h"
-#include "controls/PictureButton.h"
+#include "controls/ui/PaneScroll.h"
+#include "controls/ui/PictureButton.h"
+#include "controls/PictureCatalogue.h"
 #include "controls/PictureFactory.h"
-#include "controls/PageBarScrollBar.h"
-#include "controls/PictureScrollBar.h"
+#include "controls/ui/PageBarScrollBar.h"
+#include "controls/ui/PictureScrollBar.h"
 #include "editor/panels/GroupPanel.h"
 #include "editor/PageBar.h"
 #include "generator/BreedingTable.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 
 #include <QMenuBar>
 #include <QPainter>
@@ -198,7 +199,7 @@ TEST_F(EditorLayoutTest, WoodPicturesHaveThePixelsOfTheirGrainDrawnPieceByPiece)
 {
     const QSize size(WoodSidePanel::Width, WoodSidePanel::DesignHeight);
     for (const bool right : {false, true}) {
-        const QPixmap& picture = PictureFactory::picture(right ? "m_wood_R.bmp" : "m_wood_L.bmp", 1.0);
+        const QPixmap& picture = PictureFactory::picture(right ? PictureFile::woodSideRight() : PictureFile::woodSideLeft(), 1.0);
         ASSERT_EQ(picture.size(), size);
         QImage pieces(size + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
         pieces.fill(Qt::transparent);
@@ -284,7 +285,7 @@ bool lowestRowShown(EditorWindow* w, int rows, QString* why)
 }
 
 // The page's scroll bar never covers the page: a window high enough for the page's rows and the
-// bar shows every row at once; in a lower one (the designed height among them) the side panel's
+// bar shows every row at once; in a lower one (the laid-out height among them) the side panel's
 // scroller moves the page up until its lowest row rests on the bar, and scrolling across keeps
 // the rows where they are.
 TEST_F(EditorLayoutTest, TheLowestRowComesIntoViewAboveThePageScrollBar)

@@ -5,13 +5,15 @@
 #include "Waits.h"
 
 #include "editor/EditorMenus.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "model/ProgramList.h"
 #include "ui/ModalAnswerer.h"
 #include "app/ui/AboutBox.h"
 #include "app/ui/PreferencesWindow.h"
 #include "midi/MidiTraffic.h"
 #include "model/ProgramTransfer.h"
 #include "platform/UserNotice.h"
+#include "protocol/SysexProtocol.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -139,7 +141,7 @@ protected:
 // Fills a user bank of the bank image with usable programs.
 void fillBank(int bank)
 {
-    for (int slot = 0; slot < SessionAccess::SlotsPerBank; ++slot) {
+    for (int slot = 0; slot < BankImage::SlotsPerBank; ++slot) {
         auto p = std::make_shared<Program>();
         p->initialise();
         testCore().editSession.bankImage().setSlot(bank, slot, p);
@@ -177,10 +179,10 @@ TEST_F(EditorMenuTest, EveryCommandItemReachesItsTarget)
         {"FileLoadAllVir2Data", true, entry("LoadAllDialog")},
         {"FileSaveAllVir2Data", true, entry("SaveAllDialog")},
         {"FileLoadSysexFile", true, entry("OpenFileDialog(RawSysexData,BankLoader)")},
-        {"FileSaveAllDataasSysexfile", true, entry("SaveFileDialog(RawSysexData)")},
-        {"ProgramLoadSingleProgram", false, entry("LoadProgramDialog")},
-        {"ProgramSaveSingleProgram", false, entry("SaveProgramDialog(1176," + editName + ")")},
-        {"FilePro208BankManagerLibrarian", true, entry("BankManager")},
+        {"FileSaveAllDataAsSysexFile", true, entry("SaveFileDialog(RawSysexData)")},
+        {"FileLoadSingleProgram", false, entry("LoadProgramDialog")},
+        {"FileSaveSingleProgram", false, entry("SaveProgramDialog(1176," + editName + ")")},
+        {"FileBankManagerLibrarian", true, entry("BankManager")},
         {"FilePhantomBanks", true, entry("PhantomBanks")},
         {"FilePreferences", true, [](EditorMenuTest&, L, S) { return PreferencesWindow::existing() && PreferencesWindow::existing()->isVisible(); }},
         {"FileQuit", false, [](EditorMenuTest& t, L, S) {
@@ -189,31 +191,31 @@ TEST_F(EditorMenuTest, EveryCommandItemReachesItsTarget)
                  && EditorWindow::existing()->isVisible(); }},
         {"EditWriteProgram", true, entry("WriteDialog")},
         {"EditRenameProgram", true, entry("RenameProgram(edit buffer,0,0,ED)")},
-        {"meuMIDISet", false, entry("MidiSetup")},
-        {"mueMainSet", false, entry("GlobalSettings")},
-        {"MIDIReceiveCurrentProgram", false, [](EditorMenuTest&, L, S sent) { return sent == QList<QByteArray>{editBufferRequest()}; }},
-        {"MIDITransmitCurrentProgram", false, [](EditorMenuTest&, L, S sent) { return sentOnly(sent, 1176, 0x03); }},
+        {"MidiSetup", false, entry("MidiSetup")},
+        {"MidiGlobalSettings", false, entry("GlobalSettings")},
+        {"MidiReceiveCurrentProgram", false, [](EditorMenuTest&, L, S sent) { return sent == QList<QByteArray>{editBufferRequest()}; }},
+        {"MidiTransmitCurrentProgram", false, [](EditorMenuTest&, L, S sent) { return sentOnly(sent, 1176, 0x03); }},
         {"EditInitializeProgram", true, [](EditorMenuTest&, L, S sent) { return sentOnly(sent, 1176, 0x03); }},
         {"EditCopyProgram", true, [](EditorMenuTest&, L, S) { return testCore().editSession.clipboards().programCount == 1; }},
         {"EditCopyArp", true, [](EditorMenuTest&, L, S) { return testCore().editSession.clipboards().groupCopied[14]; }},
         {"EditCopySequencer", true, [](EditorMenuTest&, L, S) { return testCore().editSession.clipboards().sequencer != nullptr; }},
         {"SnapShotAddSnapshot", false, entry("AddSnapshot")},
         {"SnapShotViewSnapShots", false, entry("SnapshotWindow")},
-        {"FileSequencerTemplates", true, entry("SequencerTemplateWindow")},
-        {"FileFilterTemplates", true, entry("FilterTemplateWindow")},
+        {"TemplatesSequencer", true, entry("SequencerTemplateWindow")},
+        {"TemplatesFilter", true, entry("FilterTemplateWindow")},
         {"SoundGeneratorsPatchMaker", true, entry("PatchMaker")},
-        {"OptionsVPiano", false, entry("Piano")},
+        {"OptionsPiano", false, entry("Piano")},
         {"OptionsXYPad", true, entry("XyPad")},
-        {"AppleAbout", true, [](EditorMenuTest&, L, S) { return AboutBox::existing() && AboutBox::existing()->isVisible(); }},
-        {"HelpHelpOnLine", false, [](EditorMenuTest& t, L, S) {
+        {"HelpAbout", true, [](EditorMenuTest&, L, S) { return AboutBox::existing() && AboutBox::existing()->isVisible(); }},
+        {"HelpOnLine", false, [](EditorMenuTest& t, L, S) {
              return t.urls.opened == QList<QUrl>{QUrl(QString::fromLatin1(EditorWindow::HelpAddress))}; }},
         {"ReceiveBankAllBanks", false, entry("ReceiveWindow(AllUserBanks)")},
         {"TransmitBankAllBanks", false, entry("TransmitWindow(396)")},
         {"FileProgramBanks", false, mode(DisplayModes::BankMode)},
         {"ParametersFilters", true, page(1)},
-        {"OptionsProgramGenetics", false, mode(DisplayModes::GeneratorMode)},
-        {"ParametersDelayLFO", true, page(3)},
-        {"OptionsMorpher", false, mode(DisplayModes::MorpherMode)},
+        {"SoundGeneratorsProgramGenetics", false, mode(DisplayModes::GeneratorMode)},
+        {"ParametersDelayLfo", true, page(3)},
+        {"SoundGeneratorsMorpher", false, mode(DisplayModes::MorpherMode)},
         {"ParametersModulation", true, page(4)},
         {"ParametersSequencer", true, page(5)},
         {"ParametersOscillators", true, page(0)},
@@ -264,7 +266,7 @@ TEST_F(EditorMenuTest, EveryCommandItemReachesItsTarget)
     }
     // The rest are the commands whose effect depends on earlier ones (tested on their own).
     const QSet<QString> onTheirOwn{"editpasteprogram", "editpastearp", "editpastesequencer",
-                                  "displayfullscreen", "parametersthelasychanged"};
+                                  "optionsfullscreen", "parameterslastchanged"};
     for (const auto& e : EditorMenus::entries()) {
         if (e.kind != Kind::Item)
             continue;
@@ -309,7 +311,7 @@ TEST_F(EditorMenuTest, MenusShowTheirTitlesInOrder)
     EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "MIDI", "Parameters", "Snap Shots", "Templates",
                                    "Sound Generators", "Options", "Help"}));
     // "Load Single Program" carries the digit zero.
-    EXPECT_EQ(w->menuAction("ProgramLoadSingleProgram")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    EXPECT_EQ(w->menuAction("FileLoadSingleProgram")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
     grab(w->menuBar(), QStringLiteral("editor-menu-bar"));
 }
 
@@ -339,7 +341,7 @@ TEST_F(EditorMenuTest, PasteProgramWithTheBankPaneHiddenTouchesOnlyTheEditBuffer
     auto copied = std::make_shared<Program>();
     copied->initialise();
     copied->setName(QStringLiteral("Pasted"));
-    SessionAccess::putInList(testCore().editSession.clipboards().programs, 0, copied);
+    ProgramList::put(testCore().editSession.clipboards().programs, 0, copied);
     testCore().editSession.clipboards().programCount = 1;
     EditorWindow* w = open();
     midi.clear();
@@ -350,7 +352,7 @@ TEST_F(EditorMenuTest, PasteProgramWithTheBankPaneHiddenTouchesOnlyTheEditBuffer
     EXPECT_EQ(testCore().editSession.bankImage().slot(0, 0)->record(), slotBefore);
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 1);
-    EXPECT_EQ(out.first(), ProgramTransfer::editBufferDumpOf(*copied));
+    EXPECT_EQ(out.first(), protocol::SysexProtocol::editBufferDump(copied->record()));
 }
 
 TEST_F(EditorMenuTest, PasteSequencerNeedsACopyFirst)
@@ -410,13 +412,13 @@ TEST_F(EditorMenuTest, LastChangedShowsThePanelOfTheLastChangedGroup)
     EditorWindow* w = open();
     for (int group : {17, 8, 19, 12}) {
         testCore().editSession.flags().lastParameterGroup = group;
-        EXPECT_TRUE(w->runMenuCommand("ParametersTheLasyChanged"));
+        EXPECT_TRUE(w->runMenuCommand("ParametersLastChanged"));
         EXPECT_TRUE(w->editStrip->groupShown(group)) << group;
     }
     // From the bank pane too: back to the parameter editor with the group shown.
     testCore().editSession.flags().lastParameterGroup = 5;
     w->runMenuCommand("FileProgramBanks");
-    w->runMenuCommand("ParametersTheLasyChanged");
+    w->runMenuCommand("ParametersLastChanged");
     EXPECT_EQ(DisplayModes::displayType(), DisplayModes::EditorMode);
     EXPECT_TRUE(w->editStrip->groupShown(5));
 }

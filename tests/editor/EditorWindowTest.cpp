@@ -3,11 +3,11 @@
 #include "params/ParameterEntries.h"
 #include "Waits.h"
 #include "app/App.h"
-#include "banks/BankGridsPanel.h"
-#include "banks/ProgramBrowserStrip.h"
-#include "controls/PaneScroll.h"
-#include "controls/PictureButton.h"
-#include "controls/ProgramGrid.h"
+#include "banks/ui/BankGridsPanel.h"
+#include "banks/ui/ProgramBrowserStrip.h"
+#include "controls/ui/PaneScroll.h"
+#include "controls/ui/PictureButton.h"
+#include "controls/ui/ProgramGrid.h"
 #include "editor/PageBar.h"
 #include "midi/ProgramDumps.h"
 
@@ -182,15 +182,15 @@ TEST_F(EditorTest, CloseButtonLeavesTheWindowOpenUntilTheApplicationQuits)
 TEST_F(EditorTest, FullScreenTwiceComesBackWithTheMenuBar)
 {
     EditorWindow* w = open();
-    EXPECT_TRUE(w->runMenuCommand(QStringLiteral("DisplayFullScreen")));
+    EXPECT_TRUE(w->runMenuCommand(QStringLiteral("OptionsFullScreen")));
     EXPECT_TRUE(w->isFullScreen());
     EXPECT_FALSE(w->menuBar()->isVisible());
-    EXPECT_TRUE(w->runMenuCommand(QStringLiteral("DisplayFullScreen")));
+    EXPECT_TRUE(w->runMenuCommand(QStringLiteral("OptionsFullScreen")));
     EXPECT_FALSE(w->isFullScreen());
     EXPECT_TRUE(w->menuBar()->isVisible());
 
     // Esc leaves full screen and brings the menu bar back.
-    w->runMenuCommand(QStringLiteral("DisplayFullScreen"));
+    w->runMenuCommand(QStringLiteral("OptionsFullScreen"));
     QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_FALSE(w->isFullScreen());
     EXPECT_TRUE(w->menuBar()->isVisible());

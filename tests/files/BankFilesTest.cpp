@@ -1,7 +1,7 @@
 #include "FilesFixture.h"
 
 #include "files/FactoryData.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/InitialProgram.h"
 
 using namespace DataFiles;

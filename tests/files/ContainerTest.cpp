@@ -122,8 +122,8 @@ TEST_F(WholeFilesTest, ReadFileTellsAnUnreadableItemFromAMissingOne)
 TEST_F(WholeFilesTest, SaveSettingsReplacesTheWholeContent)
 {
     const QString path = appPath("settings.bin");
-    ASSERT_TRUE(WholeFiles::write(path, QByteArray(100, 'a')));
-    ASSERT_TRUE(WholeFiles::write(path, "short"));
+    ASSERT_TRUE(platform::writeFileAtomically(path, QByteArray(100, 'a')));
+    ASSERT_TRUE(platform::writeFileAtomically(path, "short"));
     EXPECT_EQ(readFile(path), QByteArray("short"));
 }
 
@@ -133,7 +133,7 @@ TEST_F(WholeFilesTest, SaveSettingsReportsAFailedWrite)
     const QString path = appPath("blocked.bin");
     QDir().mkpath(path);
     QString error;
-    EXPECT_FALSE(WholeFiles::write(path, "data", &error));
+    EXPECT_FALSE(platform::writeFileAtomically(path, "data", &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(QFileInfo(path).isDir());
 }

@@ -1,6 +1,8 @@
 #include "TestLibrary.h"
 #include "DialogFixture.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "protocol/SysexProtocol.h"
+#include "midi/MidiTraffic.h"
 
 using namespace FileDialogs;
 
@@ -21,7 +23,7 @@ bool drop(const QString& path, const QString& target, int bank)
 }
 constexpr int DropBank = 5; // a factory bank shown in the bank manager
 
-QByteArray dumpOf(const QByteArray& record) { return ProgramTransfer::editBufferDumpOf(*programWith(record)); }
+QByteArray dumpOf(const QByteArray& record) { return protocol::SysexProtocol::editBufferDump(programWith(record)->record()); }
 
 QByteArray bankFileOf(int seed)
 {
@@ -173,13 +175,13 @@ TEST_F(DroppedFiles, AllBanksDataLeavesThePlayListsAlone)
 {
     freshState();
     testCore().editSession.playLists()[0].setEntry(0, 1, 42);
-    const QByteArray before = DataFiles::playListSysex(testCore().editSession);
+    const QByteArray before = MidiTraffic::sessionPlayListDump(testCore().editSession);
     const QByteArray withLists = DataFiles::allBanksFileContent(testCore().editSession);
     testCore().editSession.playLists()[0].setEntry(0, 2, 7);
-    const QByteArray changed = DataFiles::playListSysex(testCore().editSession);
+    const QByteArray changed = MidiTraffic::sessionPlayListDump(testCore().editSession);
     ASSERT_NE(changed, before);
     EXPECT_TRUE(loadDroppedFile(testCore().editSession, testCore().notices, fileWith("all.vir2", withLists), DropOnBankList, 0));
-    EXPECT_EQ(DataFiles::playListSysex(testCore().editSession), changed);
+    EXPECT_EQ(MidiTraffic::sessionPlayListDump(testCore().editSession), changed);
 }
 
 TEST_F(DroppedFiles, ABankWithDamagedDumpsSaysHowManySlotsKeptTheirPrograms)

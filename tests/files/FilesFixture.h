@@ -8,7 +8,7 @@
 #include "files/DataFiles.h"
 #include "files/WholeFiles.h"
 #include "model/BankViews.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/Library.h"
 #include "model/DragList.h"
 #include "model/ProgramTransfer.h"

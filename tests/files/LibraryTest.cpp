@@ -1,7 +1,8 @@
 #include "FreshCore.h"
 #include "TestLibrary.h"
 #include "FilesFixture.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "protocol/SysexProtocol.h"
 
 using namespace DataFiles;
 using namespace ProgramCategories;
@@ -219,7 +220,7 @@ TEST_F(LibraryFiles, SysexFileIsFiledAsTheUserAnswers)
     fillBanks(0, 0);
     testCore().editSession.bankImage().setSlot(0, 1, programWith(patternRecord(9, 40)));
     QByteArray bank = bankFileContent(testCore().editSession, 0, 0);
-    bank.append(ProgramTransfer::editBufferDumpOf(*testCore().editSession.bankImage().slot(0, 2)));
+    bank.append(protocol::SysexProtocol::editBufferDump(testCore().editSession.bankImage().slot(0, 2)->record()));
 
     // NO: every program into the category on show, with that category.
     testLibrary().showCategory(7);
@@ -248,8 +249,8 @@ TEST_F(LibraryFiles, SysexFileIsFiledAsTheUserAnswers)
 TEST_F(LibraryFiles, SysexFileOfEditDumpsFilesNothing)
 {
     fillBanks(0, 0);
-    const QByteArray edits = ProgramTransfer::editBufferDumpOf(*testCore().editSession.bankImage().slot(0, 0))
-                             + ProgramTransfer::editBufferDumpOf(*testCore().editSession.bankImage().slot(0, 1));
+    const QByteArray edits = protocol::SysexProtocol::editBufferDump(testCore().editSession.bankImage().slot(0, 0)->record())
+                             + protocol::SysexProtocol::editBufferDump(testCore().editSession.bankImage().slot(0, 1)->record());
     notice.answers = {platform::UserNotice::Ok};
     EXPECT_FALSE(loadSysexIntoLibrary(testCore().notices, testLibrary(), edits));
     EXPECT_FALSE(loadSysexIntoLibrary(testCore().notices, testLibrary(), "no messages at all"));

@@ -1,7 +1,8 @@
 #include "FreshCore.h"
 #include "TestLibrary.h"
 #include "DialogFixture.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "protocol/SysexProtocol.h"
 
 using namespace FileDialogs;
 
@@ -35,7 +36,7 @@ private:
 class ProgramDialogs : public DialogTest {
 protected:
     QByteArray record = patternRecord(21, 7, "Dialog Prog");
-    QByteArray editDump() const { return ProgramTransfer::editBufferDumpOf(*programWith(record)); }
+    QByteArray editDump() const { return protocol::SysexProtocol::editBufferDump(programWith(record)->record()); }
     QByteArray edit() const { return testCore().editSession.buffer().record(); }
 };
 
@@ -326,7 +327,7 @@ TEST_F(LibraryDialogs, ImportTakesSysexAndSingleProgramFiles)
 {
     fillBanks(0, 0);
     const QByteArray bank = DataFiles::bankFileContent(testCore().editSession, 0, 0);
-    const QByteArray single = ProgramTransfer::editBufferDumpOf(*programWith(patternRecord(77, 12, "Single")));
+    const QByteArray single = protocol::SysexProtocol::editBufferDump(programWith(patternRecord(77, 12, "Single"))->record());
 
     notice.answers = {platform::UserNotice::Ok};
     chooser.answers = {fileWith("bank.p_2b", bank)};

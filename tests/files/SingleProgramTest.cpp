@@ -1,6 +1,7 @@
 #include "TestLibrary.h"
 #include "FilesFixture.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "protocol/SysexProtocol.h"
 
 using namespace DataFiles;
 
@@ -15,9 +16,9 @@ protected:
     QByteArray record = patternRecord(12, 6, "Single");
     QByteArray edit()
     {
-        return ProgramTransfer::editBufferDumpOf(*programWith(record));
+        return protocol::SysexProtocol::editBufferDump(programWith(record)->record());
     }
-    QByteArray dump() { return programWith(record)->programDumpFor(2, 11); }
+    QByteArray dump() { return protocol::SysexProtocol::programDump(2, 11, programWith(record)->record()); }
 };
 
 TEST_F(SingleProgram, EveryAcceptedFormYieldsTheProgram)

@@ -1,7 +1,9 @@
 #include "FilesFixture.h"
 
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "protocol/SevenBitPacking.h"
+#include "protocol/SysexProtocol.h"
+#include "midi/MidiTraffic.h"
 
 using namespace DataFiles;
 
@@ -49,23 +51,23 @@ class SysexFiles : public FilesTest {};
 TEST_F(SysexFiles, MixedFileSplitsIntoItsDumps)
 {
     fillBanks(0, 0);
-    const QByteArray dump = testCore().editSession.bankImage().slot(0, 3)->programDumpFor(0, 3);
-    const QByteArray edit = ProgramTransfer::editBufferDumpOf(*testCore().editSession.bankImage().slot(0, 4));
+    const QByteArray dump = protocol::SysexProtocol::programDump(0, 3, testCore().editSession.bankImage().slot(0, 3)->record());
+    const QByteArray edit = protocol::SysexProtocol::editBufferDump(testCore().editSession.bankImage().slot(0, 4)->record());
     const QByteArray inquiry = bytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
-    const QByteArray content = "header text" + dump + inquiry + "\r\n" + edit + playListSysex(testCore().editSession) + bytes({0xF0, 0x01});
+    const QByteArray content = "header text" + dump + inquiry + "\r\n" + edit + MidiTraffic::sessionPlayListDump(testCore().editSession) + bytes({0xF0, 0x01});
     const SysexMessages split = splitSysexFile(content);
     ASSERT_EQ(split.size(), 4);
     EXPECT_EQ(split[0], dump);
     EXPECT_EQ(split[1], inquiry);
     EXPECT_EQ(split[2], edit);
     EXPECT_EQ(split[3].size(), PlayListMessageBytes);
-    EXPECT_EQ(SevenBitPacking::unpackDump(split[0]), testCore().editSession.bankImage().slot(0, 3)->record());
+    EXPECT_EQ(protocol::SevenBitPacking::unpackDump(split[0]), testCore().editSession.bankImage().slot(0, 3)->record());
 }
 
 TEST_F(SysexFiles, AContentFarLargerThanAnyFileOfTheInstrumentIsNotSplit)
 {
     fillBanks(0, 0);
-    const QByteArray dump = testCore().editSession.bankImage().slot(0, 3)->programDumpFor(0, 3);
+    const QByteArray dump = protocol::SysexProtocol::programDump(0, 3, testCore().editSession.bankImage().slot(0, 3)->record());
     const QByteArray atLimit = dump + QByteArray(MaxSysexFileBytes - dump.size(), '\0');
     EXPECT_TRUE(sysexFileFits(testCore().notices, atLimit));
     const SysexMessages split = splitSysexFile(atLimit);
@@ -90,9 +92,9 @@ TEST_F(SysexFiles, AllBanksSysexFileHasItsLayout)
     ASSERT_EQ(file.size(), 466813);
     const QByteArray dump100 = file.mid(117800, 1178);
     EXPECT_EQ(dump100.left(6), bytes({0xF0, 0x01, 0x2C, 0x02, 0x01, 0x01}));
-    EXPECT_EQ(SevenBitPacking::unpackDump(dump100), slot(1, 1));
+    EXPECT_EQ(protocol::SevenBitPacking::unpackDump(dump100), slot(1, 1));
     const QByteArray lists = file.right(325);
-    EXPECT_EQ(lists, playListSysex(testCore().editSession));
+    EXPECT_EQ(lists, MidiTraffic::sessionPlayListDump(testCore().editSession));
     EXPECT_EQ(lists.left(4), bytes({0xF0, 0x01, 0x2C, 0x5C}));
     EXPECT_EQ(lists.mid(4 + 80, 2), bytes({4, 98}));
     EXPECT_EQ(quint8(lists.back()), 0xF7);
@@ -140,7 +142,7 @@ TEST_F(SysexFiles, BankFileLoadTakesOnlyProgramDumpsByPosition)
     QByteArray file;
     for (int p = 0; p < 99; ++p) {
         const Program& program = *testCore().editSession.bankImage().slot(1, p);
-        file.append(p % 10 == 0 ? ProgramTransfer::editBufferDumpOf(program) : program.programDumpFor(1, p));
+        file.append(p % 10 == 0 ? protocol::SysexProtocol::editBufferDump(program.record()) : protocol::SysexProtocol::programDump(1, p, program.record()));
     }
     const QByteArray kept = slot(3, 0);
     ASSERT_TRUE(loadBankFile(testCore().editSession, 3, file));
@@ -158,7 +160,7 @@ TEST_F(SysexFiles, BankFileLoadStoresAnEmptySlotMarkAsItStands)
     Program marked;
     setRawRecord(marked, record);
     ASSERT_EQ(marked.record(), record);
-    file.replace(5 * 1178, 1178, marked.programDumpFor(0, 5));
+    file.replace(5 * 1178, 1178, protocol::SysexProtocol::programDump(0, 5, marked.record()));
     ASSERT_TRUE(loadBankFile(testCore().editSession, 1, file));
     EXPECT_EQ(slot(1, 5), record);
 }

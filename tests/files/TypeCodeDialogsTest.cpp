@@ -1,5 +1,5 @@
 #include "DialogFixture.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 
 using namespace TypedFileCommands;
 using enum TypedFileCommands::DataKind;

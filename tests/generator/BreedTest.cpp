@@ -1,5 +1,5 @@
 #include "GeneratorFixture.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 
 #include <set>
 

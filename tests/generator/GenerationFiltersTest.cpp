@@ -1,10 +1,9 @@
 #include "GeneratorUiFixture.h"
-#include "controls/LedSwitch.h"
-#include "controls/PictureScrollBar.h"
-#include "controls/PictureButton.h"
+#include "controls/ui/LedSwitch.h"
+#include "controls/ui/PictureScrollBar.h"
+#include "controls/ui/PictureButton.h"
 #include "generator/ui/GenerationFilters.h"
 #include "midi/ControllerNames.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 
 #include <QScrollBar>

@@ -4,7 +4,7 @@
 #include "generator/BreedingTable.h"
 #include "FreshCore.h"
 #include "generator/Generator.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "params/ParameterEntries.h"
 #include "params/ParameterEntry.h"
 #include "params/ParameterMap.h"

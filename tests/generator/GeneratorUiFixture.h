@@ -5,7 +5,8 @@
 #include "commands/ProgramCommands.h"
 #include "generator/ui/GeneratorPaneContext.h"
 #include "midisetup/ComputerKeyPiano.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "params/MenuItem.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -3,16 +3,15 @@
 #include "Waits.h"
 #include "app/App.h"
 #include "banks/BankBrowser.h"
-#include "controls/ArrowButton.h"
-#include "controls/PictureScrollBar.h"
-#include "controls/PictureButton.h"
-#include "controls/ProgramGrid.h"
+#include "controls/ui/ArrowButton.h"
+#include "controls/ui/PictureScrollBar.h"
+#include "controls/ui/PictureButton.h"
+#include "controls/ui/ProgramGrid.h"
 #include "generator/ui/GenerationFilters.h"
 #include "generator/ui/PadControl.h"
 #include "generator/ui/GeneticsPane.h"
 #include "generator/ui/GeneticsList.h"
 #include "midi/ControllerNames.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "model/DragList.h"
 #include "platform/MidiClient.h"
@@ -274,11 +273,11 @@ TEST_F(GeneticsPaneControlsTest, ParentsFromEarlierOffspring)
     EXPECT_EQ(panel->motherGrid->cellText(6, 1), QString::fromLatin1(firstGeneration->nameBytes()));
     chooseParent(panel->motherGrid, 6);
     chooseParent(panel->fatherGrid, 6);
-    const QByteArray held = testCore().editSession.bankImage().slot(SessionAccess::HoldingBank, 6)->recordCopy();
+    const QByteArray held = testCore().editSession.bankImage().slot(BankImage::HoldingBank, 6)->recordCopy();
     breed();
     EXPECT_NE(offspring[6], firstGeneration);
     EXPECT_EQ(offspring[0]->byteAt(20), firstGeneration->byteAt(20)); // the mother is the earlier offspring
-    EXPECT_EQ(testCore().editSession.bankImage().slot(SessionAccess::HoldingBank, 6)->recordCopy(), held);
+    EXPECT_EQ(testCore().editSession.bankImage().slot(BankImage::HoldingBank, 6)->recordCopy(), held);
 }
 
 TEST_F(GeneticsPaneControlsTest, ExcludedRowsKeepTheMothersValues)

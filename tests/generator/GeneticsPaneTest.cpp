@@ -1,10 +1,10 @@
 #include "../editor/EditorFixture.h"
-#include "controls/ProgramGrid.h"
+#include "controls/ui/ProgramGrid.h"
 #include "generator/ui/GenerationFilters.h"
 #include "generator/ui/PadControl.h"
 #include "generator/ui/GeneticsPane.h"
 #include "generator/ui/GeneticsList.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "ui/ModalAnswerer.h"
 
 namespace {

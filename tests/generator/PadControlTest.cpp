@@ -1,7 +1,8 @@
 #include "GeneratorUiFixture.h"
-#include "controls/LedSwitch.h"
-#include "controls/PictureButton.h"
+#include "controls/ui/LedSwitch.h"
+#include "controls/ui/PictureButton.h"
 #include "generator/ui/PadControl.h"
+#include "model/ProgramTransfer.h"
 
 #include <QTest>
 #include <QTimer>
@@ -115,7 +116,7 @@ TEST_F(PadControlTest, AnAxisSendsWhenItsAValueChanges)
 TEST_F(PadControlTest, PadMovesNeverCutIntoADump)
 {
     pad.selectPreset(2);
-    ASSERT_TRUE(Program::sendToEditBuffer(testCore().editSession, testCore().editSession.buffer(), false));
+    ASSERT_TRUE(ProgramTransfer::sendToEditBuffer(testCore().editSession, testCore().editSession.buffer(), false));
     pad.applyPosition(170, 0);
     midi.flush();
     const QList<QByteArray> wire = midi.sent();

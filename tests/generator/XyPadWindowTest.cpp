@@ -3,11 +3,11 @@
 #include "app/App.h"
 #include "commands/CommandTargets.h"
 #include "commands/ProgramCommands.h"
-#include "controls/PictureButton.h"
+#include "controls/ui/PictureButton.h"
 #include "files/PreferenceFiles.h"
 #include "generator/ui/XyPadWindow.h"
 #include "generator/ui/PadControl.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,5 @@
 #include "GlobalSettingsFixture.h"
 #include "FreshCore.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 
 #include <set>

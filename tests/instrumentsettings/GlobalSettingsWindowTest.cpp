@@ -3,7 +3,7 @@
 #include "FreshCore.h"
 
 #include "commands/CommandTargets.h"
-#include "controls/MidiChannelField.h"
+#include "controls/ui/MidiChannelField.h"
 #include "instrumentsettings/ui/GlobalSettingsWindow.h"
 #include "instrumentsettings/ui/GlobalPanelWindow.h"
 #include "instrumentsettings/ui/GlobalPanel.h"
@@ -12,7 +12,6 @@
 #include "midi/MidiPorts.h"
 #include "midisetup/ui/MidiSetupWindow.h"
 #include "midisetup/ui/MidiSetupWindows.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "params/ui/ParamControl.h"
 #include "sim/SimulatedInstrument.h"
@@ -265,7 +264,7 @@ TEST_F(GlobalSettingsWindowTest, OtherEditsStayUnsentAndSaySo)
     }
     EXPECT_TRUE(sentNow().isEmpty());
 
-    // "Enable" twice leaves every control as designed.
+    // "Enable" twice leaves every control as the window opened it.
     w->enablePressed();
     EXPECT_FALSE(w->choices[3]->isEnabled());
     EXPECT_FALSE(w->captions[0]->isEnabled());
@@ -287,7 +286,7 @@ TEST_F(GlobalSettingsWindowTest, ProtectedSettingsAreRefusedAndLookAsBefore)
 {
     GlobalSettingsWindow* w = GlobalSettingsWindow::showWindow(globalSettings());
     w->enablePressed();
-    // One of them shows a value other than the design's, so going back is not going to row 0.
+    // One of them shows a value other than its first row, so going back is not going to row 0.
     {
         EditSession::Applying guard(testCore().editSession, Origin::Stored);
         w->choices[9]->setCurrentIndex(1);

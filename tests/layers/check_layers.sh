@@ -6,7 +6,9 @@
 #  3. every include that crosses layers, in any form (quoted, angle, relative, any spacing),
 #     reaches a layer below the including one along the edges of the written table
 #     (allowed_edges.txt); a widget layer "folder:ui" also stands on its folder's core layer;
-#  4. the table's layering edges form no cycle, and an edge marked pending is still crossed.
+#  4. the table's layering edges form no cycle, and an edge marked pending is still crossed;
+#  5. every edge of the table is crossed by an include, but one marked link (a library the upper
+#     layer links without including a header of it).
 # A folder's core files and widget files are two layers: "model" and "model:ui". A header takes
 # the layer of its own .cpp; a header without one is a widget header inside a ui/ folder and a
 # core header elsewhere (the build's include roots are made by the same rule).
@@ -72,11 +74,11 @@ normalize() {
   normal="${out[*]}"
 }
 
-declare -A edges pending
+declare -A edges pending link
 while read -r from arrow to kind rest; do
   case "$from" in '' | '#'*) continue ;; esac
   [ "$arrow" = "->" ] && [ -n "${to:-}" ] || { fail "$table: unreadable line: $from $arrow $to $kind $rest"; continue; }
-  case "${kind:-}" in pending) pending["$from $to"]=1 ;; '') ;; *) fail "$table: unreadable line: $from $arrow $to $kind $rest"; continue ;; esac
+  case "${kind:-}" in pending) pending["$from $to"]=1 ;; link) link["$from $to"]=1 ;; '') ;; *) fail "$table: unreadable line: $from $arrow $to $kind $rest"; continue ;; esac
   edges[$from]+=" $to"
 done < "$table"
 
@@ -149,6 +151,14 @@ done
 # An edge against the layering that nothing crosses any more leaves the table.
 for e in "${!pending[@]}"; do
   [ -n "${crossed[$e]:-}" ] || fail "${e/ / -> } is marked pending in $table but no include crosses it: remove the line"
+done
+# So does any other edge that no include crosses, but a link edge.
+for from in "${!edges[@]}"; do
+  for to in ${edges[$from]}; do
+    e="$from $to"
+    [ -n "${crossed[$e]:-}" ] || [ -n "${pending[$e]:-}" ] || [ -n "${link[$e]:-}" ] \
+      || fail "$from -> $to in $table: no include crosses it: remove the line (or mark it link)"
+  done
 done
 
 # The table's layering: no cycle.

@@ -75,7 +75,8 @@ case_with pass low/ui/Panel.cpp '#include "./Panel.h"'
 case_with pass low/Low.cpp '#include <QAction>'
 case_with pass low/Low.cpp '// #include "high/High.h"'
 
-# The table itself: a cycle, an unreadable line, a pending edge nothing crosses.
+# The table itself: a cycle, an unreadable line, a pending or plain edge nothing crosses, and a
+# link edge, which no include needs to cross.
 tree=$work/table
 rm -rf "$tree" && cp -r "$clean" "$tree" && printf 'low -> high\n' >> "$tree/edges.txt"
 expect fail "a cycle in the table" "$tree" 'form a cycle'
@@ -83,6 +84,10 @@ rm -rf "$tree" && cp -r "$clean" "$tree" && printf 'low high\n' >> "$tree/edges.
 expect fail "an unreadable table line" "$tree" 'unreadable line'
 rm -rf "$tree" && cp -r "$clean" "$tree" && printf 'low:ui -> high pending\n' >> "$tree/edges.txt"
 expect fail "a pending edge that nothing crosses" "$tree" 'low:ui -> high is marked pending'
+rm -rf "$tree" && cp -r "$clean" "$tree" && printf 'low:ui -> high\n' >> "$tree/edges.txt"
+expect fail "an edge that nothing crosses" "$tree" 'low:ui -> high in'
+rm -rf "$tree" && cp -r "$clean" "$tree" && printf 'low:ui -> high link\n' >> "$tree/edges.txt"
+expect pass "a link edge that nothing crosses" "$tree"
 
 echo "$passed passed, $failed failed"
 [ $failed = 0 ]

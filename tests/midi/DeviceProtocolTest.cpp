@@ -2,7 +2,6 @@
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "protocol/SevenBitPacking.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "midi/MidiSession.h"
 
@@ -96,7 +95,7 @@ TEST_F(DeviceProtocol, AnEditMadeWhileADumpIsStillHandledIsNotSentBack)
     public:
         void setOnline(bool) override { testCore().editSession.set(99, 33, Origin::User); }
     } editing;
-    handleSysex(testRoad(), bytesFromHex("F0012C03") + SevenBitPacking::pack(record("FROM DEVICE")) + bytesFromHex("F7"));
+    handleSysex(testRoad(), bytesFromHex("F0012C03") + protocol::SevenBitPacking::pack(record("FROM DEVICE")) + bytesFromHex("F7"));
     EXPECT_TRUE(testCore().editSession.flags().instrumentConnected());
     EXPECT_EQ(testCore().editSession.buffer().byteAt(99), 33);
     EXPECT_TRUE(midi.sent().isEmpty()) << "nothing of the received dump's handling goes back";
@@ -110,7 +109,7 @@ TEST_F(DeviceProtocol, AnEditMadeWhileADumpIsStillHandledIsNotSentBack)
 
 TEST_F(DeviceProtocol, ForeignShortAndEchoedMessagesAreIgnored)
 {
-    const QByteArray edit = bytesFromHex("F0012C03") + SevenBitPacking::pack(record("NEW")) + bytesFromHex("F7");
+    const QByteArray edit = bytesFromHex("F0012C03") + protocol::SevenBitPacking::pack(record("NEW")) + bytesFromHex("F7");
     QByteArray foreignEdit = edit;
     foreignEdit[1] = 0x41;
     QByteArray otherDevice = edit;
@@ -142,7 +141,7 @@ TEST_F(DeviceProtocol, ForeignShortAndEchoedMessagesAreIgnored)
 
 TEST_F(DeviceProtocol, EditBufferDumpConnectsOnlyWhenTaken)
 {
-    const QByteArray edit = bytesFromHex("F0012C03") + SevenBitPacking::pack(record("FROM DEVICE")) + bytesFromHex("F7");
+    const QByteArray edit = bytesFromHex("F0012C03") + protocol::SevenBitPacking::pack(record("FROM DEVICE")) + bytesFromHex("F7");
     handleSysex(testRoad(), edit + bytesFromHex("F7")); // 1177 bytes: dropped, proves nothing
     EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
     EXPECT_EQ(view.shown, 0);
@@ -155,7 +154,7 @@ TEST_F(DeviceProtocol, EditBufferDumpConnectsOnlyWhenTaken)
 
     // A program dump leaves the link as it was.
     testCore().editSession.flags().setInstrumentConnected(false);
-    handleSysex(testRoad(), bytesFromHex("F0012C020000") + SevenBitPacking::pack(record("P")) + bytesFromHex("F7"));
+    handleSysex(testRoad(), bytesFromHex("F0012C020000") + protocol::SevenBitPacking::pack(record("P")) + bytesFromHex("F7"));
     EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
 }
 

@@ -2,7 +2,7 @@
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "protocol/SevenBitPacking.h"
-#include "model/SessionAccess.h"
+#include "model/SlotNames.h"
 #include "model/InitialProgram.h"
 #include "model/EditSession.h"
 #include "midi/MidiSession.h"
@@ -13,12 +13,12 @@ QByteArray programDump(int bank, int program, const QByteArray& record)
 {
     QByteArray m = bytesFromHex("F0012C02");
     m.append(char(bank)).append(char(program));
-    return m + SevenBitPacking::pack(record) + bytesFromHex("F7");
+    return m + protocol::SevenBitPacking::pack(record) + bytesFromHex("F7");
 }
 
 QByteArray editDump(const QByteArray& record)
 {
-    return bytesFromHex("F0012C03") + SevenBitPacking::pack(record) + bytesFromHex("F7");
+    return bytesFromHex("F0012C03") + protocol::SevenBitPacking::pack(record) + bytesFromHex("F7");
 }
 
 class DumpReceiver : public ProtocolTest {
@@ -56,7 +56,7 @@ TEST_F(DumpReceiver, ProgramDumpWhileEditingBecomesEditBufferSlotAndCurrentSlot)
     EXPECT_EQ(slotData(2, 10), r);
     EXPECT_NE(testCore().editSession.bankImage().slot(2, 10).get(), &testCore().editSession.buffer());
     EXPECT_EQ(grids.refreshed, QStringList{"2/10"});
-    EXPECT_EQ(view.slot, SessionAccess::slotLabel(2, 10));
+    EXPECT_EQ(view.slot, SlotNames::slotLabel(2, 10));
     EXPECT_EQ(view.name.trimmed(), "BANK 2 PROG 11");
     EXPECT_TRUE(midi.sent().isEmpty()) << "showing a received program sends nothing";
 }
@@ -72,7 +72,7 @@ TEST_F(DumpReceiver, EditBufferDumpWhileEditingTouchesOnlyTheEditBuffer)
     EXPECT_EQ(testCore().editSession.flags().currentBank, 3);
     EXPECT_EQ(testCore().editSession.flags().currentProgram, 7);
     EXPECT_TRUE(grids.refreshed.isEmpty());
-    EXPECT_EQ(view.slot, SessionAccess::slotLabel(3, 7));
+    EXPECT_EQ(view.slot, SlotNames::slotLabel(3, 7));
 }
 
 TEST_F(DumpReceiver, DumpNamingNoInstrumentSlotOnlyReachesTheEditBuffer)

@@ -2,7 +2,7 @@
 #include "FreshCore.h"
 #include "midi/MidiTraffic.h"
 #include "midi/BankSendQueue.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/DragList.h"
 #include "model/ProgramTransfer.h"
 #include "midi/MidiSession.h"
@@ -34,7 +34,7 @@ protected:
     }
     void fillBank(int bank)
     {
-        for (int prog = 0; prog < SessionAccess::SlotsPerBank; ++prog)
+        for (int prog = 0; prog < BankImage::SlotsPerBank; ++prog)
             testCore().editSession.bankImage().setSlot(bank, prog, program(bank * 10 + 1));
     }
     TestMidi midi;
@@ -55,7 +55,7 @@ TEST_F(DumpsOut, BankQueueHoldsOneDumpPerSlotInSlotOrder)
         ASSERT_EQ(q[i].size(), 1178);
         ASSERT_EQ(int(q[i][4]) * 99 + int(q[i][5]), i) << "item " << i;
     }
-    EXPECT_EQ(SevenBitPacking::unpackDump(q[100]), testCore().editSession.bankImage().slot(1, 1)->record());
+    EXPECT_EQ(protocol::SevenBitPacking::unpackDump(q[100]), testCore().editSession.bankImage().slot(1, 1)->record());
 
     testCore().midi.transfer().sendQueue().queueBank(testCore().editSession, 5, true);
     ASSERT_EQ(q.size(), 99);

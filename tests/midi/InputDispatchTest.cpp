@@ -4,7 +4,7 @@
 #include "midi/MidiPorts.h"
 #include "midi/ReceivedNrpnQueue.h"
 #include "midisetup/ComputerKeyPiano.h"
-#include "model/SessionAccess.h"
+#include "model/SlotNames.h"
 #include "model/InitialProgram.h"
 #include "model/EditSession.h"
 #include "midi/MidiSession.h"
@@ -115,7 +115,7 @@ TEST_F(InputDispatch, BankSelectAndProgramChangeCopyTheSlotWithoutSending)
     EXPECT_EQ(editName(), "B2 P5");
     EXPECT_EQ(testCore().editSession.flags().currentBank, 2);
     EXPECT_EQ(testCore().editSession.flags().currentProgram, 5);
-    EXPECT_EQ(view.slot, SessionAccess::slotLabel(2, 5));
+    EXPECT_EQ(view.slot, SlotNames::slotLabel(2, 5));
     receive("C30A"); // any channel
     EXPECT_EQ(editName(), "B2 P10");
     EXPECT_TRUE(midi.sent().isEmpty());
@@ -175,7 +175,7 @@ TEST_F(InputDispatch, SysexSplitAcrossBackendEventsArrivesWhole)
     MidiPorts::connectReadEvents(testRoad());
     const auto deliver = [this](const QByteArray& piece) { midi.backend().injectAlways(platform::MidiInPort::Instrument, piece); };
     const QByteArray r = record("IN PIECES");
-    const QByteArray dump = bytesFromHex("F0012C03") + SevenBitPacking::pack(r) + bytesFromHex("F7");
+    const QByteArray dump = bytesFromHex("F0012C03") + protocol::SevenBitPacking::pack(r) + bytesFromHex("F7");
     deliver(dump.left(4));
     deliver(dump.mid(4, 500));
     deliver(bytesFromHex("F8")); // clock between the pieces does not disturb the message
@@ -208,7 +208,7 @@ TEST_F(InputDispatch, APieceOfSysexHandedToTheDispatcherIsDropped)
     // Only whole messages are handled: a piece handed over directly (no splitter before it)
     // never reaches the program dump reader, nor does the rest of it.
     const QByteArray before = testCore().editSession.buffer().record();
-    const QByteArray dump = bytesFromHex("F0012C03") + SevenBitPacking::pack(record("IN PIECES")) + bytesFromHex("F7");
+    const QByteArray dump = bytesFromHex("F0012C03") + protocol::SevenBitPacking::pack(record("IN PIECES")) + bytesFromHex("F7");
     for (const QByteArray& piece : {dump.left(600), dump.mid(600)})
         MidiTraffic::handleInstrumentMessage(testRoad(), piece);
     EXPECT_EQ(view.shown, 0);

@@ -177,7 +177,7 @@ Flood knobTurnedAfterEachProgramChange(int nrpn)
     Flood flood;
     for (int n = 0; n < 2000; ++n) {
         addInstrument(flood, programChange(n % 99));
-        for (const QByteArray& message : NrpnEncoder::messages(0, nrpn, n % 100))
+        for (const QByteArray& message : protocol::NrpnEncoder::messages(0, nrpn, n % 100))
             addInstrument(flood, message);
     }
     return flood;

@@ -2,7 +2,6 @@
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "Waits.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "sim/jack/JackLink.h"
 #include "protocol/SysexProtocol.h"
@@ -185,7 +184,7 @@ TEST_F(JackEndToEnd, AnEditBufferDumpInPiecesWithRealTimeBytesBetweenStaysAnEdit
     for (const QByteArray& m : std::as_const(handed))
         if (m.startsWith(QByteArray("\xF0\x01\x2C\x03", 4))) {
             ++dumps;
-            EXPECT_EQ(m.size(), SysexProtocol::EditBufferDumpSize);
+            EXPECT_EQ(m.size(), protocol::SysexProtocol::EditBufferDumpSize);
         }
     EXPECT_GE(dumps, 1);
 }

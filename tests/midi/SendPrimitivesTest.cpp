@@ -3,7 +3,6 @@
 #include "midi/ControllerNames.h"
 #include "midi/MidiTraffic.h"
 #include "midisetup/ComputerKeyPiano.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "midi/MidiSession.h"
 

@@ -3,7 +3,7 @@
 #include "FreshCore.h"
 #include "midi/MidiTraffic.h"
 #include "protocol/SysexProtocol.h"
-#include "model/SessionAccess.h"
+#include "model/SlotNames.h"
 #include "model/InitialProgram.h"
 #include "model/EditSession.h"
 #include "model/ProgramTransfer.h"
@@ -117,7 +117,7 @@ TEST_F(EndToEnd, SelectingAProgramBringsItsDump)
     EXPECT_EQ(editName(), "SIM F1 P12");
     ASSERT_TRUE(testCore().editSession.bankImage().slot(4, 11));
     EXPECT_EQ(testCore().editSession.bankImage().slot(4, 11)->record(), sim.banks[4][11]);
-    EXPECT_EQ(view.slot, SessionAccess::slotLabel(4, 11));
+    EXPECT_EQ(view.slot, SlotNames::slotLabel(4, 11));
 }
 
 TEST_F(EndToEnd, SlowMissingShortAndForeignReplies)
@@ -240,7 +240,7 @@ TEST_F(MergedInput, AnEditBufferDumpWithRealTimeBytesBetweenItsPiecesStaysAnEdit
     const QByteArray realTime = bytesFromHex("F8FE");
     const qsizetype half = dump.size() / 2;
     const QByteArray merged = dump.left(half) + realTime + dump.mid(half);
-    ASSERT_EQ(merged.size(), SysexProtocol::ProgramDumpSize);
+    ASSERT_EQ(merged.size(), protocol::SysexProtocol::ProgramDumpSize);
 
     struct Delivery {
         const char* what;

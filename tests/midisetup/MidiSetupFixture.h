@@ -2,9 +2,9 @@
 #include "FreshCore.h"
 #include "sim/CoreRoad.h"
 #include "TestMidi.h"
-#include "controls/MidiChannelField.h"
-#include "controls/KeyFaceButton.h"
-#include "controls/SetupLedSwitch.h"
+#include "controls/ui/MidiChannelField.h"
+#include "controls/ui/KeyFaceButton.h"
+#include "controls/ui/SetupLedSwitch.h"
 #include "instrumentsettings/GlobalSettings.h"
 #include "midi/TouchSliders.h"
 #include "midi/MidiSettingsFile.h"
@@ -14,7 +14,7 @@
 #include "midisetup/ComputerKeyPiano.h"
 #include "midisetup/ui/MidiSetupWindow.h"
 #include "midisetup/ui/MidiSetupWindows.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "MidiSetupFixture.h"
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "platform/Clock.h"
 #include "platform/MidiClient.h"
 #include "platform/RtMidiBackend.h"

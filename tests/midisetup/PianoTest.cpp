@@ -9,7 +9,7 @@
 #include "midisetup/ui/PianoWheel.h"
 #include "midisetup/ui/PianoStatusWindow.h"
 #include "midisetup/ui/OnScreenPiano.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 
 #include <QApplication>
 #include <QKeyEvent>

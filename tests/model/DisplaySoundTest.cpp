@@ -1,6 +1,5 @@
 #include "MapFixture.h"
 #include "params/ParameterEntries.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "model/ProgramTransfer.h"
 

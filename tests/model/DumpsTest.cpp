@@ -1,8 +1,10 @@
 #include "ModelFixture.h"
-#include "model/SessionAccess.h"
+#include "model/CategoryChoice.h"
+#include "model/EditSession.h"
 #include "model/InitialProgram.h"
 #include "model/ProgramTransfer.h"
 #include "protocol/SevenBitPacking.h"
+#include "protocol/SysexProtocol.h"
 
 namespace {
 
@@ -30,17 +32,17 @@ TEST_F(DumpsTest, ProgramDumpIsHeaderSlotPackedRecordAndEnd)
 {
     Program p;
     p.setRecord(patternRecord(9));
-    const QByteArray dump = p.programDumpFor(4, 0);
+    const QByteArray dump = protocol::SysexProtocol::programDump(4, 0, p.record());
     ASSERT_EQ(dump.size(), 1178);
     EXPECT_EQ(hex(dump.left(6)), QStringLiteral("F0 01 2C 02 04 00"));
     EXPECT_EQ(dump.mid(6, 1171), packedReference(p.record()));
     EXPECT_EQ(quint8(dump.back()), 0xF7);
-    EXPECT_EQ(ProgramTransfer::programDumpOf(p, 4, 0), dump);
+    EXPECT_EQ(protocol::SysexProtocol::programDump(4, 0, p.record()), dump);
 
-    const QByteArray last = p.programDumpFor(7, 98);
+    const QByteArray last = protocol::SysexProtocol::programDump(7, 98, p.record());
     EXPECT_EQ(hex(last.left(6)), QStringLiteral("F0 01 2C 02 07 62"));
 
-    const QByteArray edit = ProgramTransfer::editBufferDumpOf(p);
+    const QByteArray edit = protocol::SysexProtocol::editBufferDump(p.record());
     ASSERT_EQ(edit.size(), 1176);
     EXPECT_EQ(hex(edit.left(4)), QStringLiteral("F0 01 2C 03"));
     EXPECT_EQ(edit.mid(4, 1171), dump.mid(6, 1171));
@@ -53,8 +55,8 @@ TEST_F(DumpsTest, DumpsRoundTripThroughTheUnpacker)
     for (int seed : {0, 1, 128, 200}) {
         Program p;
         p.setRecord(patternRecord(seed));
-        EXPECT_EQ(SevenBitPacking::unpackDump(p.programDumpFor(2, 40)), p.record()) << seed;
-        EXPECT_EQ(SevenBitPacking::unpackDump(ProgramTransfer::editBufferDumpOf(p)), p.record()) << seed;
+        EXPECT_EQ(protocol::SevenBitPacking::unpackDump(protocol::SysexProtocol::programDump(2, 40, p.record())), p.record()) << seed;
+        EXPECT_EQ(protocol::SevenBitPacking::unpackDump(protocol::SysexProtocol::editBufferDump(p.record())), p.record()) << seed;
     }
 }
 
@@ -62,8 +64,8 @@ TEST_F(DumpsTest, BuildersOfAnUnusableRecordCarryNoData)
 {
     Program p;
     p.setRecord(QByteArray(100, char(1)));
-    EXPECT_EQ(hex(p.programDumpFor(1, 2)), QStringLiteral("F0 01 2C 02 01 02 F7"));
-    EXPECT_EQ(hex(ProgramTransfer::editBufferDumpOf(p)), QStringLiteral("F0 01 2C 03 F7"));
+    EXPECT_EQ(hex(protocol::SysexProtocol::programDump(1, 2, p.record())), QStringLiteral("F0 01 2C 02 01 02 F7"));
+    EXPECT_EQ(hex(protocol::SysexProtocol::editBufferDump(p.record())), QStringLiteral("F0 01 2C 03 F7"));
 }
 
 TEST_F(DumpsTest, SendEditProgramWithoutShowSendsTheDumpAndLeavesTheEditBuffer)
@@ -71,11 +73,11 @@ TEST_F(DumpsTest, SendEditProgramWithoutShowSendsTheDumpAndLeavesTheEditBuffer)
     const QByteArray before = testCore().editSession.buffer().record();
     Program other;
     other.setRecord(patternRecord(5));
-    EXPECT_TRUE(Program::sendToEditBuffer(testCore().editSession, other, false));
+    EXPECT_TRUE(ProgramTransfer::sendToEditBuffer(testCore().editSession, other, false));
 
     const auto out = sent();
     ASSERT_EQ(out.size(), 1);
-    EXPECT_EQ(out[0], ProgramTransfer::editBufferDumpOf(other));
+    EXPECT_EQ(out[0], protocol::SysexProtocol::editBufferDump(other.record()));
     EXPECT_EQ(out[0].size(), 1176);
     EXPECT_EQ(testCore().editSession.buffer().record(), before);
 }
@@ -101,7 +103,7 @@ TEST_F(DumpsTest, SendPathsRefuseRecordsThatAreNotWhole)
                                   QByteArray(1025, char(1))}) {
         Program p;
         p.setRecord(bad);
-        EXPECT_FALSE(Program::sendToEditBuffer(testCore().editSession, p, true)) << bad.size();
+        EXPECT_FALSE(ProgramTransfer::sendToEditBuffer(testCore().editSession, p, true)) << bad.size();
         EXPECT_FALSE(ProgramTransfer::sendToEditBuffer(testCore().editSession, p, false)) << bad.size();
         EXPECT_FALSE(ProgramTransfer::writeToSlot(testCore().editSession, p, 0, 0)) << bad.size();
         EXPECT_FALSE(ProgramTransfer::storeCopy(testCore().editSession.bankImage(), p, 0, 0)) << bad.size();
@@ -141,7 +143,7 @@ TEST_F(DumpsTest, WriteProgramStoresRefreshesAndSendsOnlyForInstrumentSlots)
     EXPECT_TRUE(ProgramTransfer::writeToSlot(testCore().editSession, p, 2, 40));
     const auto out = sent();
     ASSERT_EQ(out.size(), 1);
-    EXPECT_EQ(out[0], p.programDumpFor(2, 40));
+    EXPECT_EQ(out[0], protocol::SysexProtocol::programDump(2, 40, p.record()));
     ASSERT_NE(testCore().editSession.bankImage().slot(2, 40), nullptr);
     EXPECT_EQ(testCore().editSession.bankImage().slot(2, 40)->record(), p.record());
     EXPECT_EQ(views.refreshed, (std::vector<std::pair<int, int>>{{2, 40}}));
@@ -157,22 +159,22 @@ TEST_F(DumpsTest, WriteProgramStoresRefreshesAndSendsOnlyForInstrumentSlots)
 
 TEST_F(DumpsTest, CategoryChoiceForTheEditBufferSendsOneDump)
 {
-    EXPECT_TRUE(SessionAccess::applyCategoryChoice(testCore().editSession, QStringLiteral("ED"), 5, 0, 0));
+    EXPECT_TRUE(CategoryChoice::apply(testCore().editSession, QStringLiteral("ED"), 5, 0, 0));
     EXPECT_EQ(testCore().editSession.buffer().byteAt(377), 5);
     const auto out = sent();
     ASSERT_EQ(out.size(), 1);
-    EXPECT_EQ(out[0], ProgramTransfer::editBufferDumpOf(testCore().editSession.buffer()));
+    EXPECT_EQ(out[0], protocol::SysexProtocol::editBufferDump(testCore().editSession.buffer().record()));
 }
 
 TEST_F(DumpsTest, CategoryChoiceForABankSlotWritesThatSlot)
 {
     auto slot = programWith(patternRecord(2));
     testCore().editSession.bankImage().setSlot(2, 40, slot);
-    EXPECT_TRUE(SessionAccess::applyCategoryChoice(testCore().editSession, QStringLiteral("BN"), 7, 2, 40));
+    EXPECT_TRUE(CategoryChoice::apply(testCore().editSession, QStringLiteral("BN"), 7, 2, 40));
     const auto out = sent();
     ASSERT_EQ(out.size(), 1);
     EXPECT_EQ(hex(out[0].left(6)), QStringLiteral("F0 01 2C 02 02 28"));
-    EXPECT_EQ(SevenBitPacking::unpackDump(out[0]).at(377), char(7));
+    EXPECT_EQ(protocol::SevenBitPacking::unpackDump(out[0]).at(377), char(7));
     ASSERT_NE(testCore().editSession.bankImage().slot(2, 40), nullptr);
     EXPECT_NE(testCore().editSession.bankImage().slot(2, 40), slot);
     EXPECT_EQ(testCore().editSession.bankImage().slot(2, 40)->byteAt(377), 7);
@@ -181,18 +183,18 @@ TEST_F(DumpsTest, CategoryChoiceForABankSlotWritesThatSlot)
 TEST_F(DumpsTest, CategoryChoiceChangesNothingWithoutAUsableProgramOrKnownTag)
 {
     testCore().editSession.bankImage().setSlot(1, 1, programWith(QByteArray(10, char(1))));
-    EXPECT_FALSE(SessionAccess::applyCategoryChoice(testCore().editSession, QStringLiteral("BN"), 3, 0, 0)) << "no program";
-    EXPECT_FALSE(SessionAccess::applyCategoryChoice(testCore().editSession, QStringLiteral("BN"), 3, 1, 1)) << "short";
-    EXPECT_FALSE(SessionAccess::applyCategoryChoice(testCore().editSession, QStringLiteral("BN"), 3, 9, 1)) << "no slot";
-    EXPECT_FALSE(SessionAccess::applyCategoryChoice(testCore().editSession, QStringLiteral("ED"), 26, 0, 0));
-    EXPECT_FALSE(SessionAccess::applyCategoryChoice(testCore().editSession, QStringLiteral("ED"), -1, 0, 0));
-    EXPECT_FALSE(SessionAccess::applyCategoryChoice(testCore().editSession, QStringLiteral("XX"), 3, 0, 0));
+    EXPECT_FALSE(CategoryChoice::apply(testCore().editSession, QStringLiteral("BN"), 3, 0, 0)) << "no program";
+    EXPECT_FALSE(CategoryChoice::apply(testCore().editSession, QStringLiteral("BN"), 3, 1, 1)) << "short";
+    EXPECT_FALSE(CategoryChoice::apply(testCore().editSession, QStringLiteral("BN"), 3, 9, 1)) << "no slot";
+    EXPECT_FALSE(CategoryChoice::apply(testCore().editSession, QStringLiteral("ED"), 26, 0, 0));
+    EXPECT_FALSE(CategoryChoice::apply(testCore().editSession, QStringLiteral("ED"), -1, 0, 0));
+    EXPECT_FALSE(CategoryChoice::apply(testCore().editSession, QStringLiteral("XX"), 3, 0, 0));
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(testCore().editSession.buffer().record(), InitialProgram::initialProgram());
 
     // the offspring holding bank changes its own program only
     testCore().editSession.bankImage().setSlot(8, 3, programWith(patternRecord()));
-    EXPECT_TRUE(SessionAccess::applyCategoryChoice(testCore().editSession, QStringLiteral("BN"), 4, 8, 3));
+    EXPECT_TRUE(CategoryChoice::apply(testCore().editSession, QStringLiteral("BN"), 4, 8, 3));
     EXPECT_EQ(testCore().editSession.bankImage().slot(8, 3)->byteAt(377), 4);
     EXPECT_TRUE(sent().isEmpty());
 }

@@ -1,9 +1,8 @@
 #include "ModelFixture.h"
+#include "model/CategoryChoice.h"
+#include "model/SlotNames.h"
 
 namespace {
-
-using SessionAccess::bankName;
-using SessionAccess::slotLabel;
 
 class LabelsTest : public ModelTest {};
 
@@ -14,21 +13,21 @@ TEST_F(LabelsTest, SlotLabelsOfEveryInstrumentBank)
                                  "FACTORY 1", "FACTORY 2", "FACTORY 3", "FACTORY 4"};
     for (int bank = 0; bank < 8; ++bank) {
         const QString prefix = QString::fromLatin1(prefixes[bank]);
-        EXPECT_EQ(slotLabel(bank, 0), prefix + QStringLiteral("01"));
-        EXPECT_EQ(slotLabel(bank, 8), prefix + QStringLiteral("09"));
-        EXPECT_EQ(slotLabel(bank, 9), prefix + QStringLiteral("10"));
-        EXPECT_EQ(slotLabel(bank, 98), prefix + QStringLiteral("99"));
-        EXPECT_EQ(bankName(bank), QString::fromLatin1(banks[bank]));
+        EXPECT_EQ(SlotNames::slotLabel(bank, 0), prefix + QStringLiteral("01"));
+        EXPECT_EQ(SlotNames::slotLabel(bank, 8), prefix + QStringLiteral("09"));
+        EXPECT_EQ(SlotNames::slotLabel(bank, 9), prefix + QStringLiteral("10"));
+        EXPECT_EQ(SlotNames::slotLabel(bank, 98), prefix + QStringLiteral("99"));
+        EXPECT_EQ(SlotNames::bankName(bank), QString::fromLatin1(banks[bank]));
     }
-    EXPECT_EQ(slotLabel(4, 11), QStringLiteral("F1 P 12"));
-    EXPECT_EQ(slotLabel(0, 99), QStringLiteral("U1 P 100")) << "not cut";
+    EXPECT_EQ(SlotNames::slotLabel(4, 11), QStringLiteral("F1 P 12"));
+    EXPECT_EQ(SlotNames::slotLabel(0, 99), QStringLiteral("U1 P 100")) << "not cut";
 }
 
 TEST_F(LabelsTest, NoLabelOutsideTheInstrumentBanks)
 {
     for (int bank : {8, 9, 100, -1}) {
-        EXPECT_TRUE(slotLabel(bank, 0).isEmpty()) << bank;
-        EXPECT_TRUE(bankName(bank).isEmpty()) << bank;
+        EXPECT_TRUE(SlotNames::slotLabel(bank, 0).isEmpty()) << bank;
+        EXPECT_TRUE(SlotNames::bankName(bank).isEmpty()) << bank;
     }
 }
 
@@ -36,7 +35,7 @@ TEST_F(LabelsTest, CategoryMenuHasTheTwentySixCategoriesInOrder)
 {
     testCore().editSession.categoryNames()[3] = QStringLiteral("My Strings");
     testCore().editSession.categoryNames()[10].clear();
-    const ParameterMap::MenuItem root = SessionAccess::categoryMenu(testCore().editSession.categoryNames());
+    const ParameterMap::MenuItem root = CategoryChoice::menu(testCore().editSession.categoryNames());
     ASSERT_EQ(root.children.size(), 26u);
     for (int c = 0; c < 26; ++c) {
         EXPECT_EQ(root.children[std::size_t(c)].tag, c);

@@ -4,7 +4,7 @@
 #include "RecordingObserver.h"
 #include "ModelFixture.h"
 #include "model/GroupClipboard.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "params/ParameterEntries.h"
 #include "params/ParameterEntry.h"
 #include "params/ParameterMap.h"

@@ -2,7 +2,7 @@
 #include "FreshCore.h"
 #include "TestMidi.h"
 #include "model/BankViews.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/ProgramCategories.h"
 #include "model/DragList.h"
 

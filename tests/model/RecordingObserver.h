@@ -1,5 +1,6 @@
 #pragma once
 #include "SessionView.h"
+#include "model/DeviceLines.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
 #include "MapFixture.h"
 #include "params/ParameterEntries.h"
-#include "model/SessionAccess.h"
 #include "model/InitialProgram.h"
 #include "model/EditSession.h"
 #include "model/ProgramTransfer.h"
+#include "protocol/SysexProtocol.h"
 
 #include <functional>
 
@@ -95,7 +95,7 @@ TEST_F(GroupClipboardTest, CopyFilterLoadAnotherPasteFilter)
     EXPECT_TRUE(view.calls.contains("replaced"));
     const auto out = sent();
     ASSERT_EQ(out.size(), 1);
-    EXPECT_EQ(out[0], ProgramTransfer::editBufferDumpOf(testCore().editSession.buffer()));
+    EXPECT_EQ(out[0], protocol::SysexProtocol::editBufferDump(testCore().editSession.buffer().record()));
 }
 
 TEST_F(GroupClipboardTest, PasteOfAGroupNeverCopiedDoesNothing)
@@ -275,7 +275,7 @@ TEST_F(SectionsTest, PasteSequencerSwitchedOnShownAndSentAsOneDump)
     EXPECT_TRUE(view.calls.contains("replaced"));
     const auto out = sent();
     ASSERT_EQ(out.size(), 1);
-    EXPECT_EQ(out[0], ProgramTransfer::editBufferDumpOf(testCore().editSession.buffer()));
+    EXPECT_EQ(out[0], protocol::SysexProtocol::editBufferDump(testCore().editSession.buffer().record()));
 
     // the Edit menu's paste does not switch the sequencer on
     midi.clear();

@@ -1,9 +1,8 @@
 #include "ModelFixture.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "model/ProgramList.h"
 
 namespace {
-
-using namespace SessionAccess;
 
 class StateTest : public ModelTest {
 protected:
@@ -67,12 +66,12 @@ TEST_F(StateTest, ListsGrowPastTheirOldBounds)
 {
     auto p = programWith(patternRecord());
     std::vector<ProgramPtr> list;
-    putInList(list, 20005, p);
-    EXPECT_EQ(listEntry(list, 20005), p);
-    EXPECT_EQ(listEntry(list, 20004), nullptr);
-    EXPECT_EQ(listEntry(list, 20006), nullptr);
-    EXPECT_EQ(listEntry(list, -1), nullptr);
-    putInList(clipboards.programs, -1, p);
+    ProgramList::put(list, 20005, p);
+    EXPECT_EQ(ProgramList::at(list, 20005), p);
+    EXPECT_EQ(ProgramList::at(list, 20004), nullptr);
+    EXPECT_EQ(ProgramList::at(list, 20006), nullptr);
+    EXPECT_EQ(ProgramList::at(list, -1), nullptr);
+    ProgramList::put(clipboards.programs, -1, p);
     EXPECT_TRUE(clipboards.programs.empty());
 }
 
@@ -85,11 +84,11 @@ TEST_F(StateTest, DragListCountsCopiesUpToItsLastPlace)
     EXPECT_EQ(clipboards.draggedCount, 10001);
     EXPECT_FALSE(DragList::add(testCore().editSession.clipboards(), p.get())) << "the list is full";
     EXPECT_EQ(clipboards.draggedCount, 10001);
-    EXPECT_EQ(listEntry(clipboards.dragged, 10001), nullptr);
-    ASSERT_NE(listEntry(clipboards.dragged, 10000), nullptr);
-    EXPECT_NE(listEntry(clipboards.dragged, 10000), p) << "a copy, not the program";
+    EXPECT_EQ(ProgramList::at(clipboards.dragged, 10001), nullptr);
+    ASSERT_NE(ProgramList::at(clipboards.dragged, 10000), nullptr);
+    EXPECT_NE(ProgramList::at(clipboards.dragged, 10000), p) << "a copy, not the program";
     p->setByteAt(0, 1);
-    EXPECT_EQ(listEntry(clipboards.dragged, 10000)->record(), patternRecord(2));
+    EXPECT_EQ(ProgramList::at(clipboards.dragged, 10000)->record(), patternRecord(2));
 
     // Nothing to carry: no program, or one without a usable record.
     clipboards.draggedCount = 3;

@@ -4,7 +4,6 @@
 #include "TestMidi.h"
 #include "midi/ControllerNames.h"
 #include "midisetup/ComputerKeyPiano.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "params/ParameterEntries.h"
 #include "params/ParameterEntry.h"

@@ -1,7 +1,6 @@
 #include "EditRoadFixture.h"
 #include "FreshCore.h"
 
-#include "model/SessionAccess.h"
 #include "model/InitialProgram.h"
 #include "model/EditSession.h"
 #include "params/MenuItem.h"

@@ -1,6 +1,7 @@
 #include "FreshCore.h"
 #include "commands/ProgramCommands.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "params/MenuItem.h"
 #include "patchmaker/SourceSlotPicker.h"
 
 #include <QApplication>

@@ -27,9 +27,9 @@ protected:
     }
     static QByteArray cc(int n) { return QByteArray("\xB0\x07", 2) + char(n); }
     // An edit-buffer dump (1176 bytes), told apart by its record.
-    static QByteArray dump(int n) { return SysexProtocol::editBufferDump(QByteArray(1024, char(n))); }
+    static QByteArray dump(int n) { return protocol::SysexProtocol::editBufferDump(QByteArray(1024, char(n))); }
     // A long SysEx message that is not an edit-buffer dump: a program dump (1178 bytes).
-    static QByteArray other(int n) { return SysexProtocol::programDump(0, n, QByteArray(1024, char(n))); }
+    static QByteArray other(int n) { return protocol::SysexProtocol::programDump(0, n, QByteArray(1024, char(n))); }
 };
 
 TEST_F(OutputQueueTest, ShortMessagesLeaveAtOnceAndInOrder)

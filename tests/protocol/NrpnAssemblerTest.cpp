@@ -7,7 +7,7 @@
 
 namespace {
 
-using Change = NrpnAssembler::Change;
+using Change = protocol::NrpnAssembler::Change;
 
 // Controllers as they arrive, and the changes they complete.
 TEST(NrpnAssembler, TheValueLsbCompletesAChangeFromTheLastOfEachByte)
@@ -29,7 +29,7 @@ TEST(NrpnAssembler, TheValueLsbCompletesAChangeFromTheLastOfEachByte)
         {"from a fresh value", {{38, 4}}, {{0, 4}}},
     };
     for (const Case& c : cases) {
-        NrpnAssembler assembler;
+        protocol::NrpnAssembler assembler;
         std::vector<Change> got;
         for (auto [controller, value] : c.controllers)
             if (const auto change = assembler.take(controller, value))
@@ -40,7 +40,7 @@ TEST(NrpnAssembler, TheValueLsbCompletesAChangeFromTheLastOfEachByte)
 
 TEST(NrpnAssembler, AForgottenParameterNamesNoneOfTheInstrumentsUntilItArrivesAgain)
 {
-    NrpnAssembler assembler;
+    protocol::NrpnAssembler assembler;
     assembler.take(99, 1);
     assembler.take(98, 1);
     assembler.forgetParameter();

@@ -32,7 +32,7 @@ TEST(SevenBitPacking, PackingEdgeCases)
         {"empty", QByteArray(), QByteArray()},
     };
     for (const Case& c : cases) {
-        const QByteArray packed = SevenBitPacking::pack(c.record);
+        const QByteArray packed = protocol::SevenBitPacking::pack(c.record);
         EXPECT_EQ(packed.size(), c.expected.size()) << c.what;
         EXPECT_TRUE(packed == c.expected) << c.what << ": " << hex(packed.left(12)).toStdString();
     }
@@ -46,22 +46,22 @@ TEST(SevenBitPacking, RoundTripThroughBothDumpForms)
         b = char(rng->bounded(256));
     r[1022] = char(0x81);
     r[1023] = char(0xFE);
-    const QByteArray packed = SevenBitPacking::pack(r);
+    const QByteArray packed = protocol::SevenBitPacking::pack(r);
     for (char b : packed)
         ASSERT_LT(static_cast<unsigned char>(b), 0x80);
 
     const QByteArray editDump = bytesFromHex("F0012C03") + packed + bytesFromHex("F7");
     const QByteArray progDump = bytesFromHex("F0012C020403") + packed + bytesFromHex("F7");
-    EXPECT_EQ(SevenBitPacking::unpackDump(editDump), r);
-    EXPECT_EQ(SevenBitPacking::unpackDump(progDump), r);
+    EXPECT_EQ(protocol::SevenBitPacking::unpackDump(editDump), r);
+    EXPECT_EQ(protocol::SevenBitPacking::unpackDump(progDump), r);
 
     QByteArray foreign = progDump;
     foreign[1] = 0x41; // another maker's header of the same length is unpacked all the same
-    EXPECT_EQ(SevenBitPacking::unpackDump(foreign), r);
+    EXPECT_EQ(protocol::SevenBitPacking::unpackDump(foreign), r);
 
-    EXPECT_TRUE(SevenBitPacking::unpackDump(editDump + bytesFromHex("F7")).isEmpty()) << "1177 bytes";
-    EXPECT_TRUE(SevenBitPacking::unpackDump(progDump + bytesFromHex("F7")).isEmpty()) << "1179 bytes";
-    EXPECT_TRUE(SevenBitPacking::unpackDump(QByteArray()).isEmpty());
+    EXPECT_TRUE(protocol::SevenBitPacking::unpackDump(editDump + bytesFromHex("F7")).isEmpty()) << "1177 bytes";
+    EXPECT_TRUE(protocol::SevenBitPacking::unpackDump(progDump + bytesFromHex("F7")).isEmpty()) << "1179 bytes";
+    EXPECT_TRUE(protocol::SevenBitPacking::unpackDump(QByteArray()).isEmpty());
 }
 
 } // namespace

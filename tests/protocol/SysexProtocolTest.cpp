@@ -5,8 +5,8 @@
 
 namespace {
 
-using SysexProtocol::Command;
-using SysexProtocol::Kind;
+using protocol::SysexProtocol::Command;
+using protocol::SysexProtocol::Kind;
 
 QByteArray message(const char* head, int size)
 {
@@ -44,38 +44,38 @@ TEST(SysexProtocol, EveryReceivedByteStringIsClassifiedOnce)
         {"empty", QByteArray(), Kind::Unknown},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(int(SysexProtocol::classify(c.bytes)), int(c.kind)) << c.what;
+        EXPECT_EQ(int(protocol::SysexProtocol::classify(c.bytes)), int(c.kind)) << c.what;
 }
 
 TEST(SysexProtocol, FirstMessageRunsFromTheFirstStartToTheNextEnd)
 {
-    EXPECT_EQ(SysexProtocol::firstMessage(bytesFromHex("11F0012C06F7F0F7")), bytesFromHex("F0012C06F7"));
-    EXPECT_EQ(SysexProtocol::firstMessage(bytesFromHex("F7F00102")), QByteArray());
-    EXPECT_EQ(SysexProtocol::firstMessage(bytesFromHex("0102F7")), QByteArray());
+    EXPECT_EQ(protocol::SysexProtocol::firstMessage(bytesFromHex("11F0012C06F7F0F7")), bytesFromHex("F0012C06F7"));
+    EXPECT_EQ(protocol::SysexProtocol::firstMessage(bytesFromHex("F7F00102")), QByteArray());
+    EXPECT_EQ(protocol::SysexProtocol::firstMessage(bytesFromHex("0102F7")), QByteArray());
 }
 
 TEST(SysexProtocol, BuildersWriteWhatTheInstrumentReads)
 {
-    EXPECT_EQ(SysexProtocol::header(), bytesFromHex("F0012C"));
-    EXPECT_EQ(SysexProtocol::request(Command::ProgramRequest, 5, 20), bytesFromHex("F0012C050514F7"));
-    EXPECT_EQ(SysexProtocol::request(Command::EditBufferRequest), bytesFromHex("F0012C06F7"));
-    EXPECT_EQ(SysexProtocol::request(Command::GlobalRequest), bytesFromHex("F0012C0EF7"));
-    EXPECT_EQ(SysexProtocol::request(Command::PlayListRequest), bytesFromHex("F0012C5DF7"));
-    EXPECT_TRUE(SysexProtocol::request(Command::ProgramDump).isEmpty());
-    EXPECT_EQ(SysexProtocol::deviceInquiry(), bytesFromHex("F07E7F0601F7"));
+    EXPECT_EQ(protocol::SysexProtocol::header(), bytesFromHex("F0012C"));
+    EXPECT_EQ(protocol::SysexProtocol::request(Command::ProgramRequest, 5, 20), bytesFromHex("F0012C050514F7"));
+    EXPECT_EQ(protocol::SysexProtocol::request(Command::EditBufferRequest), bytesFromHex("F0012C06F7"));
+    EXPECT_EQ(protocol::SysexProtocol::request(Command::GlobalRequest), bytesFromHex("F0012C0EF7"));
+    EXPECT_EQ(protocol::SysexProtocol::request(Command::PlayListRequest), bytesFromHex("F0012C5DF7"));
+    EXPECT_TRUE(protocol::SysexProtocol::request(Command::ProgramDump).isEmpty());
+    EXPECT_EQ(protocol::SysexProtocol::deviceInquiry(), bytesFromHex("F07E7F0601F7"));
 
     const QByteArray record(1024, '\x11');
-    const QByteArray program = SysexProtocol::programDump(3, 98, record);
+    const QByteArray program = protocol::SysexProtocol::programDump(3, 98, record);
     EXPECT_EQ(program.left(6), bytesFromHex("F0012C020362"));
-    EXPECT_EQ(SysexProtocol::classify(program), Kind::ProgramDump);
-    EXPECT_EQ(SevenBitPacking::unpackDump(program), record);
-    const QByteArray edit = SysexProtocol::editBufferDump(record);
-    EXPECT_EQ(SysexProtocol::classify(edit), Kind::EditBufferDump);
-    EXPECT_EQ(SevenBitPacking::unpackDump(edit), record);
-    EXPECT_EQ(SysexProtocol::editBufferDump(QByteArray(10, 'x')), bytesFromHex("F0012C03F7"));
-    const QByteArray lists = SysexProtocol::playListDump(QByteArray(320, '\x02'));
-    EXPECT_EQ(SysexProtocol::classify(lists), Kind::PlayListDump);
-    EXPECT_EQ(lists.size(), SysexProtocol::PlayListDumpSize);
+    EXPECT_EQ(protocol::SysexProtocol::classify(program), Kind::ProgramDump);
+    EXPECT_EQ(protocol::SevenBitPacking::unpackDump(program), record);
+    const QByteArray edit = protocol::SysexProtocol::editBufferDump(record);
+    EXPECT_EQ(protocol::SysexProtocol::classify(edit), Kind::EditBufferDump);
+    EXPECT_EQ(protocol::SevenBitPacking::unpackDump(edit), record);
+    EXPECT_EQ(protocol::SysexProtocol::editBufferDump(QByteArray(10, 'x')), bytesFromHex("F0012C03F7"));
+    const QByteArray lists = protocol::SysexProtocol::playListDump(QByteArray(320, '\x02'));
+    EXPECT_EQ(protocol::SysexProtocol::classify(lists), Kind::PlayListDump);
+    EXPECT_EQ(lists.size(), protocol::SysexProtocol::PlayListDumpSize);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/InitialProgram.h"
 
 #include <QFile>

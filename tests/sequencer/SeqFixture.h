@@ -4,7 +4,7 @@
 #include "TestMidi.h"
 #include "platform/Settings.h"
 #include "midi/ControllerNames.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "params/ParameterEntries.h"
 #include "params/ParameterEntry.h"
 #include "params/ParameterMap.h"

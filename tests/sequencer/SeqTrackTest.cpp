@@ -1,6 +1,5 @@
 #include "FreshCore.h"
 #include "SeqFixture.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "sequencer/SeqTrack.h"
 

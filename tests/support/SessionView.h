@@ -1,6 +1,5 @@
 #pragma once
 #include "FreshCore.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "model/EditorView.h"
 

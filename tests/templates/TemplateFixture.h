@@ -6,7 +6,7 @@
 #include "files/TemplateSetOps.h"
 #include "files/DataFiles.h"
 #include "midi/ControllerNames.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/InitialProgram.h"
 #include "params/ParameterEntries.h"
 #include "params/ParameterEntry.h"

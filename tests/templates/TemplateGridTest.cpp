@@ -12,7 +12,7 @@ using TemplateLibrary::Kind;
 
 namespace {
 
-// A filter grid of the window's design size (321 x 244: five whole rows of 46) holding n
+// A filter grid of the window's laid-out size (321 x 244: five whole rows of 46) holding n
 // templates, shown and opened.
 class GridTest : public TemplateTest {
 protected:

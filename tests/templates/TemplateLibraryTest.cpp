@@ -1,6 +1,6 @@
 #include "TemplateFixture.h"
 #include "params/ParameterEntries.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 
 using TemplateLibrary::Kind;
 

@@ -1,7 +1,7 @@
 #include "TransferFixture.h"
 #include "FreshCore.h"
 
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/PlayLists.h"
 #include "midi/MidiSession.h"
 

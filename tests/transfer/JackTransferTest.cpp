@@ -7,7 +7,7 @@
 #include "midi/ProgramDumps.h"
 #include "midi/BankSendQueue.h"
 #include "midi/InstrumentSysex.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/InitialProgram.h"
 #include "model/DragList.h"
 #include "params/ParameterEntries.h"
@@ -97,7 +97,7 @@ protected:
 TEST_P(JackTransfer, AWholeBankGoesOverByteForByte)
 {
     const PeriodCase c = GetParam();
-    EXPECT_GE(testCore().midi.client().backend().largestMessage(), SysexProtocol::ProgramDumpSize)
+    EXPECT_GE(testCore().midi.client().backend().largestMessage(), protocol::SysexProtocol::ProgramDumpSize)
         << "a cycle carries a program dump whole";
 
     if (c.way == Way::Receive) {

@@ -2,7 +2,7 @@
 #include "FreshCore.h"
 
 #include "commands/CommandTargets.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "transfer/ui/TransferMenus.h"
 #include "midi/MidiSession.h"
 

@@ -12,7 +12,7 @@
 #include "midi/BankSendQueue.h"
 #include "midi/InstrumentSysex.h"
 #include "model/BankViews.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/InitialProgram.h"
 #include "model/DragList.h"
 #include "params/ParameterEntries.h"

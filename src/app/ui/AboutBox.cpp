@@ -6,7 +6,7 @@
 #include "controls/PageOpener.h"
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
-#include "controls/PictureButton.h"
+#include "controls/ui/PictureButton.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -151,7 +151,7 @@ void AboutBox::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     g.fillRect(rect(), QColor(0, 0, 0));
-    const QPixmap& picture = Pictures::Vir2_splash_kbd();
+    const QPixmap& picture = Pictures::instrumentFrontPanel();
     if (!picture.isNull())
         g.drawPixmap(PictureLeft, 0, picture);
     g.setRenderHint(QPainter::TextAntialiasing);

@@ -10,13 +10,13 @@
 #include "app/ui/PreferencesWindow.h"
 #include "app/ui/QuitQuestion.h"
 #include "app/ui/ShellApplication.h"
-#include "banks/AddToLibraryDialog.h"
-#include "banks/ProgramBrowserStrip.h"
-#include "banks/PhantomBankWindow.h"
-#include "banks/SnapshotWindow.h"
-#include "banks/BankManagerWindow.h"
+#include "banks/ui/AddToLibraryDialog.h"
+#include "banks/ui/ProgramBrowserStrip.h"
+#include "banks/ui/PhantomBankWindow.h"
+#include "banks/ui/SnapshotWindow.h"
+#include "banks/ui/BankManagerWindow.h"
 #include "commands/CommandTargets.h"
-#include "controls/DialogNotice.h"
+#include "controls/ui/DialogNotice.h"
 #include "controls/PageOpener.h"
 #include "controls/PanelLook.h"
 #include "controls/SingleWindow.h"
@@ -144,7 +144,7 @@ constexpr int LatestDeferredStartMs = 1000;
 
 void startUp(Core& core, const App::StartHooks& hooks, StartOrder order)
 {
-    // Whatever size the platform gives its font, the windows are designed for this one.
+    // Whatever size the platform gives its font, the windows are laid out for this one.
     PanelLook::useApplicationFont();
     core.run.setQuitting(false);
     installUserInterface(core);

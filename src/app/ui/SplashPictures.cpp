@@ -130,8 +130,8 @@ void drawMask(QPainter& p, QSize size)
 
 void registerDrawings()
 {
-    PictureFactory::registerPicture(QStringLiteral("Vir2_splash_kbd.bmp"), QSize(Width, Height), &drawSplash);
-    PictureFactory::registerPicture(QStringLiteral("VIR2_SplashScreen_mask.bmp"), QSize(Width, Height), &drawMask);
+    PictureFactory::registerPicture(PictureFile::instrumentFrontPanel(), QSize(Width, Height), &drawSplash);
+    PictureFactory::registerPicture(PictureFile::splashMask(), QSize(Width, Height), &drawMask);
 }
 
 void ensureRegistered()
@@ -154,7 +154,7 @@ QImage newPicture(QSize size, qreal ratio)
 QImage creditsPicture(const QRect& area, const QStringList& lines, int offset)
 {
     ensureRegistered();
-    const QPixmap& splash = Pictures::Vir2_splash_kbd();
+    const QPixmap& splash = Pictures::instrumentFrontPanel();
     const qreal ratio = splash.isNull() ? 1.0 : splash.devicePixelRatio();
     QImage picture = newPicture(area.size(), ratio);
     QPainter p(&picture);

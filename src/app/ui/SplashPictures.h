@@ -1,8 +1,8 @@
 #pragma once
 
-// The splash picture "Vir2_splash_kbd.bmp" (660 x 300: the instrument's front panel, with a
+// The splash picture Pictures::instrumentFrontPanel (660 x 300: the instrument's front panel, with a
 // small display at (350, 200) that the credits scroll in) and its mask
-// "VIR2_SplashScreen_mask.bmp" (black over the instrument, white around it).
+// Pictures::splashMask (black over the instrument, white around it).
 #include <QImage>
 #include <QRect>
 #include <QStringList>

@@ -13,15 +13,15 @@ using SplashPictures::newPicture;
 
 SplashPanel::Factory SplashScreen::factory()
 {
-    return [](QWidget* mainWindow, std::function<void()> startTimer1) -> SplashPanel* {
-        return new SplashScreen(mainWindow, std::move(startTimer1));
+    return [](QWidget* mainWindow, std::function<void()> startEditBufferRequest) -> SplashPanel* {
+        return new SplashScreen(mainWindow, std::move(startEditBufferRequest));
     };
 }
 
-SplashScreen::SplashScreen(QWidget* mainWindow, std::function<void()> startTimer1)
+SplashScreen::SplashScreen(QWidget* mainWindow, std::function<void()> startEditBufferRequest)
     : SplashPanel(mainWindow)
     , mainWindow_(mainWindow)
-    , startEditBufferRequest_(std::move(startTimer1))
+    , startEditBufferRequest_(std::move(startEditBufferRequest))
 {
     setObjectName(QStringLiteral("IntroPanel"));
     setAttribute(Qt::WA_TranslucentBackground);
@@ -48,8 +48,8 @@ QString SplashScreen::noticeText()
 
 bool SplashScreen::buildSplash()
 {
-    const QPixmap& splash = Pictures::Vir2_splash_kbd();
-    const QPixmap& mask = Pictures::VIR2_SplashScreen_mask();
+    const QPixmap& splash = Pictures::instrumentFrontPanel();
+    const QPixmap& mask = Pictures::splashMask();
     if (splash.isNull() || mask.isNull())
         return false;
     const qreal ratio = splash.devicePixelRatio();

@@ -16,8 +16,8 @@
 class SplashScreen : public SplashPanel {
     Q_OBJECT
 public:
-    // `startTimer1` starts the main window's edit-buffer request timer.
-    SplashScreen(QWidget* mainWindow, std::function<void()> startTimer1);
+    // `startEditBufferRequest` starts the main window's edit-buffer request timer.
+    SplashScreen(QWidget* mainWindow, std::function<void()> startEditBufferRequest);
 
     // The main window's factory of this panel as its splash.
     static SplashPanel::Factory factory();

@@ -3,7 +3,7 @@
 #include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
 #include "controls/Pictures.h"
-#include "controls/WheelNotches.h"
+#include "controls/ui/WheelNotches.h"
 #include "editor/panels/PanelDrawing.h"
 #include "platform/Settings.h"
 #include "model/EditSession.h"
@@ -39,7 +39,7 @@ void drawEnvelopeBack(QPainter& p, QSize s)
 }
 
 const bool pictures = [] {
-    PictureFactory::registerPicture(QStringLiteral("EnvBkNew.png"), QSize(200, 58), drawEnvelopeBack);
+    PictureFactory::registerPicture(PictureFile::envelopeEditorGround(), QSize(200, 58), drawEnvelopeBack);
     return true;
 }();
 
@@ -85,7 +85,7 @@ void EnvelopeEditor::setUp(int left, int top, int width, int height, int lines, 
     if (withBackground) {
         backgroundPicture_ = newPicture(width, height);
         QPainter g(&backgroundPicture_);
-        const QPixmap& back = Pictures::EnvBkNew();
+        const QPixmap& back = Pictures::envelopeEditorGround();
         if (!back.isNull())
             g.drawPixmap(QPointF(0, 0), back);
     }

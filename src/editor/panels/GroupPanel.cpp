@@ -6,7 +6,7 @@
 #include "platform/Settings.h"
 
 #include "controls/PictureFactory.h"
-#include "controls/WheelNotches.h"
+#include "controls/ui/WheelNotches.h"
 #include "editor/panels/PanelGroups.h"
 #include "editor/panels/SequencerPane.h"
 #include "midi/TouchSliders.h"
@@ -234,7 +234,7 @@ ParameterEntry* GroupPanel::pressedEntry(int& x, int& y) const
     ParameterEntry* e = entryOf(pressedParameter_);
     if (!e)
         return nullptr;
-    if (isTempoOnPanel20(pressedParameter_)) {
+    if (isTempoOnWidePanel(pressedParameter_)) {
         x -= TempoLeft;
         y -= TempoTop;
     } else {
@@ -401,7 +401,7 @@ void GroupPanel::showEntry(int param)
     if (!e)
         return;
     // The paint of its rectangle draws it.
-    if (isTempoOnPanel20(param))
+    if (isTempoOnWidePanel(param))
         redrawRect(TempoLeft, TempoTop, e->rectWidth, e->rectHeight, false);
     else
         redrawRect(e->rectLeft, e->rectTop, e->rectWidth, e->rectHeight, false);
@@ -420,7 +420,7 @@ void GroupPanel::setParameterValue(int param, int value)
     if (!entryOf(param))
         return;
     showEntry(param);
-    if (isTempoOnPanel20(param))
+    if (isTempoOnWidePanel(param))
         return;
 
     switch (row->redraw) {

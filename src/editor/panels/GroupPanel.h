@@ -144,7 +144,7 @@ private:
     // The entry a press, drag or release goes to, with the event's coordinates made relative to
     // it (the tempo knob of panel 20 sits at (120, 140) whatever its own place).
     ParameterEntry* pressedEntry(int& x, int& y) const;
-    bool isTempoOnPanel20(int param) const { return index_ == TempoPanel && param == TempoParam; }
+    bool isTempoOnWidePanel(int param) const { return index_ == TempoPanel && param == TempoParam; }
     // Invalidates the rectangle of one entry (the tempo knob at its place on panel 20).
     void showEntry(int param);
     // Everything the panel shows, in the order its parts lie over one another: the frame, title

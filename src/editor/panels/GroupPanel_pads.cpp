@@ -94,8 +94,8 @@ void drawPad(QPainter& p, QSize s)
 }
 
 const bool pictures = [] {
-    PictureFactory::registerPicture(QStringLiteral("Slider_P.bmp"), SliderSize, drawSliderStrip);
-    PictureFactory::registerPicture(QStringLiteral("SlidPad_P.bmp"), PadSize, drawPad);
+    PictureFactory::registerPicture(PictureFile::touchSlider(), SliderSize, drawSliderStrip);
+    PictureFactory::registerPicture(PictureFile::touchPad(), PadSize, drawPad);
     return true;
 }();
 
@@ -107,7 +107,7 @@ void drawPicture(QPainter& g, const QPixmap& picture, QPoint at)
 
 void paintSlider(QPainter& g, const SliderLayout& s, int value, int pressure)
 {
-    drawPicture(g, Pictures::Slider_P(), s.origin);
+    drawPicture(g, Pictures::touchSlider(), s.origin);
     for (std::size_t i = 0; i < LedThreshold.size(); ++i)
         if (value > LedThreshold[i])
             g.fillRect(QRect(s.positionColumn, LedTop[i], LedSize, LedSize), PositionLed);
@@ -153,7 +153,7 @@ void GroupPanel::paintSlider2()
 void GroupPanel::paintSliderPad()
 {
     PanelSurface g(*this);
-    drawPicture(*g, Pictures::SlidPad_P(), QPoint(122, 64));
+    drawPicture(*g, Pictures::touchPad(), QPoint(122, 64));
     paintCross(*g, QPoint(123, 65), midi_.sliders().slider1Position(), midi_.sliders().slider2Position());
     redrawRect(122, 64, PadSize.width(), PadSize.height(), false);
 }
@@ -220,7 +220,7 @@ void GroupPanel::dragFilterPad(int x, int y)
 void GroupPanel::paintFilterPad()
 {
     PanelSurface g(*this);
-    drawPicture(*g, Pictures::SlidPad_P(), QPoint(67, 119));
+    drawPicture(*g, Pictures::touchPad(), QPoint(67, 119));
     const int vertical = filterPad1Value();
     const int horizontal = filterPad2Value();
     paintCross(*g, QPoint(68, 120), vertical, horizontal);

@@ -43,7 +43,7 @@ void drawEnvelopeGround(QPainter& p, QSize s)
 }
 
 const bool pictures = [] {
-    PictureFactory::registerPicture(QStringLiteral("EnvNew.png"), QSize(216, 71), drawEnvelopeGround);
+    PictureFactory::registerPicture(PictureFile::envelopePanelGround(), QSize(216, 71), drawEnvelopeGround);
     return true;
 }();
 
@@ -156,7 +156,7 @@ void GroupPanel::paintEnvelopeGround(QPainter& g)
 {
     paintSection(0, 0, width(), height(), ParameterMap::groupTitle(group_));
     const QPoint at = group_ == 2 ? QPoint(430, 46) : QPoint(500, 46);
-    const QPixmap& ground = Pictures::EnvNew();
+    const QPixmap& ground = Pictures::envelopePanelGround();
     if (!ground.isNull()) {
         const qreal r = ground.devicePixelRatio();
         g.drawPixmap(QRectF(at, QSizeF(216, 71)), ground, QRectF(0, 0, 216 * r, 71 * r));

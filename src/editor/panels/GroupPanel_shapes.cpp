@@ -22,7 +22,7 @@ const QColor FrameLight{0x61, 0x61, 0x61};
 const QColor FrameDark{0x46, 0x46, 0x46};
 
 // The preview's ground: a small dark LCD window with a faint centre line.
-void drawShapesBack(QPainter& p, QSize s)
+void drawWaveShapeGround(QPainter& p, QSize s)
 {
     PanelDrawing::fillGlass(p, QRect(QPoint(0, 0), s));
     PanelLook::pixelLine(p, 0, s.height() / 2, s.width() - 1, s.height() / 2, QColor(0x1f, 0x4a, 0x52));
@@ -32,8 +32,8 @@ void drawShapesBack(QPainter& p, QSize s)
 const PanelGroups::Row& oscillators() { return *PanelGroups::rowOf(ParameterMap::GroupOscillators); }
 
 const bool pictures = [] {
-    PictureFactory::registerPicture(QStringLiteral("ShapesBack.bmp"), QSize(PreviewWidth, PreviewHeight),
-                                    drawShapesBack);
+    PictureFactory::registerPicture(PictureFile::waveShapeGround(), QSize(PreviewWidth, PreviewHeight),
+                                    drawWaveShapeGround);
     return true;
 }();
 
@@ -107,7 +107,7 @@ void GroupPanel::drawShapePreview(int p, int b)
     preview.fill(Qt::black);
     {
         QPainter pg(&preview);
-        const QPixmap& back = Pictures::ShapesBack();
+        const QPixmap& back = Pictures::waveShapeGround();
         if (!back.isNull())
             pg.drawPixmap(QRectF(0, 0, PreviewWidth, PreviewHeight), back,
                           QRectF(QPointF(0, 0), back.size()));

@@ -3,8 +3,8 @@
 #include "editor/panels/ParameterStrip.h"
 #include "platform/Settings.h"
 
-#include "controls/PictureScrollBar.h"
-#include "controls/PaneScroll.h"
+#include "controls/ui/PictureScrollBar.h"
+#include "controls/ui/PaneScroll.h"
 #include "editor/EditorWindow.h"
 #include "editor/EditorPanes.h"
 #include "editor/DisplayModes.h"
@@ -248,7 +248,6 @@ void ParameterStrip::loadEnvelope(int index, int attack, int decay, int sustain,
     e->redraw(false);
 }
 
-
 void ParameterStrip::loadEnvelope(int envelope)
 {
     if (const PanelGroups::Row* b = bindingOf(envelope))
@@ -265,11 +264,6 @@ void ParameterStrip::setParameterValue(int parameter, int value, bool send)
 {
     if (ParameterEntry* e = entries().entry(parameter))
         e->setValue(value, send);
-}
-
-bool ParameterStrip::isProgramContent(const QByteArray& content)
-{
-    return FileDialogs::isProgramFileContent(content);
 }
 
 bool ParameterStrip::dropProgramFile(const QString& path)

@@ -70,11 +70,6 @@ public:
     // Sets the value of parameter entry `parameter` (and, with send, stores and sends it).
     void setParameterValue(int parameter, int value, bool send);
 
-    // Whether a file's content is a single program the strip takes: a raw record of 1024 (or
-    // 1025) bytes, or an edit-buffer or program dump of this instrument (F0 01 2C, command 03 or
-    // 02, F7 at its end) with at most one stray byte around it.
-    static bool isProgramContent(const QByteArray& content);
-
     // --- the page ---
     void hideGroupPanels() override;
     void hideSequencer() override;

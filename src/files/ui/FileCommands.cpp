@@ -6,7 +6,7 @@
 #include "files/FileDialogs.h"
 #include "files/TypedFileCommands.h"
 #include "files/ui/QtFileChooser.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 
 #include <QFileInfo>
 
@@ -54,7 +54,7 @@ QtFileChooser& install(CommandRegistry& commands, FileSession& files, Library& l
         std::function<bool()> replaceAllowed;
         if (bank >= 0 && bank < UserBanks)
             replaceAllowed = [&files, bank] {
-                return ProgramCommands::allowedToReplace(files.notices(), bank, 0, SessionAccess::SlotsPerBank - 1);
+                return ProgramCommands::allowedToReplace(files.notices(), bank, 0, BankImage::SlotsPerBank - 1);
             };
         FileDialogs::loadBankAs(files, bank, replaceAllowed);
     });

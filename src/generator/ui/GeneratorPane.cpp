@@ -1,7 +1,7 @@
 #include "generator/ui/GeneratorPane.h"
 
-#include "controls/PictureScrollBar.h"
-#include "controls/PaneScroll.h"
+#include "controls/ui/PictureScrollBar.h"
+#include "controls/ui/PaneScroll.h"
 #include "controls/PanelLook.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "generator/ui/GeneticsList.h"
 
 #include "banks/BankBrowser.h"
-#include "controls/ContextualClickFilter.h"
+#include "controls/ui/ContextualClickFilter.h"
 #include "controls/PanelLook.h"
 
 #include <QDrag>

@@ -1,6 +1,6 @@
 #pragma once
-#include "controls/DrawHelpers.h"
-#include "controls/PictureScrollBar.h"
+#include "controls/ui/DrawHelpers.h"
+#include "controls/ui/PictureScrollBar.h"
 
 #include <QTableWidget>
 

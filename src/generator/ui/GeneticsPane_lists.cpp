@@ -2,11 +2,11 @@
 // button between them and the clear button.
 #include "generator/ui/GeneticsPane.h"
 
-#include "controls/PictureScrollBar.h"
+#include "controls/ui/PictureScrollBar.h"
 #include "generator/Generator.h"
 #include "generator/ui/GeneticsList.h"
 #include "midi/ControllerNames.h"
-#include "model/SessionAccess.h"
+#include "model/ProgramList.h"
 #include "model/EditSession.h"
 #include "model/DragList.h"
 
@@ -40,7 +40,7 @@ bool GeneticsPane::addToTopOffspring(const Program& program)
     auto copy = std::make_shared<Program>();
     copy->copyFrom(program);
     const int n = generator_.topOffspringCount;
-    SessionAccess::putInList(generator_.topOffspring, n, std::move(copy));
+    ProgramList::put(generator_.topOffspring, n, std::move(copy));
     generator_.topOffspringCount = n + 1;
     const int row = topOffspringList->rowCount();
     topOffspringList->setRowCount(row + 1);
@@ -73,7 +73,7 @@ void GeneticsPane::topOffspringChosen()
     const ProgramPtr program = chosenProgram(
         topOffspringList,
         [this](int n) {
-            return n < generator_.topOffspringCount ? SessionAccess::listEntry(generator_.topOffspring, n)
+            return n < generator_.topOffspringCount ? ProgramList::at(generator_.topOffspring, n)
                                                : nullptr;
         },
         topOffspringRow);
@@ -94,19 +94,19 @@ QString GeneticsPane::topOffspringDragText(int row)
     // The row under the hand, and only an entry the list still holds.
     if (row < 0 || row >= generator_.topOffspringCount)
         return QString();
-    const ProgramPtr entry = SessionAccess::listEntry(generator_.topOffspring, row);
+    const ProgramPtr entry = ProgramList::at(generator_.topOffspring, row);
     return DragList::add(session_.clipboards(), entry.get()) ? TopDragText : QString();
 }
 
 void GeneticsPane::dropOnTopOffspring(const QString& text)
 {
     // Nothing before the first program drag of the run.
-    if (!SessionAccess::listEntry(session_.clipboards().dragged, 0))
+    if (!ProgramList::at(session_.clipboards().dragged, 0))
         return;
     if (text == BankDragText || text == KidDragText || text == LibraryDragText) {
         const int count = session_.clipboards().draggedCount;
         for (int i = 0; i < count; ++i)
-            if (const ProgramPtr p = SessionAccess::listEntry(session_.clipboards().dragged, i))
+            if (const ProgramPtr p = ProgramList::at(session_.clipboards().dragged, i))
                 addToTopOffspring(*p);
     }
     session_.clipboards().draggedCount = 0;

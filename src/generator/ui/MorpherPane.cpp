@@ -2,16 +2,16 @@
 
 #include "banks/BankBrowser.h"
 #include "commands/CommandRegistry.h"
-#include "controls/DrawHelpers.h"
-#include "controls/LedSwitch.h"
-#include "controls/PictureScrollBar.h"
+#include "controls/ui/DrawHelpers.h"
+#include "controls/ui/LedSwitch.h"
+#include "controls/ui/PictureScrollBar.h"
 #include "controls/PanelLook.h"
-#include "controls/PictureButton.h"
-#include "controls/ProgramGrid.h"
+#include "controls/ui/PictureButton.h"
+#include "controls/ui/ProgramGrid.h"
 #include "generator/Generator.h"
 #include "generator/ui/GenerationFilters.h"
 #include "generator/ui/PadControl.h"
-#include "model/SessionAccess.h"
+#include "model/SlotNames.h"
 #include "model/EditSession.h"
 #include "model/ProgramTransfer.h"
 
@@ -48,9 +48,8 @@ QString selectorCaption(int index)
     return (index < 4 ? QStringLiteral("U - ") : QStringLiteral("F - ")) + QString::number(index);
 }
 
-// The labels take the whole room between the two groups of list buttons, wider than the
-// design's 163 pixels, and a long text is drawn smaller: a slot label and a name of the full
-// 20 characters then show whole.
+// The labels take the whole room between the two groups of list buttons, and a long text is
+// drawn smaller: a slot label and a name of the full 20 characters then show whole.
 constexpr int LabelLeft = 224;
 constexpr int LabelWidth = 182;
 constexpr int LabelTextSize = 12;
@@ -65,11 +64,11 @@ QLabel* makeLabel(QWidget* parent, int top)
     return l;
 }
 
-// Shows a text in a label, smaller where the design's size would not hold it whole.
+// Shows a text in a label, smaller where the label's own text size would not hold it whole.
 void showWhole(QLabel* label, const QString& text)
 {
-    const QFont design = PanelLook::font(QStringLiteral("System"), LabelTextSize, true);
-    label->setFont(PanelLook::fittingFont(design, text, LabelWidth, LabelSmallestText));
+    const QFont own = PanelLook::font(QStringLiteral("System"), LabelTextSize, true);
+    label->setFont(PanelLook::fittingFont(own, text, LabelWidth, LabelSmallestText));
     label->setText(text);
 }
 
@@ -98,7 +97,7 @@ QString programLabel(const BankImage& banks, int bank, int program)
 {
     const ProgramPtr p = banks.slot(bank, program);
     const QString name = p && p->isUsable() ? QString::fromLatin1(p->nameBytes()).trimmed() : QString();
-    return SessionAccess::slotLabel(bank, program) + QStringLiteral("  ") + name;
+    return SlotNames::slotLabel(bank, program) + QStringLiteral("  ") + name;
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "generator/ui/PadControl.h"
 
-#include "controls/LedSwitch.h"
+#include "controls/ui/LedSwitch.h"
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
-#include "controls/PictureButton.h"
-#include "controls/WheelNotches.h"
+#include "controls/ui/PictureButton.h"
+#include "controls/ui/WheelNotches.h"
 #include "params/ParameterEntry.h"
 #include "params/ParameterEntries.h"
 #include "params/ui/ParamControl.h"
@@ -35,7 +35,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        const QPixmap& back = Pictures::morphpic();
+        const QPixmap& back = Pictures::morphGraphGround();
         if (!back.isNull())
             p.drawPixmap(QPoint(0, 0), back, QRect(0, 0, PadControl::PadSize, PadControl::PadSize));
         p.setPen(CrossHairColour);

@@ -3,10 +3,10 @@
 #include "files/QuitSaves.h"
 #include "commands/CommandRegistry.h"
 #include "files/PreferenceFiles.h"
-#include "controls/DrawHelpers.h"
+#include "controls/ui/DrawHelpers.h"
 #include "generator/PadPresets.h"
 #include "generator/ui/PadControl.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/SessionFlags.h"
 
 #include <QCloseEvent>

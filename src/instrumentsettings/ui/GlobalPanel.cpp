@@ -1,8 +1,9 @@
 #include "instrumentsettings/ui/GlobalPanel.h"
 
 #include "controls/PanelLook.h"
+#include "controls/PictureCatalogue.h"
 #include "controls/PictureFactory.h"
-#include "controls/WheelNotches.h"
+#include "controls/ui/WheelNotches.h"
 #include "instrumentsettings/GlobalSettings.h"
 #include "instrumentsettings/GlobalParameters.h"
 #include "instrumentsettings/GlobalEntry.h"
@@ -111,7 +112,7 @@ void GlobalPanel::paintCaption(QPainter& g, const QString& text, int x, int y, i
     const QFont font = arial(12, true);
     const qreal tw = QFontMetricsF(font).horizontalAdvance(text);
     const int cx = static_cast<int>(x + (width - tw) / 2);
-    const QPixmap& back = PictureFactory::picture(QStringLiteral("ParGBack.bmp"));
+    const QPixmap& back = PictureFactory::picture(PictureFile::panelGround());
     const qreal r = back.devicePixelRatio();
     g.drawPixmap(QRectF(cx - 4, y, tw + 8, 12), back, QRectF(cx * r, 0, (tw + 8) * r, 13 * r));
     g.setFont(font);
@@ -207,7 +208,7 @@ void GlobalPanel::wheelEvent(QWheelEvent* event)
 void GlobalPanel::tileBackground(QPainter& g, int width, int height)
 {
     ParamControl::registerPictures();
-    const QPixmap& back = PictureFactory::picture(QStringLiteral("ParGBack.bmp"));
+    const QPixmap& back = PictureFactory::picture(PictureFile::panelGround());
     const qreal r = back.devicePixelRatio();
     for (int x = 0; x <= width; x += 100)
         for (int y = 0; y <= height; y += 100)

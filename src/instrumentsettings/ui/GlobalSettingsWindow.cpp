@@ -21,7 +21,7 @@ namespace {
 
 constexpr int WindowWidth = 575;
 constexpr int StatusHeight = 30;  // two lines: the status of unsent edits
-constexpr int WindowHeight = 424 + StatusHeight; // the design's height and the status lines
+constexpr int WindowHeight = 424 + StatusHeight; // the controls' height and the status lines
 
 constexpr int LabelWidth = 122;
 constexpr int PopUpHeight = 18;
@@ -34,9 +34,9 @@ struct Labelled {
     int px, py, pw;   // pop-up
 };
 
-// Pop-ups and their labels, left column then right column. The pop-ups stand a few pixels to
-// the right of the design's places and are two pixels taller (one above, one below), so that
-// each label and each pop-up's text show whole in the system font.
+// Pop-ups and their labels, left column then right column. The pop-ups stand far enough right
+// of their labels and are two pixels taller than a line (one above, one below), so that each
+// label and each pop-up's text show whole in the system font.
 constexpr Labelled PopUps[] = {
     {2, 6, "MIDI Channel:", 10, 68, 134, 64, 150},
     {3, 5, "MIDI Clock Mode", 10, 98, 134, 94, 150},
@@ -133,7 +133,7 @@ GlobalSettingsWindow::GlobalSettingsWindow(GlobalSettings& globals)
     setWindowTitle(QStringLiteral("Global Settings"));
     setFixedSize(WindowWidth, WindowHeight);
     setFocusPolicy(Qt::StrongFocus);
-    // The design's sizes are in pixels: its texts too, so each fits its control.
+    // The window's sizes are in pixels: its texts too, so each fits its control.
     setFont(PanelLook::font(QStringLiteral("System"), 12));
 
     captions[0] = label(this, QStringLiteral("Master Transpose:"), {10, 5, 112, 20});

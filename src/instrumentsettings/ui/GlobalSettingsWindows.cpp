@@ -1,7 +1,7 @@
 #include "instrumentsettings/ui/GlobalSettingsWindows.h"
 
 #include "commands/CommandRegistry.h"
-#include "controls/MidiChannelField.h"
+#include "controls/ui/MidiChannelField.h"
 #include "instrumentsettings/GlobalSettings.h"
 #include "instrumentsettings/GlobalParameters.h"
 #include "instrumentsettings/ui/GlobalSettingsWindow.h"

@@ -1,7 +1,7 @@
 // The stored global values shown in the "Global Settings" window.
 #include "instrumentsettings/GlobalsWindowDisplay.h"
 
-#include "controls/MidiChannelField.h"
+#include "controls/ui/MidiChannelField.h"
 #include "instrumentsettings/GlobalSettings.h"
 #include "instrumentsettings/ui/GlobalSettingsWindow.h"
 #include "midi/ControllerNames.h"

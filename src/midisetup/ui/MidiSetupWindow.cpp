@@ -1,12 +1,12 @@
 #include "midisetup/ui/MidiSetupWindow.h"
 #include "midisetup/ui/PianoStatusWindow.h"
 
-#include "controls/CellColourDelegate.h"
-#include "controls/DrawHelpers.h"
-#include "controls/MidiChannelField.h"
-#include "controls/KeyFaceButton.h"
+#include "controls/ui/CellColourDelegate.h"
+#include "controls/ui/DrawHelpers.h"
+#include "controls/ui/MidiChannelField.h"
+#include "controls/ui/KeyFaceButton.h"
 #include "controls/PanelLook.h"
-#include "controls/SetupLedSwitch.h"
+#include "controls/ui/SetupLedSwitch.h"
 #include "instrumentsettings/GlobalSettings.h"
 #include "midi/TouchSliders.h"
 #include "midi/MidiSettingsFile.h"
@@ -16,7 +16,6 @@
 #include "midisetup/ComputerKeyPiano.h"
 #include "midisetup/ui/HeldKeys.h"
 #include "midisetup/ui/KeyboardFocus.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "platform/MidiClient.h"
 #include "midi/MidiSession.h"
@@ -161,8 +160,8 @@ void MidiSetupWindow::build()
     connect(viewPortsButton, &KeyFaceButton::changed, this, [this] { showView(0); });
     connect(viewKeyboardButton, &KeyFaceButton::changed, this, [this] { showView(1); });
 
-    // The design's boxes, a few pixels larger where the system font's texts need them: the
-    // caption's colon, and the wrapped lines of the note on the right.
+    // Boxes a few pixels larger where the system font's texts need them: the caption's colon,
+    // and the wrapped lines of the note on the right.
     channelCaption = makeLabel(this, QStringLiteral("MIDI Global Channel:"), {27, 180, 126, 20}, 12, White);
     channelField = new MidiChannelField(this);
     channelField->setGeometry(152, 180, 110, 18);

@@ -84,7 +84,7 @@ public:
     void releaseWatchTick();
     void sliderTick();
 
-    // Controls and timers, named as the window's design names them.
+    // The window's controls and timers.
     QLabel* statusLabel = nullptr;
     KeyFaceButton* viewPortsButton = nullptr;
     KeyFaceButton* viewKeyboardButton = nullptr;

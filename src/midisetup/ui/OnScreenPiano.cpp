@@ -1,7 +1,7 @@
 #include "midisetup/ui/OnScreenPiano.h"
 
 #include "controls/NoteNames.h"
-#include "controls/DrawHelpers.h"
+#include "controls/ui/DrawHelpers.h"
 #include "controls/PanelLook.h"
 #include "midi/MidiTraffic.h"
 #include "midisetup/ComputerKeyPiano.h"

@@ -91,26 +91,30 @@ void drawOctave(QPainter& p)
 bool registerKeyPictures()
 {
     const struct {
-        const char* up;
-        const char* down;
+        QString up;
+        QString down;
         int semitone;
-    } whites[] = {{"key_Cu.bmp", "key_Cd.bmp", 0}, {"key_Du.bmp", "key_Dd.bmp", 2}, {"key_Eu.bmp", "key_Ed.bmp", 4},
-                  {"key_Fu.bmp", "key_Fd.bmp", 5}, {"key_Gu.bmp", "key_Gd.bmp", 7}, {"key_Au.bmp", "key_Ad.bmp", 9},
-                  {"key_Bu.bmp", "key_Bd.bmp", 11}};
+    } whites[] = {{PictureFile::pianoKeyCReleased(), PictureFile::pianoKeyCPressed(), 0},
+                  {PictureFile::pianoKeyDReleased(), PictureFile::pianoKeyDPressed(), 2},
+                  {PictureFile::pianoKeyEReleased(), PictureFile::pianoKeyEPressed(), 4},
+                  {PictureFile::pianoKeyFReleased(), PictureFile::pianoKeyFPressed(), 5},
+                  {PictureFile::pianoKeyGReleased(), PictureFile::pianoKeyGPressed(), 7},
+                  {PictureFile::pianoKeyAReleased(), PictureFile::pianoKeyAPressed(), 9},
+                  {PictureFile::pianoKeyBReleased(), PictureFile::pianoKeyBPressed(), 11}};
     for (const auto& w : whites) {
         const int l = leftNotch(w.semitone), r = rightNotch(w.semitone);
-        PictureFactory::registerPicture(QString::fromLatin1(w.up), QSize(WhiteWidth, WhiteHeight),
+        PictureFactory::registerPicture(w.up, QSize(WhiteWidth, WhiteHeight),
                                         [l, r](QPainter& p, QSize s) { drawWhiteKey(p, s, l, r, false); });
-        PictureFactory::registerPicture(QString::fromLatin1(w.down), QSize(WhiteWidth, WhiteHeight),
+        PictureFactory::registerPicture(w.down, QSize(WhiteWidth, WhiteHeight),
                                         [l, r](QPainter& p, QSize s) { drawWhiteKey(p, s, l, r, true); });
     }
-    PictureFactory::registerPicture(QStringLiteral("key_Su.bmp"), QSize(BlackWidth, BlackHeight),
+    PictureFactory::registerPicture(PictureFile::pianoBlackKeyReleased(), QSize(BlackWidth, BlackHeight),
                                     [](QPainter& p, QSize s) { drawBlackKey(p, s, false); });
-    PictureFactory::registerPicture(QStringLiteral("key_Sd.bmp"), QSize(BlackWidth, BlackHeight),
+    PictureFactory::registerPicture(PictureFile::pianoBlackKeyPressed(), QSize(BlackWidth, BlackHeight),
                                     [](QPainter& p, QSize s) { drawBlackKey(p, s, true); });
     // One octave of these keys, 127 columns with its closing edge, and the same darkened.
     for (const bool dark : {false, true})
-        PictureFactory::registerPicture(dark ? QStringLiteral("uOct127drk.bmp") : QStringLiteral("uOct127.bmp"),
+        PictureFactory::registerPicture(dark ? PictureFile::pianoOctaveDark() : PictureFile::pianoOctave(),
                                         QSize(127, WhiteHeight), [dark](QPainter& p, QSize s) {
                                             drawOctave(p);
                                             p.fillRect(s.width() - 1, 0, 1, s.height(), Edge);
@@ -140,12 +144,13 @@ void PianoKeyboard::firstShown()
 
 void PianoKeyboard::buildKeys()
 {
-    const QPixmap downs[12] = {Pictures::key_Cd(), Pictures::key_Sd(), Pictures::key_Dd(), Pictures::key_Sd(),
-                               Pictures::key_Ed(), Pictures::key_Fd(), Pictures::key_Sd(), Pictures::key_Gd(),
-                               Pictures::key_Sd(), Pictures::key_Ad(), Pictures::key_Sd(), Pictures::key_Bd()};
-    const QPixmap ups[12] = {Pictures::key_Cu(), Pictures::key_Su(), Pictures::key_Du(), Pictures::key_Su(),
-                             Pictures::key_Eu(), Pictures::key_Fu(), Pictures::key_Su(), Pictures::key_Gu(),
-                             Pictures::key_Su(), Pictures::key_Au(), Pictures::key_Su(), Pictures::key_Bu()};
+    using namespace Pictures;
+    const QPixmap downs[12] = {pianoKeyCPressed(), pianoBlackKeyPressed(), pianoKeyDPressed(), pianoBlackKeyPressed(),
+                               pianoKeyEPressed(), pianoKeyFPressed(),     pianoBlackKeyPressed(), pianoKeyGPressed(),
+                               pianoBlackKeyPressed(), pianoKeyAPressed(), pianoBlackKeyPressed(), pianoKeyBPressed()};
+    const QPixmap ups[12] = {pianoKeyCReleased(), pianoBlackKeyReleased(), pianoKeyDReleased(), pianoBlackKeyReleased(),
+                             pianoKeyEReleased(), pianoKeyFReleased(),     pianoBlackKeyReleased(), pianoKeyGReleased(),
+                             pianoBlackKeyReleased(), pianoKeyAReleased(), pianoBlackKeyReleased(), pianoKeyBReleased()};
     for (int s = 0; s < 12; ++s) {
         pressedPictures[s] = downs[s];
         releasedPictures[s] = ups[s];

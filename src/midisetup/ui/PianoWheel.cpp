@@ -17,13 +17,13 @@ constexpr int ThumbGrip = 10; // the point of the thumb the pointer holds, below
 
 bool registerWheelPictures()
 {
-    PictureFactory::registerPicture(QStringLiteral("SliderVBlue.bmp"), QSize(18, 90), [](QPainter& p, QSize s) {
+    PictureFactory::registerPicture(PictureFile::wheelTrack(), QSize(18, 90), [](QPainter& p, QSize s) {
         p.fillRect(0, 0, s.width(), s.height(), QColor(0x1A, 0x1C, 0x22));
         p.fillRect(s.width() / 2 - 2, 6, 4, s.height() - 12, QColor(0x0B, 0x0C, 0x10));
         p.fillRect(0, 0, s.width(), 1, QColor(0x50, 0x52, 0x5A));
         p.fillRect(0, 0, 1, s.height(), QColor(0x50, 0x52, 0x5A));
     });
-    PictureFactory::registerPicture(QStringLiteral("ThumbBlue.bmp"), QSize(10, 20), [](QPainter& p, QSize s) {
+    PictureFactory::registerPicture(PictureFile::wheelThumb(), QSize(10, 20), [](QPainter& p, QSize s) {
         QLinearGradient face(0, 0, 0, s.height());
         face.setColorAt(0, QColor(0x8C, 0xB4, 0xF0));
         face.setColorAt(1, QColor(0x2E, 0x5C, 0xB0));
@@ -50,7 +50,7 @@ void PianoWheel::firstShown()
     value_ = minimum_;
     buffer_ = QImage(size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
     buffer_.setDevicePixelRatio(devicePixelRatioF());
-    const QSizeF track = Pictures::SliderVBlue().deviceIndependentSize();
+    const QSizeF track = Pictures::wheelTrack().deviceIndependentSize();
     if (!track.isEmpty())
         resize(track.toSize());
     setRange(minimum_, maximum_);
@@ -62,7 +62,7 @@ void PianoWheel::setRange(int min, int max)
     maximum_ = max;
     // A track no taller than its thumb (or a missing picture) leaves no travel: the wheel then
     // counts one pixel of travel rather than dividing by nothing.
-    const int travel = height() - int(Pictures::ThumbBlue().deviceIndependentSize().height());
+    const int travel = height() - int(Pictures::wheelThumb().deviceIndependentSize().height());
     valueRange_ = float(double(maximum_ - minimum_) / double(std::max(1, travel)));
     if (kind_ == PitchWheel)
         setValue(64);
@@ -83,9 +83,9 @@ void PianoWheel::paintBuffer()
         return;
     buffer_.fill(Qt::transparent);
     QPainter p(&buffer_);
-    p.drawPixmap(0, 0, Pictures::SliderVBlue());
+    p.drawPixmap(0, 0, Pictures::wheelTrack());
     const qreal range = valueRange_ > 0 ? valueRange_ : 1.0;
-    p.drawPixmap(QPointF(ThumbLeft, (maximum_ - value_) / range), Pictures::ThumbBlue());
+    p.drawPixmap(QPointF(ThumbLeft, (maximum_ - value_) / range), Pictures::wheelThumb());
 }
 
 void PianoWheel::paintEvent(QPaintEvent* event)

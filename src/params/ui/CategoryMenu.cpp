@@ -1,6 +1,6 @@
 #include "params/ui/CategoryMenu.h"
 
-#include "model/SessionAccess.h"
+#include "model/CategoryChoice.h"
 #include "model/EditSession.h"
 #include "params/MenuItem.h"
 #include "params/ParameterEntries.h"
@@ -9,13 +9,13 @@ namespace CategoryMenu {
 
 int popUpCategories(EditSession& session, const QString& tag, int bank, int program)
 {
-    const ParameterMap::MenuItem root = SessionAccess::categoryMenu(session.categoryNames());
+    const ParameterMap::MenuItem root = CategoryChoice::menu(session.categoryNames());
     // Popped up through the presenter of the entries the edit buffer is shown in.
     const ParameterEntries* shown = session.entries();
     const int chosen = shown ? shown->valueMenus().popUp(root, 0) : -1;
     if (!root.offers(chosen))
         return -1;
-    SessionAccess::applyCategoryChoice(session, tag, chosen, bank, program);
+    CategoryChoice::apply(session, tag, chosen, bank, program);
     return chosen;
 }
 

@@ -2,8 +2,9 @@
 
 #include "platform/Settings.h"
 #include "controls/PanelLook.h"
+#include "controls/Pictures.h"
 #include "controls/PictureFactory.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "params/ParameterEntries.h"
 #include "params/ParameterEntry.h"
 #include "params/ParameterMap.h"
@@ -31,11 +32,6 @@ constexpr int SeqNotesOffset = 398;  // "Notes On/Off": the wheel jumps between 
 
 const QColor ValueBoxText{0xb6, 0xff, 0xfd};
 const QColor White{0xff, 0xff, 0xff};
-
-const QPixmap& picture(const char* name)
-{
-    return PictureFactory::picture(QString::fromLatin1(name));
-}
 
 // Draws the piece `source` (in the picture's own units) of a picture into `target`.
 void drawPiece(QPainter& p, const QRectF& target, const QPixmap& pm, const QRectF& source)
@@ -150,9 +146,9 @@ const QPixmap* ledPicture(const ParameterEntry& e)
 {
     const int v = e.shownValue;
     if (v == 0)
-        return &picture("LED_Rect0.png");
+        return &Pictures::ledButtonOff();
     if (e.description().controlKind == ParameterMap::KindLedButton ? (v == e.description().maxValue || v == 2) : (v == 1 || v == 2))
-        return &picture("LED_Rect1.png");
+        return &Pictures::ledButtonLit();
     return nullptr;
 }
 
@@ -162,8 +158,8 @@ void paintControl(QPainter& p, const ParameterEntry& e)
     drawBackground(p, e);
     switch (e.description().controlKind) {
     case ParameterMap::KindValueBox: {
-        drawPiece(p, QRectF(0, 0, 200, 18), picture("LabelBoxL.png"), QRectF(0, 0, 200, 18));
-        drawPiece(p, QRectF(e.description().placeWidth - 14, 0, 14, 18), picture("LabelBoxR.png"),
+        drawPiece(p, QRectF(0, 0, 200, 18), Pictures::valueBoxLeft(), QRectF(0, 0, 200, 18));
+        drawPiece(p, QRectF(e.description().placeWidth - 14, 0, 14, 18), Pictures::valueBoxRight(),
                   QRectF(0, 0, 14, 18));
         const QFont font = arial(11);
         drawText(p, font, ValueBoxText, centred(e, textWidth(font, e.valueText)), 13, e.valueText);
@@ -230,7 +226,6 @@ EntryPainter entryPainter;
 QtValueMenuPresenter menuPresenter;
 
 // Passes the candidate value on (limited to the range; only a change is sent).
-void send(ParameterEntry& e, int value) { e.sendChange(value); }
 
 } // namespace
 
@@ -305,12 +300,12 @@ bool pressAt(ParameterEntry& e, int x, int y)
         return true;
     case ParameterMap::KindLedButton:
         if (x < LedButtonZone)
-            send(e, e.shownValue == 0 ? e.description().maxValue : e.description().minValue);
+            e.sendChange(e.shownValue == 0 ? e.description().maxValue : e.description().minValue);
         return false;
     case ParameterMap::KindSwitch: {
         const double m = (e.rectWidth - SwitchLedWidth) / 2.0;
         if (m < x && x < m + SwitchLedWidth)
-            send(e, e.shownValue == 0 ? 1 : 0);
+            e.sendChange(e.shownValue == 0 ? 1 : 0);
         return false;
     }
     default:
@@ -338,7 +333,7 @@ void dragTo(const Settings& settings, ParameterEntry& e, int x, int y)
             return;
         if (e.shownValue == e.description().minValue && v > half)
             return;
-        send(e, v);
+        e.sendChange(v);
         return;
     }
     case KnobVertical:
@@ -347,7 +342,7 @@ void dragTo(const Settings& settings, ParameterEntry& e, int x, int y)
         int v = e.dragStartValue - static_cast<int>(std::trunc((y - e.pressY) / step));
         if (motion == KnobVerticalHorizontal)
             v += static_cast<int>(std::trunc((x - e.pressX) / step));
-        send(e, v);
+        e.sendChange(v);
         return;
     }
     default:
@@ -373,9 +368,9 @@ bool turnWheel(const Settings& settings, ParameterEntry& e, int notches)
     if (notches == 0)
         return false;
     if (e.description().offset == SeqNotesOffset)
-        send(e, notches > 0 ? e.description().maxValue : e.description().minValue);
+        e.sendChange(notches > 0 ? e.description().maxValue : e.description().minValue);
     else
-        send(e, settings.wheelStepped(e.shownValue, notches));
+        e.sendChange(settings.wheelStepped(e.shownValue, notches));
     return false;
 }
 

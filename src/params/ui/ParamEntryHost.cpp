@@ -1,7 +1,7 @@
 #include "params/ui/ParamEntryHost.h"
 
 #include "controls/PanelLook.h"
-#include "controls/WheelNotches.h"
+#include "controls/ui/WheelNotches.h"
 #include "params/ParameterEntry.h"
 #include "params/ui/ParamControl.h"
 #include "params/ui/QtValueMenuPresenter.h"

@@ -4,6 +4,7 @@
 #include "params/ui/ParamPictures.h"
 
 #include "controls/PanelLook.h"
+#include "controls/PictureCatalogue.h"
 #include "controls/PictureFactory.h"
 
 #include <QLinearGradient>
@@ -90,24 +91,24 @@ void drawPanelGround(QPainter& p, QPoint at, const QRect& source)
 void registerPictures()
 {
     static const bool done = [] {
-        PictureFactory::registerPicture(QStringLiteral("ParGBack.bmp"), PanelBackgroundSize,
+        PictureFactory::registerPicture(PictureFile::panelGround(), PanelBackgroundSize,
                                         [](QPainter& p, QSize s) {
                                             drawPanelGround(p, QPoint(0, 0), QRect(QPoint(0, 0), s));
                                         });
-        PictureFactory::registerPicture(QStringLiteral("LabelBoxL.png"), QSize(200, 18),
+        PictureFactory::registerPicture(PictureFile::valueBoxLeft(), QSize(200, 18),
                                         [](QPainter& p, QSize s) { drawBoxPiece(p, s, true); });
-        PictureFactory::registerPicture(QStringLiteral("LabelBoxR.png"), QSize(14, 18),
+        PictureFactory::registerPicture(PictureFile::valueBoxRight(), QSize(14, 18),
                                         [](QPainter& p, QSize s) { drawBoxPiece(p, s, false); });
         // The global panel's value box in one picture: its body, then its right end in columns
         // 236-238.
-        PictureFactory::registerPicture(QStringLiteral("LabelVir2.bmp"), QSize(239, 18), [](QPainter& p, QSize s) {
+        PictureFactory::registerPicture(PictureFile::globalValueBox(), QSize(239, 18), [](QPainter& p, QSize s) {
             drawBoxPiece(p, QSize(236, s.height()), true);
             p.translate(236, 0);
             drawBoxPiece(p, QSize(3, s.height()), false);
         });
-        PictureFactory::registerPicture(QStringLiteral("LED_Rect0.png"), QSize(20, 12),
+        PictureFactory::registerPicture(PictureFile::ledButtonOff(), QSize(20, 12),
                                         [](QPainter& p, QSize s) { drawRectLed(p, s, false); });
-        PictureFactory::registerPicture(QStringLiteral("LED_Rect1.png"), QSize(20, 12),
+        PictureFactory::registerPicture(PictureFile::ledButtonLit(), QSize(20, 12),
                                         [](QPainter& p, QSize s) { drawRectLed(p, s, true); });
         return true;
     }();

@@ -1,6 +1,7 @@
 #include "sequencer/ui/SeqArtwork.h"
 
 #include "controls/PanelLook.h"
+#include "controls/PictureCatalogue.h"
 #include "controls/PictureFactory.h"
 
 #include <QPainter>
@@ -42,9 +43,6 @@ void drawStrip(QPainter& p, int style)
     drawColumn(p, 90, true, true, bar.lighter(120), centre);
 }
 
-const std::array<const char*, 4> SliderFiles{"SeqSuvBack_note.png", "SeqSuvBack_val.png",
-                                             "SeqSuvBack_velo.png", "SeqSuvBack_slew.png"};
-
 // The pictures as the canvases read them, converted once and kept until quit: they are drawn in
 // code from the drawings registered here, so they never change.
 std::array<QImage, 7> cache;
@@ -52,9 +50,8 @@ std::array<QImage, 7> cache;
 const QImage& image(const QString& file)
 {
     static const std::array<QString, 7> names{
-        QString::fromLatin1(SliderFiles[0]), QString::fromLatin1(SliderFiles[1]),
-        QString::fromLatin1(SliderFiles[2]), QString::fromLatin1(SliderFiles[3]),
-        QStringLiteral("Seq_Cap_M.bmp"), QStringLiteral("Seq_Cap_L.bmp"), QStringLiteral("Seq_Cap_R.bmp")};
+        sliderFile(0), sliderFile(1), sliderFile(2), sliderFile(3), PictureFile::sequencerCaptionMiddle(),
+        PictureFile::sequencerCaptionLeft(), PictureFile::sequencerCaptionRight()};
     registerPictures();
     for (size_t i = 0; i < names.size(); ++i)
         if (names[i] == file) {
@@ -72,11 +69,10 @@ void registerPictures()
 {
     static const bool done = [] {
         for (int style = 0; style < 4; ++style)
-            PictureFactory::registerPicture(QString::fromLatin1(SliderFiles[static_cast<size_t>(style)]),
-                                            QSize(StripWidth, ColumnHeight),
+            PictureFactory::registerPicture(sliderFile(style), QSize(StripWidth, ColumnHeight),
                                             [style](QPainter& p, QSize) { drawStrip(p, style); });
         const QColor cell(0x50, 0x52, 0x58);
-        PictureFactory::registerPicture(QStringLiteral("Seq_Cap_M.bmp"), QSize(29, 16), [cell](QPainter& p, QSize s) {
+        PictureFactory::registerPicture(PictureFile::sequencerCaptionMiddle(), QSize(29, 16), [cell](QPainter& p, QSize s) {
             p.fillRect(0, 0, s.width(), s.height(), cell);
             p.fillRect(0, 0, s.width(), 1, cell.lighter(140));
             p.fillRect(0, s.height() - 1, s.width(), 1, PanelLook::KeyShadow);
@@ -85,8 +81,8 @@ void registerPictures()
             p.fillRect(0, 0, s.width(), s.height(), PanelLook::KeyShadow);
             p.fillRect(0, 1, s.width(), s.height() - 2, cell.lighter(120));
         };
-        PictureFactory::registerPicture(QStringLiteral("Seq_Cap_L.bmp"), QSize(2, 16), end);
-        PictureFactory::registerPicture(QStringLiteral("Seq_Cap_R.bmp"), QSize(2, 16), end);
+        PictureFactory::registerPicture(PictureFile::sequencerCaptionLeft(), QSize(2, 16), end);
+        PictureFactory::registerPicture(PictureFile::sequencerCaptionRight(), QSize(2, 16), end);
         return true;
     }();
     (void)done;
@@ -94,12 +90,18 @@ void registerPictures()
 
 QString sliderFile(int style)
 {
-    return style >= 0 && style <= 3 ? QString::fromLatin1(SliderFiles[static_cast<size_t>(style)]) : QString();
+    switch (style) {
+    case 0: return PictureFile::sequencerNoteStrip();
+    case 1: return PictureFile::sequencerValueStrip();
+    case 2: return PictureFile::sequencerVelocityStrip();
+    case 3: return PictureFile::sequencerSlewStrip();
+    default: return {};
+    }
 }
 
 const QImage& slider(int style) { return image(sliderFile(style)); }
-const QImage& captionMiddle() { return image(QStringLiteral("Seq_Cap_M.bmp")); }
-const QImage& captionLeft() { return image(QStringLiteral("Seq_Cap_L.bmp")); }
-const QImage& captionRight() { return image(QStringLiteral("Seq_Cap_R.bmp")); }
+const QImage& captionMiddle() { return image(PictureFile::sequencerCaptionMiddle()); }
+const QImage& captionLeft() { return image(PictureFile::sequencerCaptionLeft()); }
+const QImage& captionRight() { return image(PictureFile::sequencerCaptionRight()); }
 
 } // namespace SeqArtwork

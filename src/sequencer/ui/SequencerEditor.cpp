@@ -1,6 +1,6 @@
 #include "sequencer/ui/SequencerEditor.h"
 
-#include "controls/PictureScrollBar.h"
+#include "controls/ui/PictureScrollBar.h"
 #include "model/EditSession.h"
 #include "platform/Settings.h"
 #include "params/ParameterEntry.h"

@@ -1,7 +1,7 @@
 #include "sequencer/ui/SequencerToolbar.h"
 
 #include "commands/CommandRegistry.h"
-#include "controls/PictureButton.h"
+#include "controls/ui/PictureButton.h"
 #include "editor/EditorWindow.h"
 #include "editor/panels/ParameterStrip.h"
 #include "model/EditSession.h"

@@ -2,7 +2,7 @@
 
 #include "controls/NoteNames.h"
 #include "controls/PanelLook.h"
-#include "controls/WheelNotches.h"
+#include "controls/ui/WheelNotches.h"
 #include "model/EditSession.h"
 #include "params/ParameterEntries.h"
 #include "params/ParameterEntry.h"

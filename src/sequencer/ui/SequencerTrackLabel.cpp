@@ -1,7 +1,7 @@
 #include "sequencer/ui/SequencerTrackLabel.h"
 
 #include "controls/PanelLook.h"
-#include "controls/WheelNotches.h"
+#include "controls/ui/WheelNotches.h"
 #include "model/EditSession.h"
 #include "params/ParameterEntries.h"
 #include "params/ParameterEntry.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/CanvasControl.h"
+#include "controls/ui/CanvasControl.h"
 #include "sequencer/SeqTrack.h"
 
 #include <QImage>

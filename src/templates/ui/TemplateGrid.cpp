@@ -184,12 +184,12 @@ void TemplateGrid::paintScrollBar(QPainter& g)
         p.fillRect(QRect(0, 0, BarWidth, t), QColor(TrackFill));
         PanelLook::pixelFrame(p, 0, 0, BarWidth, t, QColor(TrackFrame));
         if (model_.hasThumb())
-            p.drawPixmap(0, model_.thumbTop(), Pictures::Thumb_Ver());
+            p.drawPixmap(0, model_.thumbTop(), Pictures::scrollThumbVertical());
         p.end();
         g.drawImage(bar, ProgramGridModel::ArrowSize, track);
     }
-    g.drawPixmap(bar, 0, Pictures::Top_Ver());
-    g.drawPixmap(bar, height() - ProgramGridModel::ArrowSize, Pictures::Bottom_Ver());
+    g.drawPixmap(bar, 0, Pictures::scrollArrowUp());
+    g.drawPixmap(bar, height() - ProgramGridModel::ArrowSize, Pictures::scrollArrowDown());
 }
 
 void TemplateGrid::paintEvent(QPaintEvent*)

@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/ListCanvas.h"
+#include "controls/ui/ListCanvas.h"
 #include "controls/ProgramGridModel.h"
 #include "templates/TemplateLibrary.h"
 

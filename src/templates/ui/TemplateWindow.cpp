@@ -2,9 +2,9 @@
 
 #include "files/QuitSaves.h"
 #include "commands/CommandRegistry.h"
-#include "controls/DrawHelpers.h"
+#include "controls/ui/DrawHelpers.h"
 #include "controls/PanelLook.h"
-#include "controls/PictureButton.h"
+#include "controls/ui/PictureButton.h"
 #include "model/EditSession.h"
 #include "templates/ui/TemplateGrid.h"
 
@@ -20,7 +20,7 @@ namespace {
 constexpr int DesignWidth = 414;
 constexpr int DesignHeight = 314;
 
-// What differs between the two windows' designs.
+// What differs between the two windows' layouts.
 struct Design {
     const char* title;
     int addLeft;
@@ -188,7 +188,7 @@ void TemplateWindow::layOut()
 void TemplateWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // The window opens with its design sizes; only a change of size fits the grid to whole rows.
+    // The window opens at its laid-out size; only a change of size fits the grid to whole rows.
     if (event->oldSize().isValid())
         layOut();
 }

@@ -8,7 +8,6 @@
 #include "transfer/ui/BankTransmitWindow.h"
 #include "transfer/ui/TransferDialog.h"
 #include "midi/MidiSession.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 
 #include <QHeaderView>
@@ -49,7 +48,7 @@ BankLoaderWindow::BankLoaderWindow(MidiSession& midi, EditSession& session) : mi
     frame(this, QStringLiteral("Bank Loader"), 505, 254, false, true);
     const QFont small = PanelLook::font(QStringLiteral("System"), 11);
     label(this, QStringLiteral("Bank data:"), {17, 3, 75, 12}, small);
-    label(this, QStringLiteral("Bank contents:"), {84, 3, 84, 12}, small); // wider than designed: whole
+    label(this, QStringLiteral("Bank contents:"), {84, 3, 84, 12}, small); // wide enough to show whole
     label(this, QStringLiteral("Load to:"), {425, 3, 75, 12}, small);
 
     for (int i = 0; i < BankLoaderData::Banks; ++i) {

@@ -1,6 +1,6 @@
 #include "transfer/ui/BankReceiveWindow.h"
 
-#include "controls/QuestionBox.h"
+#include "controls/ui/QuestionBox.h"
 #include "controls/PanelLook.h"
 #include "midi/MidiTraffic.h"
 #include "midi/ProgramDumps.h"

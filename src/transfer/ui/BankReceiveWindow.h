@@ -35,7 +35,7 @@ public:
     void requestNext(DumpRequest request, int bank, int program) override;
     void finishReceive() override;
 
-    // Controls, as the window's design names them.
+    // The window's controls.
     QLabel* kindLabel() const { return kindLabel_; }
     QProgressBar* progressBar() const { return progressBar_; }
     QLabel* statusLabel() const { return statusLabel_; }

@@ -4,7 +4,7 @@
 #include "files/DataFiles.h"
 #include "midi/MidiTraffic.h"
 #include "midi/ProgramDumps.h"
-#include "model/SessionAccess.h"
+#include "model/SlotNames.h"
 #include "model/EditSession.h"
 #include "model/Program.h"
 #include "platform/Clock.h"
@@ -31,7 +31,7 @@ int at(const QByteArray& m, int i) { return i < m.size() ? static_cast<unsigned 
 // The name the dump carries (the program being sent, not the one it replaces).
 QString nameInDump(const QByteArray& dump)
 {
-    const QByteArray record = SevenBitPacking::unpackDump(dump);
+    const QByteArray record = protocol::SevenBitPacking::unpackDump(dump);
     if (record.size() != Program::RecordSize)
         return {};
     return QString::fromLatin1(record.mid(Program::NameFirstByte, Program::NameLength));
@@ -169,11 +169,11 @@ void BankTransmitWindow::sendNext()
         return;
     }
     const QByteArray dump = queue[nextDump_ - 1];
-    const int bank = at(dump, SysexProtocol::ProgramDumpBankAt);
-    const int program = at(dump, SysexProtocol::ProgramDumpProgramAt);
+    const int bank = at(dump, protocol::SysexProtocol::ProgramDumpBankAt);
+    const int program = at(dump, protocol::SysexProtocol::ProgramDumpProgramAt);
     QString slot;
     if (kind == TransferKind::AllUserBanks) {
-        slot = SessionAccess::slotLabel(bank, program);
+        slot = SlotNames::slotLabel(bank, program);
     } else {
         const int shown = firstBankOf(kind);
         const QString label = isUserBank(kind) ? QStringLiteral("U%1").arg(shown + 1) : QStringLiteral("F%1").arg(shown - 3);

@@ -1,6 +1,6 @@
 #include "transfer/ui/OsUpdateWindow.h"
 
-#include "controls/QuestionBox.h"
+#include "controls/ui/QuestionBox.h"
 #include "files/DataFiles.h"
 #include "midi/MidiTraffic.h"
 #include "model/EditSession.h"
@@ -30,14 +30,14 @@ OsUpdateWindow::OsUpdateWindow(MidiSession& midi, EditSession& session, platform
     : QDialog(parent), midi_(midi), session_(session), notices_(notices), image_(image)
 {
     using namespace TransferDialog;
-    // Room for the line naming the file below the design's controls.
+    // Room for the line naming the file below the other controls.
     frame(this, QStringLiteral("Raw sysex dumping utility."), 481, 139, true, true);
     statusLabel_ = label(this, QStringLiteral("---"), {43, 9, 396, 20});
     startButton_ = button(this, QStringLiteral("Start"), {364, 38, 75, 20}, true);
     closeButton_ = button(this, QStringLiteral("Cancel"), {277, 38, 75, 20});
     fileLabel_ = label(this, OsUpdateImage::describe(fileName, image_.size()), {18, 40, 250, 20});
     progressLabel_ = label(this, QStringLiteral("Monitor Vir 2 oLED display..."), {18, 70, 443, 20});
-    // Two lines where the design had one: the sentence is longer than the line in the system font.
+    // Two lines: the sentence is longer than one line in the system font.
     sizeLabel_ = label(this,
                    QStringLiteral("If you are using USB cable, you may have to restart the editor after Vir 2 reboots."),
                    {20, 91, 443, 32});

@@ -9,8 +9,9 @@ class QPushButton;
 class QTimer;
 class QWidget;
 
-// What the transfer windows share of their design: the window frame (title, fixed size, close
-// box, discarded when closed), fonts, buttons, labels and timers placed as their designs say.
+// What the transfer windows share of their layout: the window frame (title, fixed size, close
+// box, discarded when closed), fonts, buttons, labels and timers, each at the place its window
+// gives.
 namespace TransferDialog {
 
 // Title, fixed size, a close box (and a minimise box when asked), modal when asked; the window

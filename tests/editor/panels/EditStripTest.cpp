@@ -4,12 +4,13 @@
 #include "StripFixture.h"
 #include "params/ParameterEntries.h"
 #include "FreshCore.h"
-#include "controls/PictureScrollBar.h"
-#include "model/SessionAccess.h"
+#include "controls/ui/PictureScrollBar.h"
+#include "model/EditSession.h"
 #include "sequencer/ui/SequencerTrackLabel.h"
 #include "sequencer/ui/SequencerTrackCanvas.h"
 #include "sim/SimulatedInstrument.h"
 #include "midi/MidiSession.h"
+#include "files/FileDialogs.h"
 
 #include <functional>
 #include <map>
@@ -207,7 +208,7 @@ TEST_F(StripTest, RowOffsetOfALowWindowShiftsEveryRow)
     EditorWindow* w = EditorWindow::existing();
     strip->showPage(5);
     EXPECT_EQ(strip->rowsHeight(), 640);
-    EXPECT_TRUE(w->rightWood->scroller->isHidden()) << "the rows fit the designed height";
+    EXPECT_TRUE(w->rightWood->scroller->isHidden()) << "the rows fit the laid-out height";
     EXPECT_EQ(strip->groupPanel(20)->y(), 0);
 
     // In a lower window the side panel's scroller shifts every row up by what the window lacks.
@@ -482,7 +483,7 @@ TEST(DroppedContent, OnlyProgramsOfThisInstrumentAreTaken)
         {"empty", QByteArray(), false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ParameterStrip::isProgramContent(c.content), c.taken) << c.what;
+        EXPECT_EQ(FileDialogs::isProgramFileContent(c.content), c.taken) << c.what;
 }
 
 TEST_F(StripTest, ADroppedProgramFileBecomesTheEditBuffer)

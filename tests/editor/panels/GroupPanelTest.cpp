@@ -5,7 +5,7 @@
 #include "sim/CoreRoad.h"
 #include "PanelFixture.h"
 #include "midi/InstrumentSysex.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "protocol/SysexProtocol.h"
 #include "sim/SimulatedInstrument.h"
 
@@ -122,9 +122,9 @@ TEST_F(GroupPanelTest, PasteRestoresTheGroupKeepsOtherEditsAndSendsOneDump)
 
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 1) << "one edit-buffer dump and no parameter change";
-    ASSERT_EQ(out.first().size(), SysexProtocol::EditBufferDumpSize);
+    ASSERT_EQ(out.first().size(), protocol::SysexProtocol::EditBufferDumpSize);
     EXPECT_TRUE(out.first().startsWith(QByteArray("\xF0\x01\x2C\x03", 4)));
-    const QByteArray record = SevenBitPacking::unpackDump(out.first());
+    const QByteArray record = protocol::SevenBitPacking::unpackDump(out.first());
     EXPECT_EQ(quint8(record.at(ShapeMod1)), shapeModBefore);
     EXPECT_EQ(quint8(record.at(Cutoff1)), cutoffBefore + cutoffStep);
     EXPECT_EQ(record, edit().record());
@@ -167,7 +167,7 @@ TEST_F(GroupPanelTest, ResetTakesTheGroupFromTheCurrentBankSlot)
     EXPECT_EQ(edit().byteAt(Cutoff1), 101);
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 1);
-    EXPECT_EQ(out.first().size(), SysexProtocol::EditBufferDumpSize);
+    EXPECT_EQ(out.first().size(), protocol::SysexProtocol::EditBufferDumpSize);
 }
 
 TEST_F(GroupPanelTest, AHiddenEntryTakesNoClick)

@@ -9,7 +9,6 @@
 #include "midi/TouchSliders.h"
 #include "midi/ControllerNames.h"
 #include "midisetup/ComputerKeyPiano.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "model/GroupClipboard.h"
 #include "model/ProgramCategories.h"

@@ -3,7 +3,6 @@
 #include "FreshCore.h"
 #include "midi/ControllerNames.h"
 #include "midisetup/ComputerKeyPiano.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "params/ParameterEntries.h"
 #include "params/ParameterEntry.h"

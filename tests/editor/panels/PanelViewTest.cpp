@@ -1,7 +1,6 @@
 #include "app/App.h"
 #include "FreshCore.h"
 #include "editor/panels/PanelView.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "params/ParameterEntries.h"
 #include "params/ParameterEntry.h"

@@ -33,7 +33,7 @@ protected:
         EditorWindow::destroyInstance();
     }
 
-    // Opens the window with its body `width` wide (and the design height) on page 0.
+    // Opens the window with its body `width` wide (and its laid-out height) on page 0.
     ParameterStrip* openStrip(int width = 1400)
     {
         EditorWindow* w = open();

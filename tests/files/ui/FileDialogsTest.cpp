@@ -1,8 +1,8 @@
 #include "FreshCore.h"
 #include "../../editor/panels/StripFixture.h"
 #include "TestLibrary.h"
-#include "banks/BankGridsPanel.h"
-#include "model/SessionAccess.h"
+#include "banks/ui/BankGridsPanel.h"
+#include "model/EditSession.h"
 #include "model/Snapshots.h"
 #include "files/FileSession.h"
 #include "files/FileDialogs.h"
@@ -12,6 +12,7 @@
 #include "files/ui/QtFileChooser.h"
 #include "model/ProgramTransfer.h"
 #include "platform/UserNotice.h"
+#include "protocol/SysexProtocol.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -151,7 +152,7 @@ TEST_F(FileDialogsTest, MenuSavesAndLoadsThroughTheDialogs)
     type(QStringLiteral("Again.p_2l"));
     run("FileSaveAllVir2Data");
     type(QStringLiteral("Dump"));
-    run("FileSaveAllDataasSysexfile");
+    run("FileSaveAllDataAsSysexFile");
     type(QStringLiteral("Bank Two"));
     run("SaveProgramBankProgramBankU2");
     QDir folder(dir.path());
@@ -204,10 +205,10 @@ TEST_F(FileDialogsTest, SingleProgramsAndTheRememberedFolder)
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(ProgramTransfer::editBufferDumpOf(*program));
+        f.write(protocol::SysexProtocol::editBufferDump(program->record()));
     }
     type(file);
-    run("ProgramLoadSingleProgram");
+    run("FileLoadSingleProgram");
     EXPECT_EQ(testCore().editSession.buffer().record(), record);
     ASSERT_EQ(seen.size(), 1);
     EXPECT_EQ(seen[0].title, "Load Vir 2 Program");
@@ -216,11 +217,11 @@ TEST_F(FileDialogsTest, SingleProgramsAndTheRememberedFolder)
 
     // The next dialog opens where the last file was chosen; a bare name is saved there.
     type(QStringLiteral("Copy"));
-    run("ProgramSaveSingleProgram");
+    run("FileSaveSingleProgram");
     ASSERT_EQ(seen.size(), 2);
     EXPECT_EQ(seen[1].folder, QDir(sub).absolutePath());
     EXPECT_EQ(seen[1].title, "Save Vir 2 Program");
-    EXPECT_EQ(read(sub + QStringLiteral("/Copy.p_2p")), ProgramTransfer::editBufferDumpOf(*program));
+    EXPECT_EQ(read(sub + QStringLiteral("/Copy.p_2p")), protocol::SysexProtocol::editBufferDump(program->record()));
 }
 
 TEST_F(FileDialogsTest, CancelledDialogsChangeNothing)
@@ -228,8 +229,8 @@ TEST_F(FileDialogsTest, CancelledDialogsChangeNothing)
     open();
     const QList<QByteArray> users = bank(0) + bank(1);
     const QByteArray edit = testCore().editSession.buffer().record();
-    const char* commands[] = {"FileLoadAllVir2Data", "FileSaveAllVir2Data", "FileSaveAllDataasSysexfile",
-                              "ProgramLoadSingleProgram", "ProgramSaveSingleProgram",
+    const char* commands[] = {"FileLoadAllVir2Data", "FileSaveAllVir2Data", "FileSaveAllDataAsSysexFile",
+                              "FileLoadSingleProgram", "FileSaveSingleProgram",
                               "LoadProgramBankToProgramBankU1", "SaveProgramBankProgramBankU2"};
     for (const char* command : commands) {
         cancel();
@@ -270,7 +271,7 @@ TEST_F(FileDialogsTest, FilesDroppedOnTheEditorPage)
     }
     EXPECT_TRUE(sent().isEmpty());
     notice.notices.clear();
-    EXPECT_TRUE(drop(write("good.p_2p", ProgramTransfer::editBufferDumpOf(*program))));
+    EXPECT_TRUE(drop(write("good.p_2p", protocol::SysexProtocol::editBufferDump(program->record()))));
     EXPECT_EQ(testCore().editSession.buffer().record(), recordOf(88));
     EXPECT_TRUE(notice.notices.isEmpty());
 }
@@ -293,7 +294,7 @@ TEST_F(FileDialogsTest, AllBanksFilesDroppedOnTheBankList)
         {"empty", write("e.vir2", QByteArray()), true, true, false},
         {"seven bytes", write("s.vir2", "Vuzez12"), true, true, false},
         {"half a file", write("h.vir2", content.left(content.size() / 2)), true, true, false},
-        {"a single program", write("p.vir2", ProgramTransfer::editBufferDumpOf(testCore().editSession.buffer())), true, true, false},
+        {"a single program", write("p.vir2", protocol::SysexProtocol::editBufferDump(testCore().editSession.buffer().record())), true, true, false},
         {"the user banks", write("banks.vir2", content), true, false, true},
     };
     for (const Case& c : cases) {

@@ -6,7 +6,6 @@
 #include "Waits.h"
 
 #include "midi/MidiTraffic.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 
 #include <QApplication>

@@ -3,6 +3,7 @@
 // controls and of a whole panel go to the build folder for a look.
 #include "ParamUiFixture.h"
 #include "controls/PanelLook.h"
+#include "controls/PictureCatalogue.h"
 #include "controls/PictureFactory.h"
 #include "params/ParameterEntries.h"
 #include "params/ui/KnobFilm.h"
@@ -306,7 +307,7 @@ namespace {
 TEST_F(ParamPainting, PanelGroundReachesUnderEveryControl)
 {
     const QRect ground(QPoint(0, 0), ParamControl::PanelBackgroundSize);
-    EXPECT_EQ(PictureFactory::pictureSize(QStringLiteral("ParGBack.bmp")),
+    EXPECT_EQ(PictureFactory::pictureSize(PictureFile::panelGround()),
               ParamControl::PanelBackgroundSize);
     for (int offset = 0; offset < ParameterMap::EntryUpper; ++offset) {
         const ParameterEntry* e = testCore().parameters.entry(offset);

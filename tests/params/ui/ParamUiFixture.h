@@ -6,7 +6,6 @@
 #include "platform/Settings.h"
 #include "midi/ControllerNames.h"
 #include "midisetup/ComputerKeyPiano.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "model/ProgramCategories.h"
 #include "params/ParameterEntries.h"

@@ -2,7 +2,7 @@
 
 #include "midi/MidiTraffic.h"
 #include "midi/MidiPorts.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/InitialProgram.h"
 #include "params/ParameterMap.h"
 #include "platform/Clock.h"
@@ -93,12 +93,12 @@ void SimulatedInstrument::connectEditor(platform::InMemoryMidiBackend& backend, 
 QByteArray SimulatedInstrument::programDump(int bank, int program, const QByteArray& record)
 {
     return deviceHeader + QByteArray(1, char(0x02)) + char(bank) + char(program)
-        + SevenBitPacking::pack(record) + char(0xF7);
+        + protocol::SevenBitPacking::pack(record) + char(0xF7);
 }
 
 QByteArray SimulatedInstrument::editBufferDump(const QByteArray& record)
 {
-    return deviceHeader + QByteArray(1, char(0x03)) + SevenBitPacking::pack(record) + char(0xF7);
+    return deviceHeader + QByteArray(1, char(0x03)) + protocol::SevenBitPacking::pack(record) + char(0xF7);
 }
 
 QByteArray SimulatedInstrument::identityReply(Model model, int major, int minor)
@@ -201,12 +201,12 @@ void SimulatedInstrument::receive(const QByteArray& message)
             reply(deviceHeader + char(0x5C) + playLists + char(0xF7));
             break;
         case 0x02:
-            if (message.size() == SysexProtocol::ProgramDumpSize && at(message, 4) < 8 && at(message, 5) < 99)
-                banks[size_t(at(message, 4))][size_t(at(message, 5))] = SevenBitPacking::unpackDump(message);
+            if (message.size() == protocol::SysexProtocol::ProgramDumpSize && at(message, 4) < 8 && at(message, 5) < 99)
+                banks[size_t(at(message, 4))][size_t(at(message, 5))] = protocol::SevenBitPacking::unpackDump(message);
             break;
         case 0x03:
-            if (message.size() == SysexProtocol::EditBufferDumpSize)
-                editBuffer = SevenBitPacking::unpackDump(message);
+            if (message.size() == protocol::SysexProtocol::EditBufferDumpSize)
+                editBuffer = protocol::SevenBitPacking::unpackDump(message);
             break;
         case 0x5C:
             if (message.size() >= 325)

@@ -1,0 +1,104 @@
+#include "banks/ui/AddToLibraryDialog.h"
+
+#include "banks/ui/BankManagerWindow.h"
+#include "controls/PanelLook.h"
+#include "model/EditSession.h"
+#include "params/ParameterEntries.h"
+#include "model/ProgramCategories.h"
+#include "model/Library.h"
+#include "params/MenuItem.h"
+#include "platform/UserNotice.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+constexpr int Width = 291;
+constexpr int Height = 110;
+
+} // namespace
+
+AddToLibraryDialog::AddToLibraryDialog(Library& library, EditSession& session, platform::UserNotice& notices)
+    : NameDialog(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint), library_(library),
+      session_(session), notices_(notices)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(Width, Height);
+    nameCaption = new QLabel(QStringLiteral("Add To Librarian:"), this);
+    nameCaption->setGeometry(42, 8, 209, 20);
+    nameEdit->setGeometry(42, 29, 209, 23);
+    categoryCaption->setGeometry(40, 55, 111, 20);
+    categoryLabel->setGeometry(163, 55, 108, 20);
+    categoryLabel->setStyleSheet(QStringLiteral("color: #000040;"));
+    const QFont arial = PanelLook::font(QStringLiteral("Arial"), 11);
+    cancelButton->setGeometry(71, 83, 69, 22);
+    cancelButton->setFont(arial);
+    okButton->setGeometry(152, 83, 69, 22);
+    okButton->setFont(arial);
+}
+
+AddToLibraryDialog::~AddToLibraryDialog() { leave(); }
+
+void AddToLibraryDialog::done(int result)
+{
+    // A closing dialog is gone at once: the next opening builds a fresh one.
+    leave();
+    NameDialog::done(result);
+}
+
+void AddToLibraryDialog::showFor(Library& library, EditSession& session, platform::UserNotice& notices,
+                        const Program& program)
+{
+    AddToLibraryDialog* w = instance(library, session, notices);
+    w->programCopy.setRecord(program.record());
+    w->nameCaption->setText(QStringLiteral("Add To Librarian:"));
+    w->category = w->programCopy.category();
+    w->showName(QString::fromLatin1(w->programCopy.nameBytes()).trimmed());
+    w->categoryLabel->setText(w->programCopy.categoryName(library.categoryNames()));
+    w->categoryLabel->setVisible(true);
+    w->show();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        w->move(area.left() + std::clamp((area.width() - Width) / 2, 0, area.width()),
+                area.top() + std::clamp((area.height() - Height) / 2, 0, area.height()));
+    }
+    // Typing goes to the dialog, also when it was open already behind another window.
+    w->raise();
+    w->activateWindow();
+    w->focusName();
+}
+
+void AddToLibraryDialog::popUpCategoryMenu()
+{
+    // Only the categories the library shows, counts and saves can be picked.
+    ParameterMap::MenuItem root = ParameterMap::MenuItem::menu(QString());
+    for (int c = 0; c < Program::CategoryCount; ++c) {
+        const QString& label = library_.categoryNames()[std::size_t(c)];
+        if (!label.isEmpty())
+            root.children.push_back(ParameterMap::MenuItem::item(label, c));
+    }
+    const ParameterEntries* shown = session_.entries();
+    const int chosen = shown ? shown->valueMenus().popUp(root, 0) : -1;
+    if (!root.offers(chosen))
+        return;
+    category = chosen;
+    categoryLabel->setText(library_.categoryNames()[std::size_t(chosen)]);
+}
+
+void AddToLibraryDialog::okPressed()
+{
+    programCopy.setName(nameEdit->text());
+    programCopy.setCategory(int(category));
+    // A full category takes nothing: the dialog stays open for another category.
+    if (!library_.add(programCopy, int(category))) {
+        notices_.tell(QStringLiteral("The category is full: the program was not added."));
+        return;
+    }
+    if (BankManagerWindow* w = BankManagerWindow::existing(); w && session_.flags().bankManagerOpen > 0)
+        w->showCategoryFromTop(int(category));
+    accept();
+}

@@ -1,0 +1,154 @@
+#include "banks/ui/ProgramBrowserStrip.h"
+
+#include "banks/ui/BankGridsPanel.h"
+#include "banks/ui/CategoryBankBrowser.h"
+#include "commands/CommandRegistry.h"
+#include "controls/DoubleClick.h"
+#include "controls/ui/PictureScrollBar.h"
+#include "controls/ui/PaneScroll.h"
+#include "controls/PanelLook.h"
+#include "controls/ui/PictureButton.h"
+#include "controls/ui/ProgramGrid.h"
+#include "model/EditSession.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+PictureButton* makeTab(QWidget* parent, const QString& caption, int left)
+{
+    auto* b = new PictureButton(parent);
+    b->setGeometry(left, 4, 94, 16);
+    b->setUp(caption, 202);
+    return b;
+}
+
+} // namespace
+
+ProgramBrowserStrip::ProgramBrowserStrip(EditSession& session, MidiSession& midi, CommandRegistry& commands, platform::UserNotice& notices, DoubleClick& clicks,
+                     QWidget* parent)
+    : QWidget(parent), session_(session), commands_(commands)
+{
+    setFocusPolicy(Qt::NoFocus);
+    resize(915, 485);
+    categoryBrowser = new CategoryBankBrowser(session_, midi, commands_, notices, clicks, this);
+    categoryBrowser->setGeometry(-512, 522, 961, 473);
+    categoryBrowser->setVisible(false);
+    bankGrids = new BankGridsPanel(session_, midi, commands_, notices, clicks, this);
+    bankGrids->setGeometry(0, PanelTop, 2609, 416);
+    categoryTab = makeTab(this, QStringLiteral("CATEGORY"), 194);
+    userTab = makeTab(this, QStringLiteral("USER"), 4);
+    factoryTab = makeTab(this, QStringLiteral("FACTORY"), 99);
+    librarianTab = makeTab(this, QStringLiteral("LIBRARIAN"), 289);
+    phantomTab = makeTab(this, QStringLiteral("PHANTOM"), 384);
+    connect(userTab, &PictureButton::changed, this, &ProgramBrowserStrip::showUserBanks);
+    connect(factoryTab, &PictureButton::changed, this, &ProgramBrowserStrip::showFactoryBanks);
+    connect(categoryTab, &PictureButton::changed, this, &ProgramBrowserStrip::showCategoryBrowser);
+    connect(librarianTab, &PictureButton::changed, this, &ProgramBrowserStrip::openBankManager);
+    connect(phantomTab, &PictureButton::changed, this, &ProgramBrowserStrip::openPhantomBanks);
+    session_.bankImage().setViews(&views_);
+    // The bank grids (and the browser) may reach beyond the strip: a bar then moves them across.
+    scroll_ = new PaneScroll(this, [this] { return panelWidth(); },
+                             [this](int offset) { shownPanel()->move(-offset, PanelTop); });
+}
+
+QWidget* ProgramBrowserStrip::shownPanel() const { return categoryBrowser->isVisibleTo(this) ? static_cast<QWidget*>(categoryBrowser) : bankGrids; }
+
+int ProgramBrowserStrip::panelWidth() const
+{
+    if (shownPanel() == categoryBrowser)
+        return categoryBrowser->width();
+    // Both halves of the bank grids: the factory half starts where the user half ends.
+    const QWidget* last = bankGrids->bankGrid(7);
+    return std::max(last->x() + last->width() + 4, bankGrids->bankGrid(4)->x() + scroll_->shownWidth());
+}
+
+void ProgramBrowserStrip::fitPanels()
+{
+    scroll_->refresh();
+    // The panels take the strip's height below the tabs, less the bar where it shows.
+    const int bar = scroll_->bar()->isVisibleTo(this) ? PaneScroll::BarHeight : 0;
+    const int h = std::max(0, height() - bankGrids->y() - 2 - bar);
+    bankGrids->resize(bankGrids->width(), h);
+    categoryBrowser->resize(categoryBrowser->width(), h);
+}
+
+ProgramBrowserStrip::~ProgramBrowserStrip()
+{
+    if (&session_.bankImage().views() == &views_)
+        session_.bankImage().setViews(nullptr);
+}
+
+void ProgramBrowserStrip::showUserBanks()
+{
+    categoryBrowser->setVisible(false);
+    bankGrids->setVisible(false);
+    bankGrids->move(0, PanelTop);
+    bankGrids->setVisible(true);
+    fitPanels();
+    scroll_->setOffset(0, false);
+}
+
+void ProgramBrowserStrip::showFactoryBanks()
+{
+    categoryBrowser->setVisible(false);
+    bankGrids->setVisible(false);
+    bankGrids->move(-bankGrids->bankGrid(4)->x(), PanelTop);
+    bankGrids->setVisible(true);
+    fitPanels();
+    scroll_->setOffset(bankGrids->bankGrid(4)->x(), false);
+}
+
+void ProgramBrowserStrip::showCategoryBrowser()
+{
+    bankGrids->setVisible(false);
+    categoryBrowser->move(0, PanelTop);
+    categoryBrowser->setVisible(true);
+    fitPanels();
+    scroll_->setOffset(0, false);
+}
+
+void ProgramBrowserStrip::openBankManager() { commands_.bankManager(); }
+
+void ProgramBrowserStrip::openPhantomBanks() { commands_.phantomBanks(); }
+
+void ProgramBrowserStrip::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    PanelLook::fillBrushed(p, rect());
+}
+
+void ProgramBrowserStrip::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (scroll_) // the editor window places the strip
+        fitPanels();
+}
+
+void ProgramBrowserStrip::Views::showSlot(int bank, int slot)
+{
+    (void)slot;
+    repaintBank(bank);
+}
+
+void ProgramBrowserStrip::Views::repaintBank(int bank)
+{
+    if (strip_.isHidden())
+        return;
+    if (ProgramGrid* grid = strip_.bankGrids->bankGrid(bank))
+        grid->repaintGrid();
+}
+
+int ProgramBrowserStrip::Views::selectedRow(int bank) const
+{
+    const ProgramGrid* grid = strip_.bankGrids->bankGrid(bank);
+    return grid ? grid->selectedRow() : -1;
+}
+
+void ProgramBrowserStrip::Views::selectRow(int bank, int row)
+{
+    if (ProgramGrid* grid = strip_.bankGrids->bankGrid(bank))
+        grid->model().selectRow(row);
+}

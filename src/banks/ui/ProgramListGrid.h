@@ -1,0 +1,80 @@
+#pragma once
+#include <QColor>
+#include <QStringList>
+#include <QTableWidget>
+#include <QWidget>
+
+#include <functional>
+
+class MidiSession;
+
+// What the phantom-bank window and the snapshot window share of their program lists.
+//
+// The list's layout: a table of fixed columns whose third stretches, one line of 22 pixels a row,
+// whole rows selected, no row numbers, sorting, dragging or editing unless asked for, and
+// headings that never re-order the rows.
+void setUpProgramList(QTableWidget* table, const QStringList& headings);
+// The cell at (row, column), made (enabled and selectable, not editable) when it is missing.
+QTableWidgetItem* programListCell(QTableWidget* table, int row, int column);
+
+// The program grid: four columns ("No.", "Program", "Category", "Send") painted as the
+// instrument's panel is, with the "Send" picture in the rows that can send. Presses go to the
+// window first; a press it takes selects nothing, and a contextual click points the selection at
+// its row (ContextualClickFilter, quietly), tells the window its cell and opens the menu. Keys
+// play the computer-keyboard piano and still move the selection. The in-place editor of the name cell renames at every keystroke.
+class ProgramListGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    struct Handlers {
+        // True when the window took the press.
+        std::function<bool(int row, int column, bool contextual)> cellClick;
+        std::function<void()> doubleClick;
+        std::function<void(const QPoint& globalPos)> contextMenu;
+        // The grid lost the focus or an in-place rename ended.
+        std::function<void()> lostFocus;
+        std::function<void(int row, const QString& text)> renameInPlace;
+        // Whether a row shows the "Send" picture; unset: every row.
+        std::function<bool(int row)> showsSend;
+    };
+
+    // Keys play the computer-keyboard piano of midi.
+    ProgramListGrid(QWidget* parent, MidiSession& midi, Handlers handlers);
+
+    // The window that handed the handlers drops them as it goes: the grid loses the focus while
+    // the window is taken apart, when nothing of the window may be reached any more.
+    void dropHandlers() { handlers_ = {}; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    MidiSession& midi_;
+    Handlers handlers_;
+};
+
+// The window of a program list: a tool window with title, close, minimise and maximise boxes.
+// Closing only hides it (its lists last until quit); keys typed while it is in front play the
+// computer-keyboard piano; in the light appearance its ground is painted in its colour.
+class ProgramListWindow : public QWidget {
+    Q_OBJECT
+protected:
+    // Keys play the computer-keyboard piano of midi.
+    ProgramListWindow(const QColor& ground, MidiSession& midi);
+
+    MidiSession& midi() const { return midi_; }
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+    // Centres a window just made, at its size.
+    static void centre(QWidget* window);
+
+private:
+    MidiSession& midi_;
+    QColor ground_;
+};

@@ -1,0 +1,144 @@
+#include "banks/ui/RenameDialog.h"
+
+#include "commands/CommandRegistry.h"
+#include "controls/ui/DrawHelpers.h"
+#include "banks/ui/BankManagerWindow.h"
+#include "banks/ui/PhantomBankWindow.h"
+#include "banks/PhantomBanks.h"
+#include "banks/ui/SnapshotWindow.h"
+#include "controls/PanelLook.h"
+#include "model/Snapshots.h"
+#include "model/EditSession.h"
+#include "model/Library.h"
+#include "model/ProgramTransfer.h"
+#include "params/ui/CategoryMenu.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+void RenameDialog::registerCommand(EditSession& session, CommandRegistry& commands)
+{
+    commands.renameDialog.setHandler([&session](int bank, int slot) {
+        const ProgramPtr p = session.bankImage().slot(bank, slot);
+        if (p && p->isUsable())
+            runFor(session, *p, bank, slot, QStringLiteral("BN"));
+    });
+    // The editor's rename of the edit buffer (its menu and its display).
+    commands.renameProgram.setHandler([&session](Program& program, int bank, int slot, const QString& listKind) {
+        runFor(session, program, bank, slot, listKind);
+    });
+}
+
+RenameDialog::RenameDialog(EditSession& session)
+    : NameDialog(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+      session_(session)
+{
+    setWindowTitle(QStringLiteral("Rename "));
+    setFixedSize(291, 101);
+    setModal(true);
+    const QFont arial = PanelLook::font(QStringLiteral("Arial"), 11);
+    cancelButton->setGeometry(71, 68, 69, 22);
+    cancelButton->setFont(arial);
+    okButton->setGeometry(152, 68, 69, 22);
+    okButton->setFont(arial);
+    nameEdit->setGeometry(42, 14, 209, 23);
+    categoryLabel->setGeometry(163, 40, 108, 20);
+    categoryLabel->setFont(PanelLook::font(QStringLiteral("System"), PanelLook::SystemTextSize, true));
+    // In the light appearance the category name has a dark blue of its own; in the dark one it
+    // keeps the colour the other labels carry.
+    if (!DrawHelpers::darkMode()) {
+        QPalette p = categoryLabel->palette();
+        p.setColor(QPalette::WindowText, CategoryColour);
+        categoryLabel->setPalette(p);
+    }
+    categoryCaption->setGeometry(40, 40, 111, 20);
+}
+
+RenameDialog::~RenameDialog() { leave(); }
+
+void RenameDialog::popUpCategoryMenu()
+{
+    const int chosen = CategoryMenu::popUpCategories(session_, QStringLiteral("RN"), 0, 0);
+    if (chosen < 0 || chosen >= Program::CategoryCount)
+        return;
+    category = chosen;
+    categoryLabel->setText(session_.categoryNames()[std::size_t(chosen)]);
+}
+
+void RenameDialog::runFor(EditSession& session, const Program& program, int bank, int index, const QString& context)
+{
+    RenameDialog dialog(session);
+    dialog.claim();
+    dialog.listKind = context;
+    dialog.slotBank = bank;
+    dialog.slotIndex = index;
+    Program shown;
+    shown.copyFrom(program);
+    dialog.category = shown.category();
+    dialog.showName(QString::fromLatin1(shown.nameBytes()).trimmed());
+    dialog.categoryLabel->setText(shown.categoryName(session.categoryNames()));
+    dialog.categoryLabel->setVisible(context != QLatin1String("LL"));
+    dialog.exec();
+}
+
+void RenameDialog::okPressed()
+{
+    const QString text = nameEdit->text();
+    const int bank = int(slotBank);
+    const int index = int(slotIndex);
+    auto rename = [&](Program& p, bool withCategory) {
+        p.setName(text);
+        if (withCategory)
+            p.setCategory(int(category));
+    };
+    if (listKind == QLatin1String("BN")) {
+        // Only a usable program of an instrument slot is renamed and written.
+        const ProgramPtr p = session_.bankImage().slot(bank, index);
+        if (BankImage::isInstrumentSlot(bank, index) && p && p->isUsable()) {
+            rename(*p, true);
+            ProgramTransfer::writeToSlot(session_, *p, bank, index);
+        }
+    } else if (listKind == QLatin1String("LL")) {
+        // Only the bank manager renames a library program, so the library is the one it shows.
+        BankManagerWindow* w = BankManagerWindow::existing();
+        const ProgramPtr p = w ? w->library().programAt(w->library().shownCategory, index) : nullptr;
+        if (p) {
+            rename(*p, false);
+            // The row shows the name as stored.
+            if (session_.flags().bankManagerOpen > 0) {
+                const int row = w->libraryGrid->firstSelectedRow();
+                if (row >= 0)
+                    w->libraryGrid->setCellText(row, 1, QString::fromLatin1(p->nameBytes()));
+            }
+        }
+    } else if (listKind == QLatin1String("PH")) {
+        // A phantom-bank program changes in memory only; its row is rewritten while shown.
+        // Only the phantom-bank window renames a phantom-bank program, so the banks are the ones
+        // it shows.
+        PhantomBankWindow* w = PhantomBankWindow::existing();
+        const ProgramPtr p = w ? w->phantoms().programAt(bank, index) : nullptr;
+        if (p && p->isUsable()) {
+            rename(*p, true);
+            if (w->phantoms().shownRow == bank)
+                w->showSlotRow(bank, index);
+        }
+    } else if (listKind == QLatin1String("SN")) {
+        // A snapshot changes in memory only; its row is rewritten once the window exists.
+        // Only the snapshot window renames a snapshot, so the list is the one it shows.
+        if (SnapshotWindow* w = SnapshotWindow::existing()) {
+            const Snapshots& snapshots = w->snapshots();
+            if (index >= 0 && index < snapshots.count && std::size_t(index) < snapshots.programs.size()) {
+                if (const ProgramPtr& p = snapshots.programs[std::size_t(index)]; p && p->isUsable()) {
+                    rename(*p, true);
+                    w->showSnapshotRow(index);
+                }
+            }
+        }
+    } else if (listKind == QLatin1String("ED")) {
+        Program& edit = session_.buffer();
+        rename(edit, true);
+        ProgramTransfer::sendToEditBuffer(session_, edit, true);
+    }
+    accept();
+}

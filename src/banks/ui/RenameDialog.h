@@ -1,0 +1,45 @@
+#pragma once
+#include "banks/ui/NameDialog.h"
+#include "controls/SingleWindow.h"
+#include "model/Program.h"
+
+#include <QColor>
+
+class CommandRegistry;
+class EditSession;
+
+// The rename dialog: one program gets a new name and, except in the library, a new category.
+// The context says which list the program belongs to: "BN" a bank slot (bank, slot), "LL" a
+// place of the library category on show, "PH" a phantom-bank slot (row, slot), "SN" a snapshot,
+// "ED" the edit buffer. OK writes
+// the name (printable ASCII, at most 20 characters, blank padded) back into that list's own
+// program; a bank program and the edit buffer are then sent to the instrument whole. The bank
+// slots and the edit buffer are those of the edit session the dialog is handed.
+class RenameDialog : public NameDialog, public SingleWindow<RenameDialog> {
+    Q_OBJECT
+public:
+    // Loads the dialog for the program and runs it (modal); the indexes pick the program again
+    // at OK.
+    static void runFor(EditSession& session, const Program& program, int bank, int index,
+                           const QString& context);
+    // Routes the program lists' rename command for a bank slot of the session, and the editor's
+    // rename of the edit buffer, of commands here.
+    static void registerCommand(EditSession& session, CommandRegistry& commands);
+
+    // The category name's text colour in the light appearance.
+    static inline const QColor CategoryColour{0x1F, 0x3A, 0x7A};
+
+    QString listKind;
+    qint64 slotBank = 0;
+    qint64 slotIndex = 0;
+
+    void okPressed() override;
+    void popUpCategoryMenu() override;
+
+private:
+    friend class SingleWindow<RenameDialog>;
+    explicit RenameDialog(EditSession& session);
+    ~RenameDialog() override;
+
+    EditSession& session_;
+};

@@ -1,0 +1,267 @@
+#include "banks/ui/SnapshotWindow.h"
+
+#include "commands/CommandRegistry.h"
+#include "commands/ProgramCommands.h"
+#include "controls/ui/DrawHelpers.h"
+#include "controls/PanelLook.h"
+#include "controls/Pictures.h"
+#include "files/FileDialogs.h"
+#include "midi/ControllerNames.h"
+#include "midi/MidiSession.h"
+#include "midisetup/ComputerKeyPiano.h"
+#include "params/MenuItem.h"
+#include "model/EditSession.h"
+#include "model/ProgramTransfer.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include <memory>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr int GridLeft = 8;
+constexpr int GridTop = 27;
+constexpr int GridBottomMargin = 14;
+
+} // namespace
+
+// --- the window ---
+
+void SnapshotWindow::showWindow(Snapshots& snapshots, FileSession& files, EditSession& session, MidiSession& midi,
+                      CommandRegistry& commands)
+{
+    const bool created = existing() != nullptr;
+    SnapshotWindow* w = instance(snapshots, files, session, midi, commands);
+    if (created)
+        w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+SnapshotWindow::View& SnapshotWindow::registerCommand(Snapshots& snapshots, FileSession& files, EditSession& session, MidiSession& midi,
+                                  CommandRegistry& commands)
+{
+    // The handler keeps the view: the list is given the new one before the handler (and with it
+    // any earlier view) is replaced.
+    auto view = std::make_shared<View>();
+    snapshots.setView(view.get());
+    commands.snapshotWindow.setHandler([&snapshots, &files, &session, &midi, &commands, view] {
+        showWindow(snapshots, files, session, midi, commands);
+    });
+    return *view;
+}
+
+SnapshotWindow::SnapshotWindow(Snapshots& snapshots, FileSession& files, EditSession& session, MidiSession& midi, CommandRegistry& commands)
+    : ProgramListWindow(Qt::black, midi), snapshots_(snapshots), files_(files), session_(session), commands_(commands)
+{
+    setWindowTitle(QStringLiteral("Snapshots"));
+    resize(387, 389);
+    setMinimumSize(387, 312);
+    setMaximumSize(387, 32000);
+
+    const QFont buttonFont = PanelLook::font(QStringLiteral("System"), 11);
+    snapshotGrid = new ProgramListGrid(
+        this, midi, {[this](int row, int column, bool contextual) { return cellPressed(row, column, contextual); },
+               [this] { doubleClicked(); }, [this](const QPoint&) { showContextMenu(); },
+               [this] { gridLostFocus(); }, [this](int, const QString& text) { renameCurrent(text); },
+               [this](int row) { return row < snapshots_.count; }});
+    snapshotGrid->setFont(PanelLook::font(QStringLiteral("Helvetica"), 12));
+    snapshotGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    snapshotGrid->setAttribute(Qt::WA_MacShowFocusRect, false);
+    connect(snapshotGrid, &QTableWidget::itemSelectionChanged, this, [this] { selectionChanged(); });
+    snapshotGrid->setGeometry(GridLeft, GridTop, 371, 355);
+    auto button = [this, &buttonFont](const QString& caption, QRect at) {
+        auto* b = new QPushButton(caption, this);
+        b->setFont(buttonFont);
+        b->setGeometry(at);
+        return b;
+    };
+    editButton = button(QStringLiteral("Edit"), QRect(256, 3, 56, 20));
+    sendButton = button(QStringLiteral("Send"), QRect(322, 3, 56, 20));
+    sendButton->setDefault(true);
+    statusLabel = new QLabel(QStringLiteral("-"), this);
+    statusLabel->setGeometry(80, 1, 172, 20);
+    statusLabel->setFont(PanelLook::font(QStringLiteral("System"), 10));
+    statusLabel->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
+    statusLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    statusLabel->setTextInteractionFlags(Qt::NoTextInteraction);
+    statusTimer.setInterval(1000);
+    statusTimer.setSingleShot(true);
+    fileButton = button(QStringLiteral("File"), QRect(8, 3, 56, 20));
+    setTabOrder(snapshotGrid, editButton);
+    setTabOrder(editButton, sendButton);
+    setTabOrder(sendButton, fileButton);
+
+    connect(editButton, &QPushButton::clicked, this, [this] { editPressed(); });
+    connect(sendButton, &QPushButton::clicked, this, [this] { sendCurrent(); });
+    connect(fileButton, &QPushButton::clicked, this, [this] { filePressed(); });
+    connect(&statusTimer, &QTimer::timeout, this, [this] { statusLabel->setText(QString()); });
+}
+
+SnapshotWindow::~SnapshotWindow() { snapshotGrid->dropHandlers(); }
+
+void SnapshotWindow::opened()
+{
+    session_.flags().snapshotWindowOpened = 1;
+    currentSnapshot = -1;
+    snapshotGrid->setRowCount(0);
+    for (int i = 0; i < snapshots_.count; ++i)
+        appendRow(i);
+    snapshotGrid->setVisible(true);
+}
+
+void SnapshotWindow::appendRow(int n)
+{
+    snapshotGrid->setRowCount(n + 1);
+    showSnapshotRow(n);
+}
+
+void SnapshotWindow::showSnapshotRow(int n)
+{
+    if (n < 0 || n >= snapshotGrid->rowCount())
+        return;
+    const ProgramPtr snap = n < int(snapshots_.programs.size()) ? snapshots_.programs[std::size_t(n)] : nullptr;
+    const QString texts[4] = {QString::number(n + 1), snap ? QString::fromLatin1(snap->nameBytes()) : QString(),
+                              snap ? snap->categoryName(session_.categoryNames()) : QString(), QString()};
+    for (int c = 0; c < 4; ++c)
+        programListCell(snapshotGrid, n, c)->setText(texts[c]);
+}
+
+void SnapshotWindow::View::addSnapshotRow(int index)
+{
+    if (SnapshotWindow* w = existing())
+        w->appendRow(index);
+}
+
+void SnapshotWindow::View::beep()
+{
+    if (alertRunner_)
+        alertRunner_();
+    else
+        QApplication::beep();
+}
+
+int SnapshotWindow::snapshotOfRow(int row) const
+{
+    if (row < 0 || row >= snapshotGrid->rowCount())
+        return -1;
+    const QTableWidgetItem* cell = snapshotGrid->item(row, 0);
+    bool ok = false;
+    const int index = cell ? cell->text().toInt(&ok) - 1 : -1;
+    return ok && index >= 0 && index < snapshots_.count ? index : -1;
+}
+
+int SnapshotWindow::selectedRow() const
+{
+    const QList<QTableWidgetSelectionRange> ranges = snapshotGrid->selectedRanges();
+    return ranges.isEmpty() ? -1 : ranges.first().topRow();
+}
+
+ProgramPtr SnapshotWindow::usableSnapshot(int index) const
+{
+    if (index < 0 || index >= snapshots_.count || index >= int(snapshots_.programs.size()))
+        return nullptr;
+    const ProgramPtr& snap = snapshots_.programs[std::size_t(index)];
+    return snap && snap->isUsable() ? snap : nullptr;
+}
+
+bool SnapshotWindow::cellPressed(int row, int column, bool contextual)
+{
+    if (session_.applying() || row < 0)
+        return false;
+    currentSnapshot = snapshotOfRow(row);
+    if (contextual)
+        return true;
+    const ProgramPtr snap = usableSnapshot(currentSnapshot);
+    if (!snap)
+        return false;
+    if (column == 2) {
+        const int category = ProgramCommands::popUpCategoryMenu(commands_.menuPresenter(), session_);
+        if (category >= 0) {
+            snap->setCategory(category);
+            showSnapshotRow(currentSnapshot);
+        }
+    } else if (column == 3) {
+        const EditSession::Applying quiet(session_, Origin::Stored);
+        statusTimer.start();
+        statusLabel->setText(QStringLiteral("Sent: ") + QString::fromLatin1(snap->nameBytes()));
+        ProgramTransfer::sendToEditBuffer(session_, *snap, session_.flags().liveEdit);
+    }
+    ComputerKeyPiano::silenceAll(midi());
+    return false;
+}
+
+void SnapshotWindow::selectionChanged()
+{
+    // An empty selection leaves the current snapshot as it was.
+    const int row = selectedRow();
+    if (row >= 0)
+        currentSnapshot = snapshotOfRow(row);
+}
+
+void SnapshotWindow::sendCurrent()
+{
+    if (currentSnapshot < 0)
+        return;
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    currentSnapshot = snapshotOfRow(row);
+    const ProgramPtr snap = usableSnapshot(currentSnapshot);
+    if (!snap)
+        return;
+    statusLabel->setText(QStringLiteral("Sent: ") + QString::fromLatin1(snap->nameBytes()));
+    ProgramTransfer::sendToEditBuffer(session_, *snap, true);
+}
+
+void SnapshotWindow::editPressed()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    const ProgramPtr snap = usableSnapshot(row);
+    if (!snap)
+        return;
+    ProgramTransfer::sendToEditBuffer(session_, *snap, true);
+    hide();
+    commands_.showMainWindow();
+}
+
+void SnapshotWindow::filePressed()
+{
+    ParameterMap::MenuItem menu = ParameterMap::MenuItem::menu(QString());
+    menu.children.push_back(ParameterMap::MenuItem::item(QStringLiteral("Save Programs"), 1));
+    menu.children.push_back(ParameterMap::MenuItem::item(QStringLiteral("Load Programs"), 2));
+    menu.children.push_back(ParameterMap::MenuItem::item(QStringLiteral("-"), -1));
+    menu.children.push_back(ParameterMap::MenuItem::item(QStringLiteral("Clear the list"), 3));
+    switch (commands_.menuPresenter().popUp(menu, QCursor::pos())) {
+    case 1: FileDialogs::saveSnapshotsAs(files_, snapshots_); break;
+    case 2: FileDialogs::loadSnapshots(files_, snapshots_); break;
+    case 3:
+        snapshots_.count = 0;
+        snapshotGrid->setRowCount(0);
+        break;
+    default: break;
+    }
+}
+
+void SnapshotWindow::layOut()
+{
+    snapshotGrid->setGeometry(GridLeft, GridTop, width() - 2 * GridLeft, height() - GridTop - GridBottomMargin);
+}
+
+void SnapshotWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}

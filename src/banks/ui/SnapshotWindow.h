@@ -1,0 +1,121 @@
+#pragma once
+#include "banks/ui/ProgramListGrid.h"
+#include "controls/SingleWindow.h"
+#include "model/Snapshots.h"
+#include "model/Program.h"
+#include "params/MenuItem.h"
+
+#include <QTableWidget>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class CommandRegistry;
+class EditSession;
+class FileSession;
+class MidiSession;
+class QLabel;
+class QPushButton;
+
+// The snapshot window: the snapshot list as a grid under the buttons "File", "Edit" and "Send"
+// and a status text. The grid has one row per snapshot, one selected row. One instance, created
+// on first use; its close box only hides it, so its rows last until quit and keep receiving the
+// snapshots taken while it is hidden.
+class SnapshotWindow : public ProgramListWindow, public SingleWindow<SnapshotWindow> {
+    Q_OBJECT
+public:
+    // Shows the window on snapshots (created and filled on first use) and brings it to the front;
+    // its file commands use the dialogs of files, its auditions, copy and paste the edit
+    // session (and its clipboards); its Edit shows the main window through commands.
+    static void showWindow(Snapshots& snapshots, FileSession& files, EditSession& session, MidiSession& midi,
+                           CommandRegistry& commands);
+    // What the snapshot list asks of the window: once the window exists a row for each new
+    // snapshot, and the system alert for each.
+    class View : public SnapshotView {
+    public:
+        void addSnapshotRow(int index) override;
+        void beep() override;
+
+        // Sounds the system alert. By default the platform's (QApplication::beep); tests put
+        // their own.
+        using AlertRunner = std::function<void()>;
+        void setAlertRunner(AlertRunner runner) { alertRunner_ = std::move(runner); }
+
+    private:
+        AlertRunner alertRunner_;
+    };
+
+    // Connects the command of commands that shows the window on snapshots, and the list to the
+    // window: from then on every snapshot sounds the alert, whether or not the window was ever
+    // opened, and once the window exists it gets a row for each. The view the list is given
+    // lives as long as the command's handler in commands; returned for its alert.
+    static View& registerCommand(Snapshots& snapshots, FileSession& files, EditSession& session, MidiSession& midi,
+                                 CommandRegistry& commands);
+
+    ProgramListGrid* snapshotGrid = nullptr;
+    QPushButton* editButton = nullptr;
+    QPushButton* sendButton = nullptr;
+    QLabel* statusLabel = nullptr;
+    QTimer statusTimer;
+    QPushButton* fileButton = nullptr;
+
+    int currentSnapshot = -1; // the current snapshot; -1 for none
+    int editableRow = 0;  // the row whose name cell was last made editable
+
+    // Writes the number, name and category cells of row n from snapshot n (the row must exist).
+    void showSnapshotRow(int n);
+    void sendCurrent();
+    void layOut();
+
+    // --- the grid's handlers; true when the event was taken ---
+    bool cellPressed(int row, int column, bool contextual);
+    void selectionChanged();
+    void showContextMenu();
+    void doubleClicked();
+    void gridLostFocus();
+    void renameCurrent(const QString& name);
+
+    void editPressed();
+    void filePressed();
+
+    // --- copy, paste and rename (tags of the context menu: 1, 2, 3) ---
+    // The context menu as shown for the current snapshot.
+    ParameterMap::MenuItem contextMenuItems() const;
+    void contextMenuChosen(int tag);
+    void copySelected();
+    void pasteIntoSelected();
+    void renameSelected();
+
+    // The snapshot a row shows (its number cell less one), or -1 when the row or its snapshot
+    // does not exist.
+    int snapshotOfRow(int row) const;
+    // The selected row, -1 for none.
+    int selectedRow() const;
+    // Snapshot index, when it names a usable snapshot of the list; else null.
+    ProgramPtr usableSnapshot(int index) const;
+    // The list the window shows.
+    Snapshots& snapshots() const { return snapshots_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class SingleWindow<SnapshotWindow>;
+    void openOnce()
+    {
+        opened();
+        centre(this);
+    }
+    SnapshotWindow(Snapshots& snapshots, FileSession& files, EditSession& session, MidiSession& midi, CommandRegistry& commands);
+    ~SnapshotWindow() override;
+    void opened();
+    void appendRow(int n);
+    // "NNN name" of a usable snapshot, as the context menu names it; empty for any other row.
+    QString menuLabel(int index) const;
+
+    Snapshots& snapshots_;
+    FileSession& files_;
+    EditSession& session_;
+    CommandRegistry& commands_;
+};

@@ -1,0 +1,113 @@
+// The snapshot grid's copy, paste and rename.
+#include "banks/ui/SnapshotWindow.h"
+
+#include "banks/ui/RenameDialog.h"
+#include "commands/CommandRegistry.h"
+#include "commands/ProgramCommands.h"
+#include "model/ProgramList.h"
+#include "params/MenuItem.h"
+#include "model/EditSession.h"
+
+QString SnapshotWindow::menuLabel(int index) const
+{
+    const ProgramPtr snap = usableSnapshot(index);
+    if (!snap)
+        return {};
+    return QStringLiteral("%1 ").arg(index, 3, 10, QLatin1Char('0')) + QString::fromLatin1(snap->nameBytes());
+}
+
+ParameterMap::MenuItem SnapshotWindow::contextMenuItems() const
+{
+    using ParameterMap::MenuItem;
+    const QString label = menuLabel(currentSnapshot);
+    const QString named = label.isEmpty() ? QString() : QStringLiteral(" ") + label;
+    QString paste = QStringLiteral("Paste");
+    const int count = session_.clipboards().programCount;
+    const ProgramPtr first = ProgramList::at(session_.clipboards().programs, 0);
+    const ProgramPtr last = ProgramList::at(session_.clipboards().programs, count - 1);
+    if (count >= 1 && first)
+        paste += QStringLiteral(" ") + QString::fromLatin1(first->nameBytes());
+    if (count >= 2 && first && last)
+        paste += QStringLiteral("...") + QString::fromLatin1(last->nameBytes());
+    MenuItem menu = MenuItem::menu(QString());
+    menu.children.push_back(MenuItem::item(QStringLiteral("Copy") + named, 1));
+    menu.children.push_back(MenuItem::item(paste, 2));
+    menu.children.push_back(MenuItem::item(QStringLiteral("Rename") + named, 3));
+    return menu;
+}
+
+void SnapshotWindow::showContextMenu() { contextMenuChosen(commands_.menuPresenter().popUp(contextMenuItems(), std::nullopt)); }
+
+void SnapshotWindow::contextMenuChosen(int tag)
+{
+    switch (tag) {
+    case 1: copySelected(); break;
+    case 2: pasteIntoSelected(); break;
+    case 3: renameSelected(); break;
+    default: break;
+    }
+}
+
+void SnapshotWindow::copySelected()
+{
+    if (!usableSnapshot(currentSnapshot))
+        return;
+    // What the menu names is copied: the current snapshot, also when the context menu was opened
+    // on a row other than the selected one (the grid selects one row at most).
+    session_.clipboards().programCount = 0;
+    auto copy = std::make_shared<Program>();
+    copy->copyFrom(*snapshots_.programs[std::size_t(currentSnapshot)]);
+    ProgramList::put(session_.clipboards().programs, 0, copy);
+    session_.clipboards().programCount = 1;
+}
+
+void SnapshotWindow::pasteIntoSelected()
+{
+    if (!ProgramList::at(session_.clipboards().programs, 0))
+        return;
+    // The clipboard is read, never changed: the same programs can be pasted again.
+    for (int i = 0; i < session_.clipboards().programCount; ++i)
+        if (const ProgramPtr program = ProgramList::at(session_.clipboards().programs, i))
+            snapshots_.add(*program);
+}
+
+void SnapshotWindow::renameSelected()
+{
+    // The shared rename dialog: its OK renames the snapshot and rewrites its row.
+    if (const ProgramPtr snap = usableSnapshot(currentSnapshot))
+        RenameDialog::runFor(session_, *snap, 0, currentSnapshot, QStringLiteral("SN"));
+}
+
+void SnapshotWindow::doubleClicked()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    currentSnapshot = snapshotOfRow(row);
+    if (!usableSnapshot(currentSnapshot))
+        return;
+    editableRow = row;
+    QTableWidgetItem* cell = snapshotGrid->item(row, 1);
+    if (!cell)
+        return;
+    cell->setFlags(cell->flags() | Qt::ItemIsEditable);
+    snapshotGrid->editItem(cell);
+}
+
+void SnapshotWindow::renameCurrent(const QString& name)
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    if (const ProgramPtr snap = usableSnapshot(snapshotOfRow(row)))
+        snap->setName(name);
+}
+
+void SnapshotWindow::gridLostFocus()
+{
+    // A row removed by clearing the list is left alone.
+    if (editableRow < 0 || editableRow >= snapshotGrid->rowCount())
+        return;
+    if (QTableWidgetItem* cell = snapshotGrid->item(editableRow, 1))
+        cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+}

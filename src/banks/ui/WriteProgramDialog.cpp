@@ -1,0 +1,188 @@
+#include "banks/ui/WriteProgramDialog.h"
+
+#include "commands/CommandRegistry.h"
+#include "controls/ui/CellColourDelegate.h"
+#include "controls/ui/ContextualClickFilter.h"
+#include "controls/ui/DrawHelpers.h"
+#include "controls/PanelLook.h"
+#include "model/SlotNames.h"
+#include "model/EditSession.h"
+#include "model/ProgramCategories.h"
+#include "model/DragList.h"
+#include "model/ProgramTransfer.h"
+#include "params/ui/CategoryMenu.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int SlotCount = 99;
+constexpr int UserBanks = 4;
+constexpr int ListTop = 94;
+
+} // namespace
+
+void WriteProgramDialog::registerCommand(EditSession& session, CommandRegistry& commands)
+{
+    commands.writeDialog.setHandler([&session] { runFor(session); });
+}
+
+void WriteProgramDialog::runFor(EditSession& session)
+{
+    if (WriteProgramDialog* open = existing()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    WriteProgramDialog dialog(session);
+    dialog.claim();
+    dialog.reloadFromEditBuffer();
+    dialog.exec();
+}
+
+WriteProgramDialog::WriteProgramDialog(EditSession& session)
+    : NameDialog(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), session_(session)
+{
+    setWindowTitle(QStringLiteral("Write Program to Vir 2"));
+    setModal(true);
+    setMinimumSize(500, 290);
+    setMaximumSize(500, 32000);
+    resize(500, 290);
+    const QFont arial = PanelLook::font(QStringLiteral("Arial"), 12);
+    okButton->setGeometry(402, 244, 86, 22);
+    okButton->setFont(arial);
+    cancelButton->setGeometry(402, 210, 85, 22);
+    cancelButton->setFont(arial);
+    bankChoice = new QComboBox(this);
+    bankChoice->setGeometry(20, 32, 86, 24);
+    bankChoice->setToolTip(QStringLiteral("Select destination sound bank"));
+    for (int b = 0; b < UserBanks; ++b)
+        bankChoice->addItem(QStringLiteral("BANK U%1").arg(b + 1));
+    bankChoice->setCurrentIndex(-1);
+    nameEdit->setGeometry(195, 33, 212, 24); // wide enough that a name of 20 capitals shows whole
+    nameEdit->setFont(PanelLook::font(QStringLiteral("System"), 14, true));
+    nameEdit->setToolTip(QStringLiteral("Enter new patch name here"));
+    (new QLabel(QStringLiteral("New Name:"), this))->setGeometry(120, 37, 70, 16);
+    (new QLabel(QStringLiteral("Destination:"), this))->setGeometry(20, 10, 82, 15);
+    slotList = new QTreeWidget(this);
+    slotList->setGeometry(20, ListTop, 368, 180);
+    slotList->setColumnCount(3);
+    slotList->setColumnWidth(0, 60);
+    slotList->setColumnWidth(1, 170);
+    slotList->setHeaderHidden(true);
+    slotList->setRootIsDecorated(false);
+    slotList->setSelectionMode(QAbstractItemView::SingleSelection);
+    slotList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    slotList->setStyleSheet(QStringLiteral("QTreeWidget { background: #0D1317; color: #FFFFFF; }"));
+    // The library's cell colours: the selected row black on the list's own highlight.
+    slotList->setItemDelegate(new CellColourDelegate(
+        [](int row, int column, bool selected) {
+            return DrawHelpers::cellTextColour(DrawHelpers::CellList::Library, row, selected ? row : -1,
+                                                    column, DrawHelpers::darkMode());
+        },
+        slotList));
+    // A contextual click never chooses the slot that OK writes into.
+    ContextualClickFilter::install(slotList);
+    categoryLabel->setGeometry(155, 66, 155, 22);
+    categoryLabel->setFont(PanelLook::font(QStringLiteral("System"), PanelLook::SystemTextSize, true));
+    categoryCaption->setGeometry(20, 66, 115, 22);
+    connect(bankChoice, &QComboBox::currentIndexChanged, this, [this] { bankChosen(); });
+    connect(slotList, &QTreeWidget::itemSelectionChanged, this, [this] { updateOk(); });
+    updateOk();
+}
+
+WriteProgramDialog::~WriteProgramDialog() { leave(); }
+
+bool WriteProgramDialog::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        reloadFromEditBuffer();
+    return NameDialog::event(e);
+}
+
+void WriteProgramDialog::resizeEvent(QResizeEvent* e)
+{
+    NameDialog::resizeEvent(e);
+    const int listHeight = height() - ListTop - 20;
+    if (listHeight > 20) {
+        slotList->resize(slotList->width(), listHeight);
+        cancelButton->move(cancelButton->x(), height() - 80);
+        okButton->move(okButton->x(), height() - 46);
+    }
+}
+
+void WriteProgramDialog::reloadFromEditBuffer()
+{
+    Program& edit = session_.buffer();
+    // Shown without its padding blanks, so that typing after the name is not cut off at OK.
+    showName(QString::fromLatin1(edit.nameBytes()).trimmed());
+    category = edit.category();
+    categoryLabel->setText(edit.categoryName(session_.categoryNames()));
+    // A factory bank cannot be written: its slot number is offered in U1.
+    const int bank = session_.flags().currentBank >= 0 && session_.flags().currentBank < UserBanks ? session_.flags().currentBank : 0;
+    if (bankChoice->currentIndex() == bank)
+        bankChosen();
+    else
+        bankChoice->setCurrentIndex(bank);
+}
+
+void WriteProgramDialog::bankChosen()
+{
+    const int bank = bankChoice->currentIndex();
+    slotList->clear();
+    if (bank < 0) {
+        updateOk();
+        return;
+    }
+    for (int i = 0; i < SlotCount; ++i) {
+        auto* row = new QTreeWidgetItem(slotList);
+        row->setText(0, SlotNames::slotLabel(bank, i));
+        const ProgramPtr p = session_.bankImage().slot(bank, i);
+        row->setText(1, p ? QString::fromLatin1(p->nameBytes()) : QString());
+    }
+    const int slot = session_.flags().currentProgram;
+    if (slot >= 0 && slot < SlotCount) {
+        slotList->setCurrentItem(slotList->topLevelItem(slot));
+        slotList->scrollToItem(slotList->topLevelItem(slot));
+    }
+    updateOk();
+}
+
+int WriteProgramDialog::currentSlot() const
+{
+    const QList<QTreeWidgetItem*> chosen = slotList->selectedItems();
+    return chosen.isEmpty() ? -1 : slotList->indexOfTopLevelItem(chosen.first());
+}
+
+void WriteProgramDialog::updateOk() { okButton->setEnabled(bankChoice->currentIndex() >= 0 && currentSlot() >= 0); }
+
+void WriteProgramDialog::popUpCategoryMenu()
+{
+    const int chosen = CategoryMenu::popUpCategories(session_, QStringLiteral("WR"), 0, 0);
+    if (chosen < 0 || chosen >= Program::CategoryCount)
+        return;
+    category = chosen;
+    categoryLabel->setText(session_.categoryNames()[std::size_t(chosen)]);
+}
+
+void WriteProgramDialog::okPressed()
+{
+    const int bank = bankChoice->currentIndex();
+    const int slot = currentSlot();
+    if (bank < 0 || bank >= UserBanks || slot < 0)
+        return;
+    Program& edit = session_.buffer();
+    edit.setName(nameEdit->text());
+    edit.setCategory(int(category));
+    if (!ProgramTransfer::writeToSlot(session_, edit, bank, slot))
+        return;
+    DragList::refreshSlot(session_, bank, slot);
+    edit.showAsStored(session_);
+    accept();
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include "banks/ui/NameDialog.h"
+#include "controls/SingleWindow.h"
+
+class CommandRegistry;
+class EditSession;
+class QComboBox;
+class QTreeWidget;
+
+// The write dialog: the edit buffer, under the name and category the user confirms, is stored
+// into a slot of one of the user banks U1-U4 and written into that slot of the instrument.
+// Each activation reloads name, category, bank and slot from the edit buffer and the current
+// slot; OK stays disabled until a bank and a slot are chosen. The edit buffer, the slots and the
+// current slot are those of the edit session the dialog is handed.
+class WriteProgramDialog : public NameDialog, public SingleWindow<WriteProgramDialog> {
+    Q_OBJECT
+public:
+    // Creates the dialog and runs it (modal); nothing is written unless OK is pressed.
+    static void runFor(EditSession& session);
+    // Routes the write command (editor menu, command 104, generator buttons) of commands here.
+    static void registerCommand(EditSession& session, CommandRegistry& commands);
+
+    QComboBox* bankChoice = nullptr;
+    QTreeWidget* slotList = nullptr;
+
+    // Loads name, category, bank and slot from the edit buffer and the current slot.
+    void reloadFromEditBuffer();
+    // Refills the slot list with the chosen bank and selects the current slot number in it.
+    void bankChosen();
+    void popUpCategoryMenu() override;
+    void okPressed() override;
+
+protected:
+    bool event(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    friend class SingleWindow<WriteProgramDialog>;
+    explicit WriteProgramDialog(EditSession& session);
+    ~WriteProgramDialog() override;
+    void updateOk();
+    int currentSlot() const;
+    EditSession& session_;
+};

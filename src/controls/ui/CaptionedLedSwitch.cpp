@@ -1,0 +1,40 @@
+#include "controls/ui/CaptionedLedSwitch.h"
+
+#include "controls/PanelLook.h"
+#include "controls/Pictures.h"
+
+#include <QPainter>
+
+CaptionedLedSwitch::CaptionedLedSwitch(QWidget* parent)
+    : LedSwitch(parent)
+{
+}
+
+void CaptionedLedSwitch::firstShown()
+{
+    emit opened(); // the size stays as placed
+}
+
+void CaptionedLedSwitch::paintEvent(QPaintEvent* event)
+{
+    (void)event;
+    QPainter g(this);
+    paintSwitch(g);
+}
+
+void CaptionedLedSwitch::paintSwitch(QPainter& g)
+{
+    g.fillRect(rect(), QColor(0x28, 0x28, 0x28));
+    const QPixmap& lamp = on ? Pictures::checkBoxLedLit() : Pictures::checkBoxLedOff();
+    if (captionText.isEmpty()) {
+        g.drawPixmap(0, 0, lamp);
+        return;
+    }
+    // A 12-pixel lamp centred in the height (truncated toward zero); the caption's baseline
+    // lies captionSize below the lamp's top.
+    const int y0 = (height() - 12) / 2;
+    g.drawPixmap(0, y0, lamp);
+    g.setPen(captionColour);
+    g.setFont(PanelLook::font(QStringLiteral("Arial"), static_cast<int>(captionSize)));
+    g.drawText(QPoint(24, y0 + static_cast<int>(captionSize)), captionText);
+}

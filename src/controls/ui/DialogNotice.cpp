@@ -1,0 +1,38 @@
+#include "controls/ui/DialogNotice.h"
+
+#include "controls/ui/QuestionBox.h"
+#include "controls/ui/QuestionDialog.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+void DialogNotice::tell(const QString& text)
+{
+    QuestionBox::ask(text, false, true, false);
+}
+
+int DialogNotice::ask(const QString& text, bool showCancel, bool showOK, bool showNO)
+{
+    return QuestionBox::ask(text, showCancel, showOK, showNO);
+}
+
+void DialogNotice::inform(const QString& text)
+{
+    if (!informBox_) {
+        // Over the active window, but not inside a question's box, which goes when answered.
+        QWidget* over = QApplication::activeWindow();
+        if (qobject_cast<QuestionDialog*>(over))
+            over = over->parentWidget();
+        auto* box = new QuestionDialog(over);
+        box->setAttribute(Qt::WA_DeleteOnClose, true);
+        box->setModal(false);
+        box->answerButtons[0]->setVisible(false);
+        box->answerButtons[2]->setVisible(false);
+        informBox_ = box;
+    }
+    informBox_->setText(text);
+    informBox_->show();
+    informBox_->raise();
+}
+
+QuestionDialog* DialogNotice::informBox() const { return informBox_.data(); }

@@ -1,0 +1,38 @@
+#include "model/CategoryChoice.h"
+
+#include "model/EditSession.h"
+#include "model/ProgramTransfer.h"
+
+namespace CategoryChoice {
+
+ParameterMap::MenuItem menu(const ProgramCategories::CategoryNames& names)
+{
+    ParameterMap::MenuItem root = ParameterMap::MenuItem::menu(QString());
+    root.children.reserve(Program::CategoryCount);
+    for (int c = 0; c < Program::CategoryCount; ++c)
+        root.children.push_back(ParameterMap::MenuItem::item(names[std::size_t(c)], c));
+    return root;
+}
+
+bool apply(EditSession& session, const QString& tag, int category, int bank, int program)
+{
+    if (category < 0 || category >= Program::CategoryCount)
+        return false;
+    if (tag == QLatin1String("ED")) {
+        Program& edit = session.buffer();
+        edit.setCategory(category);
+        return ProgramTransfer::sendToEditBuffer(session, edit, true);
+    }
+    if (tag == QLatin1String("BN")) {
+        const ProgramPtr slot = session.bankImage().slot(bank, program);
+        if (!slot || !slot->isUsable())
+            return false;
+        slot->setCategory(category);
+        // Outside the instrument's slots only the bank image's program changes.
+        ProgramTransfer::writeToSlot(session, *slot, bank, program);
+        return true;
+    }
+    return false;
+}
+
+} // namespace CategoryChoice

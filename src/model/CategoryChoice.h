@@ -1,0 +1,22 @@
+#pragma once
+#include "model/ProgramCategories.h"
+#include "params/MenuItem.h"
+
+#include <QString>
+
+class EditSession;
+
+// The category menu of a program and what a choice from it does.
+namespace CategoryChoice {
+
+// The category menu as data: a root holding 26 items in category order, the text of item c
+// names[c] and its tag c.
+ParameterMap::MenuItem menu(const ProgramCategories::CategoryNames& names);
+// Applies a category chosen from the menu for the session's edit buffer ("ED": the edit buffer
+// takes the category and is sent and shown) or a slot of its bank image ("BN": the slot's
+// program takes it and is written to that slot of the instrument). Returns false, changing
+// nothing, for any other tag, a category outside 0-25, or a slot without a usable program. The
+// dialogs' tags "RN" and "WR" are handled by the dialogs themselves.
+bool apply(EditSession& session, const QString& tag, int category, int bank, int program);
+
+} // namespace CategoryChoice
