@@ -148,7 +148,7 @@ const std::vector<Entry> table = {
      &reach<&CommandRegistry::midiSetup>},
     {"MIDIGlobalSettings", "Global Settings", "Cmd+G", "MIDIMenu", K::Item,
      [](BankManagerWindow& w) {
-         GlobalSettingsWindows::showBoth(w.globals(), w.settings()); // the picture-drawn panel ends up in front
+         w.globalWindows().showBoth(); // the picture-drawn panel ends up in front
          return Handled;
      }},
     {"UntitledSeparator2", "-", "", "MIDIMenu", K::Separator},

@@ -48,9 +48,9 @@ bool reach(EditorWindow& window)
 
 // The editor window's display mode (banks, morpher, generator).
 template <int mode>
-bool organize(EditorWindow&)
+bool organize(EditorWindow& window)
 {
-    DisplayModes::switchDisplayMode(mode);
+    DisplayModes::switchDisplayMode(window, mode);
     return Unhandled;
 }
 

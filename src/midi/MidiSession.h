@@ -51,7 +51,6 @@ public:
     bool clockThru = false;     // clock thru of the controller keyboard
     int transferKind = 0;     // kind of bank transfer in progress (-1 none after start-up)
     QByteArray osUpdateImage;      // loaded operating-system update file
-    int setupWindowOpen = 0;      // 1 while the MIDI set-up window is open
     bool realTimeControlUpdate = false;
     bool sysexParameterMessages = false;
     bool ccMapActive = false;
@@ -99,7 +98,6 @@ public:
 
     // --- the pianos ---
     int channel = 0;         // global MIDI channel 0-15: every NRPN and note goes out on it
-    bool onScreenPianoOpened = false; // true once the V-Piano window has opened
     int velocity = 100;    // velocity of the notes the pianos play, 0-127
     int octave = 36;         // first note of the computer-keyboard piano
     // 1 while the note of the key with that character code sounds, else 0.

@@ -62,8 +62,7 @@ void playKey(MidiSession& midi, const QString& key)
         midi.notes[code] = 1;
         midi.startedNote[code] = note;
         midi.startedChannel[code] = midi.channel;
-        if (midi.onScreenPianoOpened)
-            midi.pianoMirror().noteOn(note);
+        midi.pianoMirror().noteOn(note);
         midi.pianoHost().startReleaseWatch();
         return;
     }
@@ -103,8 +102,7 @@ void releaseKey(MidiSession& midi, int code)
     if (note == NoNote)
         return; // no note of this key sounds
     MidiTraffic::sendControlChange(midi, 0x80 + midi.startedChannel[code], note, midi.velocity);
-    if (midi.onScreenPianoOpened)
-        midi.pianoMirror().noteOff(note);
+    midi.pianoMirror().noteOff(note);
 }
 
 void silenceAll(MidiSession& midi)

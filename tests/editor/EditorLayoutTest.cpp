@@ -44,7 +44,7 @@ TEST_F(EditorLayoutTest, ParameterEditorGeometryOfAWindow1024Wide)
     EditorWindow* w = open();
     sizeBody(w, 1024, 746);
     // The resize laid the window out again: header flush with the side panel.
-    EXPECT_EQ(testCore().editSession.flags().editWidth, 979);
+    EXPECT_EQ(w->editWidth, 979);
     EXPECT_EQ(w->header->geometry(), QRect(22, 0, 979, 100));
     EXPECT_EQ(w->editStrip->geometry(), QRect(22, 100, 979, 700));
     EXPECT_EQ(WoodSidePanel::Width, 22);
@@ -91,10 +91,10 @@ TEST_F(EditorLayoutTest, AskingForTheCurrentModeChangesNothing)
     switchDisplayMode(GeneratorMode);
     switchDisplayMode(BankMode); // leaving writes the generator's file
     ASSERT_EQ(generator->saves, (QList<int>{BreedingTable::GeneratorChannel}));
-    testCore().editSession.flags().editWidth = 12345;
+    w->editWidth = 12345;
     w->programBrowser->move(3, 120);
     switchDisplayMode(BankMode);
-    EXPECT_EQ(testCore().editSession.flags().editWidth, 12345);
+    EXPECT_EQ(w->editWidth, 12345);
     EXPECT_EQ(w->programBrowser->pos(), QPoint(3, 120));
     EXPECT_EQ(generator->saves.size(), 1);
 }
@@ -125,7 +125,7 @@ TEST_F(EditorLayoutTest, GeneratorSettingsAreReadOnceAndWrittenOnEveryLaterLeave
     EXPECT_EQ(morpher->saves.size(), 2);
 
     // And at quit, among the application's saves (the shell hands the window the quit saves).
-    EditorWindow::existing()->useApplication(testCore().run, testCore().quitSaves);
+    window()->useApplication(testCore().run, testCore().quitSaves);
     std::map<QString, bool> quitSaves;
     for (const QuitSaves::SaveResult& r : App::runQuitSaves(testCore()))
         quitSaves[r.file] = r.ok;

@@ -426,7 +426,7 @@ TEST_F(SnapshotStore, SnapshotFileRoundTripsAndSharesTheLibraryLayout)
     ASSERT_EQ(file.size(), 26 + 5 * 1024);
 
     // Loaded into a list of its own.
-    Snapshots snapshots(testCore().editSession.flags());
+    Snapshots snapshots;
     snapshots.setView(&snapshotView);
     snapshotView.beeps = 0;
     ASSERT_TRUE(loadSnapshotContent(snapshots, file));
@@ -441,7 +441,7 @@ TEST_F(SnapshotStore, SnapshotFileRoundTripsAndSharesTheLibraryLayout)
     EXPECT_TRUE(loadSnapshotContent(snapshots, libraryFileContent(testLibrary())));
     EXPECT_EQ(snapshots.count, 10);
 
-    Snapshots empty(testCore().editSession.flags());
+    Snapshots empty;
     EXPECT_TRUE(snapshotFileContent(empty).isEmpty());
     EXPECT_FALSE(loadSnapshotContent(empty, LibraryOpen + LibraryClose));
 

@@ -65,12 +65,12 @@ BankReceiveWindow::~BankReceiveWindow()
         closing();
 }
 
-void BankReceiveWindow::showWindow(MidiSession& midi, EditSession& session, int type)
+void BankReceiveWindow::showWindow(OwnedWindow<BankReceiveWindow>& window, MidiSession& midi, int type)
 {
     midi.transferKind = type;
     if (!knownType(type))
         return;
-    BankReceiveWindow* w = instance(midi, session);
+    BankReceiveWindow* w = &window.instance();
     if (userBankType(type))
         w->kindLabel_->setText(QStringLiteral("Receive Program Bank U%1").arg(type));
     else if (type == 10)

@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/SingleWindow.h"
+#include "controls/OwnedWindow.h"
 #include "midi/ReceiveSink.h"
 
 #include <QDialog>
@@ -21,11 +21,12 @@ class QTimer;
 // 1200 ms time-out, after which the user is asked whether to request again.
 //
 // A single instance, modal, created on first use and discarded when closed.
-class BankReceiveWindow final : public QDialog, public ReceiveSink, public SingleWindow<BankReceiveWindow> {
+class BankReceiveWindow final : public QDialog, public ReceiveSink {
 public:
-    // Opens the window for a transfer type (1-4 U1-U4, 5-8 F1-F4, 10 the user banks in a row);
-    // any other type changes nothing more than MidiSession::transferKind.
-    static void showWindow(MidiSession& midi, EditSession& session, int type);
+    // Opens the window (made in `window` when there is none) for a transfer type (1-4 U1-U4, 5-8
+    // F1-F4, 10 the user banks in a row); any other type changes nothing more than the MIDI
+    // session's MidiSession::transferKind.
+    static void showWindow(OwnedWindow<BankReceiveWindow>& window, MidiSession& midi, int type);
     ~BankReceiveWindow() override;
 
     // --- ReceiveSink ---
@@ -54,7 +55,7 @@ protected:
     void reject() override; // Escape closes the window like its close box
 
 private:
-    friend class SingleWindow<BankReceiveWindow>;
+    friend class OwnedWindow<BankReceiveWindow>;
     BankReceiveWindow(MidiSession& midi, EditSession& session);
 
     MidiSession& midi_;
