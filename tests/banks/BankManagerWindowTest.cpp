@@ -1,4 +1,5 @@
 #include "TestLibrary.h"
+#include "ui/TestWindows.h"
 #include "FreshCore.h"
 #include "BankManagerFixture.h"
 #include "app/App.h"
@@ -64,7 +65,7 @@ TEST_F(BankManagerWindowTest, ControlsStandWhereTheDesignPutsThem)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Vir 2 Bank Manager");
     EXPECT_EQ(w->content->size(), QSize(1020, 606));
-    EXPECT_EQ(testCore().editSession.flags().bankManagerOpen, 1);
+    EXPECT_TRUE(w->isOpen());
 
     struct Place {
         QWidget* control;
@@ -208,7 +209,7 @@ TEST_F(BankManagerWindowTest, LibraryIsReadOnceHoweverOftenTheWindowOpens)
         BankManagerWindow* w = open();
         ASSERT_NE(w, nullptr);
         w->close(); // only hides
-        EXPECT_EQ(BankManagerWindow::existing(), w);
+        EXPECT_EQ(testWindows().bankManager.get(), w);
     }
     EXPECT_EQ(testLibrary().count(4), 2);
     BankManagerWindow* w = open();

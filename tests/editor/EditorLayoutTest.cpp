@@ -140,14 +140,14 @@ TEST_F(EditorLayoutTest, NeverShownPanesWriteNothing)
     EditorWindow* w = open();
     switchDisplayMode(BankMode);
     switchDisplayMode(EditorMode);
-    EXPECT_TRUE(saveGeneratorSettings(BreedingTable::GeneratorChannel));
-    EXPECT_TRUE(saveGeneratorSettings(BreedingTable::MorpherChannel));
+    EXPECT_TRUE(saveGeneratorSettings(*w, BreedingTable::GeneratorChannel));
+    EXPECT_TRUE(saveGeneratorSettings(*w, BreedingTable::MorpherChannel));
     // Panes never shown are not even built; one that is built but never shown writes nothing.
     EXPECT_EQ(w->builtGeneratorPane(), nullptr);
     EXPECT_EQ(w->builtMorpherPane(), nullptr);
     w->morpherPane();
     switchDisplayMode(BankMode);
-    EXPECT_TRUE(saveGeneratorSettings(BreedingTable::MorpherChannel));
+    EXPECT_TRUE(saveGeneratorSettings(*w, BreedingTable::MorpherChannel));
     EXPECT_EQ(generator, nullptr);
     EXPECT_TRUE(morpher->saves.isEmpty());
 }

@@ -400,12 +400,9 @@ TEST_F(SnapshotStore, AddingCopiesAndBeeps)
     edit->setByteAt(10, 99);
     EXPECT_EQ(snapshots.programs[0]->record(), patternRecord(3));
     EXPECT_EQ(snapshotView.beeps, 2);
-    // The window was never opened: no rows.
-    EXPECT_TRUE(snapshotView.rows.empty());
-
-    testCore().editSession.flags().snapshotWindowOpened = 1;
+    // The view is asked for a row of each (the window's view adds them once the window exists).
     snapshots.add(*edit);
-    EXPECT_EQ(snapshotView.rows, std::vector<int>{2});
+    EXPECT_EQ(snapshotView.rows, (std::vector<int>{0, 1, 2}));
 
     // After clearing, the next snapshot is number 1 again and the array shrinks.
     snapshots.count = 0;

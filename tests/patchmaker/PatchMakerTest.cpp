@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "ui/TestWindows.h"
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "TestLibrary.h"
@@ -54,17 +55,10 @@ protected:
                 testCore().editSession.bankImage().setSlot(b, p, makeProgram(b * 99 + p, 40, 200, 1, 0));
         ProgramTransfer::sendToEditBuffer(testCore().editSession, *makeProgram(-1, 100, 120, 0, 1), true);
         settle();
-        PatchMaker::showWindow(testCore().commands, testLibrary(), testCore().editSession, testCore().parameters,
-                           testCore().settings);
-        pm = PatchMaker::existing();
+        pm = &testWindows().patchMaker.showInstance();
         pm->activated();
         settle();
         midi.clear();
-    }
-    ~PatchMakerTest() override
-    {
-        PatchMaker::destroyInstance();
-
     }
 
     // A program named after n, its voice bytes all set to a value of n, and the four values.
@@ -157,12 +151,10 @@ TEST_F(PatchMakerTest, ClosedLocksPutTheirValuesBackAfterTheDump)
         {false, false, true, false, 0, {QStringLiteral("nrpn %1=120").arg(nrpnOf(Tempo))}, {40, 120, 1, 0}},
     };
     for (const auto& c : cases) {
-        PatchMaker::destroyInstance();
+        testWindows().patchMaker.destroy(); // each case on a new window
         ProgramTransfer::sendToEditBuffer(testCore().editSession, *makeProgram(-1, 100, 120, 0, 1), true);
         sent();
-        PatchMaker::showWindow(testCore().commands, testLibrary(), testCore().editSession, testCore().parameters,
-                           testCore().settings);
-        pm = PatchMaker::existing();
+        pm = &testWindows().patchMaker.showInstance();
         pm->activated();
         pm->volumeLock->setLocked(c.vol);
         pm->arpeggiatorLock->setLocked(c.arp);
@@ -288,23 +280,22 @@ TEST_F(PatchMakerTest, ButtonsCloseWriteAndFileTheEditBuffer)
     EXPECT_EQ(pm->commandButtons[0]->captionText, "CLOSE");
     pm->commandButtons[0]->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(PatchMaker::existing(), nullptr);
+    EXPECT_EQ(testWindows().patchMaker.get(), nullptr);
     EXPECT_TRUE(sent().isEmpty());
 }
 
 TEST_F(PatchMakerTest, EditorCommandShowsTheOneWindow)
 {
-    PatchMaker::destroyInstance();
-    PatchMaker::registerCommand(testCore().commands, testLibrary(), testCore().editSession, testCore().parameters,
-                                testCore().settings);
+    testWindows().patchMaker.destroy();
+    PatchMaker::registerCommand(testCore().commands, testWindows().patchMaker);
     ASSERT_TRUE(testCore().commands.patchMaker.hasHandler());
     testCore().commands.patchMaker();
-    PatchMaker* first = PatchMaker::existing();
+    PatchMaker* first = testWindows().patchMaker.get();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     first->hide();
     testCore().commands.patchMaker();
-    EXPECT_EQ(PatchMaker::existing(), first);
+    EXPECT_EQ(testWindows().patchMaker.get(), first);
     EXPECT_TRUE(first->isVisible());
     first->activated();
     first->arpeggiatorLock->setLocked(true);

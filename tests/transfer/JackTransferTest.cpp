@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "ui/TestWindows.h"
 #include "TempHome.h"
 #include "FreshCore.h"
 #include "midi/MidiSettingsFile.h"
@@ -69,8 +70,6 @@ protected:
     }
     void TearDown() override
     {
-        delete BankReceiveWindow::existing();
-        delete BankTransmitWindow::existing();
         stopMidiOnJack();
         if (!simClient.isEmpty())
             setJackPeriod(ScriptPeriod);
@@ -79,8 +78,8 @@ protected:
     // Receives bank `type` (1-4 user, 5-8 factory) through the receive window.
     void receive(int type)
     {
-        BankReceiveWindow::showWindow(testCore().midi, testCore().editSession, type);
-        QPointer<BankReceiveWindow> w = BankReceiveWindow::existing();
+        BankReceiveWindow::showWindow(testWindows().bankReceive, testCore().midi, type);
+        QPointer<BankReceiveWindow> w = testWindows().bankReceive.get();
         ASSERT_TRUE(w);
         answers.driveItself(w);
         QTest::mouseClick(w->startButton(), Qt::LeftButton);
@@ -121,8 +120,8 @@ TEST_P(JackTransfer, AWholeBankGoesOverByteForByte)
     }
     BankSendQueue::queueBank(testCore().midi, testCore().editSession, 1, true);
     testCore().midi.transferKind = 2;
-    BankTransmitWindow::showWindow(testCore().midi, testCore().editSession);
-    QPointer<BankTransmitWindow> w = BankTransmitWindow::existing();
+    BankTransmitWindow::showWindow(testWindows().bankTransmit);
+    QPointer<BankTransmitWindow> w = testWindows().bankTransmit.get();
     ASSERT_TRUE(w);
     answers.driveItself(w);
     QTest::mouseClick(w->startButton(), Qt::LeftButton);

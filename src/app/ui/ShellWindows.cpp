@@ -54,7 +54,8 @@ ShellWindows::ShellWindows(Core& core) : globals(core.globalSettings, core.setti
 ShellWindows::~ShellWindows()
 {
     // The editor window first, then the windows of the instrument's settings, the pianos and the
-    // set-up window, the template libraries, and the rest.
+    // set-up window, the template libraries, the transfers (before the windows that open them),
+    // and the rest.
     editor.destroy();
     globals.panelWindow.destroy();
     globals.settingsWindow.destroy();
@@ -63,15 +64,15 @@ ShellWindows::~ShellWindows()
     midiSetup.destroy();
     sequencerTemplates.destroy();
     filterTemplates.destroy();
+    bankLoader.destroy();
+    bankTransmit.destroy();
+    bankReceive.destroy();
     writeProgress.destroy();
     addToLibrary.destroy();
     writeProgram.destroy();
     bankManager.destroy();
     phantomBanks.destroy();
     snapshots.destroy();
-    bankLoader.destroy();
-    bankTransmit.destroy();
-    bankReceive.destroy();
     xyPad.destroy();
     patchMaker.destroy();
     about.destroy();
