@@ -6,9 +6,9 @@ class QAction;
 class QMenu;
 
 // The application's own menu bar: "Edit" with the one item "Voice", which brings the editor
-// window back (the command registry's ShowMainWindow). It shows wherever a window has no menu bar of its own: on macOS as the
-// application's default menu bar, elsewhere on the windows that would otherwise have none
-// (the preferences window).
+// window back (the command registry's ShowMainWindow). It shows wherever a window has no menu
+// bar of its own: on macOS as the application's default menu bar, elsewhere on the windows that
+// would otherwise have none (the preferences window).
 class ApplicationMenuBar : public QMenuBar {
     Q_OBJECT
 public:
