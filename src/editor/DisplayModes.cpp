@@ -85,7 +85,7 @@ void showGenerator(EditorWindow& w) { showPrefPane(w, w.generatorPane(), Breedin
 
 void showMorpher(EditorWindow& w) { showPrefPane(w, w.morpherPane(), BreedingTable::MorpherChannel); }
 
-void switchDisplayMode(EditorWindow& w, int mode)
+void switchDisplayMode(EditorWindow& w, CommandTargets::DisplayMode mode)
 {
     if (mode == w.displayMode)
         return;

@@ -14,13 +14,14 @@ using CommandTargets::BankMode;
 using CommandTargets::EditorMode;
 using CommandTargets::GeneratorMode;
 using CommandTargets::MorpherMode;
+using CommandTargets::NoMode;
 
 // Where hidden panes and group panels are parked.
 constexpr int ParkedTop = -10100;
 constexpr int ParkedLeft = -3000;
 
 // Switches the window's display mode; asking for the current mode does nothing.
-void switchDisplayMode(EditorWindow& window, int mode);
+void switchDisplayMode(EditorWindow& window, CommandTargets::DisplayMode mode);
 // Lays the window out for its current size (and dismisses a visible splash panel).
 void layOutWindow(EditorWindow& window);
 

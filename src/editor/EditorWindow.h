@@ -1,4 +1,5 @@
 #pragma once
+#include "commands/CommandTargets.h"
 #include "controls/OwnedWindow.h"
 #include "editor/EditorPanes.h"
 #include "model/EditSession.h"
@@ -88,9 +89,8 @@ public:
 
     bool firstActivationPending = true; // cleared by the first activation, which requests nothing
 
-    // The display mode: which pane fills the body (DisplayModes's modes; 0 before the
-    // first page is arranged).
-    int displayMode = 0;
+    // The display mode: which pane fills the body (NoMode before the first page is arranged).
+    CommandTargets::DisplayMode displayMode = CommandTargets::NoMode;
     // Width in pixels of the editing area between the two side panels: the body's width less
     // twice a side panel's width, less 1. Written by the display modes and the layout.
     int editWidth = 0;

@@ -123,7 +123,7 @@ PatchMaker::PatchMaker(CommandRegistry& commands, Library& library, EditSession&
             : makeLabel(this, QLatin1String(place.label), place.labelLeft, place.labelTop, 84, 20, 12, false, "#E0E0E0");
         auto* picker = new SourceSlotPicker(session_.bankImage(), commands_.menuPresenter(), this);
         picker->setGeometry(place.pickerLeft, place.pickerTop, 240, 22);
-        picker->group = place.group;
+        picker->setGroup(place.group);
         connect(picker, &SourceSlotPicker::changed, this, [this, picker] { pickerChanged(picker); });
         connect(picker, &SourceSlotPicker::entered, this, [this, picker] { pickerEntered(picker); });
         connect(picker, &SourceSlotPicker::left, this, &PatchMaker::pickerExited);
@@ -205,14 +205,14 @@ void PatchMaker::activated()
 
 void PatchMaker::pickerChanged(SourceSlotPicker* picker)
 {
-    const ProgramPtr source = usableSource(session_.bankImage(), picker->slotBank, picker->slotProgram);
+    const ProgramPtr source = usableSource(session_.bankImage(), picker->slotBank(), picker->slotProgram());
     if (!source) {
         showStatus(picker->slotText() + QStringLiteral(" holds no usable program: nothing was copied."));
         return;
     }
     Program& edit = session_.buffer();
     const QString name = QString::fromLatin1(source->nameBytes());
-    const qint64 g = picker->group;
+    const qint64 g = picker->group();
     if (g > 0) {
         edit.takeGroupFrom(int(g), source.get());
         showStatus(QStringLiteral("Replace ") + ParameterMap::groupTitle(int(g)).toLower() +
@@ -222,15 +222,15 @@ void PatchMaker::pickerChanged(SourceSlotPicker* picker)
     }
     edit.takeVoiceFrom(source.get());
     for (int i = 1; i < RowCount; ++i)
-        pickers[std::size_t(i)]->selectSlot(picker->slotBank, picker->slotProgram);
+        pickers[std::size_t(i)]->selectSlot(picker->slotBank(), picker->slotProgram());
     showStatus(QStringLiteral("Replace with Voice  form: ") + picker->slotText() + QStringLiteral("  ") + name);
     sendTimer->start();
 }
 
 void PatchMaker::pickerEntered(SourceSlotPicker* picker)
 {
-    const QString name = picker->slotName(picker->slotBank, picker->slotProgram);
-    const qint64 g = picker->group;
+    const QString name = picker->slotName(picker->slotBank(), picker->slotProgram());
+    const qint64 g = picker->group();
     if (g > 0)
         showStatus(QStringLiteral("Replace ") + ParameterMap::groupTitle(int(g)).toLower() +
              QStringLiteral(" group with paramers from voice ") + picker->layerText() + QLatin1Char(' ') +

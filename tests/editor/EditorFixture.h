@@ -58,9 +58,9 @@ protected:
 
     // The session's editor window once a test opened it, else null.
     static EditorWindow* window() { return testWindows().editor.get(); }
-    // The display mode of the window (0 before it is open), and switching it.
-    static int displayType() { return window() ? window()->displayMode : 0; }
-    static void switchDisplayMode(int mode) { DisplayModes::switchDisplayMode(*window(), mode); }
+    // The display mode of the window (NoMode before it is open), and switching it.
+    static CommandTargets::DisplayMode displayType() { return window() ? window()->displayMode : CommandTargets::NoMode; }
+    static void switchDisplayMode(CommandTargets::DisplayMode mode) { DisplayModes::switchDisplayMode(*window(), mode); }
 
     // The sequencer editor and toolbar of the edit strip, following the session's settings.
     static SequencerPanes sequencerPanes()

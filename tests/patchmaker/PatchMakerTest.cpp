@@ -216,7 +216,7 @@ TEST_F(PatchMakerTest, UnusableSourceCopiesNothing)
 TEST_F(PatchMakerTest, HoverTextsNameWhatARowWouldDo)
 {
     const QString name = QString::fromLatin1(testCore().editSession.bankImage().slot(0, 0)->nameBytes());
-    pm->pickers[0]->slotLayer = 1;
+    pm->pickers[0]->setLayer(1);
     pm->pickerEntered(pm->pickers[0]);
     EXPECT_EQ(pm->statusText, "Replace current voice with the voice form: U1 P1  " + name);
     pm->pickerEntered(pm->pickers[16]);

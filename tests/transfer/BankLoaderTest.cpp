@@ -40,7 +40,7 @@ protected:
             s += w->listButton(b)->isVisible() ? '1' : '0';
         return s;
     }
-    QList<QByteArray> dumpsQueued() const { return BankSendQueue::queue(testCore().midi); }
+    QList<QByteArray> dumpsQueued() const { return testCore().midi.transfer().sendQueue().dumps(); }
 };
 
 // What the loader tells of a file: which banks, how many dumps each, and a play list.
@@ -110,7 +110,7 @@ TEST_F(BankLoader, SummaryOfAFile)
             EXPECT_TRUE(w->loadButton(b)->isVisible());
         for (int b = 4; b < 8; ++b)
             EXPECT_FALSE(w->loadButton(b)->isVisible());
-        delete w;
+        testWindows().bankLoader.destroy(); // each file in a loader of its own
     }
     ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, twice));
     EXPECT_EQ(QString::fromLatin1(testWindows().bankLoader.get()->data().programAt(0, 3).nameBytes()).trimmed(), "SECOND");
@@ -170,7 +170,7 @@ TEST_F(BankLoader, ABankOfTheFileGoesIntoAChosenUserBank)
         EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(1, p)->nameBytes()).trimmed(), expected);
     }
     EXPECT_EQ(views.redrawnBanks, QList<int>{1});
-    EXPECT_EQ(testCore().midi.transferKind, 10);
+    EXPECT_EQ(testCore().midi.transfer().kind(), TransferKind::AllUserBanks);
     ASSERT_NE(testWindows().bankTransmit.get(), nullptr);
     EXPECT_EQ(testWindows().bankTransmit.get()->kindLabel()->text(), "Transmit Program Banks");
     EXPECT_TRUE(testWindows().bankLoader.get()) << "the loader stays open behind the transmit window";

@@ -86,13 +86,12 @@ private:
     Core& core_;
 };
 
-// The shell's own objects for one session: the message boxes (keeping their answers in the
-// session's flags), the popup menus, the filter that turns the system's quit into the quit
-// question of the session, and the application's menu bar where the platform has one.
+// The shell's own objects for one session: the message boxes, the popup menus, the filter that
+// turns the system's quit into the quit question of the session, and the application's menu bar
+// where the platform has one.
 struct ShellParts {
     explicit ShellParts(Core& core)
-        : notice(core.editSession.flags()), quitFilter(core),
-          menuBar(ApplicationMenuBar::makeApplicationMenuBar(core.commands))
+        : quitFilter(core), menuBar(ApplicationMenuBar::makeApplicationMenuBar(core.commands))
     {
     }
     DialogNotice notice;
@@ -199,7 +198,7 @@ int run(QApplication& app, Core& core)
     // VIR2_MIDI_BACKEND=memory keeps the in-memory backend instead of opening system ports
     // (start-up measurements and runs on machines without MIDI).
     if (qEnvironmentVariable("VIR2_MIDI_BACKEND") == QLatin1String("memory"))
-        core.midi.opener = [] { return true; };
+        core.midi.ports().setOpener([] { return true; });
     startUp(core, hooks, StartOrder::WindowFirst);
     FirstPaintProbe::watch(mainWindow(core));
     const int exitCode = app.exec();

@@ -152,7 +152,7 @@ void BankLoaderWindow::loadIntoUserBank(int dest)
         return;
     if (data_.loadBank(midi_, session_, listedBank_, dest) == 0)
         return;
-    midi_.transferKind = 10;
+    midi_.transfer().choose(TransferKind::AllUserBanks);
     BankTransmitWindow::showWindow(transmit_);
 }
 
@@ -161,7 +161,7 @@ void BankLoaderWindow::loadAllPressed()
     playListPressed();
     if (data_.loadAll(midi_, session_) == 0)
         return;
-    midi_.transferKind = 10;
+    midi_.transfer().choose(TransferKind::AllUserBanks);
     BankTransmitWindow::showWindow(transmit_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "controls/OwnedWindow.h"
 #include "midi/ReceiveSink.h"
+#include "midi/TransferKind.h"
 
 #include <QDialog>
 
@@ -23,10 +24,9 @@ class QTimer;
 // A single instance, modal, created on first use and discarded when closed.
 class BankReceiveWindow final : public QDialog, public ReceiveSink {
 public:
-    // Opens the window (made in `window` when there is none) for a transfer type (1-4 U1-U4, 5-8
-    // F1-F4, 10 the user banks in a row); any other type changes nothing more than the MIDI
-    // session's MidiSession::transferKind.
-    static void showWindow(OwnedWindow<BankReceiveWindow>& window, MidiSession& midi, int type);
+    // Chooses what the bank transfer of the MIDI session moves and opens the window for it (made
+    // in `window` when there is none); None opens nothing.
+    static void showWindow(OwnedWindow<BankReceiveWindow>& window, MidiSession& midi, TransferKind kind);
     ~BankReceiveWindow() override;
 
     // --- ReceiveSink ---

@@ -13,7 +13,7 @@ namespace TransferMenus {
 void install(CommandRegistry& commands, MidiSession& midi, EditSession& session, platform::UserNotice& notices,
              FileSession& files, const Windows& windows)
 {
-    commands.receiveWindow.setHandler([&receive = windows.receive, &midi](int transferKind) {
+    commands.receiveWindow.setHandler([&receive = windows.receive, &midi](TransferKind transferKind) {
         BankReceiveWindow::showWindow(receive, midi, transferKind);
     });
     commands.transmitWindow.setHandler([&transmit = windows.transmit](CommandRegistry::TransferEnded transferEnded) {
