@@ -1,6 +1,7 @@
 // Widget benchmark of the bank manager: a library category of 10,001 programs shown in the
 // library list, then scrolled from top to bottom a page at a time.
 #include "app/Core.h"
+#include "app/ui/ShellWindows.h"
 #include "banks/ui/BankManagerWindow.h"
 #include "platform/Settings.h"
 #include "model/Library.h"
@@ -28,12 +29,11 @@ void BM_LibraryShowsAFullCategory(benchmark::State& state)
 {
     Core core;
     fillCategory(core.library, 4);
-    BankManagerWindow* w = BankManagerWindow::instance(core.library, core.settings, core.generator, core.globalSettings, core.files, core.run, core.editSession, core.midi, core.commands, core.notices);
+    BankManagerWindow* w = &ShellWindows::of(core).bankManager.instance();
     for (auto _ : state) {
         w->showCategoryFromTop(4);
         benchmark::DoNotOptimize(w->libraryGrid->rowCount());
     }
-    BankManagerWindow::destroyInstance();
 }
 BENCHMARK(BM_LibraryShowsAFullCategory)->Unit(benchmark::kMillisecond);
 
@@ -41,7 +41,7 @@ void BM_LibraryScrollsAFullCategory(benchmark::State& state)
 {
     Core core;
     fillCategory(core.library, 4);
-    BankManagerWindow* w = BankManagerWindow::instance(core.library, core.settings, core.generator, core.globalSettings, core.files, core.run, core.editSession, core.midi, core.commands, core.notices);
+    BankManagerWindow* w = &ShellWindows::of(core).bankManager.instance();
     w->showCategoryFromTop(4);
     QImage target(w->libraryGrid->size(), QImage::Format_ARGB32_Premultiplied);
     QScrollBar* bar = w->libraryGrid->verticalScrollBar();
@@ -52,7 +52,6 @@ void BM_LibraryScrollsAFullCategory(benchmark::State& state)
         }
         benchmark::DoNotOptimize(target.constBits());
     }
-    BankManagerWindow::destroyInstance();
 }
 BENCHMARK(BM_LibraryScrollsAFullCategory)->Unit(benchmark::kMillisecond);
 

@@ -20,7 +20,7 @@ namespace {
 
 void closeWindow()
 {
-    EditorWindow::destroyInstance();
+    UiBench::windows().editor.destroy();
     QCoreApplication::processEvents();
 }
 

@@ -134,7 +134,7 @@ void measureFlood(benchmark::State& state, const Flood& flood, const std::functi
     state.counters["p95_ms"] = delays.percentile(0.95);
     state.counters["max_ms"] = delays.percentile(1.0);
     state.counters["probes"] = double(delays.ms.size());
-    EditorWindow::destroyInstance();
+    UiBench::windows().editor.destroy();
 }
 
 void BM_WindowDuringProgramChangeFlood(benchmark::State& state)

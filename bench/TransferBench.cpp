@@ -108,8 +108,8 @@ void BM_ReceiveBankAtCableSpeed(benchmark::State& state)
 {
     for (auto _ : state) {
         CableLink link;
-        BankReceiveWindow::showWindow(UiBench::core().midi, UiBench::core().editSession, TransferKind::UserBank1);
-        QPointer<BankReceiveWindow> w = BankReceiveWindow::existing();
+        BankReceiveWindow::showWindow(UiBench::windows().bankReceive, UiBench::core().midi, TransferKind::UserBank1);
+        QPointer<BankReceiveWindow> w = UiBench::windows().bankReceive.get();
         w->pacingSlider()->setValue(1);
         const qint64 ms = link.run([&] { w->startButton()->click(); }, [&] { return !w; });
         const double cable = 99 * (SimulatedInstrument::wireMs(7) + SimulatedInstrument::wireMs(1178) + InstrumentAnswerMs);
@@ -127,8 +127,8 @@ void BM_TransmitBankAtCableSpeed(benchmark::State& state)
         CableLink link;
         UiBench::core().midi.transfer().choose(TransferKind::UserBank1);
         UiBench::core().midi.transfer().sendQueue().queueBank(UiBench::core().editSession, 0, true);
-        BankTransmitWindow::showWindow(UiBench::core().midi, UiBench::core().editSession);
-        QPointer<BankTransmitWindow> w = BankTransmitWindow::existing();
+        BankTransmitWindow::showWindow(UiBench::windows().bankTransmit);
+        QPointer<BankTransmitWindow> w = UiBench::windows().bankTransmit.get();
         w->intervalSlider()->setValue(1);
         const qint64 ms = link.run([&] { w->startButton()->click(); },
                                    [&] { return w->startButton()->isEnabled(); });

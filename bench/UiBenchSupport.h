@@ -2,6 +2,7 @@
 // What the widget benchmarks share: opening the editor window up to its first painted frame.
 #include "app/Core.h"
 #include "app/ui/AppShell.h"
+#include "app/ui/ShellWindows.h"
 #include "app/ui/SplashScreen.h"
 #include "commands/CommandRegistry.h"
 #include "controls/DoubleClick.h"
@@ -29,6 +30,8 @@ inline Core*& runCore()
     return core;
 }
 inline Core& core() { return *runCore(); }
+// The windows of that session.
+inline ShellWindows& windows() { return ShellWindows::of(core()); }
 
 // The preferences the benchmarked windows' controls follow, for the whole run.
 inline Settings& settings() { return core().settings; }
@@ -70,7 +73,7 @@ inline bool waitForFirstPaint(QWidget* window)
 // its first painted frame.
 inline EditorWindow* openWindow()
 {
-    const bool opening = !EditorWindow::exists();
+    const bool opening = windows().editor.get() == nullptr;
     EditorPanes panes;
     Core& c = core();
     panes.strip = ParameterStrip::factory({SequencerEditor::factory(c.editSession, c.parameters, c.settings),

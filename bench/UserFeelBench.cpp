@@ -119,7 +119,7 @@ void BM_KnobDragToNrpn(benchmark::State& state)
     }
     sendMouse(knob.panel, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
     backend.setListener(nullptr);
-    EditorWindow::destroyInstance();
+    UiBench::windows().editor.destroy();
 }
 BENCHMARK(BM_KnobDragToNrpn)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -152,7 +152,7 @@ void BM_ReceivedProgramShown(benchmark::State& state)
     }
     if (session.buffer().record() != session.bankImage().slot(4, ((turn - 1) % 2) * 7)->record())
         state.SkipWithError("the received program was not shown");
-    EditorWindow::destroyInstance();
+    UiBench::windows().editor.destroy();
 }
 BENCHMARK(BM_ReceivedProgramShown)->Unit(benchmark::kMillisecond);
 
@@ -189,7 +189,7 @@ void BM_LoadAllBanksFile(benchmark::State& state)
         TypedFileCommands::loadByType(files, templates, TypedFileCommands::DataKind::AllBanksData);
     if (session.bankImage().slot(0, 0)->record() != first)
         state.SkipWithError("the file was not loaded");
-    EditorWindow::destroyInstance();
+    UiBench::windows().editor.destroy();
 }
 BENCHMARK(BM_LoadAllBanksFile)->Unit(benchmark::kMillisecond);
 

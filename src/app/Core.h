@@ -21,6 +21,8 @@
 
 #include <memory>
 
+class ShellWindows;
+
 // The editor's session: one object of each kind of state the editor keeps while it runs, each
 // holding its state as members. Members are declared in dependency order: an object is declared
 // below every object it is handed in its constructor, so it is built after them and destroyed
@@ -83,11 +85,15 @@ public:
     // The phantom banks; a dump into the instrument sets the MIDI session's receive type, their
     // bank files are chosen in the file session's dialogs, they tell and ask through notices.
     PhantomBanks phantoms{midi, files, notices};
-    Snapshots snapshots{editSession.flags()};
+    Snapshots snapshots;
     // The generator's offspring, Top Offspring list and morph steps, and its random source.
     Generator generator;
 
     // The shell's own objects for this session (its message box, popup menus and quit filter),
-    // which the shell makes as it installs its user interface; declared last, so they go first.
+    // which the shell makes as it installs its user interface.
     std::shared_ptr<void> shell;
+    // The windows the shell hands out: the editor window and the tool windows, each made when it
+    // is first needed (ShellWindows::of makes the owner). Declared last, so the windows go first,
+    // while everything they were handed still lives.
+    std::shared_ptr<ShellWindows> windows;
 };

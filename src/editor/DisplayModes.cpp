@@ -7,7 +7,6 @@
 #include "editor/WoodSidePanel.h"
 #include "generator/BreedingTable.h"
 #include "generator/ui/GeneratorPane.h"
-#include "model/EditSession.h"
 
 #include <QList>
 
@@ -15,22 +14,16 @@ namespace DisplayModes {
 
 namespace {
 
-// The window the shell made, while it lives.
-EditorWindow* window() { return EditorWindow::existing(); }
-
-// The layout width of the window's panes, kept in its session's flags.
-int& editWidth(const EditorWindow* w) { return w->context().session.flags().editWidth; }
-
 void park(QWidget* pane)
 {
     pane->setVisible(false);
     pane->move(pane->x(), ParkedTop);
 }
 
-void hidePrefPane(EditorWindow* w, GeneratorPane* pane, int channel)
+void hidePrefPane(EditorWindow& w, GeneratorPane* pane, int channel)
 {
     if (!pane) { // never built: nothing to keep, nothing shown
-        w->parkUnbuilt(channel);
+        w.parkUnbuilt(channel);
         return;
     }
     if (pane->prefLoaded())
@@ -39,14 +32,14 @@ void hidePrefPane(EditorWindow* w, GeneratorPane* pane, int channel)
 }
 
 // Shows the genetics or the morpher pane at the top-left of the body.
-void showPrefPane(EditorWindow* w, GeneratorPane* pane, int channel)
+void showPrefPane(EditorWindow& w, GeneratorPane* pane, int channel)
 {
     if (!pane->prepared) {
         pane->prepare();
         pane->prepared = true;
     }
-    pane->setGeometry(w->leftWood->width(), w->header->height(), editWidth(w), pane->height());
-    pane->fitHeight(w->bodyHeight() - pane->y());
+    pane->setGeometry(w.leftWood->width(), w.header->height(), w.editWidth, pane->height());
+    pane->fitHeight(w.bodyHeight() - pane->y());
     if (!pane->prefLoaded()) {
         if (pane->loadSettings(channel))
             pane->showSettings();
@@ -59,131 +52,89 @@ bool shown(const QWidget* w) { return !w->isHidden(); }
 
 } // namespace
 
-void hideVoice()
+void hideVoice(EditorWindow& w)
 {
-    EditorWindow* w = window();
-    if (!w)
+    w.editStrip->setVisible(false);
+    w.editStrip->hideGroupPanels();
+    w.editStrip->hideSequencer();
+    w.editStrip->move(w.editStrip->x(), ParkedTop);
+}
+
+void showVoice(EditorWindow& w)
+{
+    const int s = w.rightWood->width();
+    w.header->setGeometry(s + 4, w.header->y(), w.editWidth - 4, w.header->height());
+    w.editStrip->setBounds(s, w.header->height(), w.editWidth - 2, 700);
+    w.editStrip->setVisible(true);
+}
+
+void hideBank(EditorWindow& w) { park(w.programBrowser); }
+
+void showBank(EditorWindow& w)
+{
+    w.programBrowser->setGeometry(w.leftWood->width(), w.header->height(), w.editWidth,
+                                  w.bodyHeight() - w.header->height());
+    w.programBrowser->setVisible(true);
+}
+
+void hideGenerator(EditorWindow& w) { hidePrefPane(w, w.builtGeneratorPane(), BreedingTable::GeneratorChannel); }
+
+void hideMorpher(EditorWindow& w) { hidePrefPane(w, w.builtMorpherPane(), BreedingTable::MorpherChannel); }
+
+void showGenerator(EditorWindow& w) { showPrefPane(w, w.generatorPane(), BreedingTable::GeneratorChannel); }
+
+void showMorpher(EditorWindow& w) { showPrefPane(w, w.morpherPane(), BreedingTable::MorpherChannel); }
+
+void switchDisplayMode(EditorWindow& w, CommandTargets::DisplayMode mode)
+{
+    if (mode == w.displayMode)
         return;
-    w->editStrip->setVisible(false);
-    w->editStrip->hideGroupPanels();
-    w->editStrip->hideSequencer();
-    w->editStrip->move(w->editStrip->x(), ParkedTop);
-}
-
-void showVoice()
-{
-    EditorWindow* w = window();
-    if (!w)
-        return;
-    const int s = w->rightWood->width();
-    w->header->setGeometry(s + 4, w->header->y(), editWidth(w) - 4, w->header->height());
-    w->editStrip->setBounds(s, w->header->height(), editWidth(w) - 2, 700);
-    w->editStrip->setVisible(true);
-}
-
-void hideBank()
-{
-    if (EditorWindow* w = window())
-        park(w->programBrowser);
-}
-
-void showBank()
-{
-    EditorWindow* w = window();
-    if (!w)
-        return;
-    w->programBrowser->setGeometry(w->leftWood->width(), w->header->height(), editWidth(w),
-                         w->bodyHeight() - w->header->height());
-    w->programBrowser->setVisible(true);
-}
-
-void hideGenerator()
-{
-    if (EditorWindow* w = window())
-        hidePrefPane(w, w->builtGeneratorPane(), BreedingTable::GeneratorChannel);
-}
-
-void hideMorpher()
-{
-    if (EditorWindow* w = window())
-        hidePrefPane(w, w->builtMorpherPane(), BreedingTable::MorpherChannel);
-}
-
-void showGenerator()
-{
-    if (EditorWindow* w = window())
-        showPrefPane(w, w->generatorPane(), BreedingTable::GeneratorChannel);
-}
-
-void showMorpher()
-{
-    if (EditorWindow* w = window())
-        showPrefPane(w, w->morpherPane(), BreedingTable::MorpherChannel);
-}
-
-CommandTargets::DisplayMode displayType()
-{
-    const EditorWindow* w = window();
-    return w ? w->displayMode : NoMode;
-}
-
-void switchDisplayMode(CommandTargets::DisplayMode mode)
-{
-    EditorWindow* w = window();
-    if (!w || mode == w->displayMode)
-        return;
-    editWidth(w) = w->bodyWidth() - 2 * w->leftWood->width() - 1;
-    w->displayMode = mode;
+    w.editWidth = w.bodyWidth() - 2 * w.leftWood->width() - 1;
+    w.displayMode = mode;
     if (mode != EditorMode)
-        hideVoice();
+        hideVoice(w);
     if (mode != BankMode)
-        hideBank();
+        hideBank(w);
     if (mode != GeneratorMode)
-        hideGenerator();
+        hideGenerator(w);
     if (mode != MorpherMode)
-        hideMorpher();
+        hideMorpher(w);
     switch (mode) {
-    case EditorMode: showVoice(); break;
-    case BankMode: showBank(); break;
-    case GeneratorMode: showGenerator(); break;
-    case MorpherMode: showMorpher(); break;
+    case EditorMode: showVoice(w); break;
+    case BankMode: showBank(w); break;
+    case GeneratorMode: showGenerator(w); break;
+    case MorpherMode: showMorpher(w); break;
     default: break;
     }
 }
 
-void layOutWindow()
+void layOutWindow(EditorWindow& w)
 {
-    EditorWindow* w = window();
-    if (!w)
-        return;
-    if (w->splash && shown(w->splash))
-        w->splash->hideSplash();
-    const int s = w->rightWood->width();
-    const int H = w->bodyHeight();
-    editWidth(w) = w->bodyWidth() - s - s - 1;
-    w->header->setGeometry(s, w->header->y(), editWidth(w), w->header->height());
-    if (shown(w->editStrip)) {
-        w->editStrip->setBounds(s, w->header->height(), editWidth(w), 700);
-        w->editStrip->showPage(w->editStrip->shownPage());
+    if (w.splash && shown(w.splash))
+        w.splash->hideSplash();
+    const int s = w.rightWood->width();
+    const int H = w.bodyHeight();
+    w.editWidth = w.bodyWidth() - s - s - 1;
+    w.header->setGeometry(s, w.header->y(), w.editWidth, w.header->height());
+    if (shown(w.editStrip)) {
+        w.editStrip->setBounds(s, w.header->height(), w.editWidth, 700);
+        w.editStrip->showPage(w.editStrip->shownPage());
     }
-    if (shown(w->programBrowser))
-        w->programBrowser->setGeometry(w->programBrowser->x(), w->programBrowser->y(), editWidth(w), H - w->programBrowser->y());
-    for (GeneratorPane* pane : {w->builtGeneratorPane(), w->builtMorpherPane()}) {
+    if (shown(w.programBrowser))
+        w.programBrowser->setGeometry(w.programBrowser->x(), w.programBrowser->y(), w.editWidth, H - w.programBrowser->y());
+    for (GeneratorPane* pane : {w.builtGeneratorPane(), w.builtMorpherPane()}) {
         if (pane && shown(pane)) {
             pane->fitHeight(H - pane->y());
-            pane->resize(editWidth(w), pane->height());
+            pane->resize(w.editWidth, pane->height());
         }
     }
-    w->leftWood->placeAtEdge();
-    w->rightWood->placeAtEdge();
+    w.leftWood->placeAtEdge();
+    w.rightWood->placeAtEdge();
 }
 
-bool saveGeneratorSettings(int channel)
+bool saveGeneratorSettings(EditorWindow& w, int channel)
 {
-    EditorWindow* w = window();
-    if (!w)
-        return true;
-    GeneratorPane* pane = channel == BreedingTable::GeneratorChannel ? w->builtGeneratorPane() : w->builtMorpherPane();
+    GeneratorPane* pane = channel == BreedingTable::GeneratorChannel ? w.builtGeneratorPane() : w.builtMorpherPane();
     return !pane || !pane->prefLoaded() || pane->saveSettings(channel);
 }
 

@@ -34,9 +34,11 @@ int EditStrip::pageOfGroup(int group)
 void EditStrip::showPage(int page)
 {
     entries_.shownPage = page;
-    DisplayModes::switchDisplayMode(DisplayModes::EditorMode);
+    EditorWindow* window = EditorWindow::of(this);
+    if (window)
+        DisplayModes::switchDisplayMode(*window, DisplayModes::EditorMode);
     placePage(page);
-    if (EditorWindow* window = EditorWindow::existing(); window && window->leftWood)
+    if (window && window->leftWood)
         window->leftWood->redraw(false);
 }
 

@@ -46,9 +46,9 @@ bool reach(EditorWindow& window)
 
 // The editor window's display mode (banks, morpher, generator).
 template <CommandTargets::DisplayMode mode>
-bool organize(EditorWindow&)
+bool organize(EditorWindow& window)
 {
-    DisplayModes::switchDisplayMode(mode);
+    DisplayModes::switchDisplayMode(window, mode);
     return Unhandled;
 }
 

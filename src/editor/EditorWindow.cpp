@@ -25,6 +25,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -50,9 +51,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QWidget::resizeEvent(event);
-        const EditorWindow* window = EditorWindow::existing();
+        EditorWindow* window = EditorWindow::of(this);
         if (window && window->splashTimer) // once the window's controls exist (its timers come last)
-            DisplayModes::layOutWindow();
+            DisplayModes::layOutWindow(*window);
     }
 };
 
@@ -66,10 +67,10 @@ void EditorWindow::useApplication(const RunState& run, QuitSaveList& quitSaves)
 {
     run_ = &run;
     quitSaves_ = &quitSaves;
-    // The generator's and the morpher's settings are kept at quit too.
+    // The generator's and the morpher's settings are kept at quit too, while the window lives.
     for (const int channel : {BreedingTable::GeneratorChannel, BreedingTable::MorpherChannel})
-        quitSaves.add(BreedingTable::settingsFileName(channel), [channel](QString* error) {
-            const bool ok = DisplayModes::saveGeneratorSettings(channel);
+        quitSaves.add(BreedingTable::settingsFileName(channel), [window = QPointer<EditorWindow>(this), channel](QString* error) {
+            const bool ok = !window || DisplayModes::saveGeneratorSettings(*window, channel);
             if (!ok && error)
                 *error = QStringLiteral("could not be written");
             return ok;
@@ -87,7 +88,6 @@ int EditorWindow::widthForScreen(int W)
 
 EditorWindow::EditorWindow(const EditorContext& context, const EditorPanes& panes) : context_(context), panes_(panes)
 {
-    claim(); // before its controls are built: they find the window
     setWindowTitle(QStringLiteral("Tavrin"));
     setFocusPolicy(Qt::StrongFocus);
     body_ = new Body(this);
@@ -108,20 +108,20 @@ EditorWindow::EditorWindow(const EditorContext& context, const EditorPanes& pane
             [this] { ProgramCommands::renameEditBuffer(context_.session, context_.commands); });
     header->pageBar->setActions({
         .showPage = [this](int page) { editStrip->showPage(page); },
-        .showBanks = [] { DisplayModes::switchDisplayMode(DisplayModes::BankMode); },
+        .showBanks = [this] { DisplayModes::switchDisplayMode(*this, DisplayModes::BankMode); },
         .showLastChanged = [this] { editStrip->showLastChangedPage(); },
         .showEditor = [this] {
             if (editStrip->isHidden())
-                DisplayModes::switchDisplayMode(DisplayModes::EditorMode);
+                DisplayModes::switchDisplayMode(*this, DisplayModes::EditorMode);
         },
     });
     programBrowser = panes_.makeBankPane(body_);
     programBrowser->setGeometry(-42, 219, 678, 628);
     programBrowser->setVisible(false);
     // The genetics and the morpher panes come here when first asked for.
-    leftWood = new WoodSidePanel(body_);
+    leftWood = new WoodSidePanel(*this, body_);
     leftWood->move(1189, 64);
-    rightWood = new WoodSidePanel(body_);
+    rightWood = new WoodSidePanel(*this, body_);
     rightWood->move(1234, 64);
     rightWood->side = 1; // the right panel's open handler
     splashTimer = new QTimer(this);
@@ -144,7 +144,6 @@ EditorWindow::EditorWindow(const EditorContext& context, const EditorPanes& pane
 
 EditorWindow::~EditorWindow()
 {
-    SingleWindow<EditorWindow>::leave();
     if (EditSession* session = observed(); session && &session->view() == this)
         session->setView(nullptr);
     EditObserver::leave();
@@ -155,8 +154,11 @@ EditorWindow::~EditorWindow()
     commands.editorPage.setHandler(nullptr);
     commands.lastChangedPage.setHandler(nullptr);
     commands.requestEditBuffer.setHandler(nullptr);
-    // The layout width goes with the window.
-    context_.session.flags().editWidth = 0;
+}
+
+EditorWindow* EditorWindow::of(const QWidget* widget)
+{
+    return widget ? qobject_cast<EditorWindow*>(widget->window()) : nullptr;
 }
 
 GeneratorPane* EditorWindow::placePane(GeneratorPane* pane, QRect place, int channel)
@@ -195,7 +197,8 @@ void EditorWindow::registerTargets()
         raise();
         activateWindow();
     });
-    commands.editorDisplayMode.setHandler([](CommandTargets::DisplayMode mode) { DisplayModes::switchDisplayMode(mode); });
+    commands.editorDisplayMode.setHandler(
+        [this](CommandTargets::DisplayMode mode) { DisplayModes::switchDisplayMode(*this, mode); });
     commands.editorPage.setHandler([this](int page) { editStrip->showPage(page); });
     commands.lastChangedPage.setHandler([this] { editStrip->showLastChangedPage(); });
     commands.requestEditBuffer.setHandler([this] { requestEditBuffer(); });
@@ -222,7 +225,7 @@ void EditorWindow::opened()
     menuBar()->setVisible(true);
     editStrip->hideGroupPanels();
     editStrip->hideSequencer();
-    DisplayModes::layOutWindow();
+    DisplayModes::layOutWindow(*this);
     context_.session.buffer().showAsStored(context_.session);
     editStrip->showPage(0);
     splashTimer->start();

@@ -1,6 +1,6 @@
 #pragma once
 #include "commands/CommandTargets.h"
-#include "controls/SingleWindow.h"
+#include "controls/OwnedWindow.h"
 #include "editor/EditorPanes.h"
 #include "model/EditSession.h"
 #include "model/EditorView.h"
@@ -31,13 +31,13 @@ class WoodSidePanel;
 // category and slot of every program the edit buffer takes, the strip's panels every change. The
 // window is also the session's view of the on-line mark.
 //
-// One instance, made and opened by the shell (tests make their own), handed the session's
-// objects it works with (EditorContext) and the panes of the other parts; tests may destroy it
-// and make it anew. What it builds gets those objects from it.
+// One instance, made and opened through the shell's windows (ShellWindows), handed the session's
+// objects it works with (EditorContext) and the panes of the other parts; it goes with the
+// session's windows. What it builds gets those objects from it, and its panes and side panels
+// the window they sit in.
 class EditorWindow : public QMainWindow,
               public EditorView,
-              public EditObserver,
-              public SingleWindow<EditorWindow> {
+              public EditObserver {
     Q_OBJECT
 public:
     // Whether the application is quitting (besides the shell's own quit); until it is, closing
@@ -60,6 +60,10 @@ public:
     static int widthForScreen(int availableWidth);
     static constexpr int DesignWidth = 1024;
     static constexpr int DesignHeight = 746;
+
+    // The editor window a widget sits in; null for a widget outside one (or while the window is
+    // being destroyed).
+    static EditorWindow* of(const QWidget* widget);
 
     // The body below the menu bar, in which every pane is placed: its size is what the layout
     // calls the window's width and height.
@@ -87,6 +91,9 @@ public:
 
     // The display mode: which pane fills the body (NoMode before the first page is arranged).
     CommandTargets::DisplayMode displayMode = CommandTargets::NoMode;
+    // Width in pixels of the editing area between the two side panels: the body's width less
+    // twice a side panel's width, less 1. Written by the display modes and the layout.
+    int editWidth = 0;
     // Whether the generator's or the morpher's pane (by channel) was hidden before it was built:
     // the window then builds it parked, where hiding it would have put it.
     bool parkedUnbuilt(int channel) const { return parkedUnbuilt_.contains(channel); }
@@ -118,7 +125,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend class SingleWindow<EditorWindow>;
+    friend class OwnedWindow<EditorWindow>;
     void openOnce()
     {
         opened();

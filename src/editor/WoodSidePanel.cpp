@@ -67,32 +67,27 @@ const bool rightRegistered = PictureFactory::registerPicture(
     PictureFile::woodSideRight(), QSize(22, WoodSidePanel::DesignHeight),
     [](QPainter& p, QSize s) { WoodSidePanel::drawWood(p, s, true); });
 
-// The editor page while it is up, else null.
-const EditStrip* pageUp()
+} // namespace
+
+const EditStrip* WoodSidePanel::pageUp() const
 {
-    const EditorWindow* window = EditorWindow::existing();
-    const EditStrip* page = window ? window->editStrip : nullptr;
+    const EditStrip* page = window_.editStrip;
     return page && page->isVisibleTo(page->parentWidget()) ? page : nullptr;
 }
 
-// The height the editor page has: the window's, less the page's horizontal scroll bar.
-int pageRoom(const WoodSidePanel& wood)
+int WoodSidePanel::pageRoom() const
 {
     const EditStrip* page = pageUp();
-    return wood.height() - (page ? page->horizontalBarHeight() : 0);
+    return height() - (page ? page->horizontalBarHeight() : 0);
 }
 
-// The height the editor page needs: down to the lowest of its rows (DesignHeight while another
-// pane is up).
-int pageNeeds()
+int WoodSidePanel::pageNeeds() const
 {
     const EditStrip* page = pageUp();
     return page ? page->y() + page->rowsHeight() : WoodSidePanel::DesignHeight;
 }
 
-} // namespace
-
-WoodSidePanel::WoodSidePanel(QWidget* parent) : QWidget(parent)
+WoodSidePanel::WoodSidePanel(EditorWindow& window, QWidget* parent) : QWidget(parent), window_(window)
 {
     (void)leftRegistered;
     (void)rightRegistered;
@@ -111,7 +106,7 @@ void WoodSidePanel::rearrangePage()
 {
     // Laid out in place: hiding the page meanwhile would take its scroll bar out of the room the
     // side scroller measures, and the rows would be placed without their shift.
-    EditStrip* page = EditorWindow::existing()->editStrip;
+    EditStrip* page = window_.editStrip;
     page->showPage(page->shownPage());
 }
 
@@ -119,22 +114,20 @@ int WoodSidePanel::shiftForScroller() const
 {
     // The lower position moves the page up by what the window lacks of the page's height, so its
     // lowest row comes to rest right above the page's scroll bar; never down.
-    return scroller->value < 1 ? 0 : std::min(0, pageRoom(*this) - pageNeeds());
+    return scroller->value < 1 ? 0 : std::min(0, pageRoom() - pageNeeds());
 }
 
 void WoodSidePanel::placeAtEdge()
 {
-    EditorWindow* w = EditorWindow::existing();
-    if (!w)
-        return;
-    const int left = side != 0 ? w->bodyWidth() - WoodSidePanel::Width : 0;
-    setGeometry(left, 0, 22, w->bodyHeight());
-    if (w->editStrip->editTop != 0) {
-        w->editStrip->editTop = 0;
+    EditorWindow& w = window_;
+    const int left = side != 0 ? w.bodyWidth() - WoodSidePanel::Width : 0;
+    setGeometry(left, 0, 22, w.bodyHeight());
+    if (w.editStrip->editTop != 0) {
+        w.editStrip->editTop = 0;
         // The scroller that made the shift goes back too (the left panel, placed first, would
         // otherwise leave the right one showing a shift that is gone).
         scroller->setPosition(0);
-        w->rightWood->scroller->setPosition(0);
+        w.rightWood->scroller->setPosition(0);
         rearrangePage();
     }
 }
@@ -155,7 +148,7 @@ void WoodSidePanel::fitScroller()
 {
     if (side <= 0)
         return;
-    const int H = pageRoom(*this);
+    const int H = pageRoom();
     const int T = scroller->y();
     if (H >= pageNeeds()) {
         scroller->setVisible(false);
@@ -165,12 +158,11 @@ void WoodSidePanel::fitScroller()
     } else {
         scroller->setVisible(false);
     }
-    EditorWindow* w = EditorWindow::existing();
-    if (!w || !w->editStrip)
+    if (!window_.editStrip)
         return;
     // The room changes with the page's scroll bar too: a shift in force follows it, and the
     // rows of a page on show move at once, whether the shift comes, goes or changes.
-    EditStrip* page = w->editStrip;
+    EditStrip* page = window_.editStrip;
     const int before = page->windowTooLow ? page->editTop : 0;
     page->windowTooLow = !scroller->isHidden();
     if (page->windowTooLow)
@@ -182,12 +174,10 @@ void WoodSidePanel::fitScroller()
 
 void WoodSidePanel::scrollerMoved()
 {
-    EditorWindow* w = EditorWindow::existing();
-    if (!w)
-        return;
-    const int old = w->editStrip->editTop;
-    w->editStrip->editTop = shiftForScroller();
-    if (w->editStrip->editTop == old)
+    EditStrip* page = window_.editStrip;
+    const int old = page->editTop;
+    page->editTop = shiftForScroller();
+    if (page->editTop == old)
         return;
     rearrangePage();
 }

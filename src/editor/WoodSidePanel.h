@@ -1,11 +1,13 @@
 #pragma once
 #include <QWidget>
 
+class EditStrip;
+class EditorWindow;
 class PictureScrollBar;
 class QPainter;
 
 
-// One of the two wood side panels of the editor window. The right one also holds a small
+// One of the two wood side panels of the editor window, handed the window it sits in. The right one also holds a small
 // vertical scroller, shown when the window is too low for the editor page's rows (counting the
 // editor page's horizontal scroll bar, where that shows, as taken from the window's height; while
 // another pane is up, too low for DesignHeight): its lower position shifts the rows of the
@@ -14,7 +16,7 @@ class WoodSidePanel : public QWidget {
     Q_OBJECT
 public:
     static constexpr int Width = 22; // width of the editor's wood side panels
-    explicit WoodSidePanel(QWidget* parent = nullptr);
+    WoodSidePanel(EditorWindow& window, QWidget* parent);
 
     int side = 0; // 0 left panel, any other value right panel
     PictureScrollBar* scroller = nullptr;
@@ -43,4 +45,13 @@ private:
     void rearrangePage();
     // The page's row shift the scroller's position asks for.
     int shiftForScroller() const;
+    // The editor page while it is up, else null.
+    const EditStrip* pageUp() const;
+    // The height the editor page has: the window's, less the page's horizontal scroll bar.
+    int pageRoom() const;
+    // The height the editor page needs: down to the lowest of its rows (the designed height while
+    // another pane is up).
+    int pageNeeds() const;
+
+    EditorWindow& window_;
 };

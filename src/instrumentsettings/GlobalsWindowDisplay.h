@@ -1,15 +1,14 @@
 #pragma once
 
-class GlobalSettings;
+class GlobalSettingsWindow;
 
 // The "Global Settings" window's showing of the stored global values.
 namespace GlobalsWindowDisplay {
 
-// Puts the stored values of `globals` into the "Global Settings" window's controls as applied
-// data (EditSession::Applying), while the window is open (SessionFlags::globalsWindowOpen is 1).
-// The channel pop-up, and the MIDI set-up window's selector while that is open, show the channel
-// in force (GlobalSettings::channelEntry): the editor's channel is never changed here. Sends
-// nothing.
-void showStoredValues(const GlobalSettings& globals);
+// Puts the stored values of the window's global settings into its controls as applied data
+// (EditSession::Applying), as the window opens. The channel pop-up, and the MIDI set-up window's
+// selector while that is open, show the channel in force (GlobalSettings::channelEntry): the
+// editor's channel is never changed here. Sends nothing.
+void showStoredValues(GlobalSettingsWindow& window);
 
 } // namespace GlobalsWindowDisplay

@@ -68,7 +68,7 @@ void handleSysex(const MidiRoad& road, const QByteArray& message)
             setConnected(road.edit, true);
         break;
     case Kind::GlobalData:
-        if (road.midi.setupWindowOpen == 1)
+        if (road.midi.setupStatus().windowOpen())
             road.midi.setupStatus().showOnLine();
         break;
     case Kind::PlayListDump:

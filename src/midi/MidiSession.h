@@ -59,9 +59,6 @@ public:
     const std::array<QString, 128>& controllerNames() const { return controllerNames_; }
     void setControllerNames(const std::array<QString, 128>& names) { controllerNames_ = names; }
 
-    int setupWindowOpen = 0;      // 1 while the MIDI set-up window is open
-    bool onScreenPianoOpened = false; // true once the V-Piano window has opened
-
     // The context of what is done once the MIDI input has been handled (a message to the user):
     // what is still waiting when the session goes is dropped with it.
     QObject& afterInput() { return afterInput_; }

@@ -91,8 +91,7 @@ void touchSlider(MidiSession& midi, int controller, int value)
 
 void mirrorNote(const MidiSession& midi, const QByteArray& packet)
 {
-    if (packet.size() < 2 || !midi.onScreenPianoOpened
-        || (at(packet, 0) & 0x0F) != midi.channel())
+    if (packet.size() < 2 || (at(packet, 0) & 0x0F) != midi.channel())
         return;
     if ((at(packet, 0) & 0xF0) == 0x90)
         midi.pianoMirror().noteOn(at(packet, 1));

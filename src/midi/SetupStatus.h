@@ -19,5 +19,11 @@ public:
     // Sets the 10 ms touch-slider timer to fire once: the editor's slider display then follows
     // the last received slider values.
     virtual void fireSliderTimer() {}
+    // Whether the window is open: from its opening (when it is made, and when it is shown again
+    // after a close) until it is closed.
+    virtual bool windowOpen() const { return false; }
+    // While the window is open, its channel selector shows channel menu entry `entry`
+    // (GlobalSettings::channelEntry).
+    virtual void showChannel(int entry) { (void)entry; }
 
 };

@@ -61,8 +61,7 @@ void playKey(MidiSession& midi, const QString& key)
         const int note = piano.octave() + semitone;
         MidiTraffic::sendControlChange(midi, 0x90 + midi.channel(), note, piano.velocity());
         piano.start(code, note, midi.channel());
-        if (midi.onScreenPianoOpened)
-            midi.pianoMirror().noteOn(note);
+        midi.pianoMirror().noteOn(note);
         piano.host().startReleaseWatch();
         return;
     }
@@ -100,8 +99,7 @@ void releaseKey(MidiSession& midi, int code)
     if (!started)
         return; // no note of this key sounds
     MidiTraffic::sendControlChange(midi, 0x80 + started->channel, started->note, midi.keyboardPiano().velocity());
-    if (midi.onScreenPianoOpened)
-        midi.pianoMirror().noteOff(started->note);
+    midi.pianoMirror().noteOff(started->note);
 }
 
 void silenceAll(MidiSession& midi)

@@ -31,8 +31,9 @@ public:
     // back. The caller keeps ownership.
     void setViews(BankViews* views) { views_ = views; }
     BankViews& views() { return views_ ? *views_ : defaultViews_; }
-    // The bank manager window's program list while the window exists; the default refreshes
-    // nothing. nullptr puts the default back. The caller keeps ownership.
+    // The bank manager window's program list while the window is open (it registers its rows as
+    // it opens and takes them back as it closes for good); the default refreshes nothing. nullptr
+    // puts the default back. The caller keeps ownership.
     void setManagerRows(BankManagerRows* rows) { rows_ = rows; }
     BankManagerRows& managerRows() { return rows_ ? *rows_ : defaultRows_; }
 

@@ -2,8 +2,8 @@
 #include <QString>
 
 // The bank manager window's program list as the bank image's write paths keep it current.
-// The window hands itself to the bank image while it exists (BankImage::setManagerRows);
-// without one nothing is refreshed.
+// The window hands its rows to the bank image while it is open (BankImage::setManagerRows);
+// without them nothing is refreshed.
 class BankManagerRows {
 public:
     virtual ~BankManagerRows() = default;

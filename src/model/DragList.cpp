@@ -21,8 +21,7 @@ void refreshSlot(EditSession& session, int bank, int slot)
 {
     BankImage& image = session.bankImage();
     image.views().showSlot(bank, slot);
-    if (session.flags().bankManagerOpen > 0)
-        image.refreshManagerRow(bank, slot, session.categoryNames());
+    image.refreshManagerRow(bank, slot, session.categoryNames());
 }
 
 } // namespace DragList

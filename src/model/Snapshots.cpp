@@ -11,8 +11,7 @@ bool Snapshots::add(const Program& program)
     auto copy = std::make_shared<Program>();
     copy->copyFrom(program);
     programs[std::size_t(n)] = std::move(copy);
-    if (flags_.snapshotWindowOpened == 1)
-        view_->addSnapshotRow(n);
+    view_->addSnapshotRow(n);
     count = n + 1;
     view_->beep();
     return true;

@@ -1,6 +1,5 @@
 #pragma once
 #include "model/Program.h"
-#include "model/SessionFlags.h"
 
 #include <vector>
 
@@ -9,8 +8,8 @@
 class SnapshotView {
 public:
     virtual ~SnapshotView() = default;
-    // Append a row to the snapshot grid and fill it from snapshot index (number, name,
-    // category).
+    // Append a row to the snapshot grid, once the window exists, and fill it from snapshot index
+    // (number, name, category).
     virtual void addSnapshotRow(int index) { (void)index; }
     // Sound the system alert.
     virtual void beep() {}
@@ -19,19 +18,18 @@ public:
 // The snapshot list: private copies of programs taken while editing, in the order taken, kept
 // for the run. Entries 0 to count - 1 are valid; elements above the count (left by
 // clearing the list) are dropped at the next append. At the start two empty elements, count 0.
-// Whether the snapshot window has been opened is read from the session flags handed.
 class Snapshots {
 public:
-    explicit Snapshots(const SessionFlags& flags) : flags_(flags) {}
+    Snapshots() = default;
     Snapshots(const Snapshots&) = delete;
     Snapshots& operator=(const Snapshots&) = delete;
 
     std::vector<ProgramPtr> programs = std::vector<ProgramPtr>(2);
     int count = 0;
 
-    // Appends a copy of program as the next snapshot: when the snapshot window has been opened
-    // its grid gets a row for it, then the count grows and the system alert sounds once. A
-    // program that is not OK is refused (nothing changes) and the result is false.
+    // Appends a copy of program as the next snapshot: the view gets a row for it (the snapshot
+    // window's grid, once the window exists), then the count grows and the system alert sounds
+    // once. A program that is not OK is refused (nothing changes) and the result is false.
     bool add(const Program& program);
 
     // The window the list shows through; nullptr puts the do-nothing default back. The caller
@@ -39,7 +37,6 @@ public:
     void setView(SnapshotView* view) { view_ = view ? view : &defaultView_; }
 
 private:
-    const SessionFlags& flags_;
     SnapshotView defaultView_;
     SnapshotView* view_ = &defaultView_;
 };

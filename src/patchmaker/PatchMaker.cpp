@@ -85,18 +85,9 @@ int PatchMaker::storedValue(int offset) const
     return e ? e->shownValue : 0;
 }
 
-void PatchMaker::registerCommand(CommandRegistry& commands, Library& library, EditSession& session,
-                                 const ParameterEntries& entries, const Settings& settings)
+void PatchMaker::registerCommand(CommandRegistry& commands, OwnedWindow<PatchMaker>& window)
 {
-    commands.patchMaker.setHandler([&commands, &library, &session, &entries, &settings] {
-        showWindow(commands, library, session, entries, settings);
-    });
-}
-
-void PatchMaker::showWindow(CommandRegistry& commands, Library& library, EditSession& session,
-                        const ParameterEntries& entries, const Settings& settings)
-{
-    showInstance(commands, library, session, entries, settings);
+    commands.patchMaker.setHandler([&window] { window.showInstance(); });
 }
 
 PatchMaker::PatchMaker(CommandRegistry& commands, Library& library, EditSession& session,
@@ -104,7 +95,6 @@ PatchMaker::PatchMaker(CommandRegistry& commands, Library& library, EditSession&
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       commands_(commands), library_(library), session_(session), entries_(entries), settings_(settings)
 {
-    claim();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Patch Maker"));
     setFixedSize(719, 446);
@@ -180,7 +170,7 @@ PatchMaker::PatchMaker(CommandRegistry& commands, Library& library, EditSession&
     connect(sendTimer_, &QTimer::timeout, this, &PatchMaker::sendTick);
 }
 
-PatchMaker::~PatchMaker() { leave(); }
+PatchMaker::~PatchMaker() = default;
 
 void PatchMaker::openOnce()
 {

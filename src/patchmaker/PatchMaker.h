@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/SingleWindow.h"
+#include "controls/OwnedWindow.h"
 
 #include <QImage>
 #include <QWidget>
@@ -24,7 +24,7 @@ class SingleParameterControl;
 // 200 ms after a choice the edit buffer goes to the instrument as one edit-buffer dump, and the
 // four value controls (voice volume, tempo, arpeggiator and sequencer switches) put back and
 // send every value whose lock is closed. One window at most; closing it ends it.
-class PatchMaker : public QWidget, public SingleWindow<PatchMaker> {
+class PatchMaker : public QWidget {
     Q_OBJECT
 public:
     static constexpr int RowCount = 20;
@@ -35,16 +35,12 @@ public:
     static constexpr int ArpByte = 283;
     static constexpr int SeqByte = 417;
 
-    // Makes the editor's "Patch Maker" command of `commands` show this window (called once at
-    // start-up; the window runs its own commands there too); it
-    // builds the edit buffer of `session` from the session's bank image, its "Add to Lib" files
-    // in library, its value controls hand their changes to the session, read the values back
-    // from `entries` and follow the preferences in settings.
-    static void registerCommand(CommandRegistry& commands, Library& library, EditSession& session,
-                                const ParameterEntries& entries, const Settings& settings);
-    // Creates the window when there is none, and shows it.
-    static void showWindow(CommandRegistry& commands, Library& library, EditSession& session,
-                       const ParameterEntries& entries, const Settings& settings);
+    // Makes the editor's "Patch Maker" command of `commands` show the window in `window`, made
+    // when there is none (called once at start-up; the window runs its own commands there too).
+    // The window builds the edit buffer of the edit session it is handed from the session's bank
+    // image, its "Add to Lib" files in the library, its value controls hand their changes to the
+    // session, read the values back from the parameter entries and follow the settings.
+    static void registerCommand(CommandRegistry& commands, OwnedWindow<PatchMaker>& window);
 
     // The four values the window keeps: each has its control and its lock.
     enum class KeptValue { Volume, Tempo, Arpeggiator, Sequencer };
@@ -69,7 +65,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend class SingleWindow<PatchMaker>;
+    friend class OwnedWindow<PatchMaker>;
     PatchMaker(CommandRegistry& commands, Library& library, EditSession& session, const ParameterEntries& entries,
                const Settings& settings);
     ~PatchMaker() override;
@@ -96,7 +92,7 @@ private:
     const ParameterEntries& entries_;
     const Settings& settings_;
     // Describes the four value controls and makes the status line's picture, once the window
-    // is made (SingleWindow calls it).
+    // is made (OwnedWindow calls it).
     void openOnce();
 
     QString statusText_;

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "ui/TestWindows.h"
 #include "Waits.h"
 
 #include "app/ui/AboutBox.h"
@@ -23,16 +24,10 @@ protected:
             return true;
         });
     }
-    ~AboutBoxTest() override
-    {
-        if (AboutBox* a = AboutBox::existing())
-            delete a;
-    }
-
     AboutBox* open()
     {
-        AboutBox::showWindow(testCore().pages, false);
-        AboutBox* a = AboutBox::existing();
+        AboutBox::showWindow(testWindows().about, false);
+        AboutBox* a = testWindows().about.get();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(a, GenerousWaitMs));
         return a;
     }
@@ -126,21 +121,21 @@ TEST_F(AboutBoxTest, ShowingAgainKeepsTheSameBoxAndOkClosesIt)
 {
     AboutBox* a = open();
     a->creditsOffset = 40;
-    AboutBox::showWindow(testCore().pages, false);
-    EXPECT_EQ(AboutBox::existing(), a);
+    AboutBox::showWindow(testWindows().about, false);
+    EXPECT_EQ(testWindows().about.get(), a);
     EXPECT_EQ(a->creditsOffset, 40);
 
     a->okButton->click(); // command 9999: the box's own Changed, which closes it
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(AboutBox::existing(), nullptr);
+    EXPECT_EQ(testWindows().about.get(), nullptr);
     AboutBox* again = open();
     EXPECT_EQ(again->creditsOffset, 0);
 }
 
 TEST_F(AboutBoxTest, ModalForTheBankManager)
 {
-    AboutBox::showWindow(testCore().pages, true);
-    EXPECT_EQ(AboutBox::existing()->windowModality(), Qt::ApplicationModal);
+    AboutBox::showWindow(testWindows().about, true);
+    EXPECT_EQ(testWindows().about.get()->windowModality(), Qt::ApplicationModal);
 }
 
 } // namespace

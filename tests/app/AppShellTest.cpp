@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "ui/TestWindows.h"
 #include "FreshCore.h"
 #include "Waits.h"
 
@@ -25,8 +26,6 @@ namespace {
 
 class AppShellTest : public AppTest {
 protected:
-    ~AppShellTest() override { AppShell::shutDownForTests(); }
-
     // Answers the boxes a test expects; any other box fails the test instead of waiting.
     ModalAnswerer answers;
 
@@ -37,8 +36,8 @@ protected:
         AppShell::startUp(testCore(), hooks);
         // The shell installs its own message box; tests keep recording instead.
         testCore().notices.setTarget(&notice);
-        ASSERT_NE(AppShell::mainWindow(), nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(AppShell::mainWindow(), GenerousWaitMs));
+        ASSERT_NE(AppShell::mainWindow(testCore()), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(AppShell::mainWindow(testCore()), GenerousWaitMs));
     }
 };
 
@@ -50,9 +49,9 @@ TEST_F(AppShellTest, StartsWithAUsableEditorWindow)
     EXPECT_TRUE(answers.allAnswered());
     ASSERT_EQ(answers.seen().size(), 1);
     EXPECT_TRUE(answers.seen()[0].contains("vir2pro.ini"));
-    ASSERT_TRUE(EditorWindow::exists());
-    EXPECT_EQ(AppShell::mainWindow(), EditorWindow::existing());
-    const DeviceDisplay* display = EditorWindow::existing()->header->deviceDisplay;
+    ASSERT_NE(testWindows().editor.get(), nullptr);
+    EXPECT_EQ(AppShell::mainWindow(testCore()), testWindows().editor.get());
+    const DeviceDisplay* display = testWindows().editor.get()->header->deviceDisplay;
     Program& edit = testCore().editSession.buffer();
     EXPECT_EQ(display->nameLine, QString::fromLatin1(edit.nameBytes()).trimmed());
     EXPECT_FALSE(display->nameLine.isEmpty());
@@ -62,7 +61,7 @@ TEST_F(AppShellTest, StartsWithAUsableEditorWindow)
     EXPECT_TRUE(testCore().app.bankFilesLoaded());
     ASSERT_TRUE(testCore().editSession.bankImage().slot(0, 0));
     EXPECT_TRUE(testCore().editSession.bankImage().slot(7, 98)->isUsable());
-    EditorWindow::existing()->grab().save(QCoreApplication::applicationDirPath() + "/MainWindow.png");
+    testWindows().editor.get()->grab().save(QCoreApplication::applicationDirPath() + "/MainWindow.png");
 }
 
 // Counts the paint events of one window's widgets (a window's frame may paint only its children).
@@ -95,9 +94,9 @@ int paintsBeforeMidiOfWindowFirstStart(RecordingNotice& notice, bool hidden)
     };
     AppShell::startUp(testCore(), hooks, AppShell::StartOrder::WindowFirst);
     testCore().notices.setTarget(&notice);
-    paints.window = AppShell::mainWindow();
+    paints.window = AppShell::mainWindow(testCore());
     if (hidden)
-        AppShell::mainWindow()->hide();
+        AppShell::mainWindow(testCore())->hide();
     EXPECT_EQ(paintsAtMidi, -1);
     EXPECT_FALSE(testCore().app.bankFilesLoaded());
     EXPECT_TRUE(testCore().app.startUpFailures().isEmpty());
@@ -128,10 +127,10 @@ TEST_F(AppShellTest, SplashEndsWithTheFirstEditBufferRequest)
         midi.flush();
         return midi.sent().count(request);
     };
-    EXPECT_TRUE(QTest::qWaitFor([] { return AppShell::splash()->isVisible(); }, GenerousWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([] { return AppShell::splash(testCore())->isVisible(); }, GenerousWaitMs));
     EXPECT_EQ(requests(), 0);
     EXPECT_TRUE(QTest::qWaitFor([&requests] { return requests() >= 1; }, GenerousWaitMs));
-    EXPECT_FALSE(AppShell::splash()->isVisible());
+    EXPECT_FALSE(AppShell::splash(testCore())->isVisible());
 }
 
 // The windows below the shell reach its boxes through the routes start-up installs: the main
@@ -139,21 +138,21 @@ TEST_F(AppShellTest, SplashEndsWithTheFirstEditBufferRequest)
 TEST_F(AppShellTest, WindowsReachTheShellsBoxesThroughTheCommandTable)
 {
     start();
-    EXPECT_TRUE(qobject_cast<SplashScreen*>(EditorWindow::existing()->splash));
-    EXPECT_TRUE(EditorWindow::existing()->runMenuCommand("HelpAbout"));
-    ASSERT_NE(AboutBox::existing(), nullptr);
-    EXPECT_TRUE(AboutBox::existing()->isVisible());
-    EXPECT_EQ(AboutBox::existing()->windowModality(), Qt::NonModal);
-    delete AboutBox::existing();
+    EXPECT_TRUE(qobject_cast<SplashScreen*>(testWindows().editor.get()->splash));
+    EXPECT_TRUE(testWindows().editor.get()->runMenuCommand("HelpAbout"));
+    ASSERT_NE(testWindows().about.get(), nullptr);
+    EXPECT_TRUE(testWindows().about.get()->isVisible());
+    EXPECT_EQ(testWindows().about.get()->windowModality(), Qt::NonModal);
+    testWindows().about.destroy();
 
-    BankManagerWindow::instance(testCore().library, testCore().settings, testCore().generator, testCore().globalSettings, testCore().files, testCore().run, testCore().editSession, testCore().midi, testCore().commands, testCore().notices)->runMenuCommand("HelpAbout");
-    ASSERT_NE(AboutBox::existing(), nullptr);
-    EXPECT_TRUE(AboutBox::existing()->isVisible());
-    EXPECT_EQ(AboutBox::existing()->windowModality(), Qt::ApplicationModal);
+    testWindows().bankManager.instance().runMenuCommand("HelpAbout");
+    ASSERT_NE(testWindows().about.get(), nullptr);
+    EXPECT_TRUE(testWindows().about.get()->isVisible());
+    EXPECT_EQ(testWindows().about.get()->windowModality(), Qt::ApplicationModal);
 
-    EXPECT_TRUE(EditorWindow::existing()->runMenuCommand("FilePreferences"));
-    ASSERT_NE(PreferencesWindow::existing(), nullptr);
-    EXPECT_TRUE(PreferencesWindow::existing()->isVisible());
+    EXPECT_TRUE(testWindows().editor.get()->runMenuCommand("FilePreferences"));
+    ASSERT_NE(testWindows().preferences.get(), nullptr);
+    EXPECT_TRUE(testWindows().preferences.get()->isVisible());
 }
 
 TEST_F(AppShellTest, AnsweringNoKeepsRunningAndWritesNothing)
@@ -165,7 +164,7 @@ TEST_F(AppShellTest, AnsweringNoKeepsRunningAndWritesNothing)
     ASSERT_EQ(answers.seen().size(), 1);
     EXPECT_TRUE(answers.seen()[0].contains("Are you sure you want to exit?"));
     EXPECT_FALSE(testCore().run.quitting());
-    EXPECT_TRUE(AppShell::mainWindow()->isVisible());
+    EXPECT_TRUE(AppShell::mainWindow(testCore())->isVisible());
     for (const char* name : {"vir2k.dat", "vir2factory.dat", "vir2pro.ini"})
         EXPECT_FALSE(QFileInfo::exists(appPath(name))) << name;
 }
@@ -216,7 +215,7 @@ TEST_F(AppShellTest, AddSnapshotStoresTheEditBufferFromMenuAndShortcut)
 {
     const Snapshots& snapshots = testCore().snapshots;
     start();
-    EditorWindow* w = EditorWindow::existing();
+    EditorWindow* w = testWindows().editor.get();
     QAction* add = w->menuAction(QStringLiteral("SnapShotAddSnapshot"));
     ASSERT_TRUE(add);
     ASSERT_TRUE(add->isEnabled());
@@ -241,11 +240,11 @@ TEST_F(AppShellTest, AddSnapshotStoresTheEditBufferFromMenuAndShortcut)
 TEST_F(AppShellTest, VoiceBringsTheMainWindowBack)
 {
     start();
-    AppShell::mainWindow()->hide();
+    AppShell::mainWindow(testCore())->hide();
     // The "Voice" item of the application's menu bar.
-    ApplicationMenuBar bar;
+    ApplicationMenuBar bar(testCore().commands);
     bar.voiceItem->trigger();
-    EXPECT_TRUE(AppShell::mainWindow()->isVisible());
+    EXPECT_TRUE(AppShell::mainWindow(testCore())->isVisible());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "ui/TestWindows.h"
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "TestLibrary.h"
@@ -57,14 +58,13 @@ protected:
         hooks.midiStartUp = [this] { midiStarted = startMidiOnJackWithInstrument(simClient); };
         AppShell::startUp(testCore(), hooks);
         ASSERT_TRUE(midiStarted);
-        window = EditorWindow::existing();
+        window = testWindows().editor.get();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window, GenerousWaitMs));
     }
     void TearDown() override
     {
         if (simClient.isEmpty())
             return;
-        AppShell::shutDownForTests();
         stopMidiOnJack();
     }
 
@@ -141,7 +141,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
         for (int i = 0; i < 20; ++i)
             answers.clickButton("&OK"); // a lost reply: the retry question, answered as often as it comes
         runMenu("ReceiveBankProgramBankU1");
-        QPointer<BankReceiveWindow> receiving = BankReceiveWindow::existing();
+        QPointer<BankReceiveWindow> receiving = testWindows().bankReceive.get();
         ASSERT_TRUE(receiving);
         answers.driveItself(receiving);
         QTest::mouseClick(receiving->startButton(), Qt::LeftButton);
@@ -193,7 +193,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     auto* genetics = qobject_cast<GeneticsPane*>(window->generatorPane());
     ASSERT_TRUE(genetics && genetics->isVisible());
     QTest::mouseClick(genetics->filters->addToLibraryButton, Qt::LeftButton);
-    AddToLibraryDialog* adding = AddToLibraryDialog::existing();
+    AddToLibraryDialog* adding = testWindows().addToLibrary.get();
     ASSERT_TRUE(adding);
     adding->nameEdit->clear();
     adding->nameEdit->insert(QStringLiteral("Session Library"));

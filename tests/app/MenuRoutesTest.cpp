@@ -1,4 +1,5 @@
 #include "CommandSpy.h"
+#include "ui/TestWindows.h"
 #include "FreshCore.h"
 #include "params/ParameterEntries.h"
 #include "WholeAppFixture.h"
@@ -174,7 +175,7 @@ protected:
         reached.clear();
         urls.opened.clear();
 
-        const int mode = DisplayModes::displayType(), page = testCore().parameters.shownPage;
+        const int mode = window->displayMode, page = testCore().parameters.shownPage;
         const int copies = testCore().editSession.clipboards().programCount, snaps = testCore().snapshots.count;
         const bool arp = testCore().editSession.clipboards().groupCopied[14], seq = testCore().editSession.clipboards().sequencer != nullptr;
         const bool editorShown = window->isVisible();
@@ -204,8 +205,8 @@ protected:
         midi.flush();
         for (const QByteArray& m : midi.sent())
             got << QStringLiteral("sent:%1/%2").arg(QString::fromLatin1(m.left(4).toHex())).arg(m.size());
-        if (DisplayModes::displayType() != mode || testCore().parameters.shownPage != page)
-            got << QStringLiteral("mode %1 page %2").arg(DisplayModes::displayType()).arg(testCore().parameters.shownPage);
+        if (window->displayMode != mode || testCore().parameters.shownPage != page)
+            got << QStringLiteral("mode %1 page %2").arg(window->displayMode).arg(testCore().parameters.shownPage);
         if (testCore().editSession.clipboards().programCount != copies)
             got << QStringLiteral("copies %1").arg(testCore().editSession.clipboards().programCount);
         if (!arp && testCore().editSession.clipboards().groupCopied[14])
@@ -377,8 +378,7 @@ TEST_F(MenuRoutesTest, TheApplicationMenuBarBringsTheEditorBack)
 {
     if (ApplicationMenuBar::platformHasApplicationMenuBar())
         GTEST_SKIP() << "the application's bar is the platform's own here";
-    AppShell::showPreferences(testCore().settings, testCore().notices);
-    PreferencesWindow* prefs = PreferencesWindow::existing();
+    PreferencesWindow* prefs = &testWindows().preferences.showInstance();
     ASSERT_TRUE(prefs);
     auto* bar = prefs->findChild<ApplicationMenuBar*>();
     ASSERT_TRUE(bar);
@@ -398,11 +398,11 @@ TEST_F(MenuRoutesTest, WithoutABrowserEveryHelpItemSaysWhereThePageIs)
         QString where;
     } items[] = {
         {"Help On Line", [this] { window->menuAction(QStringLiteral("HelpOnLine"))->trigger(); }, help},
-        {"Vir 2 Help", [] { BankManagerWindow::instance(testCore().library, testCore().settings, testCore().generator, testCore().globalSettings, testCore().files, testCore().run, testCore().editSession, testCore().midi, testCore().commands, testCore().notices)->runMenuCommand(QStringLiteral("HelpVir2Help")); }, help},
+        {"Vir 2 Help", [] { testWindows().bankManager.instance().runMenuCommand(QStringLiteral("HelpVir2Help")); }, help},
         {"the about box's link",
          [] {
-             AboutBox::showWindow(testCore().pages, false);
-             QTest::mousePress(AboutBox::existing()->pageLink, Qt::LeftButton);
+             AboutBox::showWindow(testWindows().about, false);
+             QTest::mousePress(testWindows().about.get()->pageLink, Qt::LeftButton);
          },
          where(AboutBox::projectPage())},
     };
@@ -414,7 +414,6 @@ TEST_F(MenuRoutesTest, WithoutABrowserEveryHelpItemSaysWhereThePageIs)
         EXPECT_TRUE(boxes[0].contains(QLatin1String("could be started"))) << item.name;
         EXPECT_TRUE(got.filter(QRegularExpression(QStringLiteral("^url "))).isEmpty()) << item.name;
     }
-    delete AboutBox::existing();
 }
 
 // The V-Piano opens centred the first time; later, open or hidden by its close box, it comes to
@@ -422,7 +421,7 @@ TEST_F(MenuRoutesTest, WithoutABrowserEveryHelpItemSaysWhereThePageIs)
 TEST_F(MenuRoutesTest, PianoOpensCentredOnceAndThenWhereItWasLeft)
 {
     window->runMenuCommand(QStringLiteral("OptionsPiano"));
-    OnScreenPiano* piano = OnScreenPiano::existing();
+    OnScreenPiano* piano = testWindows().piano.get();
     ASSERT_TRUE(piano && QTest::qWaitForWindowExposed(piano, GenerousWaitMs));
     const QRect centred = piano->geometry();
     const QRect left(centred.topLeft() + QPoint(40, 30), QSize(centred.width() - 100, centred.height()));
@@ -432,7 +431,7 @@ TEST_F(MenuRoutesTest, PianoOpensCentredOnceAndThenWhereItWasLeft)
     piano->close();
     ASSERT_FALSE(piano->isVisible());
     window->runMenuCommand(QStringLiteral("OptionsPiano"));
-    EXPECT_EQ(OnScreenPiano::existing(), piano);
+    EXPECT_EQ(testWindows().piano.get(), piano);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(piano, GenerousWaitMs));
     EXPECT_EQ(piano->geometry(), left) << "hidden by its close box: back where it was left";
 }
@@ -458,7 +457,7 @@ TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
         r.chooseInMenu = item;
         return r;
     };
-    const auto bankPaneUp = [](MenuRoutesTest&) { DisplayModes::switchDisplayMode(DisplayModes::BankMode); };
+    const auto bankPaneUp = [](MenuRoutesTest& t) { DisplayModes::switchDisplayMode(*t.window, DisplayModes::BankMode); };
     const QString writeQuestion = QStringLiteral("modal QuestionDialog ") + ProgramCommands::writeReplaceQuestion(1, 3, 3);
     const auto withCopy = [bankPaneUp](MenuRoutesTest& t) {
         bankPaneUp(t);

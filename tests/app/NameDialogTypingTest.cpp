@@ -1,4 +1,5 @@
 #include "FreshCore.h"
+#include "ui/TestWindows.h"
 #include "Settle.h"
 #include "TestLibrary.h"
 #include "WholeAppFixture.h"
@@ -160,14 +161,14 @@ public:
     static QPoint clickSnapshotName(int n)
     {
         testCore().commands.snapshotWindow();
-        ProgramListGrid* list = SnapshotWindow::existing()->snapshotGrid;
-        front(SnapshotWindow::existing());
+        ProgramListGrid* list = testWindows().snapshots.get()->snapshotGrid;
+        front(testWindows().snapshots.get());
         const QPoint at = list->visualItemRect(list->item(n, 1)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         return at;
     }
 
-    static QWidget* snapshotList() { return SnapshotWindow::existing()->snapshotGrid->viewport(); }
+    static QWidget* snapshotList() { return testWindows().snapshots.get()->snapshotGrid->viewport(); }
 
     // What the instrument took since the last call, the start of each message, its edit-buffer
     // requests aside (the main window asks whenever it comes to the front).
@@ -210,7 +211,7 @@ TEST_F(NameDialogs, ANameTypedAtOnceIsTheNameStored)
     const NameDialogCase cases[] = {
         {"Edit > Rename Program, the edit buffer", {},
          [](NameDialogs& t) {
-             DisplayModes::switchDisplayMode(DisplayModes::EditorMode);
+             DisplayModes::switchDisplayMode(*t.window, DisplayModes::EditorMode);
              front(t.window);
              t.window->runMenuCommand(QStringLiteral("EditRenameProgram"));
          },
@@ -219,7 +220,7 @@ TEST_F(NameDialogs, ANameTypedAtOnceIsTheNameStored)
          [&edit] { return dumpStart(SimulatedInstrument::editBufferDump(edit.record())); }},
         {"Edit > Rename Program, a slot of the bank pane", {},
          [](NameDialogs& t) {
-             DisplayModes::switchDisplayMode(DisplayModes::BankMode);
+             DisplayModes::switchDisplayMode(*t.window, DisplayModes::BankMode);
              front(t.window);
              t.window->runMenuCommand(QStringLiteral("EditRenameProgram"));
          },
@@ -237,7 +238,7 @@ TEST_F(NameDialogs, ANameTypedAtOnceIsTheNameStored)
         {"bank manager, Librarian > Rename Program", {},
          [](NameDialogs& t) {
              testCore().commands.bankManager();
-             BankManagerWindow* w = BankManagerWindow::existing();
+             BankManagerWindow* w = testWindows().bankManager.get();
              w->showCategoryFromTop(2);
              front(w);
              w->libraryGrid->setCurrentItem(w->libraryGrid->topLevelItem(1));
@@ -265,13 +266,13 @@ TEST_F(NameDialogs, ANameTypedAtOnceIsTheNameStored)
          [] { return testCore().snapshots.programs[2]->nameBytes(); }, [] { return std::string(); }},
         {"generator, Add to Lib", {},
          [](NameDialogs& t) {
-             DisplayModes::switchDisplayMode(DisplayModes::GeneratorMode);
+             DisplayModes::switchDisplayMode(*t.window, DisplayModes::GeneratorMode);
              front(t.window);
              for (GenerationFilters* filters : t.window->findChildren<GenerationFilters*>())
                  if (filters->isVisible())
                      QTest::mouseClick(filters->addToLibraryButton, Qt::LeftButton);
          },
-         [] { return AddToLibraryDialog::existing(); },
+         [] { return testWindows().addToLibrary.get(); },
          [&edit] {
              const ProgramPtr added = testLibrary().programAt(edit.category(), testLibrary().count(edit.category()) - 1);
              return added ? added->nameBytes() : QByteArray();
@@ -336,7 +337,7 @@ TEST_F(NameDialogs, KeysANameFieldLeavesPlayNoNote)
     EXPECT_FALSE(noteOns());
 
     QTest::keyClick(field, Qt::Key_Escape);
-    QWidget* list = SnapshotWindow::existing()->snapshotGrid;
+    QWidget* list = testWindows().snapshots.get()->snapshotGrid;
     ASSERT_EQ(QApplication::focusWidget(), list);
     for (const char key : {'s', 'h', 'n'})
         QTest::keyClick(list, key, Qt::ControlModifier);

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "ui/TestWindows.h"
 #include "Waits.h"
 
 #include "app/ui/AppShell.h"
@@ -21,18 +22,12 @@ namespace {
 class PreferencesWindowTest : public AppTest {
 protected:
     PreferencesWindowTest() { settings = Settings(); }
-    ~PreferencesWindowTest() override
-    {
-        if (PreferencesWindow* w = PreferencesWindow::existing())
-            delete w;
-    }
 
     Settings& settings = testCore().settings;
 
     PreferencesWindow* open()
     {
-        PreferencesWindow::showWindow(settings, testCore().notices);
-        PreferencesWindow* w = PreferencesWindow::existing();
+        PreferencesWindow* w = &testWindows().preferences.showInstance();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
         return w;
     }
@@ -115,7 +110,7 @@ TEST_F(PreferencesWindowTest, ChoicesTakeEffectAtOnceAndClosingWritesTheFile)
 
         QTest::mouseClick(w->closeButton, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(PreferencesWindow::existing(), nullptr); // closing destroys it
+        EXPECT_EQ(testWindows().preferences.get(), nullptr); // closing destroys it
         const QStringList lines = linesOf(readFile(PreferencesFile::path()));
         ASSERT_EQ(lines.size(), 27);
         EXPECT_EQ(lines.mid(0, 6), (QStringList{"a", "b", "c", "d", "e", "f"}));
@@ -173,7 +168,6 @@ TEST_F(PreferencesWindowTest, ApplicationMenuBarBringsTheMainWindowBack)
     editor->hide();
     bar->voiceItem->trigger();
     EXPECT_TRUE(editor->isVisible());
-    EditorWindow::destroyInstance();
 }
 
 } // namespace

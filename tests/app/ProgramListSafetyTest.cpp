@@ -1,4 +1,5 @@
 #include "TestPhantoms.h"
+#include "ui/TestWindows.h"
 #include "FreshCore.h"
 #include "TestLibrary.h"
 #include "WholeAppFixture.h"
@@ -126,7 +127,7 @@ public:
     static ListView bankManagerBankGrid(bool useLoadedData)
     {
         testCore().commands.bankManager();
-        BankManagerWindow* w = BankManagerWindow::existing();
+        BankManagerWindow* w = testWindows().bankManager.get();
         w->useLoadedData->on = useLoadedData;
         front(w);
         const EditSession::Applying quiet(testCore().editSession, Origin::Stored); // the row the activation chose is not a click
@@ -137,7 +138,7 @@ public:
     static ListView libraryGrid()
     {
         testCore().commands.bankManager();
-        BankManagerWindow* w = BankManagerWindow::existing();
+        BankManagerWindow* w = testWindows().bankManager.get();
         testLibrary().clearCategory(2);
         for (int i = 0; i < 6; ++i)
             testLibrary().addQuietly(*testCore().editSession.bankImage().slot(0, i), 2);
@@ -148,7 +149,7 @@ public:
     }
     static ProgramBrowserStrip* browserPane(ProgramListSafety& t)
     {
-        DisplayModes::switchDisplayMode(DisplayModes::BankMode);
+        DisplayModes::switchDisplayMode(*t.window, DisplayModes::BankMode);
         front(t.window);
         return qobject_cast<ProgramBrowserStrip*>(t.window->programBrowser);
     }
@@ -165,7 +166,7 @@ public:
     static ListView phantomGrid()
     {
         testCore().commands.phantomBanks();
-        PhantomBankWindow* w = PhantomBankWindow::existing();
+        PhantomBankWindow* w = testWindows().phantomBanks.get();
         for (int slot = 0; slot < 6; ++slot) {
             testPhantoms().setProgram(0, slot, testCore().editSession.bankImage().slot(1, slot));
             w->showSlotRow(0, slot);
@@ -179,8 +180,8 @@ public:
         for (int i = 0; i < 6; ++i)
             testCore().snapshots.add(*testCore().editSession.bankImage().slot(2, i));
         testCore().commands.snapshotWindow();
-        front(SnapshotWindow::existing());
-        return itemView(SnapshotWindow::existing()->snapshotGrid);
+        front(testWindows().snapshots.get());
+        return itemView(testWindows().snapshots.get()->snapshotGrid);
     }
 
     // Hides every window but the editor's (and open menus), and stops the editor's own request.
@@ -217,14 +218,14 @@ bool menuActsOnSelection(const GridCase& c) { return c.hasMenu && c.clickSelects
 TEST_F(ProgramListSafety, RightClickSendsNothingAndPointsOnlyTheMenuInEveryProgramList)
 {
     const auto generator = [](ProgramListSafety& t) {
-        DisplayModes::switchDisplayMode(DisplayModes::GeneratorMode);
+        DisplayModes::switchDisplayMode(*t.window, DisplayModes::GeneratorMode);
         front(t.window);
         GeneticsPane* panel = t.window->findChild<GeneticsPane*>();
         panel->autoAudition->setChecked(true);
         return panel;
     };
     const auto morpher = [](ProgramListSafety& t, bool a) {
-        DisplayModes::switchDisplayMode(DisplayModes::MorpherMode);
+        DisplayModes::switchDisplayMode(*t.window, DisplayModes::MorpherMode);
         front(t.window);
         MorpherPane* panel = t.window->findChild<MorpherPane*>();
         (a ? panel->selectorsA : panel->selectorsB)[0]->click();
@@ -265,8 +266,7 @@ TEST_F(ProgramListSafety, RightClickSendsNothingAndPointsOnlyTheMenuInEveryProgr
         {"sequencer templates, sent when chosen",
          [](ProgramListSafety&) {
              TemplateLibrary::addBank(testCore().templates, testCore().editSession, TemplateLibrary::Kind::Sequencer, 0);
-             SequencerTemplateWindow* w = SequencerTemplateWindow::instance(testCore().templates, testCore().editSession, testCore().notices,
-                                                    testCore().commands, testCore().quitSaves);
+             SequencerTemplateWindow* w = &testWindows().sequencerTemplates.instance();
              w->autoSend = true;
              w->refresh();
              front(w);
@@ -276,7 +276,7 @@ TEST_F(ProgramListSafety, RightClickSendsNothingAndPointsOnlyTheMenuInEveryProgr
         {"patch maker, program picker",
          [](ProgramListSafety&) {
              testCore().commands.patchMaker();
-             PatchMaker* w = PatchMaker::existing();
+             PatchMaker* w = testWindows().patchMaker.get();
              front(w);
              SourceSlotPicker* picker = w->picker(0);
              picker->selectSlot(0, 1);
@@ -477,7 +477,7 @@ TEST_F(ProgramListSafety, LibraryDeleteAndCutAskAndRemoveTheRowPointedAt)
 TEST_F(ProgramListSafety, ControlClickIsAContextualClick)
 {
     testCore().commands.bankManager();
-    BankManagerWindow* w = BankManagerWindow::existing();
+    BankManagerWindow* w = testWindows().bankManager.get();
     front(w);
     const ListView list = itemView(w->bankGrid);
     QTest::mouseClick(list.clicked, Qt::LeftButton, Qt::NoModifier, list.rowAt(1));
@@ -544,7 +544,7 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
     ASSERT_GE(factory.size(), DataFiles::BankBytes);
     // Row U2 P 04 of the program browser's bank grid, right-clicked.
     const auto browserRow = [](ProgramListSafety& t) {
-        DisplayModes::switchDisplayMode(DisplayModes::BankMode);
+        DisplayModes::switchDisplayMode(*t.window, DisplayModes::BankMode);
         front(t.window);
         const ListView list = canvasList(qobject_cast<ProgramBrowserStrip*>(t.window->programBrowser)->bankGrids->bankGrid(1));
         rightClick(list.clicked, list.rowAt(3));
@@ -552,7 +552,7 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
     // The bank manager in front with U2 on show and its row P 04 selected.
     const auto bankManager = [] {
         testCore().commands.bankManager();
-        BankManagerWindow* w = BankManagerWindow::existing();
+        BankManagerWindow* w = testWindows().bankManager.get();
         w->bankButtonPressed(1);
         front(w);
         const EditSession::Applying quiet(testCore().editSession, Origin::Stored);
@@ -562,7 +562,7 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
     const ReplaceCase cases[] = {
         {"Edit > Paste Program with the bank pane up", {},
          [](ProgramListSafety& t) {
-             DisplayModes::switchDisplayMode(DisplayModes::BankMode);
+             DisplayModes::switchDisplayMode(*t.window, DisplayModes::BankMode);
              testCore().editSession.flags().currentBank = 1;
              testCore().editSession.flags().currentProgram = 3;
              t.window->runMenuCommand(QStringLiteral("EditPasteProgram"));

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "ui/TestWindows.h"
 #include "FreshCore.h"
 #include "Waits.h"
 
@@ -33,6 +34,7 @@ protected:
         qputenv("VIR2_MIDI_BACKEND", "memory");
         // The run's own session, as the application builds it.
         Core core;
+        running_ = &core;
         QTimer::singleShot(0, qApp, [this, &core, whileRunning] {
             // The shell installs its own message box; tests keep recording instead.
             core.notices.setTarget(&notice);
@@ -44,21 +46,25 @@ protected:
         QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(LoopNeverEnded); });
         watchdog.start(watchdogMs);
         const int code = AppShell::run(*qApp, core);
-        // The windows go before the session they were built on, as at a real quit (where they
-        // are never taken apart at all).
+        // The windows go with the session they were built on, as the run's Core goes.
         stillOpen = visibleWindows();
-        AppShell::shutDownForTests();
+        running_ = nullptr;
         return code;
     }
 
+    // The windows of the run's session while it runs.
+    ShellWindows& windows() { return ShellWindows::of(*running_); }
+
     // The windows still shown when the last run's event loop ended.
     QStringList stillOpen;
+    // The session of the run under way.
+    Core* running_ = nullptr;
 
     // A menu item of the editor, chosen as the user would.
-    static void runMenu(const QString& name)
+    void runMenu(const QString& name)
     {
-        ASSERT_TRUE(EditorWindow::exists());
-        QAction* item = EditorWindow::existing()->menuAction(name);
+        ASSERT_TRUE((windows().editor.get() != nullptr));
+        QAction* item = windows().editor.get()->menuAction(name);
         ASSERT_TRUE(item) << qPrintable(name);
         item->trigger();
     }
@@ -103,10 +109,10 @@ TEST_F(QuitTest, AConfirmedQuitEndsTheRunWhateverIsOpen)
             for (const QString& m : c.menus)
                 runMenu(m);
             if (phantom)
-                PhantomBankWindow::existing()->phantoms().recordPath(bankFile, 4);
+                windows().phantomBanks.get()->phantoms().recordPath(bankFile, 4);
             // A save added to the run's quit saves (the editor window was handed them).
-            ASSERT_TRUE(EditorWindow::existing()->quitSaves());
-            EditorWindow::existing()->quitSaves()->add("probe", [&quitSaves](QString*) { return ++quitSaves > 0; });
+            ASSERT_TRUE(windows().editor.get()->quitSaves());
+            windows().editor.get()->quitSaves()->add("probe", [&quitSaves](QString*) { return ++quitSaves > 0; });
             openAtQuit = visibleWindows();
             ASSERT_EQ(openAtQuit.size(), c.menus.size() + 1);
             answers.clickButton("&Yes");
@@ -158,7 +164,7 @@ TEST_F(QuitTest, AFileSizeLimitAtQuitIsToldAndAskedAbout)
     ModalAnswerer answers;
     const int code = runApplication([&] {
         runMenu("FilePhantomBanks");
-        PhantomBankWindow::existing()->phantoms().recordPath(appPath("phantom bank.p_2b"), 0);
+        windows().phantomBanks.get()->phantoms().recordPath(appPath("phantom bank.p_2b"), 0);
         rlimit limit = saved;
         limit.rlim_cur = 0;
         setrlimit(RLIMIT_FSIZE, &limit);

@@ -1,4 +1,5 @@
 #include "TestPhantoms.h"
+#include "ui/TestWindows.h"
 #include "FreshCore.h"
 #include "TestLibrary.h"
 #include "WholeAppFixture.h"
@@ -267,7 +268,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
     };
     const auto pane = [](CommandTargets::DisplayMode mode) {
         return [mode](EditorWindow* x) -> QWidget* {
-            DisplayModes::switchDisplayMode(mode);
+            DisplayModes::switchDisplayMode(*x, mode);
             return x;
         };
     };
@@ -291,7 +292,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
         {"editor banks", pane(DisplayModes::BankMode)},
         {"editor morpher", pane(DisplayModes::MorpherMode)},
         {"editor genetics", [](EditorWindow* x) -> QWidget* {
-             DisplayModes::switchDisplayMode(DisplayModes::GeneratorMode);
+             DisplayModes::switchDisplayMode(*x, DisplayModes::GeneratorMode);
              auto* g = dynamic_cast<GeneticsPane*>(x->builtGeneratorPane());
              EXPECT_NE(g, nullptr);
              if (g) { // offspring of two long-named parents, and one of them kept at the top
@@ -308,7 +309,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
         {"midi setup", target(&CommandRegistry::midiSetup, "MidiSetupWindow")},
         {"global settings", target(&CommandRegistry::globalSettings, "GlobalSettingsWindow")},
         {"global settings, a change not sent", [](EditorWindow*) -> QWidget* {
-             GlobalSettingsWindow* w = GlobalSettingsWindow::showWindow(testCore().globalSettings);
+             GlobalSettingsWindow* w = &testWindows().globals.showSettingsWindow();
              w->choiceChanged(6, 1); // its status line tells what was not sent
              return w;
          }},
@@ -319,38 +320,38 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
         {"xy pad", target(&CommandRegistry::xyPad, "XyPadWindow")},
         {"preferences", target(&CommandRegistry::preferences, "PreferencesWindow")},
         {"about", opened([] { testCore().commands.aboutBox(Qt::NonModal); }, "AboutBox")},
-        {"global panel", [](EditorWindow*) -> QWidget* { return GlobalPanelWindow::instance(testCore().globalSettings, testCore().settings); }},
+        {"global panel", [](EditorWindow*) -> QWidget* { return &testWindows().globals.panelWindow.instance(); }},
         {"add to library", [](EditorWindow*) -> QWidget* {
              Program p;
              p.initialise();
-             AddToLibraryDialog::showFor(testLibrary(), testCore().editSession, testCore().notices, p);
-             return AddToLibraryDialog::existing();
+             AddToLibraryDialog::showFor(testWindows().addToLibrary, p);
+             return testWindows().addToLibrary.get();
          }},
         {"receive", [](EditorWindow*) -> QWidget* {
              testCore().commands.receiveWindow(TransferKind::UserBank1);
-             return BankReceiveWindow::existing();
+             return testWindows().bankReceive.get();
          }},
         {"transmit", [](EditorWindow*) -> QWidget* {
-             BankTransmitWindow::showWindow(testCore().midi, testCore().editSession);
-             return BankTransmitWindow::existing();
+             BankTransmitWindow::showWindow(testWindows().bankTransmit);
+             return testWindows().bankTransmit.get();
          }},
         {"bank loader", [](EditorWindow*) -> QWidget* {
-             BankLoaderWindow::loadSysexFile(testCore().midi, testCore().editSession, testCore().notices,
-                                                    DataFiles::allBanksSysex(testCore().editSession));
-             return BankLoaderWindow::existing();
+             BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices,
+                                             DataFiles::allBanksSysex(testCore().editSession));
+             return testWindows().bankLoader.get();
          }},
         {"os update sender", [](EditorWindow*) -> QWidget* {
              return new OsUpdateWindow(testCore().midi, testCore().editSession, testCore().notices,
                                        QStringLiteral("Vir2 OS 1.2.0.syx"), bytesFromHex("F0 01 2C 7F F7"));
          }},
         {"transfer status", [](EditorWindow* x) -> QWidget* {
-             WriteProgressWindow* w = WriteProgressWindow::instance(x);
+             WriteProgressWindow* w = WriteProgressWindow::open(testWindows().writeProgress, x);
              w->textLabel()->setText(QStringLiteral("Transmitting..."));
              return w;
          }},
         {"piano status", [](EditorWindow*) -> QWidget* {
-             PianoStatusWindow::showStatus(testCore().midi, QStringLiteral("Octave: 3"));
-             return PianoStatusWindow::existing();
+             PianoStatusWindow::showStatus(testWindows().pianoStatus, QStringLiteral("Octave: 3"));
+             return testWindows().pianoStatus.get();
          }},
         {"write program", target(&CommandRegistry::writeDialog, "WriteProgramDialog"), true},
         {"rename", opened([] { testCore().commands.renameDialog(0, 0); }, "RenameDialog"), true},

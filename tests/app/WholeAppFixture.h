@@ -1,5 +1,6 @@
 #pragma once
 #include "AppFixture.h"
+#include "ui/TestWindows.h"
 #include "FreshCore.h"
 #include "Waits.h"
 #include "app/ui/AppShell.h"
@@ -7,12 +8,10 @@
 
 #include <QTest>
 
-// The whole application as the editor starts it, on the in-memory MIDI link; its windows are
-// closed again when the test ends.
+// The whole application as the editor starts it, on the in-memory MIDI link; its windows go with
+// the test's session.
 class ShellTest : public AppTest {
 protected:
-    ~ShellTest() override { AppShell::shutDownForTests(); }
-
     // Starts the shell and waits for the first edit-buffer request, which ends the splash: from
     // then on the window is quiet.
     EditorWindow* startShell()
@@ -22,7 +21,7 @@ protected:
         AppShell::startUp(testCore(), hooks);
         const QByteArray request = bytesFromHex("F0012C06F7");
         EXPECT_TRUE(QTest::qWaitFor([&] { midi.flush(); return midi.sent().contains(request); }, GenerousWaitMs));
-        return EditorWindow::existing();
+        return testWindows().editor.get();
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "FreshCore.h"
+#include "ui/TestWindows.h"
 #include "commands/CommandTargets.h"
 #include "commands/ProgramCommands.h"
 #include "banks/ui/BankManagerWindow.h"
@@ -55,19 +56,20 @@ public:
     int answer = Cancel;
 };
 
-// A fresh run on an empty application folder with the bank manager's commands registered;
-// the window is destroyed afterwards.
+// A fresh run on an empty application folder with the bank manager's commands registered; the
+// window goes with the session's windows.
 class BankManagerTest : public ::testing::Test {
 protected:
     BankManagerTest()
     {
         QDir(platform::appFolder()).removeRecursively();
         testCore().notices.setTarget(&notice);
-        BankManagerWindow::registerCommands(testLibrary(), testCore().settings, testCore().generator, testCore().globalSettings, testCore().files, testCore().run, testCore().editSession, testCore().midi, testCore().commands, testCore().notices, testCore().quitSaves);
+        BankManagerWindow::registerCommands(testWindows().bankManager, testWindows().writeProgram, testLibrary(),
+                                            testCore().files, testCore().editSession, testCore().commands,
+                                            testCore().quitSaves);
     }
     ~BankManagerTest() override
     {
-        BankManagerWindow::destroyInstance();
         testCore().notices.setTarget(nullptr);
         QDir(platform::appFolder()).removeRecursively();
     }
@@ -76,7 +78,7 @@ protected:
     static BankManagerWindow* open()
     {
         testCore().commands.bankManager();
-        return BankManagerWindow::existing();
+        return testWindows().bankManager.get();
     }
 
     RecordingNotice notice;

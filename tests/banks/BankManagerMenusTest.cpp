@@ -1,4 +1,6 @@
 #include "TestLibrary.h"
+#include "ui/TestWindows.h"
+#include "instrumentsettings/ui/GlobalPanelWindow.h"
 #include "BankManagerOpsFixture.h"
 #include "CommandSpy.h"
 #include "FreshCore.h"
@@ -67,7 +69,6 @@ protected:
         commands.saveBankDialog.setHandler([this](int, const QString&) { return saveSucceeds; });
         CommandSpy::watch(commands, record, CommandSpy::Handlers::Keep, {Target::SaveLibraryDialog, Target::SaveBankDialog});
     }
-    ~BankManagerCommands() override { delete WriteProgressWindow::existing(); }
 
     // Every queued dump out, and the instrument's pause after the last one over.
     void drain()
@@ -237,9 +238,11 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
         {"MidiSetup", {}, {}, [this] { EXPECT_EQ(count(Target::MidiSetup), 1); }},
         {"MidiGlobalSettings", {}, {},
          [] {
-             ASSERT_NE(GlobalSettingsWindow::existing(), nullptr);
-             EXPECT_TRUE(GlobalSettingsWindow::existing()->isVisible());
-             GlobalSettingsWindows::uninstall();
+             ASSERT_NE(testWindows().globals.settingsWindow.get(), nullptr);
+             EXPECT_TRUE(testWindows().globals.settingsWindow.get()->isVisible());
+             // Closed again, as the user closes them, before the next item.
+             testWindows().globals.panelWindow.get()->close();
+             testWindows().globals.settingsWindow.get()->close();
          }},
         {"MidiReceiveBank", {}, {}, reachedWith(Target::ReceiveWindow, {"UserBank1"})},
         {"MidiTransmitBank", {}, {},
@@ -258,10 +261,10 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
         {"HelpVir2Help", {}, {}, [this] { EXPECT_EQ(count(Target::HelpPage), 1); }},
         {"HelpAbout", {}, {},
          [] {
-             ASSERT_NE(AboutBox::existing(), nullptr);
-             EXPECT_TRUE(AboutBox::existing()->isVisible());
-             EXPECT_EQ(AboutBox::existing()->windowModality(), Qt::ApplicationModal);
-             delete AboutBox::existing();
+             ASSERT_NE(testWindows().about.get(), nullptr);
+             EXPECT_TRUE(testWindows().about.get()->isVisible());
+             EXPECT_EQ(testWindows().about.get()->windowModality(), Qt::ApplicationModal);
+             testWindows().about.get()->close(); // it would keep the other windows from the next item
          }},
         {"HelpUpdater", {}, {}, [this] { EXPECT_EQ(count(Target::OsUpdateWindow), 1); }},
     };
@@ -433,14 +436,14 @@ TEST_F(BankManagerCommands, StatusWindowShowsWhileARunIsWritten)
         answers.clickButton("&OK");
         w->pasteToBank();
     }
-    ASSERT_NE(WriteProgressWindow::existing(), nullptr);
-    EXPECT_TRUE(WriteProgressWindow::existing()->isVisible());
-    EXPECT_EQ(WriteProgressWindow::existing()->textLabel()->text(), "Transmitting... U1 P 23  " + name(22));
+    ASSERT_NE(testWindows().writeProgress.get(), nullptr);
+    EXPECT_TRUE(testWindows().writeProgress.get()->isVisible());
+    EXPECT_EQ(testWindows().writeProgress.get()->textLabel()->text(), "Transmitting... U1 P 23  " + name(22));
     EXPECT_EQ(name(22).size(), 20) << "the name as stored, not trimmed";
     // While the later dumps wait their turn, the window names the one that went out.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return WriteProgressWindow::existing()->textLabel()->text() == "Transmitting... U1 P 21  " + name(20); }, GenerousWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return testWindows().writeProgress.get()->textLabel()->text() == "Transmitting... U1 P 21  " + name(20); }, GenerousWaitMs));
     drain();
-    ASSERT_TRUE(QTest::qWaitFor([] { return WriteProgressWindow::existing() == nullptr; }, GenerousWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([] { return testWindows().writeProgress.get() == nullptr; }, GenerousWaitMs));
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(sim.banks[0][std::size_t(20 + k)], slotRecord(0, 1 + k));
 
@@ -475,7 +478,7 @@ TEST_F(BankManagerCommands, StatusWindowShowsWhileARunIsWritten)
         answers.clickButton(c.answer);
         c.run();
         EXPECT_TRUE(answers.allAnswered());
-        EXPECT_EQ(WriteProgressWindow::existing(), nullptr);
+        EXPECT_EQ(testWindows().writeProgress.get(), nullptr);
         drain();
     }
 
@@ -488,10 +491,10 @@ TEST_F(BankManagerCommands, StatusWindowShowsWhileARunIsWritten)
         answers.clickButton("&OK");
         w->dropOnBank("Lib Panel");
     }
-    ASSERT_NE(WriteProgressWindow::existing(), nullptr);
-    EXPECT_EQ(WriteProgressWindow::existing()->textLabel()->text(), "Transmitting... U1 P 53  " + name(52));
+    ASSERT_NE(testWindows().writeProgress.get(), nullptr);
+    EXPECT_EQ(testWindows().writeProgress.get()->textLabel()->text(), "Transmitting... U1 P 53  " + name(52));
     drain();
-    ASSERT_TRUE(QTest::qWaitFor([] { return WriteProgressWindow::existing() == nullptr; }, GenerousWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([] { return testWindows().writeProgress.get() == nullptr; }, GenerousWaitMs));
     EXPECT_EQ(sim.banks[0][52], libRecord(2));
 }
 

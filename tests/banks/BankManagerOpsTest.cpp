@@ -1,4 +1,5 @@
 #include "TestPhantoms.h"
+#include "ui/TestWindows.h"
 #include "FreshCore.h"
 #include "TestLibrary.h"
 #include "BankManagerOpsFixture.h"
@@ -17,6 +18,7 @@
 #include "instrumentsettings/ui/GlobalSettingsWindow.h"
 #include "instrumentsettings/ui/GlobalPanelWindow.h"
 #include "instrumentsettings/ui/GlobalSettingsWindows.h"
+#include "midi/ControllerNames.h"
 #include "model/ProgramList.h"
 #include "model/EditSession.h"
 #include "model/Library.h"
@@ -540,13 +542,13 @@ TEST_F(BankManagerRename, NamesAreStoredAsTheInstrumentShowsThem)
 
         // A phantom-bank program (renamed from the phantom-bank window): name and category, in
         // memory only; nothing is sent.
-        PhantomBankWindow::instance(testPhantoms(), testCore().generator, testCore().editSession, testCore().commands, testCore().notices, testCore().quitSaves);
+        PhantomBankWindow* phantomWindow = &testWindows().phantomBanks.instance();
         testPhantoms().setProgram(3, 7, programOf(record(70, 9, "Phan")));
         midi.clear();
         {
             ModalAnswerer answers;
             answerRename(answers, c.typed);
-            RenameDialog::runFor(testCore().editSession, *testPhantoms().programAt(3, 7), 3, 7, "PH");
+            RenameDialog::runFor(testCore().editSession, *testPhantoms().programAt(3, 7), 3, 7, "PH", phantomWindow);
             EXPECT_TRUE(answers.allAnswered());
         }
         midi.flush();
@@ -595,12 +597,15 @@ TEST_F(BankManagerRename, DialogShowsTheCategoryByContext)
 TEST_F(BankManagerRename, NothingIsRenamedWithoutAUsableSelectedSlotOrOnCancel)
 {
     // No selection, or an unusable slot: no dialog at all.
-    select(w->bankGrid, {});
-    w->renameBankSlot();
-    testCore().editSession.bankImage().setSlot(0, 30, programOf(QByteArray(10, 'x')));
-    select(w->bankGrid, {30});
-    w->renameBankSlot();
-    EXPECT_EQ(RenameDialog::existing(), nullptr);
+    {
+        ModalAnswerer none;
+        select(w->bankGrid, {});
+        w->renameBankSlot();
+        testCore().editSession.bankImage().setSlot(0, 30, programOf(QByteArray(10, 'x')));
+        select(w->bankGrid, {30});
+        w->renameBankSlot();
+        EXPECT_TRUE(none.seen().isEmpty()) << "no rename dialog";
+    }
 
     select(w->bankGrid, {31});
     midi.clear();
@@ -616,12 +621,12 @@ TEST_F(BankManagerRename, NothingIsRenamedWithoutAUsableSelectedSlotOrOnCancel)
 
     // A phantom slot that holds no usable program keeps its bytes through OK.
     const QByteArray broken(10, 'x');
-    PhantomBankWindow::instance(testPhantoms(), testCore().generator, testCore().editSession, testCore().commands, testCore().notices, testCore().quitSaves); // where a phantom-bank program is renamed
+    PhantomBankWindow* phantomWindow = &testWindows().phantomBanks.instance(); // where a phantom-bank program is renamed
     testPhantoms().setProgram(4, 2, programOf(broken));
     {
         ModalAnswerer answers;
         answerRename(answers, "Changed");
-        RenameDialog::runFor(testCore().editSession, Program(), 4, 2, "PH");
+        RenameDialog::runFor(testCore().editSession, Program(), 4, 2, "PH", phantomWindow);
     }
     EXPECT_EQ(testPhantoms().programAt(4, 2)->record(), broken);
 }
@@ -725,18 +730,17 @@ TEST_F(BankManagerMenu, ClearCategoryAndQuitItem)
     EXPECT_EQ(w->categoryCounts[8]->text(), "-");
     w->runMenuCommand("FileQuit");
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(BankManagerWindow::existing(), w);
+    EXPECT_EQ(testWindows().bankManager.get(), w);
 }
 
 TEST_F(BankManagerMenu, GlobalSettingsShowsBothWindowsWithThePanelInFront)
 {
-    ASSERT_EQ(GlobalPanelWindow::existing(), nullptr);
+    ASSERT_EQ(testWindows().globals.panelWindow.get(), nullptr);
     w->runMenuCommand("MidiGlobalSettings");
-    ASSERT_NE(GlobalSettingsWindow::existing(), nullptr);
-    ASSERT_NE(GlobalPanelWindow::existing(), nullptr);
-    EXPECT_TRUE(GlobalSettingsWindow::existing()->isVisible());
-    EXPECT_TRUE(GlobalPanelWindow::existing()->isVisible());
-    GlobalSettingsWindows::uninstall();
+    ASSERT_NE(testWindows().globals.settingsWindow.get(), nullptr);
+    ASSERT_NE(testWindows().globals.panelWindow.get(), nullptr);
+    EXPECT_TRUE(testWindows().globals.settingsWindow.get()->isVisible());
+    EXPECT_TRUE(testWindows().globals.panelWindow.get()->isVisible());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "TestLibrary.h"
+#include "ui/TestWindows.h"
 #include "FreshCore.h"
 #include "BankManagerFixture.h"
 #include "app/App.h"
@@ -14,6 +15,7 @@
 #include "model/EditSession.h"
 #include "model/Library.h"
 #include "model/DragList.h"
+#include "model/ProgramTransfer.h"
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
 #include "ui/DrawnTexts.h"
@@ -64,7 +66,7 @@ TEST_F(BankManagerWindowTest, ControlsStandWhereTheDesignPutsThem)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Vir 2 Bank Manager");
     EXPECT_EQ(w->content->size(), QSize(1020, 606));
-    EXPECT_EQ(testCore().editSession.flags().bankManagerOpen, 1);
+    EXPECT_TRUE(w->isOpen());
 
     struct Place {
         QWidget* control;
@@ -208,7 +210,7 @@ TEST_F(BankManagerWindowTest, LibraryIsReadOnceHoweverOftenTheWindowOpens)
         BankManagerWindow* w = open();
         ASSERT_NE(w, nullptr);
         w->close(); // only hides
-        EXPECT_EQ(BankManagerWindow::existing(), w);
+        EXPECT_EQ(testWindows().bankManager.get(), w);
     }
     EXPECT_EQ(testLibrary().count(4), 2);
     BankManagerWindow* w = open();
@@ -228,6 +230,33 @@ TEST_F(BankManagerWindowTest, LibraryIsReadOnceHoweverOftenTheWindowOpens)
     }
     EXPECT_TRUE(saved);
     EXPECT_EQ(readLibrary(), LS + record(1, 4, "One") + record(2, 4, "Two") + LE);
+}
+
+// While the window is open, a program written into a slot of the bank on show renames its row;
+// hidden by its close box it stays open, and once it has closed for good at quit no write reaches
+// its rows any more.
+TEST_F(BankManagerWindowTest, RowsFollowWritesUntilTheWindowClosesForGood)
+{
+    BankManagerWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    w->bankOnShow = 1;
+    w->showBank();
+    const auto write = [](const QByteArray& name, int slot) {
+        ProgramTransfer::writeToSlot(testCore().editSession, *programOf(record(slot, 4, name)), 1, slot);
+    };
+    write("Shown", 5);
+    EXPECT_EQ(w->bankGrid->cellText(5, 1), QString("Shown").leftJustified(20));
+    w->close(); // the close box only hides it
+    EXPECT_TRUE(w->isOpen());
+    write("Hidden", 6);
+    EXPECT_EQ(w->bankGrid->cellText(6, 1), QString("Hidden").leftJustified(20));
+
+    testCore().run.setQuitting(true);
+    w->close();
+    EXPECT_FALSE(w->isOpen());
+    write("After", 7);
+    EXPECT_NE(w->bankGrid->cellText(7, 1), QString("After").leftJustified(20));
+    testCore().run.setQuitting(false);
 }
 
 TEST_F(BankManagerWindowTest, AddBeforeTheWindowOpensKeepsTheFile)

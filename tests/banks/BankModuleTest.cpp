@@ -205,7 +205,6 @@ TEST_F(BankModuleTest, BankManagerRowFollowsTheBankItShows)
     testCore().editSession.bankImage().setManagerRows(&manager);
     manager.bank = 2;
     testCore().editSession.flags().currentBank = 0; // another bank was selected in the editor's bank grids
-    testCore().editSession.flags().bankManagerOpen = 1;
 
     ProgramTransfer::writeToSlot(testCore().editSession, *program("Written U3", 4), 2, 17);
     ProgramTransfer::writeToSlot(testCore().editSession, *program("Written U1", 4), 0, 17);
@@ -214,7 +213,7 @@ TEST_F(BankModuleTest, BankManagerRowFollowsTheBankItShows)
     EXPECT_EQ(std::get<1>(manager.rows[0]), QStringLiteral("Written U3          "));
     EXPECT_EQ(std::get<2>(manager.rows[0]), testCore().editSession.categoryNames()[4]);
 
-    testCore().editSession.flags().bankManagerOpen = 0; // closed: nothing
+    testCore().editSession.bankImage().setManagerRows(nullptr); // closed for good: nothing
     ProgramTransfer::writeToSlot(testCore().editSession, *program("Closed", 4), 2, 18);
     EXPECT_EQ(manager.rows.size(), 1u);
 }

@@ -1,4 +1,5 @@
 #include "TestPhantoms.h"
+#include "ui/TestWindows.h"
 #include "PhantomTestData.h"
 #include "FreshCore.h"
 #include "Waits.h"
@@ -84,7 +85,6 @@ protected:
     }
     ~PhantomBankWindowTest() override
     {
-        PhantomBankWindow::destroyInstance();
         testCore().commands.setMenuPresenter(nullptr);
         testCore().files.setChooser(nullptr);
         testCore().notices.setTarget(nullptr);
@@ -100,26 +100,26 @@ protected:
     {
         testPhantoms().readPathList((first + QLatin1Char('\n') + second + QLatin1Char('\n')).toUtf8());
         EXPECT_TRUE(testPhantoms().savePathList());
-        PhantomBankWindow::registerCommand(testPhantoms(), testCore().generator, testCore().editSession, testCore().commands, testCore().notices, testCore().quitSaves);
+        PhantomBankWindow::registerCommand(testWindows().phantomBanks, testPhantoms(), testCore().commands);
         testCore().commands.phantomBanks();
-        PhantomBankWindow* w = PhantomBankWindow::existing();
+        PhantomBankWindow* w = testWindows().phantomBanks.get();
         EXPECT_NE(w, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
         return w;
     }
     QString gridCell(int row, int column) const
     {
-        const QTableWidgetItem* item = PhantomBankWindow::existing()->programGrid->item(row, column);
+        const QTableWidgetItem* item = testWindows().phantomBanks.get()->programGrid->item(row, column);
         return item ? item->text() : QStringLiteral("<none>");
     }
     void clickGrid(int row, int column, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTableWidget* g = PhantomBankWindow::existing()->programGrid;
+        QTableWidget* g = testWindows().phantomBanks.get()->programGrid;
         g->scrollTo(g->model()->index(row, column));
         const QPoint at = g->visualRect(g->model()->index(row, column)).center();
         QTest::mouseClick(g->viewport(), button, {}, at);
     }
-    void selectPath(int row) { PhantomBankWindow::existing()->pathList->selectRow(row); }
+    void selectPath(int row) { testWindows().phantomBanks.get()->pathList->selectRow(row); }
 
     QTemporaryDir dir;
     Notices notices;
@@ -150,7 +150,7 @@ TEST_F(PhantomBankWindowTest, OpensOnItsCommandShowingTheFirstBank)
     w->close();
     EXPECT_FALSE(w->isVisible());
     testCore().commands.phantomBanks();
-    EXPECT_EQ(PhantomBankWindow::existing(), w);
+    EXPECT_EQ(testWindows().phantomBanks.get(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(testPhantoms().shownRow, 0);
 }
@@ -244,8 +244,8 @@ TEST_F(PhantomBankWindowTest, RenameGoesThroughTheRenameDialog)
     {
         ModalAnswerer none;
         w->menuItem(QStringLiteral("EditRename"))->trigger();
+        EXPECT_TRUE(none.seen().isEmpty()) << "no rename dialog";
     }
-    EXPECT_EQ(RenameDialog::existing(), nullptr);
     EXPECT_FALSE(testPhantoms().rowChanged[0]);
     EXPECT_TRUE(testPhantoms().programAt(0, 50)->record().isEmpty());
 }

@@ -1,4 +1,5 @@
 #include "TestPhantoms.h"
+#include "ui/TestWindows.h"
 #include "FreshCore.h"
 #include "../transfer/TransferFixture.h"
 #include "PhantomTestData.h"
@@ -21,9 +22,10 @@ protected:
     PhantomDump()
     {
         TransferMenus::install(testCore().commands, testCore().midi, testCore().editSession, testCore().notices,
-                               testCore().files);
-        PhantomBankWindow::registerCommand(testPhantoms(), testCore().generator, testCore().editSession, testCore().commands, testCore().notices, testCore().quitSaves);
-        PhantomBankWindow::showWindow(testPhantoms(), testCore().generator, testCore().editSession, testCore().commands, testCore().notices, testCore().quitSaves);
+                               testCore().files,
+                               {testWindows().bankReceive, testWindows().bankTransmit, testWindows().bankLoader});
+        PhantomBankWindow::registerCommand(testWindows().phantomBanks, testPhantoms(), testCore().commands);
+        testWindows().phantomBanks.showInstance();
         // Row 0 is shown; slots 10 and 20 hold nothing usable and are not sent.
         for (int i = 0; i < 99; ++i) {
             auto p = std::make_shared<Program>();
@@ -36,17 +38,12 @@ protected:
             imageBefore << slot(2, i);
         instrumentBefore = sim.banks[2];
     }
-    ~PhantomDump() override
-    {
-        delete BankTransmitWindow::existing();
-        PhantomBankWindow::destroyInstance();
-    }
 
     // The MIDI menu's "Dump Bank to Bank U3": the transmit window opens for the queued dumps.
     BankTransmitWindow* dump()
     {
-        PhantomBankWindow::existing()->menuItem(QStringLiteral("MidiDumpToBankU3"))->trigger();
-        BankTransmitWindow* w = BankTransmitWindow::existing();
+        testWindows().phantomBanks.get()->menuItem(QStringLiteral("MidiDumpToBankU3"))->trigger();
+        BankTransmitWindow* w = testWindows().bankTransmit.get();
         EXPECT_NE(w, nullptr);
         if (w) {
             EXPECT_EQ(w->kindLabel()->text(), QStringLiteral("Transmit Program Bank U3"));
@@ -120,7 +117,7 @@ TEST_F(PhantomDump, ATransmitClosedBeforeItsEndLeavesTheImageAsItWas)
             ASSERT_TRUE(waitFor([&] { return dumpsSent() >= sentBeforeClose; }));
         }
         QTest::mouseClick(w->closeButton(), Qt::LeftButton);
-        ASSERT_TRUE(waitFor([] { return BankTransmitWindow::existing() == nullptr; }));
+        ASSERT_TRUE(waitFor([] { return testWindows().bankTransmit.get() == nullptr; }));
         EXPECT_EQ(image(), imageBefore);
         EXPECT_FALSE(testPhantoms().dumpPending()) << "the dump waits no more";
         EXPECT_EQ(testPhantoms().bankTransmitted(), 0);

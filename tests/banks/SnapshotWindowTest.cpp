@@ -1,4 +1,5 @@
 #include "FreshCore.h"
+#include "ui/TestWindows.h"
 #include "app/App.h"
 #include "sim/CoreRoad.h"
 #include "ScriptedMenus.h"
@@ -98,13 +99,12 @@ protected:
         testCore().notices.setTarget(&notices);
         testCore().files.setChooser(&paths);
         // as at start-up
-        SnapshotWindow::registerCommand(snapshots, testCore().files, testCore().editSession, testCore().midi, testCore().commands)
+        SnapshotWindow::registerCommand(testWindows().snapshots, snapshots, testCore().commands)
             .setAlertRunner([this] { ++beeps; });
         midi.clear();
     }
     ~SnapshotWindowTest() override
     {
-        SnapshotWindow::destroyInstance();
         snapshots.setView(nullptr);
         testCore().commands.setMenuPresenter(nullptr);
         testCore().notices.setTarget(nullptr);
@@ -120,26 +120,26 @@ protected:
     SnapshotWindow* open()
     {
         testCore().commands.snapshotWindow();
-        SnapshotWindow* w = SnapshotWindow::existing();
+        SnapshotWindow* w = testWindows().snapshots.get();
         EXPECT_NE(w, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
         return w;
     }
     QString cell(int row, int column) const
     {
-        const QTableWidgetItem* item = SnapshotWindow::existing()->snapshotGrid->item(row, column);
+        const QTableWidgetItem* item = testWindows().snapshots.get()->snapshotGrid->item(row, column);
         return item ? item->text() : QStringLiteral("<none>");
     }
     QPoint cellCentre(int row, int column) const
     {
-        return SnapshotWindow::existing()->snapshotGrid->visualRect(SnapshotWindow::existing()->snapshotGrid->model()->index(row, column)).center();
+        return testWindows().snapshots.get()->snapshotGrid->visualRect(testWindows().snapshots.get()->snapshotGrid->model()->index(row, column)).center();
     }
     void click(int row, int column, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mouseClick(SnapshotWindow::existing()->snapshotGrid->viewport(), button, {}, cellCentre(row, column));
+        QTest::mouseClick(testWindows().snapshots.get()->snapshotGrid->viewport(), button, {}, cellCentre(row, column));
     }
-    void rightClickMenu(int row) { rightClick(SnapshotWindow::existing()->snapshotGrid->viewport(), cellCentre(row, 1)); }
-    void select(int row) { SnapshotWindow::existing()->snapshotGrid->selectRow(row); }
+    void rightClickMenu(int row) { rightClick(testWindows().snapshots.get()->snapshotGrid->viewport(), cellCentre(row, 1)); }
+    void select(int row) { testWindows().snapshots.get()->snapshotGrid->selectRow(row); }
     QString snapName(int i) const { return QString::fromLatin1(snapshots.programs[std::size_t(i)]->nameBytes()); }
 
     void settle()
@@ -182,7 +182,7 @@ TEST_F(SnapshotWindowTest, OpensOnItsCommandWithTheListTakenBeforeAndFollowsNewS
     snapEditBuffer(record(1, "First"));
     snapEditBuffer(record(2, "Second", 24));
     EXPECT_EQ(beeps, 2);
-    EXPECT_EQ(SnapshotWindow::existing(), nullptr);
+    EXPECT_EQ(testWindows().snapshots.get(), nullptr);
     SnapshotWindow* w = open();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Snapshots"));
     EXPECT_EQ(w->size(), QSize(387, 389));
@@ -209,7 +209,7 @@ TEST_F(SnapshotWindowTest, OpensOnItsCommandWithTheListTakenBeforeAndFollowsNewS
     snapEditBuffer(record(3, "Third"));
     EXPECT_EQ(beeps, 3);
     testCore().commands.snapshotWindow();
-    EXPECT_EQ(SnapshotWindow::existing(), w);
+    EXPECT_EQ(testWindows().snapshots.get(), w);
     EXPECT_TRUE(w->isVisible());
     ASSERT_EQ(w->snapshotGrid->rowCount(), 3);
     EXPECT_EQ(cell(2, 0), QStringLiteral("3"));
@@ -234,7 +234,7 @@ TEST_F(SnapshotWindowTest, ClicksInEachColumnAuditionOrRecategoriseAndAlwaysSile
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);
-        SnapshotWindow::destroyInstance();
+        testWindows().snapshots.destroy(); // each case on a new window
         snapshots.count = 0; // cleared, as the File menu's "Clear the list" does
         testCore().editSession.categoryNames()[3] = QStringLiteral("Bass");
         testCore().editSession.categoryNames()[24] = QStringLiteral("Pads");

@@ -1,4 +1,5 @@
 #include "TestLibrary.h"
+#include "ui/TestWindows.h"
 #include "app/App.h"
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
@@ -66,12 +67,6 @@ protected:
         testCore().editSession.buffer().setRecord(record(7, 3, "Edit Sound"));
         SimulatedInstrument::connectEditor(midi.backend(), testRoad());
     }
-    ~WriteAndAddTo() override
-    {
-        if (AddToLibraryDialog* w = AddToLibraryDialog::existing())
-            w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 
     static int selectedSlot(const WriteProgramDialog* d)
     {
@@ -127,7 +122,7 @@ TEST_F(WriteAndAddTo, WriteDialogPreselectsAUserBankAndTheCurrentSlot)
     }
     midi.flush();
     EXPECT_TRUE(midi.sent().isEmpty());
-    EXPECT_EQ(WriteProgramDialog::existing(), nullptr);
+    EXPECT_EQ(testWindows().writeProgram.get(), nullptr);
 }
 
 TEST_F(WriteAndAddTo, WriteDialogStoresTheEditBufferInTheChosenSlotOfTheInstrument)
@@ -196,8 +191,8 @@ TEST_F(WriteAndAddTo, AddToFilesACopyUnderEveryCategoryTheLibraryKeeps)
         SCOPED_TRACE(c);
         const int before = testLibrary().count(c);
         PickCategory pick(c);
-        AddToLibraryDialog::showFor(testLibrary(), testCore().editSession, testCore().notices, *source);
-        AddToLibraryDialog* d = AddToLibraryDialog::existing();
+        AddToLibraryDialog::showFor(testWindows().addToLibrary, *source);
+        AddToLibraryDialog* d = testWindows().addToLibrary.get();
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->category, 0);
         EXPECT_EQ(d->categoryLabel->text(), testCore().editSession.categoryNames()[0]);
@@ -215,7 +210,7 @@ TEST_F(WriteAndAddTo, AddToFilesACopyUnderEveryCategoryTheLibraryKeeps)
         EXPECT_EQ(filed->nameBytes(), "Pad One             ");
         EXPECT_EQ(filed->category(), c);
         EXPECT_EQ(testLibrary().shownCategory, c); // the bank manager shows the category
-        EXPECT_EQ(AddToLibraryDialog::existing(), nullptr);
+        EXPECT_EQ(testWindows().addToLibrary.get(), nullptr);
     }
     for (int k = 26; k < 32; ++k)
         EXPECT_EQ(testLibrary().count(k), 0);
@@ -245,8 +240,8 @@ TEST_F(WriteAndAddTo, AddToKeepsItsOwnCopyAndTheConfirmedName)
         edit.setRecord(record(11, 7, "Eight Ch"));
         const QByteArray original = edit.recordCopy();
         PickCategory pick(c.pick);
-        AddToLibraryDialog::showFor(testLibrary(), testCore().editSession, testCore().notices, edit);
-        AddToLibraryDialog* d = AddToLibraryDialog::existing();
+        AddToLibraryDialog::showFor(testWindows().addToLibrary, edit);
+        AddToLibraryDialog* d = testWindows().addToLibrary.get();
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->nameEdit->text(), "Eight Ch");
         edit.setName(QStringLiteral("Changed later"));
@@ -257,7 +252,7 @@ TEST_F(WriteAndAddTo, AddToKeepsItsOwnCopyAndTheConfirmedName)
         d->nameEdit->clear();
         d->nameEdit->insert(c.typed);
         (c.ok ? d->okButton : d->cancelButton)->click();
-        EXPECT_EQ(AddToLibraryDialog::existing(), nullptr);
+        EXPECT_EQ(testWindows().addToLibrary.get(), nullptr);
         if (!c.ok) {
             for (int k = 0; k < 32; ++k)
                 EXPECT_EQ(testLibrary().count(k), 0);
@@ -279,14 +274,14 @@ TEST_F(WriteAndAddTo, AddToAFullCategoryKeepsTheDialogOpenAndTellsTheUser)
     for (int k = 0; k < Library::PlacesPerCategory; ++k)
         ASSERT_TRUE(testLibrary().addQuietly(*p, 6));
     PickCategory pick(6);
-    AddToLibraryDialog::showFor(testLibrary(), testCore().editSession, testCore().notices, *p);
-    AddToLibraryDialog* d = AddToLibraryDialog::existing();
+    AddToLibraryDialog::showFor(testWindows().addToLibrary, *p);
+    AddToLibraryDialog* d = testWindows().addToLibrary.get();
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(d, GenerousWaitMs));
     d->popUpCategoryMenu();
     QTest::mouseClick(d->okButton, Qt::LeftButton);
     EXPECT_EQ(testLibrary().count(6), Library::PlacesPerCategory);
-    EXPECT_EQ(AddToLibraryDialog::existing(), d);
+    EXPECT_EQ(testWindows().addToLibrary.get(), d);
     const QStringList told{"The category is full: the program was not added."};
     EXPECT_EQ(notice.notices, told);
     // The click leaves the keyboard in the name field: a new name typed at once replaces the
@@ -354,10 +349,13 @@ TEST_F(WriteAndAddTo, RenamesFromTheEditorAndTheProgramListsSendDumpsOnly)
     // A program number outside the slots, or an unusable slot, opens nothing and sends nothing.
     testCore().editSession.bankImage().setSlot(2, 4, programOf(QByteArray(10, 'x')));
     sim.received.clear();
-    testCore().commands.renameDialog(0, 120);
-    testCore().commands.renameDialog(2, 4);
+    {
+        ModalAnswerer none;
+        testCore().commands.renameDialog(0, 120);
+        testCore().commands.renameDialog(2, 4);
+        EXPECT_TRUE(none.seen().isEmpty()) << "no rename dialog";
+    }
     midi.flush();
-    EXPECT_EQ(RenameDialog::existing(), nullptr);
     EXPECT_TRUE(sim.received.isEmpty());
 }
 

@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "FreshCore.h"
 #include "TestMidi.h"
+#include "ui/TestWindows.h"
 #include "Waits.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/SplashScreen.h"
@@ -38,7 +39,8 @@
 inline QByteArray editBufferRequest() { return QByteArray("\xF0\x01\x2C\x06\xF7", 5); }
 
 // A fresh application state, an in-memory MIDI output and no editor window; the window is
-// created by the test (after it has installed what it needs) and destroyed afterwards.
+// created by the test (after it has installed what it needs) among the session's windows, and
+// goes with them.
 class EditorTest : public ::testing::Test {
 protected:
     EditorTest()
@@ -53,10 +55,12 @@ protected:
         AppShell::addGeneratorPanes(panes, testCore());
         AppShell::addBankPane(panes, testCore().editSession, testCore().midi, testCore().commands, testCore().notices, testCore().doubleClick);
     }
-    ~EditorTest() override
-    {
-        EditorWindow::destroyInstance();
-    }
+
+    // The session's editor window once a test opened it, else null.
+    static EditorWindow* window() { return testWindows().editor.get(); }
+    // The display mode of the window (NoMode before it is open), and switching it.
+    static CommandTargets::DisplayMode displayType() { return window() ? window()->displayMode : CommandTargets::NoMode; }
+    static void switchDisplayMode(CommandTargets::DisplayMode mode) { DisplayModes::switchDisplayMode(*window(), mode); }
 
     // The sequencer editor and toolbar of the edit strip, following the session's settings.
     static SequencerPanes sequencerPanes()
@@ -71,7 +75,7 @@ protected:
     {
         ParamControl::install(testCore().parameters); // as the shell does before it opens the window
         const EditorContext context = windowContext();
-        EditorWindow* w = EditorWindow::instance(context, panes);
+        EditorWindow* w = &testWindows().editor.instanceFrom(context, panes);
         if (!withSplash)
             w->splashTimer->stop();
         w->activateWindow();

@@ -45,7 +45,7 @@ TEST_F(EditorLayoutTest, ParameterEditorGeometryOfAWindow1024Wide)
     EditorWindow* w = open();
     sizeBody(w, 1024, 746);
     // The resize laid the window out again: header flush with the side panel.
-    EXPECT_EQ(testCore().editSession.flags().editWidth, 979);
+    EXPECT_EQ(w->editWidth, 979);
     EXPECT_EQ(w->header->geometry(), QRect(22, 0, 979, 100));
     EXPECT_EQ(w->editStrip->geometry(), QRect(22, 100, 979, 700));
     EXPECT_EQ(WoodSidePanel::Width, 22);
@@ -92,10 +92,10 @@ TEST_F(EditorLayoutTest, AskingForTheCurrentModeChangesNothing)
     switchDisplayMode(GeneratorMode);
     switchDisplayMode(BankMode); // leaving writes the generator's file
     ASSERT_EQ(generator->saves, (QList<int>{BreedingTable::GeneratorChannel}));
-    testCore().editSession.flags().editWidth = 12345;
+    w->editWidth = 12345;
     w->programBrowser->move(3, 120);
     switchDisplayMode(BankMode);
-    EXPECT_EQ(testCore().editSession.flags().editWidth, 12345);
+    EXPECT_EQ(w->editWidth, 12345);
     EXPECT_EQ(w->programBrowser->pos(), QPoint(3, 120));
     EXPECT_EQ(generator->saves.size(), 1);
 }
@@ -126,7 +126,7 @@ TEST_F(EditorLayoutTest, GeneratorSettingsAreReadOnceAndWrittenOnEveryLaterLeave
     EXPECT_EQ(morpher->saves.size(), 2);
 
     // And at quit, among the application's saves (the shell hands the window the quit saves).
-    EditorWindow::existing()->useApplication(testCore().run, testCore().quitSaves);
+    window()->useApplication(testCore().run, testCore().quitSaves);
     std::map<QString, bool> quitSaves;
     for (const QuitSaves::SaveResult& r : App::runQuitSaves(testCore()))
         quitSaves[r.file] = r.ok;
@@ -141,14 +141,14 @@ TEST_F(EditorLayoutTest, NeverShownPanesWriteNothing)
     EditorWindow* w = open();
     switchDisplayMode(BankMode);
     switchDisplayMode(EditorMode);
-    EXPECT_TRUE(saveGeneratorSettings(BreedingTable::GeneratorChannel));
-    EXPECT_TRUE(saveGeneratorSettings(BreedingTable::MorpherChannel));
+    EXPECT_TRUE(saveGeneratorSettings(*w, BreedingTable::GeneratorChannel));
+    EXPECT_TRUE(saveGeneratorSettings(*w, BreedingTable::MorpherChannel));
     // Panes never shown are not even built; one that is built but never shown writes nothing.
     EXPECT_EQ(w->builtGeneratorPane(), nullptr);
     EXPECT_EQ(w->builtMorpherPane(), nullptr);
     w->morpherPane();
     switchDisplayMode(BankMode);
-    EXPECT_TRUE(saveGeneratorSettings(BreedingTable::MorpherChannel));
+    EXPECT_TRUE(saveGeneratorSettings(*w, BreedingTable::MorpherChannel));
     EXPECT_EQ(generator, nullptr);
     EXPECT_TRUE(morpher->saves.isEmpty());
 }

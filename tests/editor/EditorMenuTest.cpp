@@ -126,8 +126,6 @@ protected:
     ~EditorMenuTest() override
     {
         QDesktopServices::unsetUrlHandler(helpScheme());
-        delete AboutBox::existing();
-        delete PreferencesWindow::existing();
     }
 
 public:
@@ -165,10 +163,10 @@ TEST_F(EditorMenuTest, EveryCommandItemReachesItsTarget)
 {
     const QString editName = QString::fromLatin1(testCore().editSession.buffer().nameBytes()).trimmed();
     auto page = [](int n) { return [n](EditorMenuTest&, const QStringList&, const QList<QByteArray>&) {
-        return testCore().parameters.shownPage == n && DisplayModes::displayType() == DisplayModes::EditorMode;
+        return testCore().parameters.shownPage == n && EditorTest::displayType() == DisplayModes::EditorMode;
     }; };
     auto mode = [](int m) { return [m](EditorMenuTest&, const QStringList&, const QList<QByteArray>&) {
-        return DisplayModes::displayType() == m;
+        return EditorTest::displayType() == m;
     }; };
     auto entry = [](QString e) { return [e](EditorMenuTest&, const QStringList& log, const QList<QByteArray>&) {
         return logged(log, e);
@@ -184,11 +182,11 @@ TEST_F(EditorMenuTest, EveryCommandItemReachesItsTarget)
         {"FileSaveSingleProgram", false, entry("SaveProgramDialog(1176," + editName + ")")},
         {"FileBankManagerLibrarian", true, entry("BankManager")},
         {"FilePhantomBanks", true, entry("PhantomBanks")},
-        {"FilePreferences", true, [](EditorMenuTest&, L, S) { return PreferencesWindow::existing() && PreferencesWindow::existing()->isVisible(); }},
+        {"FilePreferences", true, [](EditorMenuTest&, L, S) { return testWindows().preferences.get() && testWindows().preferences.get()->isVisible(); }},
         {"FileQuit", false, [](EditorMenuTest& t, L, S) {
              // Answered no: the question was asked and everything stays open.
              return t.answers.pendingCount() == 1 && t.answers.seen() == QStringList{"Are you sure you want to exit?"}
-                 && EditorWindow::existing()->isVisible(); }},
+                 && EditorTest::window()->isVisible(); }},
         {"EditWriteProgram", true, entry("WriteDialog")},
         {"EditRenameProgram", true, entry("RenameProgram(edit buffer,0,0,ED)")},
         {"MidiSetup", false, entry("MidiSetup")},
@@ -206,7 +204,7 @@ TEST_F(EditorMenuTest, EveryCommandItemReachesItsTarget)
         {"SoundGeneratorsPatchMaker", true, entry("PatchMaker")},
         {"OptionsPiano", false, entry("Piano")},
         {"OptionsXYPad", true, entry("XyPad")},
-        {"HelpAbout", true, [](EditorMenuTest&, L, S) { return AboutBox::existing() && AboutBox::existing()->isVisible(); }},
+        {"HelpAbout", true, [](EditorMenuTest&, L, S) { return testWindows().about.get() && testWindows().about.get()->isVisible(); }},
         {"HelpOnLine", false, [](EditorMenuTest& t, L, S) {
              return t.urls.opened == QList<QUrl>{QUrl(QString::fromLatin1(EditorWindow::HelpAddress))}; }},
         {"ReceiveBankAllBanks", false, entry("ReceiveWindow(AllUserBanks)")},
@@ -419,7 +417,7 @@ TEST_F(EditorMenuTest, LastChangedShowsThePanelOfTheLastChangedGroup)
     testCore().editSession.flags().lastParameterGroup = 5;
     w->runMenuCommand("FileProgramBanks");
     w->runMenuCommand("ParametersLastChanged");
-    EXPECT_EQ(DisplayModes::displayType(), DisplayModes::EditorMode);
+    EXPECT_EQ(EditorTest::displayType(), DisplayModes::EditorMode);
     EXPECT_TRUE(w->editStrip->groupShown(5));
 }
 

@@ -34,7 +34,7 @@ TEST_F(EditorTest, OpensOnTheFirstEditorPageWithTheEditBufferShown)
     EXPECT_EQ(open(), w); // one instance
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Tavrin"));
     EXPECT_EQ(w->bodyHeight(), EditorWindow::DesignHeight);
-    EXPECT_EQ(DisplayModes::displayType(), DisplayModes::EditorMode);
+    EXPECT_EQ(displayType(), DisplayModes::EditorMode);
     EXPECT_EQ(testCore().parameters.shownPage, 0);
     EXPECT_FALSE(w->editStrip->isHidden());
     for (QWidget* pane : {w->programBrowser, static_cast<QWidget*>(w->generatorPane()), static_cast<QWidget*>(w->morpherPane())}) {
@@ -56,10 +56,10 @@ TEST_F(EditorTest, DestroyedWindowIsCreatedAnew)
 {
     EditorWindow* first = open();
     first->header->deviceDisplay->showProgram(QStringLiteral("X"), QString(), QString());
-    EditorWindow::destroyInstance();
-    EXPECT_FALSE(EditorWindow::exists());
+    testWindows().editor.destroy();
+    EXPECT_EQ(window(), nullptr);
     EditorWindow* second = open();
-    EXPECT_TRUE(EditorWindow::exists());
+    EXPECT_EQ(window(), second);
     EXPECT_NE(second->header->deviceDisplay->nameLine, QStringLiteral("X"));
 }
 
@@ -204,7 +204,7 @@ TEST_F(EditorTest, BankPaneIsTheProgramBrowser)
     auto* strip = qobject_cast<ProgramBrowserStrip*>(w->programBrowser);
     ASSERT_NE(strip, nullptr);
     w->header->pageBar->banksButton->click();
-    ASSERT_EQ(DisplayModes::displayType(), DisplayModes::BankMode);
+    ASSERT_EQ(displayType(), DisplayModes::BankMode);
     EXPECT_FALSE(strip->isHidden());
     // The bank grids reach beyond the window: the strip's scroll bar takes its lowest pixels.
     EXPECT_EQ(strip->bankGrids->height(), strip->height() - 28 - PaneScroll::BarHeight);
@@ -228,7 +228,7 @@ TEST_F(EditorTest, BankPaneIsTheProgramBrowser)
     grid->press(30, 60, false, false);
     ticks += 5;
     grid->press(30, 60, false, false);
-    EXPECT_EQ(DisplayModes::displayType(), DisplayModes::EditorMode);
+    EXPECT_EQ(displayType(), DisplayModes::EditorMode);
     EXPECT_EQ(testCore().parameters.shownPage, 0);
     EXPECT_TRUE(strip->isHidden());
 }

@@ -400,12 +400,9 @@ TEST_F(SnapshotStore, AddingCopiesAndBeeps)
     edit->setByteAt(10, 99);
     EXPECT_EQ(snapshots.programs[0]->record(), patternRecord(3));
     EXPECT_EQ(snapshotView.beeps, 2);
-    // The window was never opened: no rows.
-    EXPECT_TRUE(snapshotView.rows.empty());
-
-    testCore().editSession.flags().snapshotWindowOpened = 1;
+    // The view is asked for a row of each (the window's view adds them once the window exists).
     snapshots.add(*edit);
-    EXPECT_EQ(snapshotView.rows, std::vector<int>{2});
+    EXPECT_EQ(snapshotView.rows, (std::vector<int>{0, 1, 2}));
 
     // After clearing, the next snapshot is number 1 again and the array shrinks.
     snapshots.count = 0;
@@ -426,7 +423,7 @@ TEST_F(SnapshotStore, SnapshotFileRoundTripsAndSharesTheLibraryLayout)
     ASSERT_EQ(file.size(), 26 + 5 * 1024);
 
     // Loaded into a list of its own.
-    Snapshots snapshots(testCore().editSession.flags());
+    Snapshots snapshots;
     snapshots.setView(&snapshotView);
     snapshotView.beeps = 0;
     ASSERT_TRUE(loadSnapshotContent(snapshots, file));
@@ -441,7 +438,7 @@ TEST_F(SnapshotStore, SnapshotFileRoundTripsAndSharesTheLibraryLayout)
     EXPECT_TRUE(loadSnapshotContent(snapshots, libraryFileContent(testLibrary())));
     EXPECT_EQ(snapshots.count, 10);
 
-    Snapshots empty(testCore().editSession.flags());
+    Snapshots empty;
     EXPECT_TRUE(snapshotFileContent(empty).isEmpty());
     EXPECT_FALSE(loadSnapshotContent(empty, LibraryOpen + LibraryClose));
 

@@ -292,7 +292,7 @@ TEST_F(LibraryDialogs, SnapshotRoundTripAndSharedLayout)
     ASSERT_TRUE(saveSnapshotsAs(files, snapshots));
     EXPECT_EQ(readFile(path("snaps.p_2l")).size(), 26 + 2 * 1024);
 
-    Snapshots loaded(testCore().editSession.flags());
+    Snapshots loaded;
     chooser.answers = {path("snaps.p_2l"), path("snaps.p_2l")};
     loadSnapshots(files, loaded);
     ASSERT_EQ(loaded.count, 2);

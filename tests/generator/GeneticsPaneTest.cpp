@@ -32,7 +32,7 @@ TEST_F(GeneticsPaneTest, ShownPreparedOnceAndKeptAcrossModes)
     EXPECT_FALSE(pane(w)->prepared);
     EXPECT_EQ(testCore().generator.geneticsOpened, 0);
 
-    DisplayModes::switchDisplayMode(GeneratorMode);
+    switchDisplayMode(GeneratorMode);
     GeneticsPane* g = pane(w);
     EXPECT_TRUE(g->prepared);
     EXPECT_EQ(testCore().generator.geneticsOpened, 1);
@@ -45,11 +45,11 @@ TEST_F(GeneticsPaneTest, ShownPreparedOnceAndKeptAcrossModes)
     grab(g, QStringLiteral("genetics-pane"));
 
     g->motherGrid->model().selectRow(3);
-    DisplayModes::switchDisplayMode(DisplayModes::EditorMode);
+    switchDisplayMode(DisplayModes::EditorMode);
     EXPECT_FALSE(g->isVisible());
     EXPECT_EQ(g->y(), DisplayModes::ParkedTop);
     EXPECT_EQ(testCore().generator.geneticsOpened, 1);
-    DisplayModes::switchDisplayMode(GeneratorMode);
+    switchDisplayMode(GeneratorMode);
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(g->motherGrid->selectedRow(), 3);
     EXPECT_EQ(g->motherGrid->rowCount(), 99);
@@ -62,14 +62,14 @@ TEST_F(GeneticsPaneTest, SettingsReadAtTheFirstShowingAndWrittenWhenLeft)
     ASSERT_TRUE(saved.saveSettings(BreedingTable::GeneratorChannel));
 
     EditorWindow* w = open();
-    DisplayModes::switchDisplayMode(GeneratorMode);
+    switchDisplayMode(GeneratorMode);
     GenerationFilters* filters = pane(w)->filters;
     EXPECT_TRUE(filters->table->settingsTried);
     EXPECT_FALSE(filters->table->included(5));
     EXPECT_TRUE(filters->rowChecked(5));
 
     filters->table->setRowExcluded(6, true);
-    DisplayModes::switchDisplayMode(DisplayModes::EditorMode);
+    switchDisplayMode(DisplayModes::EditorMode);
     BreedingTable read;
     ASSERT_TRUE(read.loadSettings(BreedingTable::GeneratorChannel));
     EXPECT_FALSE(read.included(5));
@@ -80,7 +80,7 @@ TEST_F(GeneticsPaneTest, SettingsReadAtTheFirstShowingAndWrittenWhenLeft)
 TEST_F(GeneticsPaneTest, QuitAnsweredNoLeavesThePaneAsItWas)
 {
     EditorWindow* w = open();
-    DisplayModes::switchDisplayMode(GeneratorMode);
+    switchDisplayMode(GeneratorMode);
     const QRect place = w->generatorPane()->geometry();
     ModalAnswerer answers;
     answers.clickButton(QStringLiteral("&No"));

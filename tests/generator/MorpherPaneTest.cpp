@@ -313,7 +313,7 @@ TEST_F(MorpherPaneTest, EditorWindowShowsThePanelAsItsMorpherPane)
     ASSERT_NE(pane, nullptr);
     settleDumps();
 
-    DisplayModes::switchDisplayMode(DisplayModes::MorpherMode);
+    DisplayModes::switchDisplayMode(*w, DisplayModes::MorpherMode);
     EXPECT_TRUE(pane->isVisible());
     EXPECT_EQ(settleDumps(), 1);
     EXPECT_EQ(sim.editBuffer, step(41));
@@ -322,18 +322,17 @@ TEST_F(MorpherPaneTest, EditorWindowShowsThePanelAsItsMorpherPane)
     EXPECT_EQ(pane->y(), w->header->height());
 
     pane->filters->table->setRowExcluded(3, true);
-    DisplayModes::switchDisplayMode(DisplayModes::BankMode);
+    DisplayModes::switchDisplayMode(*w, DisplayModes::BankMode);
     EXPECT_FALSE(pane->isVisible());
     BreedingTable reread;
     ASSERT_TRUE(reread.loadSettings(BreedingTable::MorpherChannel)) << "written when the pane was left";
     EXPECT_FALSE(reread.included(3));
 
-    DisplayModes::switchDisplayMode(DisplayModes::MorpherMode);
+    DisplayModes::switchDisplayMode(*w, DisplayModes::MorpherMode);
     EXPECT_EQ(settleDumps(), 0) << "a later showing sends nothing";
     EXPECT_EQ(pane->stepScroller->value, 41);
     if (qEnvironmentVariableIsSet("VIR2_GRAB"))
         w->grab().save(qEnvironmentVariable("VIR2_GRAB") + "/morpher.png");
-    EditorWindow::destroyInstance();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "FreshCore.h"
+#include "ui/TestWindows.h"
 #include "GeneratorUiFixture.h"
 #include "app/App.h"
 #include "commands/CommandTargets.h"
@@ -20,13 +21,9 @@ protected:
     XyPadWindowTest()
     {
         QDir(PreferenceFiles::folderPath()).removeRecursively();
-        XyPadWindow::registerCommand(testCore().commands, testCore().quitSaves, testCore().editSession.flags(), testCore().parameters);
+        XyPadWindow::registerCommand(testCore().commands, testWindows().xyPad);
     }
-    ~XyPadWindowTest() override
-    {
-        XyPadWindow::destroyInstance();
-        QDir(PreferenceFiles::folderPath()).removeRecursively();
-    }
+    ~XyPadWindowTest() override { QDir(PreferenceFiles::folderPath()).removeRecursively(); }
     static QString padFile() { return PreferenceFiles::folderPath() + QLatin1String("soundPad.prfn"); }
     static void writePadFile(const QByteArray& bytes)
     {
@@ -43,11 +40,10 @@ protected:
 
 TEST_F(XyPadWindowTest, PadCommandOpensTheWindowOnceWithTheFirstPreset)
 {
-    EXPECT_FALSE(testCore().editSession.flags().xyPadOpened);
+    EXPECT_EQ(testWindows().xyPad.get(), nullptr);
     testCore().commands.xyPad();
-    XyPadWindow* w = XyPadWindow::existing();
+    XyPadWindow* w = testWindows().xyPad.get();
     ASSERT_TRUE(w);
-    EXPECT_TRUE(testCore().editSession.flags().xyPadOpened);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "X-Y Pad");
     EXPECT_EQ(w->size(), QSize(204, 368));
@@ -60,7 +56,7 @@ TEST_F(XyPadWindowTest, PadCommandOpensTheWindowOnceWithTheFirstPreset)
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(QFile::exists(padFile()));
     testCore().commands.xyPad();
-    EXPECT_EQ(XyPadWindow::existing(), w);
+    EXPECT_EQ(testWindows().xyPad.get(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->padControl->presetButton->captionText, "Character Girth");
 }
@@ -78,7 +74,7 @@ TEST_F(XyPadWindowTest, TheStoredPresetComesBackAfterTheFactoryOnes)
     };
     for (const auto& c : cases) {
         writePadFile(c.file);
-        XyPadWindow* w = XyPadWindow::instance(testCore().commands, testCore().quitSaves, testCore().editSession.flags(), testCore().parameters);
+        XyPadWindow* w = &testWindows().xyPad.instance();
         EXPECT_EQ(w->padControl->presetButton->captionText, c.shown) << c.file.size();
         EXPECT_EQ(w->padControl->presets->lastIndex() + 1, c.presets) << c.file.size();
         if (c.presets == 8) {
@@ -86,14 +82,14 @@ TEST_F(XyPadWindowTest, TheStoredPresetComesBackAfterTheFactoryOnes)
             EXPECT_EQ(w->padBlock->size(), c.file.size());
             EXPECT_EQ(w->padBlock->left(100), arpBlock());
         }
-        XyPadWindow::destroyInstance();
+        testWindows().xyPad.destroy(); // the next case reads the file anew
     }
 }
 
 TEST_F(XyPadWindowTest, QuitWritesTheCurrentPresetAsOneHundredBytes)
 {
     writePadFile(QByteArray(150, '\x01'));
-    XyPadWindow* w = XyPadWindow::instance(testCore().commands, testCore().quitSaves, testCore().editSession.flags(), testCore().parameters);
+    XyPadWindow* w = &testWindows().xyPad.instance();
     w->padControl->selectPreset(3);
     w->hide();
     bool saved = false;
@@ -110,7 +106,7 @@ TEST_F(XyPadWindowTest, KeysGoToTheKeyboardPiano)
 {
     QStringList played;
     testCore().commands.playComputerKey.setHandler([&played](const QString& key) { played << key; });
-    XyPadWindow* w = XyPadWindow::instance(testCore().commands, testCore().quitSaves, testCore().editSession.flags(), testCore().parameters);
+    XyPadWindow* w = &testWindows().xyPad.instance();
     QKeyEvent z(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
     QKeyEvent q(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
     QApplication::sendEvent(w, &z);

@@ -1,4 +1,5 @@
 #include "GlobalSettingsFixture.h"
+#include "ui/TestWindows.h"
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
 
@@ -37,19 +38,12 @@ protected:
     GlobalSettingsWindowTest()
     {
         MidiPorts::setClientOpener(testCore().midi, [] { return true; }); // keep the in-memory backend
-        testCore().editSession.flags().globalsWindowOpen = 0;
         ParamControl::install(testCore().parameters);
-        MidiSetupWindows::install(testCore().midi, globalSettings(), testCore().editSession, testCore().notices, testCore().commands);
-        GlobalSettingsWindows::install(globalSettings(), testCore().commands);
-    }
-    ~GlobalSettingsWindowTest() override
-    {
-        GlobalSettingsWindows::uninstall();
-        MidiSetupWindows::uninstall();
-        EXPECT_EQ(testCore().editSession.flags().globalsWindowOpen, 0);
+        MidiSetupWindows::install(testWindows().midiSetup, testWindows().piano, testCore().midi, testCore().commands);
+        testWindows().globals.install(testCore().commands);
     }
 
-    GlobalPanel& panel() { return *GlobalPanelWindow::instance(globalSettings(), testCore().settings)->panel(); }
+    GlobalPanel& panel() { return *testWindows().globals.panelWindow.instance().panel(); }
 
     static QPoint centreOf(int index)
     {
@@ -77,7 +71,7 @@ protected:
 TEST_F(GlobalSettingsWindowTest, PanelShowsAndReachesEveryControl)
 {
     GlobalPanel& p = panel();
-    EXPECT_EQ(GlobalPanelWindow::instance(globalSettings(), testCore().settings)->size(), p.size());
+    EXPECT_EQ(testWindows().globals.panelWindow.instance().size(), p.size());
     ASSERT_EQ(p.listed().size(), 44);
     for (int index : p.listed()) {
         SCOPED_TRACE(index);
@@ -160,8 +154,8 @@ TEST_F(GlobalSettingsWindowTest, PanelOpensOnTheStoredValuesAndTheChannelInForce
     // Closing discards the window; the next one shows the stored values again.
     wheelOver(2);
     EXPECT_EQ(entry(2).shownValue, 1);
-    GlobalPanelWindow::instance(globalSettings(), testCore().settings)->close();
-    EXPECT_EQ(GlobalPanelWindow::existing(), nullptr);
+    testWindows().globals.panelWindow.instance().close();
+    EXPECT_EQ(testWindows().globals.panelWindow.get(), nullptr);
     panel();
     EXPECT_EQ(entry(2).shownValue, 0);
 }
@@ -169,15 +163,14 @@ TEST_F(GlobalSettingsWindowTest, PanelOpensOnTheStoredValuesAndTheChannelInForce
 TEST_F(GlobalSettingsWindowTest, GlobalSettingsWindowOpensByCommandWithoutTouchingTheChannel)
 {
     testCore().midi.setChannel(6); // as the settings file left it
-    MidiSetupWindow::existing()->showWindow();
+    testWindows().midiSetup.get()->showWindow();
     testCore().commands.globalSettings();
-    GlobalSettingsWindow* w = GlobalSettingsWindow::existing();
+    GlobalSettingsWindow* w = testWindows().globals.settingsWindow.get();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Global Settings"));
-    EXPECT_EQ(testCore().editSession.flags().globalsWindowOpen, 1);
     EXPECT_EQ(testCore().midi.channel(), 6);
     EXPECT_EQ(w->choices[2]->currentIndex(), 7);
-    EXPECT_EQ(MidiSetupWindow::existing()->channelField->text, QStringLiteral("Channel 7"));
+    EXPECT_EQ(testWindows().midiSetup.get()->channelField->text, QStringLiteral("Channel 7"));
     EXPECT_EQ(w->sliders[0]->value(), 0);
     EXPECT_EQ(w->valueLabels[0]->text(), QStringLiteral("-12"));
     EXPECT_EQ(w->valueLabels[1]->text(), QStringLiteral("-50"));
@@ -199,18 +192,17 @@ TEST_F(GlobalSettingsWindowTest, GlobalSettingsWindowOpensByCommandWithoutTouchi
 
     // The menu item reaches the same window.
     EXPECT_TRUE(testCore().commands.globalSettings());
-    EXPECT_EQ(GlobalSettingsWindow::existing(), w);
+    EXPECT_EQ(testWindows().globals.settingsWindow.get(), w);
     w->close();
-    EXPECT_EQ(GlobalSettingsWindow::existing(), nullptr);
-    EXPECT_EQ(testCore().editSession.flags().globalsWindowOpen, 0);
+    EXPECT_EQ(testWindows().globals.settingsWindow.get(), nullptr) << "gone for everyone once closed";
 }
 
 TEST_F(GlobalSettingsWindowTest, ChannelChoiceSendsTheWholeChangeAndTheOtherViewsFollow)
 {
     testCore().midi.setChannel(2);
-    MidiSetupWindow::existing()->showWindow();
+    testWindows().midiSetup.get()->showWindow();
     GlobalPanel& p = panel();
-    GlobalSettingsWindow* w = GlobalSettingsWindow::showWindow(globalSettings());
+    GlobalSettingsWindow* w = &testWindows().globals.showSettingsWindow();
     w->enablePressed();
     ASSERT_TRUE(w->choices[2]->isEnabled());
     sentNow();
@@ -220,11 +212,11 @@ TEST_F(GlobalSettingsWindowTest, ChannelChoiceSendsTheWholeChangeAndTheOtherView
         expected << nrpnBytes(k, 386, 16);
     EXPECT_EQ(sentNow(), expected);
     EXPECT_EQ(testCore().midi.channel(), 15);
-    EXPECT_EQ(MidiSetupWindow::existing()->channelField->text, QStringLiteral("Channel 16"));
+    EXPECT_EQ(testWindows().midiSetup.get()->channelField->text, QStringLiteral("Channel 16"));
     EXPECT_EQ(entry(3).valueText, QStringLiteral("Channel 16"));
 
     // From the set-up window's selector: the Global Settings window and the panel follow.
-    MidiSetupWindow::existing()->channelChosen(0);
+    testWindows().midiSetup.get()->channelChosen(0);
     sentNow();
     EXPECT_EQ(w->choices[2]->currentIndex(), 0);
     EXPECT_EQ(entry(3).valueText, QStringLiteral("All Channels"));
@@ -237,12 +229,12 @@ TEST_F(GlobalSettingsWindowTest, ChannelChoiceSendsTheWholeChangeAndTheOtherView
     EXPECT_EQ(sentNow(), nrpnBytes(0, 4098, 9));
     EXPECT_EQ(testCore().midi.channel(), 8);
     EXPECT_EQ(w->choices[2]->currentIndex(), 9);
-    EXPECT_EQ(MidiSetupWindow::existing()->channelField->text, QStringLiteral("Channel 9"));
+    EXPECT_EQ(testWindows().midiSetup.get()->channelField->text, QStringLiteral("Channel 9"));
 }
 
 TEST_F(GlobalSettingsWindowTest, OtherEditsStayUnsentAndSaySo)
 {
-    GlobalSettingsWindow* w = GlobalSettingsWindow::showWindow(globalSettings());
+    GlobalSettingsWindow* w = &testWindows().globals.showSettingsWindow();
     w->enablePressed();
     sentNow();
     w->sliders[0]->setValue(24);
@@ -273,7 +265,7 @@ TEST_F(GlobalSettingsWindowTest, OtherEditsStayUnsentAndSaySo)
 
     // Reopened, it shows the stored values, not the last choices.
     w->close();
-    w = GlobalSettingsWindow::showWindow(globalSettings());
+    w = &testWindows().globals.showSettingsWindow();
     EXPECT_EQ(w->sliders[0]->value(), 0);
     EXPECT_FALSE(w->checks[151]->isChecked());
     EXPECT_EQ(w->choices[3]->currentIndex(), 0);
@@ -284,7 +276,7 @@ TEST_F(GlobalSettingsWindowTest, OtherEditsStayUnsentAndSaySo)
 // control looks as it did before, and the status line says the change was not sent and why.
 TEST_F(GlobalSettingsWindowTest, ProtectedSettingsAreRefusedAndLookAsBefore)
 {
-    GlobalSettingsWindow* w = GlobalSettingsWindow::showWindow(globalSettings());
+    GlobalSettingsWindow* w = &testWindows().globals.showSettingsWindow();
     w->enablePressed();
     // One of them shows a value other than its first row, so going back is not going to row 0.
     {
@@ -333,7 +325,7 @@ TEST_F(GlobalSettingsWindowTest, ProtectedSettingsAreRefusedAndLookAsBefore)
 
 TEST_F(GlobalSettingsWindowTest, KeysPlayTheComputerKeyboardPiano)
 {
-    GlobalSettingsWindow* w = GlobalSettingsWindow::showWindow(globalSettings());
+    GlobalSettingsWindow* w = &testWindows().globals.showSettingsWindow();
     testCore().midi.setChannel(3);
     sentNow();
     QTest::keyClick(w, Qt::Key_Z, Qt::NoModifier);
@@ -350,15 +342,15 @@ TEST_F(GlobalSettingsWindowTest, GlobalsRequestedFromTheInstrumentAndChangedOnIt
 {
     SimulatedInstrument sim(midi.backend(), midi.clock());
     SimulatedInstrument::connectEditor(midi.backend(), testRoad());
-    MidiSetupWindow::existing()->showWindow();
-    MidiSetupWindow::existing()->showOffLine();
-    GlobalSettingsWindow* w = GlobalSettingsWindow::showWindow(globalSettings());
+    testWindows().midiSetup.get()->showWindow();
+    testWindows().midiSetup.get()->showOffLine();
+    GlobalSettingsWindow* w = &testWindows().globals.showSettingsWindow();
     sim.received.clear();
     w->activated();
     midi.flush();
     ASSERT_EQ(sim.received, QList<QByteArray>{GlobalRequest});
     EXPECT_EQ(sim.deliverDue(), 1);
-    EXPECT_EQ(MidiSetupWindow::existing()->statusLabel->text(), QStringLiteral("VUDA RADIR UZAVORERIRA:  Vir 2 ON-LINE"));
+    EXPECT_EQ(testWindows().midiSetup.get()->statusLabel->text(), QStringLiteral("VUDA RADIR UZAVORERIRA:  Vir 2 ON-LINE"));
     EXPECT_EQ(w->choices[2]->currentIndex(), 1);
     EXPECT_EQ(w->sliders[0]->value(), 0);
     EXPECT_EQ(testCore().midi.channel(), 0);

@@ -162,7 +162,7 @@ TEST_F(DeviceProtocol, GlobalDataMarksOnlyTheOpenSetUpWindow)
 {
     handleSysex(testRoad(), bytesFromHex("F0012C0F0102F7"));
     EXPECT_TRUE(status.calls.isEmpty());
-    testCore().midi.setupWindowOpen = 1;
+    status.open = true;
     handleSysex(testRoad(), bytesFromHex("F0012C0F0102F7"));
     EXPECT_EQ(status.calls, QStringList{"showOnLine"});
     EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());

@@ -157,9 +157,10 @@ TEST_F(InputDispatch, TouchSlidersReachTheDisplayThroughTheTimer)
 
 TEST_F(InputDispatch, NotesAreMirroredOnTheGlobalChannelWhileThePianoIsOpen)
 {
+    testCore().midi.setPianoMirror(nullptr);
     receive("903C64");
     EXPECT_TRUE(piano.keys.isEmpty()) << "V-Piano closed";
-    testCore().midi.onScreenPianoOpened = true;
+    testCore().midi.setPianoMirror(&piano); // the V-Piano opens and registers
     receive("903C64");
     receive("803C40");
     receive("913C64"); // another channel
@@ -230,7 +231,6 @@ TEST_F(InputDispatch, OtherMessagesChangeNothing)
 
 TEST_F(InputDispatch, ControllerKeyboardPassesThroughToTheInstrument)
 {
-    testCore().midi.onScreenPianoOpened = true;
     struct Case {
         const char* in;
         const char* out; // "" nothing

@@ -59,7 +59,6 @@ protected:
     InputFlood() : sim(midi.backend(), midi.clock())
     {
         Sim::connectEditor(midi.backend(), testRoad());
-        testCore().midi.onScreenPianoOpened = true;
         for (int bank = 0; bank < 8; ++bank)
             for (int program = 0; program < 99; ++program) {
                 ProgramPtr p;

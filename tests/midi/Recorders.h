@@ -29,5 +29,8 @@ public:
     void setStatusText(const QString& text) override { calls << QStringLiteral("setStatusText:") + text; }
     void startPortSearch() override { calls << QStringLiteral("startPortSearch"); }
     void fireSliderTimer() override { calls << QStringLiteral("SliderTimer"); }
+    bool windowOpen() const override { return open; }
+    void showChannel(int entry) override { calls << QStringLiteral("showChannel:%1").arg(entry); }
+    bool open = false; // whether the window counts as open
     QStringList calls;
 };

@@ -186,7 +186,7 @@ TEST_F(EndToEnd, BankReceiveRunsAgainstTheInstrument)
 TEST_F(EndToEnd, PlayListsAndGlobalData)
 {
     InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::PlayLists);
-    testCore().midi.setupWindowOpen = 1;
+    status.open = true;
     InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::Global);
     settle();
     EXPECT_EQ(MidiTraffic::sessionPlayListDump(testCore().editSession).mid(4, 320), sim.playLists);

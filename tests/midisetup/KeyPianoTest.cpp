@@ -115,13 +115,14 @@ TEST_F(KeyPiano, OctaveAndVelocityStopAtTheirBoundsAndAreShown)
 
 TEST_F(KeyPiano, NotesStartTheReleaseWatchAndAreMirroredOnceThePianoHasOpened)
 {
+    testCore().midi.setPianoMirror(nullptr); // no V-Piano yet
     play({"z", "z"});
     EXPECT_EQ(host.timerStarts, 1);
     EXPECT_TRUE(testCore().midi.keyboardPiano().sounds('z'));
     EXPECT_TRUE(mirror.lit.isEmpty());
     play({"~z"});
     EXPECT_FALSE(testCore().midi.keyboardPiano().sounds('z'));
-    testCore().midi.onScreenPianoOpened = true;
+    testCore().midi.setPianoMirror(&mirror); // the V-Piano opens and registers
     play({"x", "~x"});
     EXPECT_EQ(mirror.lit, (QStringList{"+38", "-38"}));
 }

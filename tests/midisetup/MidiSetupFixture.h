@@ -1,5 +1,6 @@
 #pragma once
 #include "FreshCore.h"
+#include "ui/TestWindows.h"
 #include "sim/CoreRoad.h"
 #include "TestMidi.h"
 #include "controls/ui/MidiChannelField.h"
@@ -53,16 +54,11 @@ protected:
         QFile::remove(MidiSettingsFile::settingsPath() + QStringLiteral(".bak"));
         testCore().editSession.flags().setInstrumentConnected(false);
         MidiPorts::setClientOpener(testCore().midi, [] { return true; }); // keep the in-memory backend
-        MidiSetupWindows::install(testCore().midi, testCore().globalSettings, testCore().editSession, testCore().notices,
-                                  testCore().commands);
+        MidiSetupWindows::install(testWindows().midiSetup, testWindows().piano, testCore().midi, testCore().commands);
     }
-    ~MidiSetupTest() override
-    {
-        MidiSetupWindows::uninstall();
-        QFile::remove(MidiSettingsFile::settingsPath());
-    }
+    ~MidiSetupTest() override { QFile::remove(MidiSettingsFile::settingsPath()); }
 
-    MidiSetupWindow& window() { return *MidiSetupWindow::existing(); }
+    MidiSetupWindow& window() { return *testWindows().midiSetup.get(); }
 
     // The system's endpoints, then the MIDI start-up (which reads the settings file, if any).
     void startUp(const QList<platform::MidiEndpoint>& sources, const QList<platform::MidiEndpoint>& destinations)

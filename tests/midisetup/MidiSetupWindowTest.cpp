@@ -1,4 +1,5 @@
 #include "MidiSetupFixture.h"
+#include "ui/TestWindows.h"
 #include "sim/CoreRoad.h"
 #include "Waits.h"
 #include "SentBytes.h"
@@ -36,17 +37,16 @@ TEST_F(MidiSetupWindowTest, OpensFromTheMidiCommandInViewZeroWithTheRestoredChoi
 {
     testCore().midi.setChannel(4);
     testCore().midi.switches().setClockThru(true);
-    MidiSetupWindows::uninstall();
+    testWindows().midiSetup.destroy();
     // Created at start-up, as the application does.
-    MidiSetupWindows::install(testCore().midi, testCore().globalSettings, testCore().editSession, testCore().notices,
-                                  testCore().commands);
+    MidiSetupWindows::install(testWindows().midiSetup, testWindows().piano, testCore().midi, testCore().commands);
     startUp({endpoint("USB", "In A")}, {endpoint("USB", "Out A")});
     EXPECT_FALSE(window().isVisible());
     ASSERT_TRUE(testCore().commands.midiSetup());
     EXPECT_TRUE(window().isVisible());
     EXPECT_EQ(window().windowTitle(), "MIDI Setup");
     EXPECT_EQ(window().size(), QSize(614, 396));
-    EXPECT_EQ(testCore().midi.setupWindowOpen, 1);
+    EXPECT_TRUE(window().setupOpen());
     EXPECT_EQ(window().channelField->text, "Channel 5");
     EXPECT_TRUE(window().clockThruSwitch->on);
     EXPECT_TRUE(window().inputList->isVisible());
@@ -78,13 +78,15 @@ TEST_F(MidiSetupWindowTest, OpensFromTheMidiCommandInViewZeroWithTheRestoredChoi
     // "OK" hides; the close box hides too and marks the window closed until it is opened again.
     QTest::mouseClick(window().closeButton, Qt::LeftButton);
     EXPECT_FALSE(window().isVisible());
-    EXPECT_EQ(testCore().midi.setupWindowOpen, 1);
+    EXPECT_TRUE(window().setupOpen());
     window().showWindow();
     window().close();
-    EXPECT_EQ(testCore().midi.setupWindowOpen, 0);
-    EXPECT_EQ(MidiSetupWindow::existing(), &window()) << "its timers live on";
+    EXPECT_FALSE(window().setupOpen());
+    EXPECT_FALSE(testCore().midi.setupStatus().windowOpen()) << "the MIDI input hears it too";
+    EXPECT_EQ(testWindows().midiSetup.get(), &window()) << "its timers live on";
     window().showWindow();
-    EXPECT_EQ(testCore().midi.setupWindowOpen, 1);
+    EXPECT_TRUE(window().setupOpen());
+    EXPECT_TRUE(testCore().midi.setupStatus().windowOpen());
 }
 
 TEST_F(MidiSetupWindowTest, RefillFollowsEndpointsAndKeepsEachChoiceByName)
@@ -191,11 +193,9 @@ TEST_F(MidiSetupWindowTest, APickConnectsAtOncePollsAndIsSavedForTheNextRun)
 
     // The file holds the choice; the next run finds both ports by name (its set-up window made
     // for its session, as at start-up).
-    MidiSetupWindows::uninstall();
     buildFreshCore();
     midi.connect();
-    MidiSetupWindows::install(testCore().midi, testCore().globalSettings, testCore().editSession, testCore().notices,
-                                  testCore().commands);
+    MidiSetupWindows::install(testWindows().midiSetup, testWindows().piano, testCore().midi, testCore().commands);
     MidiPorts::setClientOpener(testCore().midi, [] { return true; });
     midi.backend().connectOutput(-1);
     midi.backend().connectInput(MidiInPort::Instrument, -1);

@@ -1,4 +1,5 @@
 #include "MidiSetupFixture.h"
+#include "ui/TestWindows.h"
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "Waits.h"
@@ -43,7 +44,7 @@ protected:
     OnScreenPiano& piano()
     {
         testCore().commands.piano();
-        return *OnScreenPiano::existing();
+        return *testWindows().piano.get();
     }
     QTimer& timerNote() { return window().releaseWatchTimer; }
     // The release watch runs until no letter key is held.
@@ -89,8 +90,8 @@ TEST_F(Pianos, ComputerKeysPlayOneNoteEachAndTheWatchEndsItOnRelease)
     ASSERT_TRUE(watchStops());
     EXPECT_EQ(sentHex(), (QStringList{"90 24 64", "80 24 64"}));
     EXPECT_EQ(testCore().midi.keyboardPiano().octave(), 48);
-    ASSERT_NE(PianoStatusWindow::existing(), nullptr);
-    EXPECT_EQ(PianoStatusWindow::existing()->statusLabel->text(), "Octave 2");
+    ASSERT_NE(testWindows().pianoStatus.get(), nullptr);
+    EXPECT_EQ(testWindows().pianoStatus.get()->statusLabel->text(), "Octave 2");
 
     // Space silences every channel; the held key still ends on release.
     key(&p, QEvent::KeyPress, Qt::Key_X, "x");
@@ -108,13 +109,13 @@ TEST_F(Pianos, ComputerKeysPlayOneNoteEachAndTheWatchEndsItOnRelease)
 
 TEST_F(Pianos, CommandsOpenThePianoAndTheSetUpWindow)
 {
-    ASSERT_EQ(OnScreenPiano::existing(), nullptr);
+    ASSERT_EQ(testWindows().piano.get(), nullptr);
     testCore().commands.piano();
-    ASSERT_NE(OnScreenPiano::existing(), nullptr);
-    EXPECT_TRUE(OnScreenPiano::existing()->isVisible());
-    OnScreenPiano::existing()->close();
+    ASSERT_NE(testWindows().piano.get(), nullptr);
+    EXPECT_TRUE(testWindows().piano.get()->isVisible());
+    testWindows().piano.get()->close();
     testCore().commands.piano(); // "V-Piano" of the Options menus
-    EXPECT_TRUE(OnScreenPiano::existing()->isVisible());
+    EXPECT_TRUE(testWindows().piano.get()->isVisible());
     EXPECT_FALSE(window().isVisible());
     testCore().commands.midiSetup();
     EXPECT_TRUE(window().isVisible());
@@ -233,7 +234,7 @@ TEST_F(Pianos, VPianoPlaysItsKeysAndWheelsOnTheGlobalChannel)
     EXPECT_EQ(p.statusLabel->text(), "-");
     EXPECT_EQ(p.pitchBendWheel->value(), 64);
     EXPECT_EQ(p.modulationWheel->value(), 0);
-    EXPECT_TRUE(testCore().midi.onScreenPianoOpened);
+    EXPECT_EQ(&testCore().midi.pianoMirror(), static_cast<PianoMirror*>(&p)) << "notes from outside light its keys";
     EXPECT_EQ(sentHex(), QStringList{}) << "opening sends nothing";
 
     QTest::mouseClick(p.keyboard, Qt::LeftButton, {}, QPoint(2, 80));

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "ui/TestWindows.h"
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "TestLibrary.h"
@@ -61,19 +62,12 @@ protected:
         settle();
         midi.clear();
     }
-    ~PatchMakerTest() override
-    {
-        PatchMaker::destroyInstance();
-
-    }
 
     // Shows the window and brings it to the front, as the user's click on it would: it shows
     // the edit buffer afresh.
     static PatchMaker* open()
     {
-        PatchMaker::showWindow(testCore().commands, testLibrary(), testCore().editSession, testCore().parameters,
-                               testCore().settings);
-        PatchMaker* w = PatchMaker::existing();
+        PatchMaker* w = &testWindows().patchMaker.showInstance();
         front(w);
         return w;
     }
@@ -212,7 +206,7 @@ TEST_F(PatchMakerTest, ClosedLocksPutTheirValuesBackAfterTheDump)
         {false, false, true, false, 0, {QStringLiteral("nrpn %1=120").arg(nrpnOf(Tempo))}, {40, 120, 1, 0}},
     };
     for (const auto& c : cases) {
-        PatchMaker::destroyInstance();
+        testWindows().patchMaker.destroy(); // each case on a new window
         ProgramTransfer::sendToEditBuffer(testCore().editSession, *makeProgram(-1, 100, 120, 0, 1), true);
         sent();
         pm = open();
@@ -343,23 +337,22 @@ TEST_F(PatchMakerTest, ButtonsCloseWriteAndFileTheEditBuffer)
     EXPECT_EQ(testLibrary().count(3), filed + 1) << "under the edit buffer's own category";
     button("CLOSE")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(PatchMaker::existing(), nullptr);
+    EXPECT_EQ(testWindows().patchMaker.get(), nullptr);
     EXPECT_TRUE(sent().isEmpty());
 }
 
 TEST_F(PatchMakerTest, EditorCommandShowsTheOneWindow)
 {
-    PatchMaker::destroyInstance();
-    PatchMaker::registerCommand(testCore().commands, testLibrary(), testCore().editSession, testCore().parameters,
-                                testCore().settings);
+    testWindows().patchMaker.destroy();
+    PatchMaker::registerCommand(testCore().commands, testWindows().patchMaker);
     ASSERT_TRUE(testCore().commands.patchMaker.hasHandler());
     testCore().commands.patchMaker();
-    PatchMaker* first = PatchMaker::existing();
+    PatchMaker* first = testWindows().patchMaker.get();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     first->hide();
     testCore().commands.patchMaker();
-    EXPECT_EQ(PatchMaker::existing(), first);
+    EXPECT_EQ(testWindows().patchMaker.get(), first);
     EXPECT_TRUE(first->isVisible());
     front(first);
     first->valueLock(Kept::Arpeggiator)->setLocked(true);

@@ -34,7 +34,6 @@ protected:
     }
     ~SeqEditor() override
     {
-        EditorWindow::destroyInstance();
         testCore().editSession.clipboards().sequencer = nullptr;
     }
 
@@ -115,7 +114,7 @@ TEST_F(SeqEditor, BuiltWithItsTracksAndArrangedForSixteenSteps)
     EXPECT_EQ(seq->scrollBar()->maximum, 14);
     EXPECT_EQ(seq->scrollBar()->x(), 490);
     EXPECT_EQ(seq->shownLayout, 15);
-    savePicture(EditorWindow::existing(), QStringLiteral("sequencer_page"));
+    savePicture(window(), QStringLiteral("sequencer_page"));
 }
 
 TEST_F(SeqEditor, DestinationsAndScrollingPlaceTheTracks)
@@ -523,5 +522,5 @@ TEST_F(SeqEditor, EditedEndToEndAgainstTheInstrument)
     // Tied with the second value of the step left of the pointer, as the tie gesture does.
     EXPECT_EQ(quint8(sim.editBuffer.at(768 + 48 + 12)), 128 + 24) << "the tie reached the instrument";
     EXPECT_EQ(quint8(sim.editBuffer.at(400)), 23) << "the destination turned by the wheel";
-    savePicture(EditorWindow::existing(), QStringLiteral("sequencer_end_to_end"));
+    savePicture(window(), QStringLiteral("sequencer_end_to_end"));
 }

@@ -19,6 +19,8 @@ Core& testCore()
     return *session();
 }
 
+void destroyTestCore() { session().reset(); }
+
 void buildFreshCore()
 {
     session().reset();

@@ -12,10 +12,11 @@ Core& testCore();
 // layers, as start-up does. The previous one is destroyed first, so no two sessions exist at
 // once.
 void buildFreshCore();
+// Destroys the session (and with it the windows made for it); the widget test main calls it
+// after the last test, while the application object still lives.
+void destroyTestCore();
 
-// Builds a fresh Core before each test; the widget test main installs it after the shell's
-// windows are shut down (ui/ResetWidgets.h), so they are gone before the session they were
-// handed goes.
+// Builds a fresh Core before each test; the windows made for the previous one go with it.
 class FreshCoreBeforeEachTest : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo&) override { buildFreshCore(); }

@@ -1,6 +1,5 @@
 #include "FreshCore.h"
 #include "TempHome.h"
-#include "ui/ResetWidgets.h"
 #include "controls/PanelLook.h"
 
 #include <QApplication>
@@ -17,7 +16,10 @@ int main(int argc, char** argv)
     PanelLook::useApplicationFont(); // as the editor's own application object does
     app.setApplicationName(QStringLiteral("vir2edit-tests"));
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ShutDownWindowsBeforeEachTest);
+    // Each test's session goes, with the windows made for it, as the next test builds its own.
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshCoreBeforeEachTest);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The last session's windows go while the application object still lives.
+    destroyTestCore();
+    return result;
 }

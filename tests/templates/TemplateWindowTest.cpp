@@ -1,4 +1,5 @@
 #include "FreshCore.h"
+#include "ui/TestWindows.h"
 #include "TemplateFixture.h"
 #include "Waits.h"
 #include "app/App.h"
@@ -20,26 +21,19 @@ class WindowTest : public TemplateTest {
 protected:
     WindowTest()
     {
-        TemplateWindows::install(testCore().commands, testCore().templates, testCore().editSession, testCore().notices,
-                                 testCore().quitSaves);
-    }
-    ~WindowTest() override
-    {
-        TemplateWindows::uninstall();
+        TemplateWindows::install(testCore().commands, testWindows().sequencerTemplates, testWindows().filterTemplates);
     }
     static SequencerTemplateWindow* seqWin()
     {
         testCore().commands.sequencerTemplateWindow();
-        SequencerTemplateWindow* w = SequencerTemplateWindow::instance(testCore().templates, testCore().editSession, testCore().notices,
-                                               testCore().commands, testCore().quitSaves);
+        SequencerTemplateWindow* w = testWindows().sequencerTemplates.get();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
         return w;
     }
     static FilterTemplateWindow* fltWin()
     {
         testCore().commands.filterTemplateWindow();
-        FilterTemplateWindow* w = FilterTemplateWindow::instance(testCore().templates, testCore().editSession, testCore().notices,
-                                               testCore().commands, testCore().quitSaves);
+        FilterTemplateWindow* w = testWindows().filterTemplates.get();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
         return w;
     }
@@ -56,17 +50,17 @@ const QByteArray SE("<Vir2SeqTempl");
 TEST_F(WindowTest, OpensWithItsFileHidesOnCloseAndSavesAtQuit)
 {
     writeFile(appPath("Rur2izavod.ini"), SS + templateRecord(1) + templateRecord(2) + SE);
-    EXPECT_FALSE(SequencerTemplateWindow::exists());
+    EXPECT_EQ(testWindows().sequencerTemplates.get(), nullptr);
     SequencerTemplateWindow* w = seqWin();
     EXPECT_EQ(w->windowTitle(), "Step Sequencer Templates");
     EXPECT_EQ(w->grid->rowCount(), 2);
     EXPECT_TRUE(w->grid->isVisible());
-    EXPECT_FALSE(FilterTemplateWindow::exists()) << "the other window is created only when asked for";
+    EXPECT_EQ(testWindows().filterTemplates.get(), nullptr) << "the other window is created only when asked for";
 
     clickRow(w, 1);
     click(w->autoSendCheck, QPoint(7, 7));
     w->close();
-    EXPECT_TRUE(SequencerTemplateWindow::exists());
+    EXPECT_NE(testWindows().sequencerTemplates.get(), nullptr);
     EXPECT_TRUE(w->isHidden());
     // Shown again: the same templates (the file is not read again), selection and Auto Send.
     TemplateLibrary::addTemplate(sets, Kind::Sequencer, templateRecord(3));

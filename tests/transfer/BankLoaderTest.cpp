@@ -1,4 +1,5 @@
 #include "TransferFixture.h"
+#include "ui/TestWindows.h"
 #include "FreshCore.h"
 
 #include "model/EditSession.h"
@@ -89,14 +90,14 @@ TEST_F(BankLoader, SummaryOfAFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         notices.notices.clear();
-        const bool opened = BankLoaderWindow::loadSysexFile(testCore().midi, testCore().editSession, testCore().notices, c.content);
+        const bool opened = BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, c.content);
         ASSERT_EQ(opened, c.opens);
         if (!c.opens) {
             EXPECT_EQ(notices.notices, QStringList{"No Vir 2 Programs Data found in this file!"});
-            EXPECT_EQ(BankLoaderWindow::existing(), nullptr);
+            EXPECT_EQ(testWindows().bankLoader.get(), nullptr);
             continue;
         }
-        BankLoaderWindow* w = BankLoaderWindow::existing();
+        BankLoaderWindow* w = testWindows().bankLoader.get();
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(notices.notices.isEmpty());
         EXPECT_EQ(w->windowTitle(), "Bank Loader");
@@ -109,10 +110,10 @@ TEST_F(BankLoader, SummaryOfAFile)
             EXPECT_TRUE(w->loadButton(b)->isVisible());
         for (int b = 4; b < 8; ++b)
             EXPECT_FALSE(w->loadButton(b)->isVisible());
-        delete w;
+        testWindows().bankLoader.destroy(); // each file in a loader of its own
     }
-    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testCore().midi, testCore().editSession, testCore().notices, twice));
-    EXPECT_EQ(QString::fromLatin1(BankLoaderWindow::existing()->data().programAt(0, 3).nameBytes()).trimmed(), "SECOND");
+    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, twice));
+    EXPECT_EQ(QString::fromLatin1(testWindows().bankLoader.get()->data().programAt(0, 3).nameBytes()).trimmed(), "SECOND");
 }
 
 TEST_F(BankLoader, AFileFarLargerThanAnyOfTheInstrumentIsRefusedWithAMessage)
@@ -120,14 +121,14 @@ TEST_F(BankLoader, AFileFarLargerThanAnyOfTheInstrumentIsRefusedWithAMessage)
     const QByteArray program = dump(0, 5, "KEPT");
     const qsizetype limit = DataFiles::MaxSysexFileBytes;
     // At the limit the file is read as before; one byte more and it is not read at all.
-    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testCore().midi, testCore().editSession, testCore().notices, program + QByteArray(limit - program.size(), '\0')));
-    ASSERT_NE(BankLoaderWindow::existing(), nullptr);
-    EXPECT_EQ(column(BankLoaderWindow::existing()->programList(), 1), (QStringList{"Content:", "", "Bank U-1    1"}));
+    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, program + QByteArray(limit - program.size(), '\0')));
+    ASSERT_NE(testWindows().bankLoader.get(), nullptr);
+    EXPECT_EQ(column(testWindows().bankLoader.get()->programList(), 1), (QStringList{"Content:", "", "Bank U-1    1"}));
     EXPECT_TRUE(notices.notices.isEmpty());
-    delete BankLoaderWindow::existing();
+    testWindows().bankLoader.destroy(); // the next file finds no loader open
 
-    EXPECT_FALSE(BankLoaderWindow::loadSysexFile(testCore().midi, testCore().editSession, testCore().notices, program + QByteArray(limit + 1 - program.size(), '\0')));
-    EXPECT_EQ(BankLoaderWindow::existing(), nullptr);
+    EXPECT_FALSE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, program + QByteArray(limit + 1 - program.size(), '\0')));
+    EXPECT_EQ(testWindows().bankLoader.get(), nullptr);
     ASSERT_EQ(notices.notices.size(), 1);
     EXPECT_TRUE(notices.notices[0].startsWith("This file was not read: it is 4,194,305 bytes long"))
         << notices.notices[0].toStdString();
@@ -139,12 +140,12 @@ TEST_F(BankLoader, ABankOfTheFileGoesIntoAChosenUserBank)
     for (int p = 0; p < 99; ++p)
         if (p != 5 && p != 60)
             file += dump(5, p, QStringLiteral("FILE F2 %1").arg(p));
-    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testCore().midi, testCore().editSession, testCore().notices, file));
-    BankLoaderWindow* w = BankLoaderWindow::existing();
+    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, file));
+    BankLoaderWindow* w = testWindows().bankLoader.get();
 
     QTest::mouseClick(w->loadButton(1), Qt::LeftButton);
     EXPECT_TRUE(dumpsQueued().isEmpty()) << "no bank chosen yet: nothing happens";
-    EXPECT_EQ(BankTransmitWindow::existing(), nullptr);
+    EXPECT_EQ(testWindows().bankTransmit.get(), nullptr);
 
     QTest::mouseClick(w->listButton(5), Qt::LeftButton);
     EXPECT_EQ(w->listedBank(), 5);
@@ -170,15 +171,15 @@ TEST_F(BankLoader, ABankOfTheFileGoesIntoAChosenUserBank)
     }
     EXPECT_EQ(views.redrawnBanks, QList<int>{1});
     EXPECT_EQ(testCore().midi.transfer().kind(), TransferKind::AllUserBanks);
-    ASSERT_NE(BankTransmitWindow::existing(), nullptr);
-    EXPECT_EQ(BankTransmitWindow::existing()->kindLabel()->text(), "Transmit Program Banks");
-    EXPECT_TRUE(BankLoaderWindow::existing()) << "the loader stays open behind the transmit window";
+    ASSERT_NE(testWindows().bankTransmit.get(), nullptr);
+    EXPECT_EQ(testWindows().bankTransmit.get()->kindLabel()->text(), "Transmit Program Banks");
+    EXPECT_TRUE(testWindows().bankLoader.get()) << "the loader stays open behind the transmit window";
 
     // The instrument gets them.
     speed = 200;
-    QTest::mouseClick(BankTransmitWindow::existing()->startButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitFor([] { return BankTransmitWindow::existing()->startButton()->isEnabled(); }, 20000));
-    EXPECT_EQ(BankTransmitWindow::existing()->statusLabel()->text(), "Program Banks Sent!");
+    QTest::mouseClick(testWindows().bankTransmit.get()->startButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([] { return testWindows().bankTransmit.get()->startButton()->isEnabled(); }, 20000));
+    EXPECT_EQ(testWindows().bankTransmit.get()->statusLabel()->text(), "Program Banks Sent!");
     EXPECT_EQ(sim.banks[1][0], slot(1, 0));
     EXPECT_EQ(sim.banks[1][98], slot(1, 98));
     EXPECT_NE(sim.banks[1][5], slot(1, 5)) << "a slot the file lacks is not sent";
@@ -189,8 +190,8 @@ TEST_F(BankLoader, LoadAllTakesTheUserBanksAndSendsThePlayList)
     QByteArray file = playList(3);
     for (int p = 0; p < 10; ++p)
         file += dump(2, p, QStringLiteral("U3 %1").arg(p)) + dump(6, p, QStringLiteral("F3 %1").arg(p));
-    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testCore().midi, testCore().editSession, testCore().notices, file));
-    BankLoaderWindow* w = BankLoaderWindow::existing();
+    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, file));
+    BankLoaderWindow* w = testWindows().bankLoader.get();
     views.redrawnBanks.clear();
     QTest::mouseClick(w->loadAllButton(), Qt::LeftButton);
     ASSERT_GE(midi.sent().size(), 1);
@@ -200,17 +201,17 @@ TEST_F(BankLoader, LoadAllTakesTheUserBanksAndSendsThePlayList)
     EXPECT_EQ(views.redrawnBanks, (QList<int>{0, 1, 2, 3}));
     EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(2, 9)->nameBytes()).trimmed(), "U3 9");
     EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(6, 9)->nameBytes()).trimmed(), "OLD 6/9");
-    EXPECT_NE(BankTransmitWindow::existing(), nullptr);
+    EXPECT_NE(testWindows().bankTransmit.get(), nullptr);
 }
 
 TEST_F(BankLoader, LoadAllOfFactoryBanksLoadsNothingButThePlayList)
 {
-    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testCore().midi, testCore().editSession, testCore().notices, dump(4, 0, "F1") + playList(2)));
-    QTest::mouseClick(BankLoaderWindow::existing()->loadAllButton(), Qt::LeftButton);
+    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, dump(4, 0, "F1") + playList(2)));
+    QTest::mouseClick(testWindows().bankLoader.get()->loadAllButton(), Qt::LeftButton);
     EXPECT_TRUE(dumpsQueued().isEmpty());
-    EXPECT_EQ(BankTransmitWindow::existing(), nullptr);
+    EXPECT_EQ(testWindows().bankTransmit.get(), nullptr);
     EXPECT_EQ(midi.sent(), QList<QByteArray>{playList(2)});
-    QTest::mouseClick(BankLoaderWindow::existing()->playListButton(), Qt::LeftButton);
+    QTest::mouseClick(testWindows().bankLoader.get()->playListButton(), Qt::LeftButton);
     midi.flush();
     EXPECT_EQ(midi.sent().size(), 2) << "Play List sends it again";
 }
@@ -227,8 +228,8 @@ TEST_F(BankLoader, CloseButtonReturnEscapeAndCloseBoxCloseIt)
     };
     for (const auto& [name, closeIt] : ways) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testCore().midi, testCore().editSession, testCore().notices, dump(0, 0, "ONE")));
-        QPointer<BankLoaderWindow> w = BankLoaderWindow::existing();
+        ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, dump(0, 0, "ONE")));
+        QPointer<BankLoaderWindow> w = testWindows().bankLoader.get();
         ASSERT_TRUE(w && QTest::qWaitForWindowExposed(w));
         closeIt(w);
         EXPECT_TRUE(waitFor([&w] { return !w; }, 5000)) << "still open: " << (w && w->isVisible());

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "ui/TestWindows.h"
 #include "TempHome.h"
 #include "FreshCore.h"
 #include "midi/MidiSettingsFile.h"
@@ -71,8 +72,6 @@ protected:
     }
     void TearDown() override
     {
-        delete BankReceiveWindow::existing();
-        delete BankTransmitWindow::existing();
         stopMidiOnJack();
         if (!simClient.isEmpty())
             setJackPeriod(ScriptPeriod);
@@ -81,8 +80,8 @@ protected:
     // Receives one bank through the receive window.
     void receive(TransferKind kind)
     {
-        BankReceiveWindow::showWindow(testCore().midi, testCore().editSession, kind);
-        QPointer<BankReceiveWindow> w = BankReceiveWindow::existing();
+        BankReceiveWindow::showWindow(testWindows().bankReceive, testCore().midi, kind);
+        QPointer<BankReceiveWindow> w = testWindows().bankReceive.get();
         ASSERT_TRUE(w);
         answers.driveItself(w);
         QTest::mouseClick(w->startButton(), Qt::LeftButton);
@@ -123,8 +122,8 @@ TEST_P(JackTransfer, AWholeBankGoesOverByteForByte)
     }
     testCore().midi.transfer().sendQueue().queueBank(testCore().editSession, 1, true);
     testCore().midi.transfer().choose(TransferKind::UserBank2);
-    BankTransmitWindow::showWindow(testCore().midi, testCore().editSession);
-    QPointer<BankTransmitWindow> w = BankTransmitWindow::existing();
+    BankTransmitWindow::showWindow(testWindows().bankTransmit);
+    QPointer<BankTransmitWindow> w = testWindows().bankTransmit.get();
     ASSERT_TRUE(w);
     answers.driveItself(w);
     QTest::mouseClick(w->startButton(), Qt::LeftButton);

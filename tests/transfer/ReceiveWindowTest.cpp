@@ -1,4 +1,5 @@
 #include "TransferFixture.h"
+#include "ui/TestWindows.h"
 #include "FreshCore.h"
 
 #include "commands/CommandTargets.h"
@@ -19,8 +20,8 @@ protected:
     // as the window closes.
     BankReceiveWindow* open(TransferKind kind)
     {
-        BankReceiveWindow::showWindow(testCore().midi, testCore().editSession, kind);
-        BankReceiveWindow* w = BankReceiveWindow::existing();
+        BankReceiveWindow::showWindow(testWindows().bankReceive, testCore().midi, kind);
+        BankReceiveWindow* w = testWindows().bankReceive.get();
         window = w;
         onPump = [this] { note(); };
         closeWatch = std::make_unique<CloseWatch>(this);
@@ -297,12 +298,12 @@ TEST_F(ReceiveWindow, ADumpDuringATransmitIsNoReceiveStep)
 {
     testCore().midi.transfer().choose(TransferKind::UserBank1);
     testCore().midi.transfer().sendQueue().queueBank(testCore().editSession, 0, true);
-    BankTransmitWindow::showWindow(testCore().midi, testCore().editSession);
-    QTest::mouseClick(BankTransmitWindow::existing()->startButton(), Qt::LeftButton);
+    BankTransmitWindow::showWindow(testWindows().bankTransmit);
+    QTest::mouseClick(testWindows().bankTransmit.get()->startButton(), Qt::LeftButton);
     ASSERT_TRUE(testCore().midi.transfer().running());
     sim.sendRaw(SimulatedInstrument::programDump(2, 3, sim.banks[2][3])); // an echo through a MIDI loop
     ASSERT_TRUE(waitFor([this] { return sim.pendingReplies() == 0; }));
-    EXPECT_EQ(BankReceiveWindow::existing(), nullptr);
+    EXPECT_EQ(testWindows().bankReceive.get(), nullptr);
     EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(2, 3)->nameBytes()).trimmed(), "OLD 2/3");
     EXPECT_EQ(programRequests(), 0);
 }
@@ -310,15 +311,15 @@ TEST_F(ReceiveWindow, ADumpDuringATransmitIsNoReceiveStep)
 TEST_F(ReceiveWindow, TheMenuCommandsOpenTheTransferWindows)
 {
     TransferMenus::install(testCore().commands, testCore().midi, testCore().editSession, testCore().notices,
-                           testCore().files);
+                           testCore().files, {testWindows().bankReceive, testWindows().bankTransmit, testWindows().bankLoader});
     testCore().commands.receiveWindow(TransferKind::FactoryBank2);
-    ASSERT_NE(BankReceiveWindow::existing(), nullptr);
-    EXPECT_EQ(BankReceiveWindow::existing()->kindLabel()->text(), "Receive Program Factory F2");
-    delete BankReceiveWindow::existing();
+    ASSERT_NE(testWindows().bankReceive.get(), nullptr);
+    EXPECT_EQ(testWindows().bankReceive.get()->kindLabel()->text(), "Receive Program Factory F2");
+    testWindows().bankReceive.destroy(); // the one modal transfer window at a time
     testCore().midi.transfer().choose(TransferKind::UserBank2);
     testCore().commands.transmitWindow(nullptr);
-    ASSERT_NE(BankTransmitWindow::existing(), nullptr);
-    EXPECT_EQ(BankTransmitWindow::existing()->kindLabel()->text(), "Transmit Program Bank U2");
+    ASSERT_NE(testWindows().bankTransmit.get(), nullptr);
+    EXPECT_EQ(testWindows().bankTransmit.get()->kindLabel()->text(), "Transmit Program Bank U2");
 }
 
 } // namespace

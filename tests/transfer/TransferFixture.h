@@ -1,5 +1,6 @@
 #pragma once
 #include "app/App.h"
+#include "ui/TestWindows.h"
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "../midi/Recorders.h"
@@ -75,10 +76,6 @@ protected:
     ~TransferTest() override
     {
         pump.stop();
-        for (QWidget* w : {static_cast<QWidget*>(BankReceiveWindow::existing()), static_cast<QWidget*>(BankTransmitWindow::existing()),
-                           static_cast<QWidget*>(BankLoaderWindow::existing())})
-            delete w;
-        QCoreApplication::processEvents();
         resetState();
     }
 

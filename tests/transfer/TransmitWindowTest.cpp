@@ -1,4 +1,5 @@
 #include "TransferFixture.h"
+#include "ui/TestWindows.h"
 #include "FreshCore.h"
 #include "Waits.h"
 
@@ -15,8 +16,8 @@ protected:
     BankTransmitWindow* open(TransferKind kind)
     {
         testCore().midi.transfer().choose(kind);
-        BankTransmitWindow::showWindow(testCore().midi, testCore().editSession);
-        return BankTransmitWindow::existing();
+        BankTransmitWindow::showWindow(testWindows().bankTransmit);
+        return testWindows().bankTransmit.get();
     }
     // Dumps that left the editor, in order.
     QList<QByteArray> dumpsSent() const
@@ -123,7 +124,7 @@ TEST_F(TransmitWindow, StatusNamesTheProgramBeingSent)
         ASSERT_TRUE(waitFor([&] { return ended(w); }, GenerousWaitMs));
         EXPECT_EQ(w->statusLabel()->text(), c.end);
         w->close();
-        ASSERT_TRUE(waitFor([&] { return BankTransmitWindow::existing() == nullptr; }));
+        ASSERT_TRUE(waitFor([&] { return testWindows().bankTransmit.get() == nullptr; }));
     }
 }
 
@@ -143,7 +144,7 @@ TEST_F(TransmitWindow, ClosingMidwaySendsNothingMoreAndStartSendsTheQueueAgain)
     frozen = false;
     speed = 200;
     // The window gone and the queue empty, nothing more can leave.
-    ASSERT_TRUE(waitFor([] { return !BankTransmitWindow::existing() && testCore().midi.client().output().idle(); }));
+    ASSERT_TRUE(waitFor([] { return !testWindows().bankTransmit.get() && testCore().midi.client().output().idle(); }));
     EXPECT_EQ(dumpsSent().size(), 2) << "nothing more leaves once the window has closed";
     EXPECT_FALSE(testCore().midi.transfer().running());
     EXPECT_EQ(testCore().midi.transfer().kind(), TransferKind::None);
@@ -179,8 +180,8 @@ TEST_F(TransmitWindow, TheOpenerHearsOnceHowTheTransmitEnded)
     program.setRecord(named(QStringLiteral("ONE")));
     testCore().midi.transfer().sendQueue().queueProgram(program, 0, 0);
     testCore().midi.transfer().choose(TransferKind::UserBank1);
-    BankTransmitWindow::showWindow(testCore().midi, testCore().editSession, listen);
-    BankTransmitWindow* w = BankTransmitWindow::existing();
+    BankTransmitWindow::showWindow(testWindows().bankTransmit, listen);
+    BankTransmitWindow* w = testWindows().bankTransmit.get();
     QTest::mouseClick(w->startButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return ended(w); }));
     EXPECT_EQ(heard, QList<bool>{true});
@@ -189,22 +190,22 @@ TEST_F(TransmitWindow, TheOpenerHearsOnceHowTheTransmitEnded)
     w->close();
     EXPECT_EQ(heard, QList<bool>{true}) << "told once";
 
-    ASSERT_TRUE(waitFor([] { return BankTransmitWindow::existing() == nullptr; }));
+    ASSERT_TRUE(waitFor([] { return testWindows().bankTransmit.get() == nullptr; }));
     testCore().midi.transfer().choose(TransferKind::UserBank1);
-    BankTransmitWindow::showWindow(testCore().midi, testCore().editSession, listen);
-    BankTransmitWindow::showWindow(testCore().midi, testCore().editSession, listen);
+    BankTransmitWindow::showWindow(testWindows().bankTransmit, listen);
+    BankTransmitWindow::showWindow(testWindows().bankTransmit, listen);
     EXPECT_EQ(heard, (QList<bool>{true, false}));
-    BankTransmitWindow::existing()->close();
+    testWindows().bankTransmit.get()->close();
     EXPECT_EQ(heard, (QList<bool>{true, false, false}));
 
     // An empty queue: nothing was sent, and the opener hears so.
-    ASSERT_TRUE(waitFor([] { return BankTransmitWindow::existing() == nullptr; }));
+    ASSERT_TRUE(waitFor([] { return testWindows().bankTransmit.get() == nullptr; }));
     testCore().midi.transfer().sendQueue().clear();
     testCore().midi.transfer().choose(TransferKind::UserBank1);
-    BankTransmitWindow::showWindow(testCore().midi, testCore().editSession, listen);
-    QTest::mouseClick(BankTransmitWindow::existing()->startButton(), Qt::LeftButton);
+    BankTransmitWindow::showWindow(testWindows().bankTransmit, listen);
+    QTest::mouseClick(testWindows().bankTransmit.get()->startButton(), Qt::LeftButton);
     EXPECT_EQ(heard, (QList<bool>{true, false, false, false}));
-    BankTransmitWindow::existing()->close();
+    testWindows().bankTransmit.get()->close();
     EXPECT_EQ(heard, (QList<bool>{true, false, false, false})) << "told once";
 }
 
@@ -212,17 +213,17 @@ TEST(TransferStatusWindow, OneLineThatItsCallerSets)
 {
     QWidget parent;
     parent.resize(600, 400);
-    WriteProgressWindow* w = WriteProgressWindow::instance(&parent);
+    WriteProgressWindow* w = WriteProgressWindow::open(testWindows().writeProgress, &parent);
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->isModal());
     EXPECT_EQ(w->windowTitle(), "-");
     EXPECT_EQ(w->textLabel()->text(), "-");
-    EXPECT_EQ(WriteProgressWindow::instance(), w) << "one instance";
+    EXPECT_EQ(WriteProgressWindow::open(testWindows().writeProgress), w) << "one instance";
     w->textLabel()->setText("Transmitting... U1 P 01  SOME NAME");
     w->close();
-    ASSERT_TRUE(QTest::qWaitFor([] { return WriteProgressWindow::existing() == nullptr; }, GenerousWaitMs));
-    EXPECT_EQ(WriteProgressWindow::instance(&parent)->textLabel()->text(), "-") << "a new window after a close";
-    delete WriteProgressWindow::existing();
+    ASSERT_TRUE(QTest::qWaitFor([] { return testWindows().writeProgress.get() == nullptr; }, GenerousWaitMs));
+    EXPECT_EQ(WriteProgressWindow::open(testWindows().writeProgress, &parent)->textLabel()->text(), "-")
+        << "a new window after a close";
 }
 
 } // namespace

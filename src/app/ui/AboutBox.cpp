@@ -43,9 +43,9 @@ QLabel* makeLabel(QWidget* parent, const QRect& place, const QString& text, cons
 
 } // namespace
 
-void AboutBox::showWindow(PageOpener& pages, bool modal)
+void AboutBox::showWindow(OwnedWindow<AboutBox>& window, bool modal)
 {
-    AboutBox* box = instance(pages);
+    AboutBox* box = &window.instance();
     if (modal && !box->isVisible())
         box->setWindowModality(Qt::ApplicationModal);
     box->show();

@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/SingleWindow.h"
+#include "controls/OwnedWindow.h"
 #include <QImage>
 #include <QStringList>
 #include <QTimer>
@@ -13,13 +13,13 @@ class PictureButton;
 // The about box: a borderless black window with the instrument's picture, the version, where
 // to find support and updates (a link that opens that page), the credits scrolling without end
 // in a small display, and "OK".
-class AboutBox : public QWidget, public SingleWindow<AboutBox> {
+class AboutBox : public QWidget {
     Q_OBJECT
 public:
-    // The one about box, created on first use; closing destroys it. Showing it again while it
-    // is open only brings it to the front. `modal` blocks the other windows while it is open.
-    // Its link opens its page with `pages`.
-    static void showWindow(PageOpener& pages, bool modal);
+    // Shows the session's one about box, made when there is none (made with the pages its link
+    // opens); closing destroys it. Showing it again while it is open only brings it to the
+    // front. `modal` blocks the other windows while it is open.
+    static void showWindow(OwnedWindow<AboutBox>& box, bool modal);
 
     // The page the link opens and its text (the project's own page).
     static QUrl projectPage();
@@ -46,7 +46,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class SingleWindow<AboutBox>;
+    friend class OwnedWindow<AboutBox>;
     explicit AboutBox(PageOpener& pages);
 
     PageOpener& pages_;

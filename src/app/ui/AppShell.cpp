@@ -9,6 +9,7 @@
 #include "app/ui/QtMenuPresenter.h"
 #include "app/ui/PreferencesWindow.h"
 #include "app/ui/QuitQuestion.h"
+#include "app/ui/ShellWindows.h"
 #include "app/ui/ShellApplication.h"
 #include "banks/ui/AddToLibraryDialog.h"
 #include "banks/ui/ProgramBrowserStrip.h"
@@ -19,7 +20,6 @@
 #include "controls/ui/DialogNotice.h"
 #include "controls/PageOpener.h"
 #include "controls/PanelLook.h"
-#include "controls/SingleWindow.h"
 #include "editor/EditorWindow.h"
 #include "editor/EditorPanes.h"
 #include "editor/panels/ParameterStrip.h"
@@ -86,13 +86,18 @@ private:
     Core& core_;
 };
 
-// The shell's own objects for one session: the message boxes, the popup menus and the filter that
-// turns the system's quit into the quit question of the session.
+// The shell's own objects for one session: the message boxes, the popup menus, the filter that
+// turns the system's quit into the quit question of the session, and the application's menu bar
+// where the platform has one.
 struct ShellParts {
-    explicit ShellParts(Core& core) : quitFilter(core) {}
+    explicit ShellParts(Core& core)
+        : quitFilter(core), menuBar(ApplicationMenuBar::makeApplicationMenuBar(core.commands))
+    {
+    }
     DialogNotice notice;
     QtMenuPresenter presenter;
     QuitRequestFilter quitFilter;
+    std::unique_ptr<ApplicationMenuBar> menuBar;
 };
 
 void installUserInterface(Core& core)
@@ -101,20 +106,21 @@ void installUserInterface(Core& core)
     auto parts = std::make_shared<ShellParts>(core);
     core.notices.setTarget(&parts->notice);
     core.commands.setMenuPresenter(&parts->presenter);
-    ApplicationMenuBar::installApplicationMenuBar();
+    // The session's windows are made on demand; their commands and views reach them from now on.
+    ShellWindows& windows = ShellWindows::of(core);
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
-    MidiSetupWindows::install(core.midi, core.globalSettings, core.editSession, core.notices, core.commands);
-    GlobalSettingsWindows::install(core.globalSettings, core.commands);
-    XyPadWindow::registerCommand(core.commands, core.quitSaves, core.editSession.flags(), core.parameters);
-    PatchMaker::registerCommand(core.commands, core.library, core.editSession, core.parameters, core.settings);
-    SnapshotWindow::registerCommand(core.snapshots, core.files, core.editSession, core.midi, core.commands);
-    PhantomBankWindow::registerCommand(core.phantoms, core.generator, core.editSession, core.commands, core.notices,
-                             core.quitSaves);
-    BankManagerWindow::registerCommands(core.library, core.settings, core.generator, core.globalSettings, core.files, core.run,
-                            core.editSession, core.midi, core.commands, core.notices, core.quitSaves);
+    MidiSetupWindows::install(windows.midiSetup, windows.piano, core.midi, core.commands);
+    windows.globals.install(core.commands);
+    XyPadWindow::registerCommand(core.commands, windows.xyPad);
+    PatchMaker::registerCommand(core.commands, windows.patchMaker);
+    SnapshotWindow::registerCommand(windows.snapshots, core.snapshots, core.commands);
+    PhantomBankWindow::registerCommand(windows.phantomBanks, core.phantoms, core.commands);
+    BankManagerWindow::registerCommands(windows.bankManager, windows.writeProgram, core.library, core.files,
+                                        core.editSession, core.commands, core.quitSaves);
     FileCommands::install(core.commands, core.files, core.library, core.templates);
-    TransferMenus::install(core.commands, core.midi, core.editSession, core.notices, core.files);
-    TemplateWindows::install(core.commands, core.templates, core.editSession, core.notices, core.quitSaves);
+    TransferMenus::install(core.commands, core.midi, core.editSession, core.notices, core.files,
+                           {windows.bankReceive, windows.bankTransmit, windows.bankLoader});
+    TemplateWindows::install(core.commands, windows.sequencerTemplates, windows.filterTemplates);
     // The filter asks the quit question of this run's session; an earlier session's parts go.
     qApp->installEventFilter(&parts->quitFilter);
     core.shell = std::move(parts);
@@ -161,7 +167,7 @@ void startUp(Core& core, const App::StartHooks& hooks, StartOrder order)
     App::runStartUp(core, windowFirst);
     openMainWindow(core);
     AfterFirstPaint::run(
-        mainWindow(),
+        mainWindow(core),
         [&core, hooks] {
             App::startMidi(core, hooks);
             loadBankFiles(core);
@@ -194,7 +200,7 @@ int run(QApplication& app, Core& core)
     if (qEnvironmentVariable("VIR2_MIDI_BACKEND") == QLatin1String("memory"))
         core.midi.ports().setOpener([] { return true; });
     startUp(core, hooks, StartOrder::WindowFirst);
-    FirstPaintProbe::watch(mainWindow());
+    FirstPaintProbe::watch(mainWindow(core));
     const int exitCode = app.exec();
     if (shell)
         shell->setRunState(nullptr);
@@ -204,32 +210,20 @@ int run(QApplication& app, Core& core)
 EditorWindow* editorWindow(Core& core, const EditorPanes& panes)
 {
     const EditorContext context{core.editSession, core.midi, core.commands, core.notices, core.parameters, core.settings};
+    OwnedWindow<EditorWindow>& editor = ShellWindows::of(core).editor;
     // The parameter controls draw themselves and pop up real value menus.
-    if (!EditorWindow::exists())
+    if (!editor.get())
         ParamControl::install(core.parameters);
-    return EditorWindow::instance(context, panes);
+    return &editor.instanceFrom(context, panes);
 }
 
-QMainWindow* mainWindow() { return EditorWindow::existing(); }
+QMainWindow* mainWindow(Core& core) { return ShellWindows::of(core).editor.get(); }
 
-void showMainWindow()
+SplashScreen* splash(Core& core)
 {
-    QMainWindow* window = mainWindow();
-    if (!window)
-        return;
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-SplashScreen* splash()
-{
-    const EditorWindow* window = EditorWindow::existing();
+    const EditorWindow* window = ShellWindows::of(core).editor.get();
     return window ? qobject_cast<SplashScreen*>(window->splash) : nullptr;
 }
-
-void showPreferences(Settings& settings, platform::UserNotice& notice) { PreferencesWindow::showWindow(settings, notice); }
-
-void showAbout(PageOpener& pages, bool modal) { AboutBox::showWindow(pages, modal); }
 
 void addBankPane(EditorPanes& panes, EditSession& session, MidiSession& midi, CommandRegistry& commands,
                  platform::UserNotice& notices, DoubleClick& clicks)
@@ -243,7 +237,7 @@ void addGeneratorPanes(EditorPanes& panes, Core& core)
 {
     const GeneratorPaneContext context{core.generator, core.editSession, core.commands, core.notices, core.doubleClick, core.parameters,
                                        [&core](const Program& p) {
-                                           AddToLibraryDialog::showFor(core.library, core.editSession, core.notices, p);
+                                           AddToLibraryDialog::showFor(ShellWindows::of(core).addToLibrary, p);
                                        }};
     panes.generator = [context](QWidget* parent) { return new GeneticsPane(context, parent); };
     panes.morpher = [context](QWidget* parent) { return new MorpherPane(context, parent); };
@@ -251,9 +245,10 @@ void addGeneratorPanes(EditorPanes& panes, Core& core)
 
 void registerCommands(Core& core)
 {
-    core.commands.preferences.setHandler([&core] { showPreferences(core.settings, core.notices); });
+    ShellWindows& windows = ShellWindows::of(core);
+    core.commands.preferences.setHandler([&windows] { windows.preferences.showInstance(); });
     core.commands.aboutBox.setHandler(
-        [&pages = core.pages](Qt::WindowModality modality) { showAbout(pages, modality != Qt::NonModal); });
+        [&windows](Qt::WindowModality modality) { AboutBox::showWindow(windows.about, modality != Qt::NonModal); });
     core.commands.helpPage.setHandler([&pages = core.pages] {
         pages.open(QUrl(QString::fromLatin1(EditorWindow::HelpAddress)));
     });
@@ -264,20 +259,11 @@ bool requestQuit(Core& core)
 {
     if (core.run.quitting())
         return true;
-    if (QuitQuestion::keepRunning(core, mainWindow()))
+    if (QuitQuestion::keepRunning(core, mainWindow(core)))
         return false;
     core.run.setQuitting(true);
     QCoreApplication::quit();
     return true;
-}
-
-void shutDownForTests()
-{
-    EditorWindow::destroyInstance();
-    GlobalSettingsWindows::uninstall();
-    MidiSetupWindows::uninstall();
-    TemplateWindows::uninstall();
-    SingleWindows::destroyAll();
 }
 
 } // namespace AppShell

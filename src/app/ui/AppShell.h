@@ -37,19 +37,14 @@ enum class StartOrder { AllBeforeEventLoop, WindowFirst };
 // (tests call it with a fresh Core and hooks of their own).
 void startUp(Core& core, const App::StartHooks& hooks, StartOrder order = StartOrder::AllBeforeEventLoop);
 
-// The editor window handed core's edit session, MIDI session, command registry, notices,
-// parameter entries and settings, and `panes`; made and opened when there is none (start-up
-// makes it; tests make their own), after the parameter controls are set to draw themselves and
-// pop up real value menus.
+// The editor window of core's windows (ShellWindows), handed core's edit session, MIDI session,
+// command registry, notices, parameter entries and settings, and `panes`; made and opened when
+// there is none (start-up makes it; tests make their own), after the parameter controls are set
+// to draw themselves and pop up real value menus.
 EditorWindow* editorWindow(Core& core, const EditorPanes& panes);
-// The editor window, once start-up has opened it.
-QMainWindow* mainWindow();
-// Shows the editor window and brings it to the front (nothing before start-up has opened it).
-void showMainWindow();
-SplashScreen* splash();
-
-void showPreferences(Settings& settings, platform::UserNotice& notice);
-void showAbout(PageOpener& pages, bool modal);
+// The editor window of core's session, once start-up has opened it.
+QMainWindow* mainWindow(Core& core);
+SplashScreen* splash(Core& core);
 
 // What the windows reach of the shell through the command table: the preferences window, the
 // about box, the help page and the quit question (done by startUp()).
@@ -67,9 +62,5 @@ void addBankPane(EditorPanes& panes, EditSession& session, MidiSession& midi, Co
 // Asks the quit question; on quitting (core.run then says so), saves and ends the event loop.
 // Returns whether the application quits.
 bool requestQuit(Core& core);
-
-// Closes and deletes the windows (the shell's message box, popup menus and quit filter go with
-// the session's Core).
-void shutDownForTests();
 
 } // namespace AppShell

@@ -1,18 +1,18 @@
 #include "app/ui/ApplicationMenuBar.h"
 
-#include "app/ui/AppShell.h"
+#include "commands/CommandRegistry.h"
 
 #include <QMenu>
 
 
-ApplicationMenuBar::ApplicationMenuBar(QWidget* parent)
+ApplicationMenuBar::ApplicationMenuBar(CommandRegistry& commands, QWidget* parent)
     : QMenuBar(parent)
 {
     editMenu = addMenu(QStringLiteral("Edit"));
     editMenu->setObjectName(QStringLiteral("EditMenu"));
     voiceItem = editMenu->addAction(QStringLiteral("Voice"));
     voiceItem->setObjectName(QStringLiteral("VoiceMenu"));
-    connect(voiceItem, &QAction::triggered, this, [] { AppShell::showMainWindow(); });
+    connect(voiceItem, &QAction::triggered, this, [&commands] { commands.showMainWindow(); });
 }
 
 bool ApplicationMenuBar::platformHasApplicationMenuBar()
@@ -24,18 +24,15 @@ bool ApplicationMenuBar::platformHasApplicationMenuBar()
 #endif
 }
 
-void ApplicationMenuBar::installApplicationMenuBar()
+ApplicationMenuBar* ApplicationMenuBar::makeApplicationMenuBar(CommandRegistry& commands)
 {
-    if (!platformHasApplicationMenuBar())
-        return;
     // A menu bar without a parent is the application's default bar there.
-    static ApplicationMenuBar* shared = new ApplicationMenuBar(nullptr);
-    (void)shared;
+    return platformHasApplicationMenuBar() ? new ApplicationMenuBar(commands, nullptr) : nullptr;
 }
 
-ApplicationMenuBar* ApplicationMenuBar::forWindow(QWidget* window)
+ApplicationMenuBar* ApplicationMenuBar::forWindow(QWidget* window, CommandRegistry& commands)
 {
     if (platformHasApplicationMenuBar())
         return nullptr;
-    return new ApplicationMenuBar(window);
+    return new ApplicationMenuBar(commands, window);
 }

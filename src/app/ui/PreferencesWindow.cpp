@@ -56,9 +56,8 @@ int wheelRow(int step) { return step == 1 ? ScrollUpRow : ScrollDownRow; }
 int wheelStep(int row) { return row == ScrollUpRow ? 1 : -1; }
 } // namespace
 
-void PreferencesWindow::showWindow(Settings& settings, platform::UserNotice& notice) { showInstance(settings, notice); }
-
-PreferencesWindow::PreferencesWindow(Settings& settings, platform::UserNotice& notice, QWidget* parent)
+PreferencesWindow::PreferencesWindow(Settings& settings, platform::UserNotice& notice, CommandRegistry& commands,
+                                     QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint),
       settings_(settings),
@@ -68,7 +67,7 @@ PreferencesWindow::PreferencesWindow(Settings& settings, platform::UserNotice& n
     setWindowTitle(QStringLiteral("Preferences"));
     // Where there is no application menu bar, the window carries it above its own content.
     int menuBarHeight = 0;
-    appMenuBar = ApplicationMenuBar::forWindow(this);
+    appMenuBar = ApplicationMenuBar::forWindow(this, commands);
     if (appMenuBar) {
         menuBarHeight = appMenuBar->sizeHint().height();
         appMenuBar->setGeometry(0, 0, Width, menuBarHeight);

@@ -1,9 +1,10 @@
 #pragma once
-#include "controls/SingleWindow.h"
+#include "controls/OwnedWindow.h"
 #include <QWidget>
 
 #include <array>
 
+class CommandRegistry;
 class QComboBox;
 class Settings;
 namespace platform {
@@ -16,12 +17,12 @@ class QTabWidget;
 
 // The preferences window: the mouse-wheel direction and the knob drag motion of the drawn
 // controls. A change takes effect at once; closing the window writes "vir2rf.ini".
-class PreferencesWindow : public QWidget, public SingleWindow<PreferencesWindow> {
+// One window, made when first shown (ShellWindows); closing destroys it. A file that cannot be
+// written is told through the notices it is handed; its application menu bar reaches the main
+// window through the commands.
+class PreferencesWindow : public QWidget {
     Q_OBJECT
 public:
-    // The one window, created when first shown; closing destroys it. A file that cannot be
-    // written is told through `notice`.
-    static void showWindow(Settings& settings, platform::UserNotice& notice);
 
     QTabWidget* tabs = nullptr;
     std::array<QLabel*, 6> labels{};       // 4 and 5 are used
@@ -38,8 +39,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    friend class SingleWindow<PreferencesWindow>;
-    PreferencesWindow(Settings& settings, platform::UserNotice& notice, QWidget* parent = nullptr);
+    friend class OwnedWindow<PreferencesWindow>;
+    PreferencesWindow(Settings& settings, platform::UserNotice& notice, CommandRegistry& commands,
+                      QWidget* parent = nullptr);
     Settings& settings_;
     platform::UserNotice& notice_;
     bool activating_ = false;

@@ -22,9 +22,10 @@ constexpr int Height = 110;
 
 } // namespace
 
-AddToLibraryDialog::AddToLibraryDialog(Library& library, EditSession& session, platform::UserNotice& notices)
+AddToLibraryDialog::AddToLibraryDialog(Library& library, EditSession& session, platform::UserNotice& notices,
+                                       OwnedWindow<BankManagerWindow>& manager)
     : NameDialog(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint), library_(library),
-      session_(session), notices_(notices)
+      session_(session), notices_(notices), manager_(manager)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Width, Height);
@@ -41,24 +42,23 @@ AddToLibraryDialog::AddToLibraryDialog(Library& library, EditSession& session, p
     okButton->setFont(arial);
 }
 
-AddToLibraryDialog::~AddToLibraryDialog() { leave(); }
+AddToLibraryDialog::~AddToLibraryDialog() = default;
 
 void AddToLibraryDialog::done(int result)
 {
     // A closing dialog is gone at once: the next opening builds a fresh one.
-    leave();
+    emit closed();
     NameDialog::done(result);
 }
 
-void AddToLibraryDialog::showFor(Library& library, EditSession& session, platform::UserNotice& notices,
-                        const Program& program)
+void AddToLibraryDialog::showFor(OwnedWindow<AddToLibraryDialog>& dialog, const Program& program)
 {
-    AddToLibraryDialog* w = instance(library, session, notices);
+    AddToLibraryDialog* w = &dialog.instance();
     w->programCopy.setRecord(program.record());
     w->nameCaption->setText(QStringLiteral("Add To Librarian:"));
     w->category = w->programCopy.category();
     w->showName(QString::fromLatin1(w->programCopy.nameBytes()).trimmed());
-    w->categoryLabel->setText(w->programCopy.categoryName(library.categoryNames()));
+    w->categoryLabel->setText(w->programCopy.categoryName(w->library_.categoryNames()));
     w->categoryLabel->setVisible(true);
     w->show();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -98,7 +98,7 @@ void AddToLibraryDialog::okPressed()
         notices_.tell(QStringLiteral("The category is full: the program was not added."));
         return;
     }
-    if (BankManagerWindow* w = BankManagerWindow::existing(); w && session_.flags().bankManagerOpen > 0)
+    if (BankManagerWindow* w = manager_.get(); w && w->isOpen())
         w->showCategoryFromTop(int(category));
     accept();
 }

@@ -1,8 +1,9 @@
 #pragma once
 #include "banks/ui/NameDialog.h"
-#include "controls/SingleWindow.h"
+#include "controls/OwnedWindow.h"
 #include "model/Program.h"
 
+class BankManagerWindow;
 class EditSession;
 class Library;
 namespace platform {
@@ -12,15 +13,14 @@ class UserNotice;
 // The add-to dialog: a copy of one program, taken when the dialog opens, is filed at the end of
 // a library category under the name and category the user confirms. Not modal; nothing is
 // sent to the instrument. Closed, it is gone at once: the next opening builds a fresh one.
-class AddToLibraryDialog : public NameDialog, public SingleWindow<AddToLibraryDialog> {
+class AddToLibraryDialog : public NameDialog {
     Q_OBJECT
 public:
-    // Fills the dialog from a copy of program and shows it (a dialog already open is refilled);
-    // the dialog comes to the front with the keyboard in its name field. OK files the copy in
-    // library (and shows its category in the bank manager while the session has it open); a
-    // full category is told to notices.
-    static void showFor(Library& library, EditSession& session, platform::UserNotice& notices,
-                         const Program& program);
+    // Fills the dialog in `dialog` (made when there is none) from a copy of program and shows it
+    // (a dialog already open is refilled); the dialog comes to the front with the keyboard in its
+    // name field. OK files the copy in the library it is handed (and shows its category in the
+    // bank manager it is handed while that is open); a full category is told to the notices.
+    static void showFor(OwnedWindow<AddToLibraryDialog>& dialog, const Program& program);
 
     Program programCopy;
 
@@ -33,11 +33,17 @@ public:
     // OK, Cancel, Escape and the close box end here.
     void done(int result) override;
 
+signals:
+    // The dialog closed: it is gone for everyone, and the event loop deletes it.
+    void closed();
+
 private:
-    friend class SingleWindow<AddToLibraryDialog>;
-    AddToLibraryDialog(Library& library, EditSession& session, platform::UserNotice& notices);
+    friend class OwnedWindow<AddToLibraryDialog>;
+    AddToLibraryDialog(Library& library, EditSession& session, platform::UserNotice& notices,
+                       OwnedWindow<BankManagerWindow>& manager);
     ~AddToLibraryDialog() override;
     Library& library_;
     EditSession& session_;
     platform::UserNotice& notices_;
+    OwnedWindow<BankManagerWindow>& manager_;
 };

@@ -148,7 +148,7 @@ const std::vector<Entry> table = {
      &reach<&CommandRegistry::midiSetup>},
     {"MidiGlobalSettings", "Global Settings", "Cmd+G", "MidiMenu", K::Item,
      [](BankManagerWindow& w) {
-         GlobalSettingsWindows::showBoth(w.globals(), w.settings()); // the picture-drawn panel ends up in front
+         w.globalWindows().showBoth(); // the picture-drawn panel ends up in front
          return Handled;
      }},
     {"MidiBankSeparator", "-", "", "MidiMenu", K::Separator},

@@ -183,26 +183,6 @@ const QColor LabelBar(0x4F, 0x4F, 0x4F);
 const QColor LabelText(0xFF, 0xFF, 0xFF);
 const QColor LabelHover(0xFF, 0xE9, 0xD2);
 
-// The bank image's write paths rewrite the rows of the bank on show through this.
-class WindowBankRows final : public BankManagerRows {
-public:
-    int shownBank() const override
-    {
-        const BankManagerWindow* w = BankManagerWindow::existing();
-        return w ? int(w->bankOnShow) : -1;
-    }
-    void setRow(int program, const QString& name, const QString& category) override
-    {
-        BankManagerWindow* w = BankManagerWindow::existing();
-        if (!w)
-            return;
-        w->bankGrid->setCellText(program, 1, name);
-        w->bankGrid->setCellText(program, 2, category);
-    }
-};
-
-WindowBankRows bankRows;
-
 // Paints the window's background and the bars behind the category labels.
 class BankManagerContent final : public QWidget {
 public:
@@ -235,36 +215,46 @@ void setTextColour(QWidget* w, const QColor& colour)
 
 } // namespace
 
-void BankManagerWindow::registerCommands(Library& library, const Settings& settings, Generator& generator, GlobalSettings& globals,
-                             FileSession& files, RunState& run, EditSession& session, MidiSession& midi,
-                             CommandRegistry& commands, platform::UserNotice& notices, QuitSaveList& quitSaves)
+int BankManagerWindow::ShownBankRows::shownBank() const { return int(w_->bankOnShow); }
+
+void BankManagerWindow::ShownBankRows::setRow(int program, const QString& name, const QString& category)
 {
-    const auto showWindow = [&library, &settings, &generator, &globals, &files, &run, &session, &midi, &commands,
-                             &notices] {
-        const bool created = !exists();
-        BankManagerWindow* w = instance(library, settings, generator, globals, files, run, session, midi, commands, notices);
+    w_->bankGrid->setCellText(program, 1, name);
+    w_->bankGrid->setCellText(program, 2, category);
+}
+
+void BankManagerWindow::registerCommands(OwnedWindow<BankManagerWindow>& window,
+                                         OwnedWindow<WriteProgramDialog>& writeDialog, Library& library,
+                                         FileSession& files, EditSession& session, CommandRegistry& commands,
+                                         QuitSaveList& quitSaves)
+{
+    const auto showWindow = [&window] {
+        const bool created = !window.get();
+        BankManagerWindow& w = window.instance();
         if (!created)
-            w->show();
-        w->raise();
-        w->activateWindow();
+            w.show();
+        w.raise();
+        w.activateWindow();
     };
     commands.bankManager.setHandler(showWindow);
     // The copy of a library program for the program lists' Copy.
     commands.libraryProgram.setHandler([&library](int category, int position) { return library.programAt(category, position); });
     RenameDialog::registerCommand(session, commands);
-    WriteProgramDialog::registerCommand(session, commands);
+    WriteProgramDialog::registerCommand(writeDialog, commands);
     LibraryFileLoading::loadBeforeFirstAdd(files, library);
     quitSaves.add(QString::fromLatin1(DataFiles::LibraryFileName),
                   [&files, &library](QString* error) { return LibraryFileLoading::saveAtQuit(files, library, error); });
 }
 
-BankManagerWindow::BankManagerWindow(Library& library, const Settings& settings, Generator& generator, GlobalSettings& globals,
-             FileSession& files, RunState& run, EditSession& session, MidiSession& midi, CommandRegistry& commands,
-             platform::UserNotice& notices)
+BankManagerWindow::BankManagerWindow(Library& library, const Settings& settings, Generator& generator,
+                                     GlobalSettingsWindows& globalWindows, FileSession& files, RunState& run,
+                                     EditSession& session, MidiSession& midi, CommandRegistry& commands,
+                                     platform::UserNotice& notices, OwnedWindow<WriteProgressWindow>& progress)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowMaximizeButtonHint),
-      library_(library), libraryView_(this), settings_(settings), generator_(generator), globals_(globals),
-      files_(files), run_(run), session_(session), midi_(midi), commands_(commands), notices_(notices)
+      library_(library), libraryView_(this), bankRows_(this), settings_(settings), generator_(generator),
+      globalWindows_(globalWindows), progress_(progress), files_(files), run_(run), session_(session), midi_(midi),
+      commands_(commands), notices_(notices)
 {
     layOut();
     createControls();
@@ -274,11 +264,14 @@ BankManagerWindow::~BankManagerWindow()
 {
     if (&library_.view() == &libraryView_)
         library_.setView(nullptr);
-    if (existing() == this) {
-        leave();
+    closedForGood();
+}
+
+void BankManagerWindow::closedForGood()
+{
+    open_ = false;
+    if (&session_.bankImage().managerRows() == &bankRows_)
         session_.bankImage().setManagerRows(nullptr);
-        session_.flags().bankManagerOpen = 0;
-    }
 }
 
 void BankManagerWindow::layOut()
@@ -488,9 +481,9 @@ void BankManagerWindow::createButtons()
 
 void BankManagerWindow::opened()
 {
-    session_.flags().bankManagerOpen = 1;
+    open_ = true;
     library_.setView(&libraryView_);
-    session_.bankImage().setManagerRows(&bankRows);
+    session_.bankImage().setManagerRows(&bankRows_);
     libraryGrid->setColumns({60, 200, 0}, {QStringLiteral("No."), QStringLiteral("Program")});
     bankGrid->setColumns({70, 190, 200, 0}, {QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category")});
     categoryLabels[0]->setText(QStringLiteral("Library (Not Assigned)"));
@@ -533,7 +526,7 @@ void BankManagerWindow::changeEvent(QEvent* event)
 void BankManagerWindow::closeEvent(QCloseEvent* event)
 {
     if (run_.quitting()) {
-        session_.flags().bankManagerOpen = 0;
+        closedForGood();
         event->accept();
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
-#include "controls/SingleWindow.h"
+#include "controls/OwnedWindow.h"
+#include "model/BankManagerRows.h"
 #include "model/Library.h"
 #include "model/Program.h"
 
@@ -17,7 +18,9 @@ class BankImage;
 class CommandRegistry;
 class EditSession;
 class Generator;
-class GlobalSettings;
+class GlobalSettingsWindows;
+class WriteProgramDialog;
+class WriteProgressWindow;
 class FileSession;
 class MidiSession;
 struct ProgramClipboards;
@@ -109,9 +112,9 @@ protected:
 };
 
 // The bank manager: one bank of the instrument (99 slots) beside the program library of 26
-// categories. A single window, created on first use and shown; its close box only hides it,
-// and it closes for good when the application quits.
-class BankManagerWindow : public QMainWindow, public SingleWindow<BankManagerWindow> {
+// categories. A single window of the session, made on first use and shown; its close box only
+// hides it, and it closes for good when the application quits.
+class BankManagerWindow : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr int DesignWidth = 1020;
@@ -126,29 +129,33 @@ public:
     static constexpr int BottomMargin = 20;
     static constexpr int MoveRowHeight = 16; // a move-column press counts for the label it is below
 
-    // The single window: created, built and shown on first use.
-    // Command 501 shows the window; the first add to the library reads the library file; the
-    // library file is written at quit in a run that read it.
-    // The window's controls follow the preferences in settings; its paste of the Top Offspring
-    // list takes the generator's; its "Global Settings" shows globals.
-    // What the read found out about the library file is kept in files, and its save is added to
-    // quitSaves. The window closes for good once run is quitting, and its menu commands run under
-    // run's last-chance handler. The bank on show, the clipboards and the edit buffer are the
-    // edit session's (which the rename, write and add-to dialogs are handed too); a bank
-    // transmission sets the MIDI session's receive type and its status follows midi's output.
-    // The window's and its dialogs' handlers are registered in commands, which its menus and
-    // buttons run; what it tells the user goes to notices.
-    static void registerCommands(Library& library, const Settings& settings, Generator& generator,
-                                 GlobalSettings& globals, FileSession& files, RunState& run, EditSession& session,
-                                 MidiSession& midi, CommandRegistry& commands, platform::UserNotice& notices,
-                                 QuitSaveList& quitSaves);
+    // Command 501 shows the window in `window` (made, built and shown on first use); the first
+    // add to library reads the library file; the library file is written at quit in a run that
+    // read it. What the read found out about the library file is kept in files, and its save is
+    // added to quitSaves. The window's and its dialogs' handlers are registered in commands (the
+    // write dialog runs in `writeDialog`); the rename and write dialogs are handed the edit
+    // session.
+    //
+    // The window is made with what its owner hands it: its controls follow the preferences in
+    // the settings; its paste of the Top Offspring list takes the generator's; its "Global
+    // Settings" shows the global settings windows. The window closes for good once the run
+    // state is quitting, and its menu commands run under its last-chance handler. The bank on
+    // show, the clipboards and the edit buffer are the edit session's; a bank transmission sets
+    // the MIDI session's receive type and its status (in the progress window it is handed)
+    // follows the MIDI output; what it tells the user goes to the notices.
+    static void registerCommands(OwnedWindow<BankManagerWindow>& window, OwnedWindow<WriteProgramDialog>& writeDialog,
+                                 Library& library, FileSession& files, EditSession& session,
+                                 CommandRegistry& commands, QuitSaveList& quitSaves);
 
     // The library the window shows and files into.
     Library& library() { return library_; }
     // The preferences the window's controls (and the windows it opens) follow.
     const Settings& settings() const { return settings_; }
-    // The instrument's global settings, which the window's "Global Settings" shows.
-    GlobalSettings& globals() { return globals_; }
+    // The global settings windows, which the window's "Global Settings" shows.
+    GlobalSettingsWindows& globalWindows() { return globalWindows_; }
+    // Whether the window is open: from its opening until it closes for good at quit (its close
+    // box only hides it).
+    bool isOpen() const { return open_; }
     // The command registry the window's menus and buttons run.
     CommandRegistry& commands() { return commands_; }
 
@@ -303,15 +310,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    friend class SingleWindow<BankManagerWindow>;
+    friend class OwnedWindow<BankManagerWindow>;
     void openOnce()
     {
         show();
         opened();
     }
-    BankManagerWindow(Library& library, const Settings& settings, Generator& generator, GlobalSettings& globals,
-          FileSession& files, RunState& run, EditSession& session, MidiSession& midi, CommandRegistry& commands,
-          platform::UserNotice& notices);
+    BankManagerWindow(Library& library, const Settings& settings, Generator& generator,
+                      GlobalSettingsWindows& globalWindows, FileSession& files, RunState& run, EditSession& session,
+                      MidiSession& midi, CommandRegistry& commands, platform::UserNotice& notices,
+                      OwnedWindow<WriteProgressWindow>& progress);
     ~BankManagerWindow() override;
 
     // The library's display steps, shown in this window.
@@ -326,11 +334,28 @@ private:
     private:
         BankManagerWindow* w_;
     };
+    // The rows of the bank on show, as the bank image's write paths rewrite them (registered
+    // while the window is open).
+    class ShownBankRows final : public BankManagerRows {
+    public:
+        explicit ShownBankRows(BankManagerWindow* w) : w_(w) {}
+        int shownBank() const override;
+        void setRow(int program, const QString& name, const QString& category) override;
+
+    private:
+        BankManagerWindow* w_;
+    };
+    // Stops being open: the bank image's write paths no longer reach its rows.
+    void closedForGood();
+
     Library& library_;
     LibraryDisplay libraryView_;
+    ShownBankRows bankRows_;
     const Settings& settings_;
     Generator& generator_;
-    GlobalSettings& globals_;
+    GlobalSettingsWindows& globalWindows_;
+    OwnedWindow<WriteProgressWindow>& progress_;
+    bool open_ = false;
     FileSession& files_;
     RunState& run_;
     EditSession& session_;

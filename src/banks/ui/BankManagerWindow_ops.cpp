@@ -421,5 +421,5 @@ void BankManagerWindow::renameLibraryProgram()
     const ProgramPtr p = library_.programAt(library_.shownCategory, place);
     if (!p)
         return;
-    RenameDialog::runFor(session_, *p, library_.shownCategory, place, QStringLiteral("LL"));
+    RenameDialog::runFor(session_, *p, library_.shownCategory, place, QStringLiteral("LL"), this);
 }

@@ -38,11 +38,11 @@ namespace {
 // once the queue has let the last one go (the queue of the MIDI session's client).
 class RunStatus {
 public:
-    RunStatus(QWidget* over, bool shown, MidiSession& midi) : midi_(midi)
+    RunStatus(OwnedWindow<WriteProgressWindow>& progress, QWidget* over, bool shown, MidiSession& midi) : midi_(midi)
     {
         if (!shown)
             return;
-        window_ = WriteProgressWindow::instance(over);
+        window_ = WriteProgressWindow::open(progress, over);
         window_->textLabel()->setText(QStringLiteral("Transmitting..."));
         window_->show();
     }
@@ -93,7 +93,7 @@ bool BankManagerWindow::writeRun(const std::vector<ProgramPtr>& programs, int fi
     if (!answeredOk(question))
         return false;
     const int bank = int(bankOnShow);
-    RunStatus status(this, withStatus, midi_);
+    RunStatus status(progress_, this, withStatus, midi_);
     Program work;
     for (int k = 0; first + k <= last && std::size_t(k) < programs.size(); ++k) {
         const ProgramPtr& source = programs[std::size_t(k)];

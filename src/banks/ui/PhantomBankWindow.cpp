@@ -47,18 +47,10 @@ public:
 
 // --- the window ---
 
-void PhantomBankWindow::showWindow(PhantomBanks& phantoms, Generator& generator, EditSession& session,
-                         CommandRegistry& commands, platform::UserNotice& notices, QuitSaveList& quitSaves)
+void PhantomBankWindow::registerCommand(OwnedWindow<PhantomBankWindow>& window, PhantomBanks& phantoms,
+                                        CommandRegistry& commands)
 {
-    showInstance(phantoms, generator, session, commands, notices, quitSaves);
-}
-
-void PhantomBankWindow::registerCommand(PhantomBanks& phantoms, Generator& generator, EditSession& session,
-                              CommandRegistry& commands, platform::UserNotice& notices, QuitSaveList& quitSaves)
-{
-    commands.phantomBanks.setHandler([&phantoms, &generator, &session, &commands, &notices, &quitSaves] {
-        showWindow(phantoms, generator, session, commands, notices, quitSaves);
-    });
+    commands.phantomBanks.setHandler([&window] { window.showInstance(); });
     commands.phantomProgram.setHandler([&phantoms](int row, int slot) {
         // A slot never filled is handed on as an empty program, so a copy never fails half-way.
         const ProgramPtr program = phantoms.programAt(row, slot);

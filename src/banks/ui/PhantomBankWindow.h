@@ -1,7 +1,7 @@
 #pragma once
 #include "banks/PhantomBanks.h"
 #include "banks/ui/ProgramListGrid.h"
-#include "controls/SingleWindow.h"
+#include "controls/OwnedWindow.h"
 #include "params/MenuItem.h"
 
 #include <QTableWidget>
@@ -25,22 +25,20 @@ class UserNotice;
 // The phantom-bank window "Phantom Program Banks": the path list of 99 bank files above the
 // grid of the shown bank's 99 programs, the buttons "ADD CURRENT PROGRAM" and "EDIT", a status
 // text and its own menu bar. Its program grid has 99 rows S01 to S99, several rows selectable.
-// One instance, created on first use; closing only hides it. At quit it writes the path list
-// when it was opened in the run.
-class PhantomBankWindow : public ProgramListWindow, public SingleWindow<PhantomBankWindow> {
+// One instance of the session, made on first use; closing only hides it. At quit it writes the
+// path list when it was opened in the run.
+//
+// The window shows the phantom banks it is handed and fills a bank from the generator's Top
+// Offspring list. Its copy, paste, audition and "ADD CURRENT PROGRAM" work with the edit
+// session's clipboards and edit buffer, its transmit and Edit run commands, what it tells the
+// user goes to the notices. The window adds the save of the path list to the quit saves.
+class PhantomBankWindow : public ProgramListWindow {
     Q_OBJECT
 public:
-    // The window shows phantoms and fills a bank from the generator's Top Offspring list.
-    // Its copy, paste, audition and "ADD CURRENT PROGRAM" work with the edit session's
-    // clipboards and edit buffer, its transmit and Edit run commands, what it tells the user goes
-    // to notices. The window adds the save of the path list to quitSaves.
-    static void showWindow(PhantomBanks& phantoms, Generator& generator, EditSession& session,
-                           CommandRegistry& commands, platform::UserNotice& notices, QuitSaveList& quitSaves);
-    // Connects the command of commands that shows the window and the phantom program source of
-    // the program lists to phantoms.
-    static void registerCommand(PhantomBanks& phantoms, Generator& generator, EditSession& session,
-                                CommandRegistry& commands, platform::UserNotice& notices,
-                                QuitSaveList& quitSaves);
+    // Connects the command of commands that shows the window in `window` (made on first use) and
+    // the phantom program source of the program lists to phantoms.
+    static void registerCommand(OwnedWindow<PhantomBankWindow>& window, PhantomBanks& phantoms,
+                                CommandRegistry& commands);
 
     // The phantom banks the window shows.
     PhantomBanks& phantoms() { return phantoms_; }
@@ -86,7 +84,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class SingleWindow<PhantomBankWindow>;
+    friend class OwnedWindow<PhantomBankWindow>;
     void openOnce()
     {
         opened();

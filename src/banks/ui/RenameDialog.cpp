@@ -30,9 +30,9 @@ void RenameDialog::registerCommand(EditSession& session, CommandRegistry& comman
     });
 }
 
-RenameDialog::RenameDialog(EditSession& session)
+RenameDialog::RenameDialog(EditSession& session, QWidget* asker)
     : NameDialog(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
-      session_(session)
+      session_(session), asker_(asker)
 {
     setWindowTitle(QStringLiteral("Rename "));
     setFixedSize(291, 101);
@@ -55,7 +55,7 @@ RenameDialog::RenameDialog(EditSession& session)
     categoryCaption->setGeometry(40, 40, 111, 20);
 }
 
-RenameDialog::~RenameDialog() { leave(); }
+RenameDialog::~RenameDialog() = default;
 
 void RenameDialog::popUpCategoryMenu()
 {
@@ -66,10 +66,10 @@ void RenameDialog::popUpCategoryMenu()
     categoryLabel->setText(session_.categoryNames()[std::size_t(chosen)]);
 }
 
-void RenameDialog::runFor(EditSession& session, const Program& program, int bank, int index, const QString& context)
+void RenameDialog::runFor(EditSession& session, const Program& program, int bank, int index, const QString& context,
+                          QWidget* asker)
 {
-    RenameDialog dialog(session);
-    dialog.claim();
+    RenameDialog dialog(session, asker);
     dialog.listKind = context;
     dialog.slotBank = bank;
     dialog.slotIndex = index;
@@ -101,12 +101,12 @@ void RenameDialog::okPressed()
         }
     } else if (listKind == QLatin1String("LL")) {
         // Only the bank manager renames a library program, so the library is the one it shows.
-        BankManagerWindow* w = BankManagerWindow::existing();
+        auto* w = dynamic_cast<BankManagerWindow*>(asker_.data());
         const ProgramPtr p = w ? w->library().programAt(w->library().shownCategory, index) : nullptr;
         if (p) {
             rename(*p, false);
             // The row shows the name as stored.
-            if (session_.flags().bankManagerOpen > 0) {
+            if (w->isOpen()) {
                 const int row = w->libraryGrid->firstSelectedRow();
                 if (row >= 0)
                     w->libraryGrid->setCellText(row, 1, QString::fromLatin1(p->nameBytes()));
@@ -116,7 +116,7 @@ void RenameDialog::okPressed()
         // A phantom-bank program changes in memory only; its row is rewritten while shown.
         // Only the phantom-bank window renames a phantom-bank program, so the banks are the ones
         // it shows.
-        PhantomBankWindow* w = PhantomBankWindow::existing();
+        auto* w = dynamic_cast<PhantomBankWindow*>(asker_.data());
         const ProgramPtr p = w ? w->phantoms().programAt(bank, index) : nullptr;
         if (p && p->isUsable()) {
             rename(*p, true);
@@ -126,7 +126,7 @@ void RenameDialog::okPressed()
     } else if (listKind == QLatin1String("SN")) {
         // A snapshot changes in memory only; its row is rewritten once the window exists.
         // Only the snapshot window renames a snapshot, so the list is the one it shows.
-        if (SnapshotWindow* w = SnapshotWindow::existing()) {
+        if (auto* w = dynamic_cast<SnapshotWindow*>(asker_.data())) {
             const Snapshots& snapshots = w->snapshots();
             if (index >= 0 && index < snapshots.count && std::size_t(index) < snapshots.programs.size()) {
                 if (const ProgramPtr& p = snapshots.programs[std::size_t(index)]; p && p->isUsable()) {

@@ -1,9 +1,9 @@
 #pragma once
 #include "banks/ui/NameDialog.h"
-#include "controls/SingleWindow.h"
 #include "model/Program.h"
 
 #include <QColor>
+#include <QPointer>
 
 class CommandRegistry;
 class EditSession;
@@ -14,14 +14,16 @@ class EditSession;
 // "ED" the edit buffer. OK writes
 // the name (printable ASCII, at most 20 characters, blank padded) back into that list's own
 // program; a bank program and the edit buffer are then sent to the instrument whole. The bank
-// slots and the edit buffer are those of the edit session the dialog is handed.
-class RenameDialog : public NameDialog, public SingleWindow<RenameDialog> {
+// slots and the edit buffer are those of the edit session the dialog is handed; the library, the
+// phantom banks and the snapshots those of the window that asks (the bank manager, the phantom-
+// bank window, the snapshot window), whose row then shows the new name.
+class RenameDialog : public NameDialog {
     Q_OBJECT
 public:
     // Loads the dialog for the program and runs it (modal); the indexes pick the program again
-    // at OK.
+    // at OK, in the list of `asker` for the contexts "LL", "PH" and "SN".
     static void runFor(EditSession& session, const Program& program, int bank, int index,
-                           const QString& context);
+                       const QString& context, QWidget* asker = nullptr);
     // Routes the program lists' rename command for a bank slot of the session, and the editor's
     // rename of the edit buffer, of commands here.
     static void registerCommand(EditSession& session, CommandRegistry& commands);
@@ -37,9 +39,9 @@ public:
     void popUpCategoryMenu() override;
 
 private:
-    friend class SingleWindow<RenameDialog>;
-    explicit RenameDialog(EditSession& session);
+    RenameDialog(EditSession& session, QWidget* asker);
     ~RenameDialog() override;
 
     EditSession& session_;
+    QPointer<QWidget> asker_; // the window whose list holds the program
 };

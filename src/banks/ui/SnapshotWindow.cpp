@@ -37,27 +37,24 @@ constexpr int GridBottomMargin = 14;
 
 // --- the window ---
 
-void SnapshotWindow::showWindow(Snapshots& snapshots, FileSession& files, EditSession& session, MidiSession& midi,
-                      CommandRegistry& commands)
+void SnapshotWindow::showWindow(OwnedWindow<SnapshotWindow>& window)
 {
-    const bool created = existing() != nullptr;
-    SnapshotWindow* w = instance(snapshots, files, session, midi, commands);
+    const bool created = window.get() != nullptr;
+    SnapshotWindow* w = &window.instance();
     if (created)
         w->show();
     w->raise();
     w->activateWindow();
 }
 
-SnapshotWindow::View& SnapshotWindow::registerCommand(Snapshots& snapshots, FileSession& files, EditSession& session, MidiSession& midi,
-                                  CommandRegistry& commands)
+SnapshotWindow::View& SnapshotWindow::registerCommand(OwnedWindow<SnapshotWindow>& window, Snapshots& snapshots,
+                                                      CommandRegistry& commands)
 {
     // The handler keeps the view: the list is given the new one before the handler (and with it
     // any earlier view) is replaced.
-    auto view = std::make_shared<View>();
+    auto view = std::make_shared<View>(window);
     snapshots.setView(view.get());
-    commands.snapshotWindow.setHandler([&snapshots, &files, &session, &midi, &commands, view] {
-        showWindow(snapshots, files, session, midi, commands);
-    });
+    commands.snapshotWindow.setHandler([&window, view] { showWindow(window); });
     return *view;
 }
 
@@ -112,7 +109,6 @@ SnapshotWindow::~SnapshotWindow() { snapshotGrid->dropHandlers(); }
 
 void SnapshotWindow::opened()
 {
-    session_.flags().snapshotWindowOpened = 1;
     currentSnapshot = -1;
     snapshotGrid->setRowCount(0);
     for (int i = 0; i < snapshots_.count; ++i)
@@ -139,7 +135,7 @@ void SnapshotWindow::showSnapshotRow(int n)
 
 void SnapshotWindow::View::addSnapshotRow(int index)
 {
-    if (SnapshotWindow* w = existing())
+    if (SnapshotWindow* w = window_.get())
         w->appendRow(index);
 }
 

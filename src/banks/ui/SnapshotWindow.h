@@ -1,6 +1,6 @@
 #pragma once
 #include "banks/ui/ProgramListGrid.h"
-#include "controls/SingleWindow.h"
+#include "controls/OwnedWindow.h"
 #include "model/Snapshots.h"
 #include "model/Program.h"
 #include "params/MenuItem.h"
@@ -19,21 +19,21 @@ class QLabel;
 class QPushButton;
 
 // The snapshot window: the snapshot list as a grid under the buttons "File", "Edit" and "Send"
-// and a status text. The grid has one row per snapshot, one selected row. One instance, created
-// on first use; its close box only hides it, so its rows last until quit and keep receiving the
-// snapshots taken while it is hidden.
-class SnapshotWindow : public ProgramListWindow, public SingleWindow<SnapshotWindow> {
+// and a status text. The grid has one row per snapshot, one selected row. One instance of the
+// session, made on first use; its close box only hides it, so its rows last until quit and keep
+// receiving the snapshots taken while it is hidden. It shows the snapshots it is handed; its
+// file commands use the dialogs of the file session, its auditions, copy and paste the edit
+// session (and its clipboards); its Edit shows the main window through the commands.
+class SnapshotWindow : public ProgramListWindow {
     Q_OBJECT
 public:
-    // Shows the window on snapshots (created and filled on first use) and brings it to the front;
-    // its file commands use the dialogs of files, its auditions, copy and paste the edit
-    // session (and its clipboards); its Edit shows the main window through commands.
-    static void showWindow(Snapshots& snapshots, FileSession& files, EditSession& session, MidiSession& midi,
-                           CommandRegistry& commands);
-    // What the snapshot list asks of the window: once the window exists a row for each new
-    // snapshot, and the system alert for each.
+    // Shows the window in `window` (made and filled on first use) and brings it to the front.
+    static void showWindow(OwnedWindow<SnapshotWindow>& window);
+    // What the snapshot list asks of the window: once the window exists (it is made as it first
+    // opens) a row for each new snapshot, and the system alert for each.
     class View : public SnapshotView {
     public:
+        explicit View(OwnedWindow<SnapshotWindow>& window) : window_(window) {}
         void addSnapshotRow(int index) override;
         void beep() override;
 
@@ -43,15 +43,15 @@ public:
         void setAlertRunner(AlertRunner runner) { alertRunner_ = std::move(runner); }
 
     private:
+        OwnedWindow<SnapshotWindow>& window_;
         AlertRunner alertRunner_;
     };
 
-    // Connects the command of commands that shows the window on snapshots, and the list to the
+    // Connects the command of commands that shows the window in `window`, and the list to the
     // window: from then on every snapshot sounds the alert, whether or not the window was ever
     // opened, and once the window exists it gets a row for each. The view the list is given
     // lives as long as the command's handler in commands; returned for its alert.
-    static View& registerCommand(Snapshots& snapshots, FileSession& files, EditSession& session, MidiSession& midi,
-                                 CommandRegistry& commands);
+    static View& registerCommand(OwnedWindow<SnapshotWindow>& window, Snapshots& snapshots, CommandRegistry& commands);
 
     ProgramListGrid* snapshotGrid = nullptr;
     QPushButton* editButton = nullptr;
@@ -101,7 +101,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    friend class SingleWindow<SnapshotWindow>;
+    friend class OwnedWindow<SnapshotWindow>;
     void openOnce()
     {
         opened();

@@ -28,22 +28,22 @@ constexpr int ListTop = 94;
 
 } // namespace
 
-void WriteProgramDialog::registerCommand(EditSession& session, CommandRegistry& commands)
+void WriteProgramDialog::registerCommand(OwnedWindow<WriteProgramDialog>& dialog, CommandRegistry& commands)
 {
-    commands.writeDialog.setHandler([&session] { runFor(session); });
+    commands.writeDialog.setHandler([&dialog] { runFor(dialog); });
 }
 
-void WriteProgramDialog::runFor(EditSession& session)
+void WriteProgramDialog::runFor(OwnedWindow<WriteProgramDialog>& dialog)
 {
-    if (WriteProgramDialog* open = existing()) {
+    if (WriteProgramDialog* open = dialog.get()) {
         open->raise();
         open->activateWindow();
         return;
     }
-    WriteProgramDialog dialog(session);
-    dialog.claim();
-    dialog.reloadFromEditBuffer();
-    dialog.exec();
+    WriteProgramDialog& made = dialog.instance();
+    made.reloadFromEditBuffer();
+    made.exec();
+    dialog.destroy();
 }
 
 WriteProgramDialog::WriteProgramDialog(EditSession& session)
@@ -97,7 +97,7 @@ WriteProgramDialog::WriteProgramDialog(EditSession& session)
     updateOk();
 }
 
-WriteProgramDialog::~WriteProgramDialog() { leave(); }
+WriteProgramDialog::~WriteProgramDialog() = default;
 
 bool WriteProgramDialog::event(QEvent* e)
 {

@@ -1,6 +1,6 @@
 #pragma once
 #include "banks/ui/NameDialog.h"
-#include "controls/SingleWindow.h"
+#include "controls/OwnedWindow.h"
 
 class CommandRegistry;
 class EditSession;
@@ -12,13 +12,15 @@ class QTreeWidget;
 // Each activation reloads name, category, bank and slot from the edit buffer and the current
 // slot; OK stays disabled until a bank and a slot are chosen. The edit buffer, the slots and the
 // current slot are those of the edit session the dialog is handed.
-class WriteProgramDialog : public NameDialog, public SingleWindow<WriteProgramDialog> {
+class WriteProgramDialog : public NameDialog {
     Q_OBJECT
 public:
-    // Creates the dialog and runs it (modal); nothing is written unless OK is pressed.
-    static void runFor(EditSession& session);
-    // Routes the write command (editor menu, command 104, generator buttons) of commands here.
-    static void registerCommand(EditSession& session, CommandRegistry& commands);
+    // Makes the dialog in `dialog` and runs it (modal), and discards it; nothing is written
+    // unless OK is pressed. While one runs, it only comes to the front.
+    static void runFor(OwnedWindow<WriteProgramDialog>& dialog);
+    // Routes the write command (editor menu, command 104, generator buttons) of commands to the
+    // dialog in `dialog`.
+    static void registerCommand(OwnedWindow<WriteProgramDialog>& dialog, CommandRegistry& commands);
 
     QComboBox* bankChoice = nullptr;
     QTreeWidget* slotList = nullptr;
@@ -35,7 +37,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    friend class SingleWindow<WriteProgramDialog>;
+    friend class OwnedWindow<WriteProgramDialog>;
     explicit WriteProgramDialog(EditSession& session);
     ~WriteProgramDialog() override;
     void updateOk();

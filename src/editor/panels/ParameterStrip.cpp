@@ -313,7 +313,7 @@ void ParameterStrip::dropEvent(QDropEvent* event)
 
 int ParameterStrip::windowWidth() const
 {
-    if (const EditorWindow* window = EditorWindow::existing(); window && window->editStrip == this)
+    if (const EditorWindow* window = EditorWindow::of(this); window && window->editStrip == this)
         return window->bodyWidth();
     return parentWidget() ? parentWidget()->width() : width();
 }
@@ -407,10 +407,10 @@ void ParameterStrip::placePage(int page)
     fitSideScroller();
 }
 
-void ParameterStrip::fitSideScroller()
+void ParameterStrip::fitSideScroller() const
 {
     // The bar takes the strip's lowest pixels: the side panel's scroller makes up for them.
-    if (EditorWindow* window = EditorWindow::existing(); window && window->rightWood)
+    if (EditorWindow* window = EditorWindow::of(this); window && window->rightWood)
         window->rightWood->fitScroller();
 }
 

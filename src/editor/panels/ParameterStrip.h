@@ -101,7 +101,7 @@ private:
     class SlidersPanel;
 
     // Lets the side panel's scroller follow the strip's horizontal scroll bar and its rows.
-    static void fitSideScroller();
+    void fitSideScroller() const;
     // Builds panel `index` with its envelope editor, at the place the paging last gave it.
     GroupPanel* buildPanel(int index);
     // Loads envelope editor `index` from the edit buffer's bytes attack, decay, sustain, release.

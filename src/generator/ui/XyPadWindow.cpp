@@ -7,31 +7,30 @@
 #include "generator/PadPresets.h"
 #include "generator/ui/PadControl.h"
 #include "model/EditSession.h"
-#include "model/SessionFlags.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 
-void XyPadWindow::showPad(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags, ParameterEntries& entries)
+void XyPadWindow::showPad(OwnedWindow<XyPadWindow>& pad)
 {
-    if (!flags.xyPadOpened || !exists()) {
-        DrawHelpers::showCentred(instance(commands, quitSaves, flags, entries));
+    // The first opening places the window at the centre; later ones find it where it was left.
+    if (!pad.get()) {
+        DrawHelpers::showCentred(&pad.instance());
         return;
     }
-    showInstance(commands, quitSaves, flags, entries);
+    pad.showInstance();
 }
 
-void XyPadWindow::registerCommand(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags, ParameterEntries& entries)
+void XyPadWindow::registerCommand(CommandRegistry& commands, OwnedWindow<XyPadWindow>& pad)
 {
-    commands.xyPad.setHandler([&commands, &quitSaves, &flags, &entries] {
-        showPad(commands, quitSaves, flags, entries);
-    });
+    commands.xyPad.setHandler([&pad] { showPad(pad); });
 }
 
-XyPadWindow::XyPadWindow(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags, ParameterEntries& entries)
+XyPadWindow::XyPadWindow(CommandRegistry& commands, QuitSaveList& quitSaves, ParameterEntries& entries)
     : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
-      commands_(commands), quitSaves_(quitSaves), flags_(flags)
+      commands_(commands), quitSaves_(quitSaves)
 {
     setWindowTitle(QStringLiteral("X-Y Pad"));
     setFixedSize(204, 368);
@@ -43,16 +42,14 @@ XyPadWindow::XyPadWindow(CommandRegistry& commands, QuitSaveList& quitSaves, Ses
         w->setFocusPolicy(Qt::NoFocus);
 }
 
-XyPadWindow::~XyPadWindow() { leave(); }
+XyPadWindow::~XyPadWindow() = default;
 
 void XyPadWindow::opened()
 {
-    flags_.xyPadOpened = true;
     if (loadPadFile())
         padControl->loadBlock(*padBlock);
     // The window closes for good only when the application quits: its file is written then.
-    quitSaves_.add(QString::fromLatin1(PadFileName), [](QString* error) {
-        XyPadWindow* pad = existing();
+    quitSaves_.add(QString::fromLatin1(PadFileName), [pad = QPointer<XyPadWindow>(this)](QString* error) {
         if (!pad)
             return true;
         const bool ok = pad->savePadFile();

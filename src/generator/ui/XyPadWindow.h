@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/SingleWindow.h"
+#include "controls/OwnedWindow.h"
 #include "generator/PadPresets.h"
 
 #include <QByteArray>
@@ -11,23 +11,23 @@ class CommandRegistry;
 class PadControl;
 class ParameterEntries;
 class QuitSaveList;
-class SessionFlags;
 
 // The floating "X-Y Pad" window: one XY pad of its own, so the pad can be played beside any
 // other window. It keeps the pad's current preset in "soundPad.prfn" (read when the window is
 // first opened, written at quit), its close box only hides it, and while it is active every key
 // typed goes to the computer-keyboard piano (the command registry's PlayComputerKey).
-class XyPadWindow : public QWidget, public SingleWindow<XyPadWindow> {
+class XyPadWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char* PadFileName = PadPresets::PadFileName;
 
-    // The editor command "Pad": creates the window centred, or shows and fronts the existing one.
-    // The window adds the save of its file to quitSaves, notes its first opening in flags and
-    // plays typed keys through commands; the pad edits the parameters through `entries`.
-    static void showPad(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags, ParameterEntries& entries);
-    // Routes the "Pad" command of commands here.
-    static void registerCommand(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags, ParameterEntries& entries);
+    // The editor command "Pad": makes the window in `pad` and shows it centred, or shows and
+    // fronts the existing one. The window adds the save of its file to the quit saves it is
+    // handed and plays typed keys through the commands; the pad edits the parameters through the
+    // entries.
+    static void showPad(OwnedWindow<XyPadWindow>& pad);
+    // Routes the "Pad" command of commands to the window in `pad`.
+    static void registerCommand(CommandRegistry& commands, OwnedWindow<XyPadWindow>& pad);
 
     PadControl* padControl = nullptr;
     // The window's copy of its pad block: none until a load or save succeeded.
@@ -46,13 +46,12 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    friend class SingleWindow<XyPadWindow>;
-    XyPadWindow(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags, ParameterEntries& entries);
+    friend class OwnedWindow<XyPadWindow>;
+    XyPadWindow(CommandRegistry& commands, QuitSaveList& quitSaves, ParameterEntries& entries);
     ~XyPadWindow() override;
     void openOnce() { opened(); }
     void opened();
 
     CommandRegistry& commands_;
     QuitSaveList& quitSaves_;
-    SessionFlags& flags_;
 };

@@ -18,8 +18,8 @@ GlobalPanelWindow::GlobalPanelWindow(GlobalSettings& globals, const Settings& se
 void GlobalPanelWindow::closeEvent(QCloseEvent* event)
 {
     // Gone for everyone at once; the widget itself goes when the event loop deletes it.
-    leave();
+    emit closed();
     QWidget::closeEvent(event);
 }
 
-GlobalPanelWindow::~GlobalPanelWindow() { leave(); }
+GlobalPanelWindow::~GlobalPanelWindow() = default;

@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/SingleWindow.h"
+#include "controls/OwnedWindow.h"
 #include <QWidget>
 
 class GlobalPanel;
@@ -7,21 +7,24 @@ class GlobalSettings;
 class Settings;
 
 // The window of the global settings panel: the panel fills it. Built and shown when first
-// reached; closing it discards it, so the next opening shows the stored values again.
-class GlobalPanelWindow : public QWidget, public SingleWindow<GlobalPanelWindow> {
+// reached (GlobalSettingsWindows); closing it discards it, so the next opening shows the stored
+// values again.
+class GlobalPanelWindow : public QWidget {
     Q_OBJECT
 public:
-    // The window, built (and shown) when it does not exist.
-
     GlobalPanel* panel() const { return panel_; }
 
     ~GlobalPanelWindow() override;
+
+signals:
+    // The window closed: it is gone for everyone, and the event loop deletes it.
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend class SingleWindow<GlobalPanelWindow>;
+    friend class OwnedWindow<GlobalPanelWindow>;
     void openOnce() { show(); }
     GlobalPanelWindow(GlobalSettings& globals, const Settings& settings);
     GlobalPanel* panel_ = nullptr;

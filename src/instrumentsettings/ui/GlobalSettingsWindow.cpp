@@ -110,25 +110,11 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& place)
 
 } // namespace
 
-GlobalSettingsWindow* GlobalSettingsWindow::showWindow(GlobalSettings& globals)
-{
-    return showInstance(globals);
-}
-
-void GlobalSettingsWindow::leaveWindow()
-{
-    if (existing() == this) {
-        leave();
-        globals_.session().flags().globalsWindowOpen = 0;
-    }
-}
-
 GlobalSettingsWindow::GlobalSettingsWindow(GlobalSettings& globals)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       globals_(globals)
 {
-    claim();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Global Settings"));
     setFixedSize(WindowWidth, WindowHeight);
@@ -204,11 +190,10 @@ GlobalSettingsWindow::GlobalSettingsWindow(GlobalSettings& globals)
     for (auto* w : valueLabels)
         w->setEnabled(false);
 
-    globals_.session().flags().globalsWindowOpen = 1;
-    GlobalsWindowDisplay::showStoredValues(globals_);
+    GlobalsWindowDisplay::showStoredValues(*this);
 }
 
-GlobalSettingsWindow::~GlobalSettingsWindow() { leaveWindow(); }
+GlobalSettingsWindow::~GlobalSettingsWindow() = default;
 
 bool GlobalSettingsWindow::event(QEvent* event)
 {
@@ -237,7 +222,7 @@ void GlobalSettingsWindow::keyPressEvent(QKeyEvent* event)
 void GlobalSettingsWindow::closeEvent(QCloseEvent* event)
 {
     // Gone for everyone at once; the widget itself goes when the event loop deletes it.
-    leaveWindow();
+    emit closed();
     QWidget::closeEvent(event);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/SingleWindow.h"
+#include "controls/OwnedWindow.h"
 #include <QMap>
 #include <QWidget>
 
@@ -15,13 +15,11 @@ class QSlider;
 // it opens, asks the instrument for its global data whenever it comes to the front, and changes
 // the MIDI channel of the instrument and the editor together. Its other edits are not sent: a
 // status line says so. The settings the editor must leave alone are refused: their control goes
-// back to what it showed, and the status line says the change was not sent and why.
-class GlobalSettingsWindow : public QWidget, public SingleWindow<GlobalSettingsWindow> {
+// back to what it showed, and the status line says the change was not sent and why. Made by the
+// session's global settings windows (GlobalSettingsWindows); gone for everyone once it closes.
+class GlobalSettingsWindow : public QWidget {
     Q_OBJECT
 public:
-    // The window, built, shown and brought to the front; it shows and changes `globals`.
-    static GlobalSettingsWindow* showWindow(GlobalSettings& globals);
-
     ~GlobalSettingsWindow() override;
 
     // The global settings the window shows and changes.
@@ -44,15 +42,17 @@ public:
     QLabel* adviceLabel = nullptr;
     QLabel* notSentLabel = nullptr;          // the status line of edits that are not sent
 
+signals:
+    // The window closed: it is no longer open, and the event loop deletes it.
+    void closed();
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend class SingleWindow<GlobalSettingsWindow>;
-    // Stops being the window, for everyone at once.
-    void leaveWindow();
+    friend class OwnedWindow<GlobalSettingsWindow>;
     explicit GlobalSettingsWindow(GlobalSettings& globals);
     // True for a setting the editor must leave alone: the status line then says the change was
     // not sent, and the caller puts the control back as it was.

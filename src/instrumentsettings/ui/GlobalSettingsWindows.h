@@ -1,21 +1,42 @@
 #pragma once
+#include "controls/OwnedWindow.h"
+#include "instrumentsettings/GlobalSettingsView.h"
 
 class CommandRegistry;
+class GlobalPanelWindow;
 class GlobalSettings;
+class GlobalSettingsWindow;
 class Settings;
 
-// Brings the global settings windows into the application: the command that opens the "Global
-// Settings" window (menu item and editor command 106) and the views that follow a changed
-// channel, set on the global settings (the views hold nothing and outlive every session).
-// Called once at start-up, registering the command in commands; uninstall() takes the windows
-// down again (the command goes with the registry).
-namespace GlobalSettingsWindows {
+// The global settings windows of a session: the "Global Settings" window and the global settings
+// panel's window, each made when it is first shown (on the global settings, the panel's controls
+// following settings), both gone when they close. It is the global settings' view while it lives:
+// the windows that exist follow a changed channel and show the panel's values. install()
+// registers the command that opens the "Global Settings" window (menu item and editor command
+// 106); the command goes with the registry.
+class GlobalSettingsWindows final : public GlobalSettingsView {
+public:
+    GlobalSettingsWindows(GlobalSettings& globals, const Settings& settings);
+    ~GlobalSettingsWindows() override;
+    GlobalSettingsWindows(const GlobalSettingsWindows&) = delete;
+    GlobalSettingsWindows& operator=(const GlobalSettingsWindows&) = delete;
 
-void install(GlobalSettings& globals, CommandRegistry& commands);
-void uninstall();
+    // Becomes the view of the global settings, and the handler of the command in commands.
+    void install(CommandRegistry& commands);
 
-// The bank manager's "Global Settings": the "Global Settings" window, then the global settings
-// panel's window in front of it.
-void showBoth(GlobalSettings& globals, const Settings& settings);
+    // The "Global Settings" window, made when there is none, shown and brought to the front.
+    GlobalSettingsWindow& showSettingsWindow();
+    // The bank manager's "Global Settings": the "Global Settings" window, then the global settings
+    // panel's window in front of it.
+    void showBoth();
 
-} // namespace GlobalSettingsWindows
+    OwnedWindow<GlobalSettingsWindow> settingsWindow;
+    OwnedWindow<GlobalPanelWindow> panelWindow;
+
+    // --- GlobalSettingsView ---
+    bool showValue(int index, int value) const override;
+    void channelChanged(int entry) const override;
+
+private:
+    GlobalSettings& globals_;
+};

@@ -1,12 +1,10 @@
 // The stored global values shown in the "Global Settings" window.
 #include "instrumentsettings/GlobalsWindowDisplay.h"
 
-#include "controls/ui/MidiChannelField.h"
 #include "instrumentsettings/GlobalSettings.h"
 #include "instrumentsettings/ui/GlobalSettingsWindow.h"
 #include "midi/ControllerNames.h"
 #include "midi/MidiTraffic.h"
-#include "midisetup/ui/MidiSetupWindow.h"
 #include "model/EditSession.h"
 #include "midi/MidiSession.h"
 
@@ -17,11 +15,10 @@
 
 namespace GlobalsWindowDisplay {
 
-void showStoredValues(const GlobalSettings& globals)
+void showStoredValues(GlobalSettingsWindow& window)
 {
-    GlobalSettingsWindow* w = GlobalSettingsWindow::existing();
-    if (globals.session().flags().globalsWindowOpen == 0 || !w)
-        return;
+    GlobalSettingsWindow* w = &window;
+    const GlobalSettings& globals = window.globals();
     EditSession::Applying guard(globals.session(), Origin::Stored);
     const auto v = [&globals](int i) { return globals.storedValues[std::size_t(i)]; };
     w->sliders[0]->setValue(v(0));
@@ -32,9 +29,7 @@ void showStoredValues(const GlobalSettings& globals)
         it.value()->setCurrentIndex(it.key() == 2 ? globals.channelEntry() : v(it.key()));
     for (auto it = w->checks.begin(); it != w->checks.end(); ++it)
         it.value()->setChecked(v(it.key()) == 1);
-    if (globals.midi().setupWindowOpen == 1)
-        if (MidiSetupWindow* io = MidiSetupWindow::existing())
-            io->channelField->showChannel(globals.channelEntry());
+    globals.midi().setupStatus().showChannel(globals.channelEntry());
 }
 
 } // namespace GlobalsWindowDisplay

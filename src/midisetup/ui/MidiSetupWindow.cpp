@@ -70,10 +70,11 @@ int listedCount(qsizetype offered) { return int(std::min<qsizetype>(offered, Mid
 
 } // namespace
 
-MidiSetupWindow::MidiSetupWindow(MidiSession& midi, GlobalSettings& globals, EditSession& session, platform::UserNotice& notices)
+MidiSetupWindow::MidiSetupWindow(MidiSession& midi, GlobalSettings& globals, EditSession& session, platform::UserNotice& notices,
+                                 OwnedWindow<PianoStatusWindow>& pianoStatus)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                            | Qt::WindowMinimizeButtonHint),
-      midi_(midi), globals_(globals), session_(session), notices_(notices)
+      midi_(midi), globals_(globals), session_(session), notices_(notices), pianoStatus_(pianoStatus)
 {
     setWindowTitle(QStringLiteral("MIDI Setup"));
     setFixedSize(614, 396);
@@ -99,7 +100,7 @@ MidiSetupWindow::MidiSetupWindow(MidiSession& midi, GlobalSettings& globals, Edi
 
 void MidiSetupWindow::startReleaseWatch() { releaseWatchTimer.start(); }
 
-void MidiSetupWindow::showStatus(const QString& text) { PianoStatusWindow::showStatus(midi_, text); }
+void MidiSetupWindow::showStatus(const QString& text) { PianoStatusWindow::showStatus(pianoStatus_, text); }
 
 bool MidiSetupWindow::keysTypeText() const { return KeyboardFocus::typesText(); }
 
@@ -109,8 +110,6 @@ MidiSetupWindow::~MidiSetupWindow()
         midi_.setSetupStatus(nullptr);
     if (&midi_.keyboardPiano().host() == this)
         midi_.keyboardPiano().setHost(nullptr);
-    leave();
-    midi_.setupWindowOpen = 0;
 }
 
 QTreeWidget* MidiSetupWindow::makeList()
@@ -249,17 +248,21 @@ void MidiSetupWindow::setVisible(bool visible)
 
 void MidiSetupWindow::opened()
 {
-    midi_.setupWindowOpen = 1;
+    open_ = true;
     clockThruSwitch->setOn(midi_.switches().clockThru());
     channelField->showChannel(globals_.channelEntry());
     showView(0);
 }
 
-bool MidiSetupWindow::setupOpen() const { return midi_.setupWindowOpen == 1; }
+void MidiSetupWindow::showChannel(int entry)
+{
+    if (open_)
+        channelField->showChannel(entry);
+}
 
 void MidiSetupWindow::showWindow()
 {
-    if (midi_.setupWindowOpen == 0)
+    if (!open_)
         opened();
     show();
     raise();
@@ -285,7 +288,7 @@ void MidiSetupWindow::activated()
 void MidiSetupWindow::closeEvent(QCloseEvent* event)
 {
     // The close box only hides the window: its timers keep serving the rest of the editor.
-    midi_.setupWindowOpen = 0;
+    open_ = false;
     event->accept();
 }
 

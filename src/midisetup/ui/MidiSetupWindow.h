@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/SingleWindow.h"
+#include "controls/OwnedWindow.h"
 #include "midi/ComputerKeyPiano_midi.h"
 #include "midi/SetupStatus.h"
 
@@ -11,6 +11,7 @@ class GlobalSettings;
 class HeldKeys;
 class MidiSession;
 class MidiChannelField;
+class PianoStatusWindow;
 class KeyFaceButton;
 class QCheckBox;
 class QLabel;
@@ -30,19 +31,17 @@ class UserNotice;
 // box hides it), because it hosts timers that other parts start at any time: the release watch
 // of the computer-keyboard piano (releaseWatchTimer) and the touch-slider display (sliderTimer). It
 // registers on the MIDI session as the set-up status and as the computer-keyboard piano's host
-// (release watch; octave and velocity in the piano's status window).
-class MidiSetupWindow : public QWidget, public SetupStatus, public ComputerKeyPiano::Host, public SingleWindow<MidiSetupWindow> {
+// (release watch; octave and velocity in the piano's status window, which it is handed).
+class MidiSetupWindow : public QWidget, public SetupStatus, public ComputerKeyPiano::Host {
     Q_OBJECT
 public:
-    // The window, created hidden on the first call.
-
     ~MidiSetupWindow() override;
 
     // Shows the window and brings it to the front (a closed window opens again in view 0).
     void showWindow();
-    // Whether the MIDI session marks the window open (setupWindowOpen 1): from its opening (when it
-    // is made, and when it is shown again after a close) until it is closed.
-    bool setupOpen() const;
+    // Whether the window is open: from its opening (when it is made, and when it is shown again
+    // after a close) until it is closed.
+    bool setupOpen() const { return open_; }
 
     // --- ports ---
     // Finds each chosen port again among the system's endpoints, shows the lists (once they are
@@ -58,6 +57,8 @@ public:
     void setStatusText(const QString& text) override;
     void startPortSearch() override;
     void fireSliderTimer() override;
+    bool windowOpen() const override { return open_; }
+    void showChannel(int entry) override;
     // --- the computer-keyboard piano (ComputerKeyPiano::Host) ---
     void startReleaseWatch() override;
     void showStatus(const QString& text) override;
@@ -128,14 +129,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend class SingleWindow<MidiSetupWindow>;
-    MidiSetupWindow(MidiSession& midi, GlobalSettings& globals, EditSession& session, platform::UserNotice& notices);
+    friend class OwnedWindow<MidiSetupWindow>;
+    MidiSetupWindow(MidiSession& midi, GlobalSettings& globals, EditSession& session, platform::UserNotice& notices,
+                    OwnedWindow<PianoStatusWindow>& pianoStatus);
 
     MidiSession& midi_;
     GlobalSettings& globals_;
     // Whether data is being applied: the window's own refills then change no port.
     EditSession& session_;
     platform::UserNotice& notices_; // tells of a MIDI settings file that could not be written
+    OwnedWindow<PianoStatusWindow>& pianoStatus_; // shows the computer-keyboard piano's octave and velocity
+    bool open_ = false;
     // What the last refill of the port lists found: the endpoints' names as listed and the
     // selected rows (-1 none), kept so lists made later show the same.
     struct ListedPorts {

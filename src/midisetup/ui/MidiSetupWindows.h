@@ -1,27 +1,21 @@
 #pragma once
+#include "controls/OwnedWindow.h"
 
 class CommandRegistry;
-class EditSession;
-class GlobalSettings;
 class MidiSession;
+class MidiSetupWindow;
+class OnScreenPiano;
+class PianoStatusWindow;
 
-namespace platform {
-class UserNotice;
-}
-
-// Brings the MIDI set-up window and the pianos into the application: creates the set-up window
-// hidden (its timers serve the editor and the computer-keyboard piano from the MIDI start-up
+// Brings the MIDI set-up window and the pianos into the application: makes the set-up window
+// (hidden: its timers serve the editor and the computer-keyboard piano from the MIDI start-up
 // on), and connects the commands that open the windows and the computer-keyboard piano to them,
-// each handed the MIDI session (the set-up window also the global settings, for its channel
-// selector, the edit session, whose applying its own refills set, and the notices that tell of
-// a MIDI settings file that could not be written). The commands are
-// registered in commands. Called once at start-up, before the MIDI start-up; uninstall() takes
-// the windows down again (the commands go with the registry).
-
+// each on the MIDI session. The windows are the session's (made from what their owner hands
+// them); the commands are registered in commands. Called once at start-up, before the MIDI
+// start-up.
 namespace MidiSetupWindows {
 
-void install(MidiSession& midi, GlobalSettings& globals, EditSession& session, platform::UserNotice& notices,
+void install(OwnedWindow<MidiSetupWindow>& setup, OwnedWindow<OnScreenPiano>& piano, MidiSession& midi,
              CommandRegistry& commands);
-void uninstall();
 
 } // namespace MidiSetupWindows

@@ -37,13 +37,13 @@ QLabel* choiceLabel(QWidget* parent, QRect at, const QString& tip)
 
 } // namespace
 
-OnScreenPiano* OnScreenPiano::open(MidiSession& midi)
+OnScreenPiano* OnScreenPiano::open(OwnedWindow<OnScreenPiano>& window)
 {
     // A new piano opens centred on the screen; an open one, or one its close box hid, comes to
     // the front where it was left, at its width.
-    OnScreenPiano* piano = existing();
+    OnScreenPiano* piano = window.get();
     if (!piano) {
-        piano = instance(midi);
+        piano = &window.instance();
         DrawHelpers::showCentred(piano);
     } else {
         piano->show();
@@ -107,7 +107,6 @@ OnScreenPiano::OnScreenPiano(MidiSession& midi)
     firstNote_ = 36;
     octaveLabel->setText(QStringLiteral(" Oct + %1").arg(firstNote_ / 12));
     showChannelAndVelocity();
-    midi_.onScreenPianoOpened = true;
     midi_.setPianoMirror(this);
 }
 
@@ -117,7 +116,6 @@ OnScreenPiano::~OnScreenPiano()
 {
     if (&midi_.pianoMirror() == this)
         midi_.setPianoMirror(nullptr);
-    leave();
 }
 
 void OnScreenPiano::showChannelAndVelocity()

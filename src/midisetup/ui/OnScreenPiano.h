@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/SingleWindow.h"
+#include "controls/OwnedWindow.h"
 #include "midi/PianoMirror.h"
 
 #include <QWidget>
@@ -16,12 +16,12 @@ class QSlider;
 // Created at its first opening, then only hidden (close box) and shown again.
 class MidiSession;
 
-class OnScreenPiano : public QWidget, public PianoMirror, public SingleWindow<OnScreenPiano> {
+class OnScreenPiano : public QWidget, public PianoMirror {
     Q_OBJECT
 public:
-    // Shows a new piano centred on the screen; brings the existing one (open, or hidden by its
-    // close box) to the front where it was left.
-    static OnScreenPiano* open(MidiSession& midi);
+    // Shows a new piano (made in `piano`) centred on the screen; brings the existing one (open,
+    // or hidden by its close box) to the front where it was left.
+    static OnScreenPiano* open(OwnedWindow<OnScreenPiano>& piano);
     ~OnScreenPiano() override;
 
     // The note number of the keyboard's key 0.
@@ -61,7 +61,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend class SingleWindow<OnScreenPiano>;
+    friend class OwnedWindow<OnScreenPiano>;
     explicit OnScreenPiano(MidiSession& midi);
     int channel() const;
 

@@ -26,14 +26,11 @@ PianoStatusWindow::PianoStatusWindow(MidiSession& midi)
     connect(&hideTimer, &QTimer::timeout, this, &QWidget::hide);
 }
 
-PianoStatusWindow::~PianoStatusWindow()
-{
-    leave();
-}
+PianoStatusWindow::~PianoStatusWindow() = default;
 
-void PianoStatusWindow::showStatus(MidiSession& midi, const QString& text)
+void PianoStatusWindow::showStatus(OwnedWindow<PianoStatusWindow>& window, const QString& text)
 {
-    PianoStatusWindow& w = *instance(midi);
+    PianoStatusWindow& w = window.instance();
     w.statusLabel->setText(text);
     w.hideTimer.stop();
     w.hideTimer.start();

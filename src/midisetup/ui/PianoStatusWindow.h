@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/SingleWindow.h"
+#include "controls/OwnedWindow.h"
 #include <QTimer>
 #include <QWidget>
 
@@ -9,11 +9,12 @@ class QLabel;
 // The computer-keyboard piano's small status window: a new octave or velocity, shown for one
 // second at the centre of the screen. Keys typed while it shows keep playing the piano. It does
 // not take the keyboard from the window the user types in. The piano is the MIDI session's.
-class PianoStatusWindow : public QWidget, public SingleWindow<PianoStatusWindow> {
+class PianoStatusWindow : public QWidget {
     Q_OBJECT
 public:
-    // Shows the text, for one second from now (a shown window keeps showing for one second more).
-    static void showStatus(MidiSession& midi, const QString& text);
+    // Shows the text in the window (made when there is none), for one second from now (a shown
+    // window keeps showing for one second more).
+    static void showStatus(OwnedWindow<PianoStatusWindow>& window, const QString& text);
     ~PianoStatusWindow() override;
 
     QLabel* statusLabel = nullptr;
@@ -24,7 +25,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    friend class SingleWindow<PianoStatusWindow>;
+    friend class OwnedWindow<PianoStatusWindow>;
     explicit PianoStatusWindow(MidiSession& midi);
     MidiSession& midi_;
 };

@@ -245,21 +245,11 @@ FilterTemplateWindow::FilterTemplateWindow(TemplateSets& sets, EditSession& sess
 
 namespace TemplateWindows {
 
-void install(CommandRegistry& commands, TemplateSets& sets, EditSession& session, platform::UserNotice& notices,
-             QuitSaveList& quitSaves)
+void install(CommandRegistry& commands, OwnedWindow<SequencerTemplateWindow>& sequencer,
+             OwnedWindow<FilterTemplateWindow>& filter)
 {
-    commands.sequencerTemplateWindow.setHandler([&commands, &sets, &session, &notices, &quitSaves] {
-        SequencerTemplateWindow::showInstance(sets, session, notices, commands, quitSaves);
-    });
-    commands.filterTemplateWindow.setHandler([&commands, &sets, &session, &notices, &quitSaves] {
-        FilterTemplateWindow::showInstance(sets, session, notices, commands, quitSaves);
-    });
-}
-
-void uninstall()
-{
-    SequencerTemplateWindow::destroyInstance();
-    FilterTemplateWindow::destroyInstance();
+    commands.sequencerTemplateWindow.setHandler([&sequencer] { sequencer.showInstance(); });
+    commands.filterTemplateWindow.setHandler([&filter] { filter.showInstance(); });
 }
 
 } // namespace TemplateWindows

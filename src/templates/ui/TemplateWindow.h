@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/SingleWindow.h"
+#include "controls/OwnedWindow.h"
 #include "templates/TemplateLibrary.h"
 
 #include <QWidget>
@@ -78,35 +78,32 @@ private:
 };
 
 // "Step Sequencer Templates".
-class SequencerTemplateWindow final : public TemplateWindow, public SingleWindow<SequencerTemplateWindow> {
+class SequencerTemplateWindow final : public TemplateWindow {
     Q_OBJECT
 public:
 
 private:
-    friend class SingleWindow<SequencerTemplateWindow>;
+    friend class OwnedWindow<SequencerTemplateWindow>;
     SequencerTemplateWindow(TemplateSets& sets, EditSession& session, platform::UserNotice& notices, CommandRegistry& commands,
                 QuitSaveList& quitSaves);
 };
 
 // "Filter Templates".
-class FilterTemplateWindow final : public TemplateWindow, public SingleWindow<FilterTemplateWindow> {
+class FilterTemplateWindow final : public TemplateWindow {
     Q_OBJECT
 public:
 
 private:
-    friend class SingleWindow<FilterTemplateWindow>;
+    friend class OwnedWindow<FilterTemplateWindow>;
     FilterTemplateWindow(TemplateSets& sets, EditSession& session, platform::UserNotice& notices, CommandRegistry& commands,
                 QuitSaveList& quitSaves);
 };
 
 namespace TemplateWindows {
 // Registers with commands the editor's "Templates" menu items and the sequencer toolbar's "TEMPLATES" to the
-// two windows (each created at its first use on the template sets, then shown and brought to
-// the front); the windows take the edit buffer, bank image and clipboards from session, tell the
-// user through notices and add their saves to quitSaves.
-void install(CommandRegistry& commands, TemplateSets& sets, EditSession& session, platform::UserNotice& notices,
-             QuitSaveList& quitSaves);
-// Closes both windows without saving. Their commands stay with the registry they were registered
-// with, which goes with its Core.
-void uninstall();
+// two windows of the session (each made at its first use, on the template sets, taking the edit buffer, bank
+// image and clipboards from the edit session, telling the user through the notices and adding its save to the
+// quit saves), then shown and brought to the front.
+void install(CommandRegistry& commands, OwnedWindow<SequencerTemplateWindow>& sequencer,
+             OwnedWindow<FilterTemplateWindow>& filter);
 } // namespace TemplateWindows

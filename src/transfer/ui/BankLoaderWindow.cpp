@@ -42,7 +42,8 @@ public:
 
 } // namespace
 
-BankLoaderWindow::BankLoaderWindow(MidiSession& midi, EditSession& session) : midi_(midi), session_(session)
+BankLoaderWindow::BankLoaderWindow(MidiSession& midi, EditSession& session, OwnedWindow<BankTransmitWindow>& transmit)
+    : midi_(midi), session_(session), transmit_(transmit)
 {
     using namespace TransferDialog;
     frame(this, QStringLiteral("Bank Loader"), 505, 254, false, true);
@@ -151,7 +152,7 @@ void BankLoaderWindow::loadIntoUserBank(int dest)
     if (data_.loadBank(midi_, session_, listedBank_, dest) == 0)
         return;
     midi_.transfer().choose(TransferKind::AllUserBanks);
-    BankTransmitWindow::showWindow(midi_, session_);
+    BankTransmitWindow::showWindow(transmit_);
 }
 
 void BankLoaderWindow::loadAllPressed()
@@ -160,7 +161,7 @@ void BankLoaderWindow::loadAllPressed()
     if (data_.loadAll(midi_, session_) == 0)
         return;
     midi_.transfer().choose(TransferKind::AllUserBanks);
-    BankTransmitWindow::showWindow(midi_, session_);
+    BankTransmitWindow::showWindow(transmit_);
 }
 
 void BankLoaderWindow::playListPressed()
@@ -173,8 +174,8 @@ void BankLoaderWindow::playListPressed()
 }
 
 
-bool BankLoaderWindow::loadSysexFile(MidiSession& midi, EditSession& session, platform::UserNotice& notices,
-                          const QByteArray& content)
+bool BankLoaderWindow::loadSysexFile(OwnedWindow<BankLoaderWindow>& loader, platform::UserNotice& notices,
+                                     const QByteArray& content)
 {
     if (!DataFiles::sysexFileFits(notices, content))
         return false;
@@ -184,6 +185,6 @@ bool BankLoaderWindow::loadSysexFile(MidiSession& midi, EditSession& session, pl
         notices.tell(QStringLiteral("No Vir 2 Programs Data found in this file!"));
         return false;
     }
-    BankLoaderWindow::instance(midi, session)->showFile(messages);
+    loader.instance().showFile(messages);
     return true;
 }

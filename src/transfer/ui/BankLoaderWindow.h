@@ -1,10 +1,11 @@
 #pragma once
-#include "controls/SingleWindow.h"
+#include "controls/OwnedWindow.h"
 #include "transfer/BankLoaderData.h"
 
 #include <QDialog>
 #include <QList>
 
+class BankTransmitWindow;
 class EditSession;
 class MidiSession;
 class QPushButton;
@@ -20,13 +21,14 @@ class UserNotice;
 //
 // A single instance, modal, created on first use and discarded (with the file's data) when
 // closed.
-class BankLoaderWindow final : public QDialog, public SingleWindow<BankLoaderWindow> {
+class BankLoaderWindow final : public QDialog {
 public:
-    // Loads a plain SysEx file into the banks: splits the content and opens the bank loader with it
-    // when it holds at least one program dump the loader can take; otherwise tells the user "No Vir 2
-    // Programs Data found in this file!". A content too large for a SysEx file is refused
-    // (DataFiles::sysexFileFits). Returns whether the loader opened.
-    static bool loadSysexFile(MidiSession& midi, EditSession& session, platform::UserNotice& notices,
+    // Loads a plain SysEx file into the banks: splits the content and opens the bank loader (made
+    // in `loader` when there is none) with it when it holds at least one program dump the loader
+    // can take; otherwise tells the user "No Vir 2 Programs Data found in this file!". A content
+    // too large for a SysEx file is refused (DataFiles::sysexFileFits). Returns whether the
+    // loader opened.
+    static bool loadSysexFile(OwnedWindow<BankLoaderWindow>& loader, platform::UserNotice& notices,
                               const QByteArray& content);
 
 
@@ -54,11 +56,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend class SingleWindow<BankLoaderWindow>;
-    BankLoaderWindow(MidiSession& midi, EditSession& session);
+    friend class OwnedWindow<BankLoaderWindow>;
+    // Its loads into the user banks open the transmit window in `transmit`.
+    BankLoaderWindow(MidiSession& midi, EditSession& session, OwnedWindow<BankTransmitWindow>& transmit);
 
     MidiSession& midi_;
     EditSession& session_;
+    OwnedWindow<BankTransmitWindow>& transmit_;
 
     void showListedBank();
     void resetList();

@@ -57,12 +57,12 @@ BankReceiveWindow::~BankReceiveWindow()
         closing();
 }
 
-void BankReceiveWindow::showWindow(MidiSession& midi, EditSession& session, TransferKind kind)
+void BankReceiveWindow::showWindow(OwnedWindow<BankReceiveWindow>& window, MidiSession& midi, TransferKind kind)
 {
     midi.transfer().choose(kind);
     if (kind == TransferKind::None)
         return;
-    BankReceiveWindow* w = instance(midi, session);
+    BankReceiveWindow* w = &window.instance();
     if (isUserBank(kind))
         w->kindLabel_->setText(QStringLiteral("Receive Program Bank U%1").arg(firstBankOf(kind) + 1));
     else if (kind == TransferKind::AllUserBanks)

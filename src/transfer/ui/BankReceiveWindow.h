@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/SingleWindow.h"
+#include "controls/OwnedWindow.h"
 #include "midi/ReceiveSink.h"
 #include "midi/TransferKind.h"
 
@@ -22,10 +22,11 @@ class QTimer;
 // 1200 ms time-out, after which the user is asked whether to request again.
 //
 // A single instance, modal, created on first use and discarded when closed.
-class BankReceiveWindow final : public QDialog, public ReceiveSink, public SingleWindow<BankReceiveWindow> {
+class BankReceiveWindow final : public QDialog, public ReceiveSink {
 public:
-    // Chooses what the bank transfer moves and opens the window for it; None opens nothing.
-    static void showWindow(MidiSession& midi, EditSession& session, TransferKind kind);
+    // Chooses what the bank transfer of the MIDI session moves and opens the window for it (made
+    // in `window` when there is none); None opens nothing.
+    static void showWindow(OwnedWindow<BankReceiveWindow>& window, MidiSession& midi, TransferKind kind);
     ~BankReceiveWindow() override;
 
     // --- ReceiveSink ---
@@ -54,7 +55,7 @@ protected:
     void reject() override; // Escape closes the window like its close box
 
 private:
-    friend class SingleWindow<BankReceiveWindow>;
+    friend class OwnedWindow<BankReceiveWindow>;
     BankReceiveWindow(MidiSession& midi, EditSession& session);
 
     MidiSession& midi_;

@@ -75,13 +75,13 @@ BankTransmitWindow::~BankTransmitWindow()
         closing();
 }
 
-void BankTransmitWindow::showWindow(MidiSession& midi, EditSession& session, WhenDone whenDone)
+void BankTransmitWindow::showWindow(OwnedWindow<BankTransmitWindow>& window, WhenDone whenDone)
 {
-    BankTransmitWindow* w = instance(midi, session);
+    BankTransmitWindow& w = window.instance();
     // An earlier opener still waiting hears that its transmit did not end in "Sent!".
-    w->reportDone(false);
-    w->whenDone_ = std::move(whenDone);
-    showInstance(midi, session);
+    w.reportDone(false);
+    w.whenDone_ = std::move(whenDone);
+    window.showInstance();
 }
 
 void BankTransmitWindow::showEvent(QShowEvent* event)

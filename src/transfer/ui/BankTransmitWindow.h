@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/SingleWindow.h"
+#include "controls/OwnedWindow.h"
 #include <QDialog>
 
 #include <functional>
@@ -25,10 +25,11 @@ class QTimer;
 // The opener may ask to hear how the transmit ended: whenDone(true) once the window reports the
 // queue sent, whenDone(false) when it closes before that (a cancel, or a transfer that stopped)
 // or finds nothing to send. Each opener hears exactly once.
-class BankTransmitWindow final : public QDialog, public SingleWindow<BankTransmitWindow> {
+class BankTransmitWindow final : public QDialog {
 public:
     using WhenDone = std::function<void(bool sent)>;
-    static void showWindow(MidiSession& midi, EditSession& session, WhenDone whenDone = {});
+    // Shows the window (made when there is none) and brings it to the front.
+    static void showWindow(OwnedWindow<BankTransmitWindow>& window, WhenDone whenDone = {});
     ~BankTransmitWindow() override;
 
     QLabel* kindLabel() const { return kindLabel_; }
@@ -46,7 +47,7 @@ protected:
     void reject() override;
 
 private:
-    friend class SingleWindow<BankTransmitWindow>;
+    friend class OwnedWindow<BankTransmitWindow>;
     BankTransmitWindow(MidiSession& midi, EditSession& session);
 
     MidiSession& midi_;

@@ -11,12 +11,13 @@
 namespace TransferMenus {
 
 void install(CommandRegistry& commands, MidiSession& midi, EditSession& session, platform::UserNotice& notices,
-             FileSession& files)
+             FileSession& files, const Windows& windows)
 {
-    commands.receiveWindow.setHandler(
-        [&midi, &session](TransferKind transferKind) { BankReceiveWindow::showWindow(midi, session, transferKind); });
-    commands.transmitWindow.setHandler([&midi, &session](CommandRegistry::TransferEnded transferEnded) {
-        BankTransmitWindow::showWindow(midi, session, std::move(transferEnded));
+    commands.receiveWindow.setHandler([&receive = windows.receive, &midi](TransferKind transferKind) {
+        BankReceiveWindow::showWindow(receive, midi, transferKind);
+    });
+    commands.transmitWindow.setHandler([&transmit = windows.transmit](CommandRegistry::TransferEnded transferEnded) {
+        BankTransmitWindow::showWindow(transmit, std::move(transferEnded));
     });
     // The OS update chooses its file through the platform's open dialog.
     commands.osUpdateWindow.setHandler([&midi, &session, &notices, &files] {
@@ -25,8 +26,8 @@ void install(CommandRegistry& commands, MidiSession& midi, EditSession& session,
         });
     });
     // "Load Sysex File" hands the banks it finds to the bank loader.
-    files.bankLoader = [&midi, &session, &notices](const QByteArray& content) {
-        BankLoaderWindow::loadSysexFile(midi, session, notices, content);
+    files.bankLoader = [&loader = windows.loader, &notices](const QByteArray& content) {
+        BankLoaderWindow::loadSysexFile(loader, notices, content);
     };
 }
 

@@ -22,13 +22,11 @@ WriteProgressWindow::WriteProgressWindow(QWidget* parent) : QWidget(parent, Qt::
     }
 }
 
-WriteProgressWindow* WriteProgressWindow::instance(QWidget* parent)
+WriteProgressWindow* WriteProgressWindow::open(OwnedWindow<WriteProgressWindow>& window, QWidget* parent)
 {
-    if (!exists()) {
-        auto* made = new WriteProgressWindow(parent);
-        made->claim();
-        SingleWindows::remember(&destroyInstance);
-        made->show();
-    }
-    return existing();
+    if (WriteProgressWindow* open = window.get())
+        return open;
+    WriteProgressWindow& made = window.instanceFrom(parent);
+    made.show();
+    return &made;
 }

@@ -53,8 +53,8 @@ TEST_F(StripTest, TheStripHoldsItsPanelsEditorsAndSequencer)
     // The strip's panels and the window watch the edit session; the window shows the on-line mark.
     EditSession& session = testCore().editSession;
     EXPECT_EQ(strip->observed(), &session);
-    EXPECT_EQ(EditorWindow::existing()->observed(), &session);
-    EXPECT_EQ(&session.view(), static_cast<EditorView*>(EditorWindow::existing()));
+    EXPECT_EQ(window()->observed(), &session);
+    EXPECT_EQ(&session.view(), static_cast<EditorView*>(window()));
     EXPECT_TRUE(strip->isPanelVisible(1));
 }
 
@@ -76,7 +76,7 @@ TEST_F(StripTest, PageZeroInAWindow1400Wide)
     EXPECT_TRUE(strip->sequencerEditor()->isHidden());
     EXPECT_TRUE(strip->sequencerToolbar()->isHidden());
     EXPECT_EQ(testCore().parameters.shownPage, 0);
-    savePicture(EditorWindow::existing(), QStringLiteral("window_page_0"));
+    savePicture(window(), QStringLiteral("window_page_0"));
 }
 
 TEST_F(StripTest, APanelIsBuiltWhenItsPageIsFirstShownAndHiddenWithItsPage)
@@ -109,7 +109,7 @@ TEST_F(StripTest, PageOneShowsTheFilterColumns)
     for (int e : {5, 6, 10, 11})
         EXPECT_EQ(strip->envelopeEditor(e)->stripBounds().x(), 724);
     EXPECT_TRUE(strip->envelopeEditor(2)->isHidden());
-    savePicture(EditorWindow::existing(), QStringLiteral("window_page_1"));
+    savePicture(window(), QStringLiteral("window_page_1"));
 }
 
 TEST_F(StripTest, SequencerPagesPlaceToolbarAndEditor)
@@ -122,7 +122,7 @@ TEST_F(StripTest, SequencerPagesPlaceToolbarAndEditor)
     EXPECT_EQ(strip->sequencerToolbar()->geometry(), QRect(200, 0, 970, 30));
     EXPECT_EQ(strip->sequencerEditor()->geometry(), QRect(200, 30, 970, 610));
     EXPECT_FALSE(strip->sequencerEditor()->isHidden());
-    savePicture(EditorWindow::existing(), QStringLiteral("window_page_5"));
+    savePicture(window(), QStringLiteral("window_page_5"));
 
     strip->showPage(6);
     EXPECT_EQ(shownPanels(strip), (QList<int>{19}));
@@ -205,7 +205,7 @@ TEST_F(StripTest, TheWheelOnEveryKindOfControl)
 TEST_F(StripTest, RowOffsetOfALowWindowShiftsEveryRow)
 {
     ParameterStrip* strip = openStrip(1400);
-    EditorWindow* w = EditorWindow::existing();
+    EditorWindow* w = window();
     strip->showPage(5);
     EXPECT_EQ(strip->rowsHeight(), 640);
     EXPECT_TRUE(w->rightWood->scroller->isHidden()) << "the rows fit the laid-out height";

@@ -18,10 +18,6 @@ protected:
     {
         SimulatedInstrument::connectEditor(midi.backend(), testRoad());
     }
-    ~StripWithInstrument() override
-    {
-        EditorWindow::destroyInstance();
-    }
 
     // Lets everything queued leave and every due reply arrive, until the link is quiet.
     void settle()
@@ -82,7 +78,7 @@ TEST_F(StripWithInstrument, TheInstrumentsEditBufferShowsOnEveryPanel)
             EXPECT_EQ(pieceOf(*p, QRect(e.rectLeft, e.rectTop, e.rectWidth, e.rectHeight)),
                       ParamControl::picture(entry(n)).convertToFormat(QImage::Format_ARGB32));
         }
-        savePicture(EditorWindow::existing(), QStringLiteral("instrument_page_%1").arg(page));
+        savePicture(window(), QStringLiteral("instrument_page_%1").arg(page));
     }
     EXPECT_EQ(sim.received.size(), 1) << "only the request went out: nothing shown was echoed";
 }

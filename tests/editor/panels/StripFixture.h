@@ -28,10 +28,6 @@ protected:
         // The strip's controls follow the session's settings.
         stripSettings = &testCore().settings;
     }
-    ~StripTest() override
-    {
-        EditorWindow::destroyInstance();
-    }
 
     // Opens the window with its body `width` wide (and its laid-out height) on page 0.
     ParameterStrip* openStrip(int width = 1400)

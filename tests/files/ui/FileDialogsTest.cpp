@@ -97,7 +97,7 @@ protected:
     }
     void run(const char* command)
     {
-        EditorWindow::existing()->runMenuCommand(QLatin1String(command));
+        testWindows().editor.get()->runMenuCommand(QLatin1String(command));
         EXPECT_TRUE(answers.allAnswered()) << command;
     }
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -332,13 +332,13 @@ TEST_F(FileDialogsTest, TheUpdateFileChoiceKeepsTheBytesForTheCaller)
 TEST_F(FileDialogsTest, SnapshotFilesThroughTheDialogs)
 {
     open();
-    Snapshots snapshots(testCore().editSession.flags());
+    Snapshots snapshots;
     for (int seed : {3, 4})
         snapshots.add(*testCore().editSession.bankImage().slot(0, seed));
     type(QStringLiteral("Snaps"));
     ASSERT_TRUE(FileDialogs::saveSnapshotsAs(files, snapshots));
     EXPECT_EQ(read(path("Snaps.p_2l")).size(), 26 + 2 * 1024);
-    Snapshots loaded(testCore().editSession.flags());
+    Snapshots loaded;
     type(path("Snaps.p_2l"));
     EXPECT_EQ(FileDialogs::loadSnapshots(files, loaded), 2);
     ASSERT_EQ(seen.size(), 2);

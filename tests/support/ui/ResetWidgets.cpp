@@ -1,8 +1,0 @@
-#include "ResetWidgets.h"
-
-#include "app/ui/AppShell.h"
-
-void shutDownWindowsForTests()
-{
-    AppShell::shutDownForTests();
-}
