@@ -341,7 +341,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
              return testWindows().bankLoader.get();
          }},
         {"os update sender", [](EditorWindow*) -> QWidget* {
-             return new OsUpdateWindow(testCore().midi, testCore().editSession, testCore().notices,
+             return new OsUpdateWindow(testCore().midi, testCore().notices,
                                        QStringLiteral("Vir2 OS 1.2.0.syx"), bytesFromHex("F0 01 2C 7F F7"));
          }},
         {"transfer status", [](EditorWindow* x) -> QWidget* {

@@ -21,7 +21,7 @@ class PhantomDump : public TransferTest {
 protected:
     PhantomDump()
     {
-        TransferMenus::install(testCore().commands, testCore().midi, testCore().editSession, testCore().notices,
+        TransferMenus::install(testCore().commands, testCore().midi, testCore().notices,
                                testCore().files,
                                {testWindows().bankReceive, testWindows().bankTransmit, testWindows().bankLoader});
         PhantomBankWindow::registerCommand(testWindows().phantomBanks, testPhantoms(), testCore().commands);

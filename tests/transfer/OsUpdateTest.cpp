@@ -30,7 +30,7 @@ protected:
     // A sender for an image, its waits shortened.
     QPointer<OsUpdateWindow> sender(const QByteArray& image, const QString& name = QStringLiteral("vir2os.syx"))
     {
-        auto* w = new OsUpdateWindow(testCore().midi, testCore().editSession, testCore().notices, name, image);
+        auto* w = new OsUpdateWindow(testCore().midi, testCore().notices, name, image);
         w->startDelayTimer()->setInterval(0);
         w->takeInTimer()->setInterval(20);
         w->closeTimer()->setInterval(20);
@@ -171,7 +171,7 @@ TEST_F(OsUpdate, NothingLoaded)
 
 TEST_F(OsUpdate, AFileFarLargerThanAnyOfTheInstrumentIsRefusedAndTheChooserStaysOpen)
 {
-    auto* chooser = new OsUpdateChooser(testCore().midi, testCore().editSession, testCore().notices, {});
+    auto* chooser = new OsUpdateChooser(testCore().midi, testCore().notices, {});
     QPointer<OsUpdateChooser> guard(chooser);
     chooser->show();
     ModalAnswerer noSender; // a sender that opened would be closed by force, failing the test
@@ -189,7 +189,7 @@ TEST_F(OsUpdate, TheChooserRunsTheSenderAndClosesAfterIt)
 {
     frozen = false;
     speed = 100;
-    auto* chooser = new OsUpdateChooser(testCore().midi, testCore().editSession, testCore().notices, {});
+    auto* chooser = new OsUpdateChooser(testCore().midi, testCore().notices, {});
     QPointer<OsUpdateChooser> guard(chooser);
     chooser->show();
     EXPECT_EQ(chooser->windowTitle(), "Vir 2 OS Update");

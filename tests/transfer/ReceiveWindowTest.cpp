@@ -310,7 +310,7 @@ TEST_F(ReceiveWindow, ADumpDuringATransmitIsNoReceiveStep)
 
 TEST_F(ReceiveWindow, TheMenuCommandsOpenTheTransferWindows)
 {
-    TransferMenus::install(testCore().commands, testCore().midi, testCore().editSession, testCore().notices,
+    TransferMenus::install(testCore().commands, testCore().midi, testCore().notices,
                            testCore().files, {testWindows().bankReceive, testWindows().bankTransmit, testWindows().bankLoader});
     testCore().commands.receiveWindow(TransferKind::FactoryBank2);
     ASSERT_NE(testWindows().bankReceive.get(), nullptr);

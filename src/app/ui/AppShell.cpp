@@ -118,7 +118,7 @@ void installUserInterface(Core& core)
     BankManagerWindow::registerCommands(windows.bankManager, windows.writeProgram, core.library, core.files,
                                         core.editSession, core.commands, core.quitSaves);
     FileCommands::install(core.commands, core.files, core.library, core.templates);
-    TransferMenus::install(core.commands, core.midi, core.editSession, core.notices, core.files,
+    TransferMenus::install(core.commands, core.midi, core.notices, core.files,
                            {windows.bankReceive, windows.bankTransmit, windows.bankLoader});
     TemplateWindows::install(core.commands, windows.sequencerTemplates, windows.filterTemplates);
     // The filter asks the quit question of this run's session; an earlier session's parts go.

@@ -25,9 +25,9 @@ constexpr int QueuedPieces = 64;
 
 } // namespace
 
-OsUpdateWindow::OsUpdateWindow(MidiSession& midi, EditSession& session, platform::UserNotice& notices,
+OsUpdateWindow::OsUpdateWindow(MidiSession& midi, platform::UserNotice& notices,
                                const QString& fileName, const QByteArray& image, QWidget* parent)
-    : QDialog(parent), midi_(midi), session_(session), notices_(notices), image_(image)
+    : QDialog(parent), midi_(midi), notices_(notices), image_(image)
 {
     using namespace TransferDialog;
     // Room for the line naming the file below the other controls.
@@ -142,9 +142,9 @@ void OsUpdateWindow::closeEvent(QCloseEvent* event)
 
 void OsUpdateWindow::reject() { close(); }
 
-OsUpdateChooser::OsUpdateChooser(MidiSession& midi, EditSession& session, platform::UserNotice& notices, Chooser chooser,
+OsUpdateChooser::OsUpdateChooser(MidiSession& midi, platform::UserNotice& notices, Chooser chooser,
                QWidget* parent)
-    : QDialog(parent), midi_(midi), session_(session), notices_(notices), chooser_(std::move(chooser))
+    : QDialog(parent), midi_(midi), notices_(notices), chooser_(std::move(chooser))
 {
     TransferDialog::frame(this, QStringLiteral("Vir 2 OS Update"), 399, 111, false, false);
     chooseButton_ = TransferDialog::button(this, QStringLiteral("OS Update From File..."), {32, 39, 211, 20});
@@ -169,15 +169,15 @@ void OsUpdateChooser::updateFromFile(const QString& name, const QByteArray& byte
 {
     if (bytes.isEmpty() || !DataFiles::sysexFileFits(notices_, bytes))
         return;
-    auto* sender = new OsUpdateWindow(midi_, session_, notices_, name, bytes, this);
+    auto* sender = new OsUpdateWindow(midi_, notices_, name, bytes, this);
     sender->exec();
     close();
 }
 
 
-void OsUpdateChooser::run(MidiSession& midi, EditSession& session, platform::UserNotice& notices, const Chooser& chooser)
+void OsUpdateChooser::run(MidiSession& midi, platform::UserNotice& notices, const Chooser& chooser)
 {
-    auto* chooserWindow = new OsUpdateChooser(midi, session, notices, chooser);
+    auto* chooserWindow = new OsUpdateChooser(midi, notices, chooser);
     chooserWindow->setWindowModality(Qt::ApplicationModal);
     chooserWindow->exec();
 }

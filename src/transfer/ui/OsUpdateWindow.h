@@ -5,7 +5,6 @@
 
 #include <functional>
 
-class EditSession;
 class MidiSession;
 class QLabel;
 class QPushButton;
@@ -25,7 +24,7 @@ class UserNotice;
 // Created by the update chooser, modal, discarded when closed.
 class OsUpdateWindow final : public QDialog {
 public:
-    OsUpdateWindow(MidiSession& midi, EditSession& session, platform::UserNotice& notices, const QString& fileName,
+    OsUpdateWindow(MidiSession& midi, platform::UserNotice& notices, const QString& fileName,
                    const QByteArray& image, QWidget* parent = nullptr);
 
     QLabel* statusLabel() const { return statusLabel_; }
@@ -55,7 +54,6 @@ private:
     void watchSent();
 
     MidiSession& midi_;
-    EditSession& session_;
     platform::UserNotice& notices_;
     const QByteArray image_;
     QLabel* statusLabel_;
@@ -81,9 +79,9 @@ public:
     using Chooser = std::function<bool(QString* name, QByteArray* bytes)>;
 
     // Shows the OS update chooser modally; returns when it has closed.
-    static void run(MidiSession& midi, EditSession& session, platform::UserNotice& notices, const Chooser& chooser);
+    static void run(MidiSession& midi, platform::UserNotice& notices, const Chooser& chooser);
 
-    OsUpdateChooser(MidiSession& midi, EditSession& session, platform::UserNotice& notices, Chooser chooser,
+    OsUpdateChooser(MidiSession& midi, platform::UserNotice& notices, Chooser chooser,
            QWidget* parent = nullptr);
 
     // The chosen file's bytes (empty when none was chosen or the file is empty).
@@ -98,7 +96,6 @@ public:
 
 private:
     MidiSession& midi_;
-    EditSession& session_;
     platform::UserNotice& notices_;
     Chooser chooser_;
     QPushButton* chooseButton_;

@@ -10,7 +10,7 @@
 
 namespace TransferMenus {
 
-void install(CommandRegistry& commands, MidiSession& midi, EditSession& session, platform::UserNotice& notices,
+void install(CommandRegistry& commands, MidiSession& midi, platform::UserNotice& notices,
              FileSession& files, const Windows& windows)
 {
     commands.receiveWindow.setHandler([&receive = windows.receive, &midi](TransferKind transferKind) {
@@ -20,8 +20,8 @@ void install(CommandRegistry& commands, MidiSession& midi, EditSession& session,
         BankTransmitWindow::showWindow(transmit, std::move(transferEnded));
     });
     // The OS update chooses its file through the platform's open dialog.
-    commands.osUpdateWindow.setHandler([&midi, &session, &notices, &files] {
-        OsUpdateChooser::run(midi, session, notices, [&files](QString* name, QByteArray* bytes) {
+    commands.osUpdateWindow.setHandler([&midi, &notices, &files] {
+        OsUpdateChooser::run(midi, notices, [&files](QString* name, QByteArray* bytes) {
             return FileCommands::chooseUpdateFile(files, name, bytes);
         });
     });

@@ -6,7 +6,6 @@ class BankLoaderWindow;
 class BankReceiveWindow;
 class BankTransmitWindow;
 class CommandRegistry;
-class EditSession;
 class FileSession;
 class MidiSession;
 namespace platform {
@@ -24,6 +23,6 @@ struct Windows {
     OwnedWindow<BankTransmitWindow>& transmit;
     OwnedWindow<BankLoaderWindow>& loader;
 };
-void install(CommandRegistry& commands, MidiSession& midi, EditSession& session, platform::UserNotice& notices,
+void install(CommandRegistry& commands, MidiSession& midi, platform::UserNotice& notices,
              FileSession& files, const Windows& windows);
 } // namespace TransferMenus
