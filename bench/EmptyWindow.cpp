@@ -22,5 +22,7 @@ int main(int argc, char** argv)
     window.resize(size);
     FirstPaintProbe::watch(&window);
     window.show();
+    // Nothing to do after the first frame: the memory is watched from then on.
+    FirstPaintProbe::startUpDone();
     return app.exec();
 }

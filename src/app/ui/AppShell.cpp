@@ -166,6 +166,7 @@ void startUp(Core& core, const App::StartHooks& hooks, StartOrder order)
         [&core, hooks] {
             App::startMidi(core, hooks);
             loadBankFiles(core);
+            FirstPaintProbe::startUpDone();
         },
         LatestDeferredStartMs);
 }
