@@ -23,6 +23,7 @@ int main(int argc, char** argv)
     FirstPaintProbe::watch(&window);
     window.show();
     // Nothing to do after the first frame: the memory is watched from then on.
-    FirstPaintProbe::startUpDone();
+    FirstPaintProbe::startUpWorkDone();
+    FirstPaintProbe::startUpOver();
     return app.exec();
 }

@@ -12,10 +12,11 @@
 #
 # Each program prints, at the end of its first painted frame, the time, the CPU time it used and
 # its VmRSS / VmHWM (less the JACK server's shared memory it maps, which is the server's)
-# (VIR2_EXIT_AFTER_FIRST_PAINT). It then goes on until its start-up's work is done (the editor's
-# bank files read and MIDI client open; nothing for the empty window), prints when, waits until
-# its resident memory has stayed within 1 % for a second, prints the memory then ("settled"),
-# and leaves; a notice ends the run at once (see below). On a busy machine the CPU time
+# (VIR2_EXIT_AFTER_FIRST_PAINT). It then goes on: it prints when its start-up's work is done
+# (the editor's bank files read and MIDI client open; nothing to do for the empty window) and
+# the memory then, and once the start-up is over (that work done and the editor's splash gone)
+# and its resident memory has stayed within 1 % for a second, the memory then ("settled"), and
+# leaves; a notice ends the run at once (see below). On a busy machine the CPU time
 # shows the start-up cost better than the wall time; the load average is printed as the runs
 # begin and as they end. The editor runs with the in-memory MIDI backend
 # (VIR2_MIDI_BACKEND=memory) and with the default backend. Where the default backend finds no MIDI
@@ -164,8 +165,9 @@ for kind in empty memory default-first-paint; do
 done
 echo "RSS, HWM: VmRSS, VmHWM less the JACK server's shared memory (median $(field default-first-paint 9) kB in the default editor)"
 echo "goal: each ratio at most 1.5x"
-echo "after the start-up's work (the editor's banks read and MIDI client open), once the resident memory has settled:"
-printf '%-26s %12s %10s %10s %8s %8s %10s %10s\n' program "work done" "RSS" "HWM" "RSS x" "HWM x" "RssAnon" "RssFile"
+echo "after the start-up: its work done (the editor's banks read, MIDI client open), then over (the splash gone) and settled:"
+printf '%-26s %12s %10s %10s %10s %8s %9s %8s %10s %10s\n' program "work done" "RSS then" "settled" "HWM" \
+  "then x" "settled x" "HWM x" "RssAnon" "RssFile"
 e_rss=$(field empty-settled 2); e_hwm=$(field empty-settled 3)
 for kind in empty memory default; do
   case $kind in
@@ -177,13 +179,14 @@ for kind in empty memory default; do
     printf '%-26s %s\n' "$name" "did not get there (no MIDI client: see the notice below)"
     continue
   fi
-  rss=$(field $kind-settled 2); hwm=$(field $kind-settled 3)
-  printf '%-26s %9s ms %7s kB %7s kB %8s %8s %7s kB %7s kB\n' "$name" "$(field $kind-started 1)" "$rss" "$hwm" \
-    "$(ratio "$rss" "$e_rss")" "$(ratio "$hwm" "$e_hwm")" "$(field $kind-settled 5)" "$(field $kind-settled 6)"
+  then_rss=$(field $kind-started 2); rss=$(field $kind-settled 2); hwm=$(field $kind-settled 3)
+  printf '%-26s %9s ms %7s kB %7s kB %7s kB %8s %9s %8s %7s kB %7s kB\n' "$name" "$(field $kind-started 1)" \
+    "$then_rss" "$rss" "$hwm" "$(ratio "$then_rss" "$e_rss")" "$(ratio "$rss" "$e_rss")" "$(ratio "$hwm" "$e_hwm")" \
+    "$(field $kind-settled 5)" "$(field $kind-settled 6)"
 done
 unsettled=$(cat "$work"/*-settled.runs | awk '$10 == 0' | wc -l)
 [ "$unsettled" = 0 ] || echo "($unsettled runs ended before their memory settled: figures of their last reading)"
-echo "work done: ms from the start to the end of the start-up's work; RSS, HWM: as above, once settled"
+echo "work done: ms from the start; RSS then: at that moment; settled, HWM: once settled; ratios against the empty window settled"
 echo "goal: each ratio at most 1.5x"
 m_ms=$(field memory 1)
 for kind in default silent; do

@@ -58,8 +58,8 @@ long jackSharedKb()
 }
 
 // After the window's first frame, how long the run waits for the notice that no MIDI client could
-// be created or for the end of the start-up's work before it ends.
-constexpr int StartUpWaitMs = 3000;
+// be created or for the end of the start-up before it ends.
+constexpr int StartUpWaitMs = 10000;
 // How the resident memory is watched once the start-up's work is done: read every SampleMs, it
 // has settled when the last SettledSamples readings lie within 1 % of the highest; at most
 // MostSamples readings are taken.
@@ -92,8 +92,8 @@ long residentKb()
     return file.open(QIODevice::ReadOnly) ? statusField("\n" + file.readAll(), "VmRSS") : -1;
 }
 
-// The run after the window's first frame: waits for the start-up's work to be done, then for the
-// resident memory to settle, and ends the run (see the header).
+// The run after the window's first frame: reports the end of the start-up's work, waits for the
+// end of the start-up, then for the resident memory to settle, and ends the run (see the header).
 class Settling final : public QObject {
 public:
     explicit Settling(QObject* parent) : QObject(parent)
@@ -108,22 +108,32 @@ public:
     {
         window_ = window;
         wait_.start(StartUpWaitMs);
-        begin();
+        follow();
     }
-    void startUpDone()
+    void workDone()
     {
-        done_ = true;
-        begin();
+        workDone_ = true;
+        follow();
+    }
+    void over()
+    {
+        over_ = true;
+        follow();
     }
 
 private:
-    void begin()
+    void follow()
     {
-        if (!window_ || !done_ || sampler_.isActive())
+        if (!window_)
             return;
-        wait_.stop();
-        report("started", window_);
-        sampler_.start();
+        if (workDone_ && !workReported_) {
+            workReported_ = true;
+            report("started", window_);
+        }
+        if (over_ && !sampler_.isActive()) {
+            wait_.stop();
+            sampler_.start();
+        }
     }
     void sample()
     {
@@ -139,7 +149,9 @@ private:
     }
 
     const QWidget* window_ = nullptr;
-    bool done_ = false;
+    bool workDone_ = false;
+    bool workReported_ = false;
+    bool over_ = false;
     QTimer wait_;
     QTimer sampler_;
     QList<long> readings_;
@@ -208,10 +220,16 @@ void watch(QWidget* window)
     qApp->installEventFilter(probe);
 }
 
-void startUpDone()
+void startUpWorkDone()
 {
     if (requested())
-        settling()->startUpDone();
+        settling()->workDone();
+}
+
+void startUpOver()
+{
+    if (requested())
+        settling()->over();
 }
 
 void watchNotices()

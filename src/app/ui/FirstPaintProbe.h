@@ -11,12 +11,13 @@ class QWidget;
 // instead of "first-paint", and so does a message box painted before the window. The first
 // message box ends the run at once (no quit question, nothing saved).
 //
-// Without a notice, the run goes on until the start-up's work after the first frame is done
-// (startUpDone(): the MIDI client open, the bank files read): the same line, beginning "started",
-// tells when, and then the resident memory is read every 100 ms until it has stayed within 1 %
-// for a second (or for at most 8 seconds, the line then ending "stable 0"); the line beginning
-// "settled" gives the figures of that moment and the run ends. A run that sees neither a notice
-// nor the end of the start-up's work within 3 seconds of the first frame ends there.
+// Without a notice, the run goes on. When the start-up's work after the first frame is done
+// (startUpWorkDone(): the MIDI client open, the bank files read) the same line, beginning
+// "started", tells when and what memory it took. Once the start-up is over (startUpOver(): its
+// work done and the splash gone), the resident memory is read every 100 ms until it has stayed
+// within 1 % for a second (or for at most 8 seconds, the line then ending "stable 0"); the line
+// beginning "settled" gives the figures of that moment and the run ends. A run that sees neither
+// a notice nor the end of the start-up within 10 seconds of the first frame ends there.
 //
 // The time is CLOCK_REALTIME in nanoseconds, so a script that noted the time before starting the
 // program gets start to first paint by subtraction (the CPU time says the same where a busy
@@ -31,9 +32,12 @@ void watch(QWidget* window);
 // Watches for the first paint of any dialog (does nothing unless requested()); call it before
 // the start-up, which may show a notice before the window opens.
 void watchNotices();
-// The start-up's work after the window's first frame is done: the probe reports "started" and
-// waits for the resident memory to settle (does nothing unless requested(); a call before the
-// window's first frame takes effect once that frame has been reported).
-void startUpDone();
+// The start-up's work after the window's first frame is done: the probe reports "started".
+void startUpWorkDone();
+// The start-up is over: the probe waits for the resident memory to settle, reports "settled"
+// and ends the run.
+// Both do nothing unless requested(); a call before the window's first frame takes effect once
+// that frame has been reported.
+void startUpOver();
 
 } // namespace FirstPaintProbe
