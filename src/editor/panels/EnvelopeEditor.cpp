@@ -82,13 +82,6 @@ void EnvelopeEditor::setUp(int left, int top, int width, int height, int lines, 
     hasGrid = withGrid;
     gridLines = 3;
     hasBackground = withBackground;
-    if (withBackground) {
-        backgroundPicture = newPicture(width, height);
-        QPainter g(&backgroundPicture);
-        const QPixmap& back = Pictures::EnvBkNew();
-        if (!back.isNull())
-            g.drawPixmap(QPointF(0, 0), back);
-    }
     fixedLevel.fill(false);
     isHandle.fill(false);
     fixedLevel[1] = fixedLevel[3] = fixedLevel[4] = true;
@@ -281,8 +274,12 @@ void EnvelopeEditor::paintBackground()
 {
     shapePicture.fill(Qt::transparent);
     QPainter g(&shapePicture);
-    if (!backgroundPicture.isNull())
-        g.drawImage(QPointF(0, 0), backgroundPicture);
+    // The background is the shared picture itself: the editors keep no copy of it.
+    if (hasBackground) {
+        const QPixmap& back = Pictures::EnvBkNew();
+        if (!back.isNull())
+            g.drawPixmap(QPointF(0, 0), back);
+    }
     paintShape(g, true);
     paintLabel(g);
 }

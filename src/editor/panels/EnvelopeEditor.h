@@ -50,8 +50,7 @@ public:
     std::array<int, 13> valuesX{}, valuesY{};
     std::array<int, 13> pointX{}, pointY{};  // pixel position of each point in the drawing area
     int lastDragX = 0, lastDragY = 0;            // last pointer x and y a drag handled
-    QImage backgroundPicture;                    // the shape's background
-    bool hasBackground = false;
+    bool hasBackground = false;                  // the shape is drawn over the picture "EnvBkNew.png"
     float displayScale = 0.0f;            // display scale of the drawing area
     int attackByte = 0, decayByte = 0, sustainByte = 0, releaseByte = 0;     // bytes of attack, decay, sustain, release
     int attackNrpn = 0, decayNrpn = 0, sustainNrpn = 0, releaseNrpn = 0; // their NRPN numbers
