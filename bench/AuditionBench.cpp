@@ -62,7 +62,7 @@ void BM_OffspringWalkedWithDownKey(benchmark::State& state)
     ManualClock& clock = *ownedClock;
     auto ownedBackend = std::make_unique<platform::InMemoryMidiBackend>(&clock);
     platform::InMemoryMidiBackend& backend = *ownedBackend;
-    core.midi.client.install(std::move(ownedBackend), std::move(ownedClock));
+    core.midi.client().install(std::move(ownedBackend), std::move(ownedClock));
     SimulatedInstrument::connectEditor(backend, {core.midi, core.editSession, core.notices});
     SimulatedInstrument sim(backend, clock);
 
@@ -121,7 +121,7 @@ void BM_OffspringWalkedWithDownKey(benchmark::State& state)
         state.counters["pause_ms"] = double(pauseMs);
     }
     backend.setListener(nullptr);
-    core.midi.client.useInMemoryBackend();
+    core.midi.client().useInMemoryBackend();
 }
 BENCHMARK(BM_OffspringWalkedWithDownKey)->Arg(20)->Arg(0)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 

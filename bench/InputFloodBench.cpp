@@ -120,7 +120,7 @@ void measureFlood(benchmark::State& state, const Flood& flood, const std::functi
     auto owned = std::make_unique<platform::InMemoryMidiBackend>();
     platform::InMemoryMidiBackend& backend = *owned;
     Core& core = UiBench::core();
-    core.midi.client.install(std::move(owned), platform::makeSystemClock());
+    core.midi.client().install(std::move(owned), platform::makeSystemClock());
     SimulatedInstrument::connectEditor(backend, {core.midi, core.editSession, core.notices});
     FileSession files(core.editSession, core.notices);
     DataFiles::loadUserBanksAtStart(files, QByteArray());

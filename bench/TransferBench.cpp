@@ -11,7 +11,7 @@
 #include "controls/PanelLook.h"
 #include "midi/MidiTraffic.h"
 #include "midi/MidiPorts.h"
-#include "midi/BankSendQueue.h"
+#include "midi/MidiSession.h"
 #include "model/SessionAccess.h"
 #include "model/InitialProgram.h"
 #include "params/ParameterMap.h"
@@ -50,7 +50,7 @@ struct CableLink {
         const platform::Clock* c = clock.get();
         auto backend = std::make_unique<platform::InMemoryMidiBackend>(c);
         platform::InMemoryMidiBackend& b = *backend;
-        UiBench::core().midi.client.install(std::move(backend), std::move(clock));
+        UiBench::core().midi.client().install(std::move(backend), std::move(clock));
         SimulatedInstrument::connectEditor(b, {UiBench::core().midi, UiBench::core().editSession, UiBench::core().notices});
         sim = std::make_unique<SimulatedInstrument>(b, *c);
         sim->dinSpeed = true;
@@ -69,7 +69,7 @@ struct CableLink {
             sim->deliverDue();
         });
     }
-    ~CableLink() { UiBench::core().midi.client.useInMemoryBackend(); }
+    ~CableLink() { UiBench::core().midi.client().useInMemoryBackend(); }
 
     // Runs the event loop until done() holds; returns the milliseconds it took. The window's
     // first painting (fonts and styles loaded once per process) happens before the clock starts.
@@ -108,7 +108,7 @@ void BM_ReceiveBankAtCableSpeed(benchmark::State& state)
 {
     for (auto _ : state) {
         CableLink link;
-        BankReceiveWindow::showWindow(UiBench::core().midi, UiBench::core().editSession, 1);
+        BankReceiveWindow::showWindow(UiBench::core().midi, UiBench::core().editSession, TransferKind::UserBank1);
         QPointer<BankReceiveWindow> w = BankReceiveWindow::existing();
         w->pacingSlider()->setValue(1);
         const qint64 ms = link.run([&] { w->startButton()->click(); }, [&] { return !w; });
@@ -125,8 +125,8 @@ void BM_TransmitBankAtCableSpeed(benchmark::State& state)
 {
     for (auto _ : state) {
         CableLink link;
-        UiBench::core().midi.transferKind = 1;
-        BankSendQueue::queueBank(UiBench::core().midi, UiBench::core().editSession, 0, true);
+        UiBench::core().midi.transfer().choose(TransferKind::UserBank1);
+        UiBench::core().midi.transfer().sendQueue().queueBank(UiBench::core().editSession, 0, true);
         BankTransmitWindow::showWindow(UiBench::core().midi, UiBench::core().editSession);
         QPointer<BankTransmitWindow> w = BankTransmitWindow::existing();
         w->intervalSlider()->setValue(1);

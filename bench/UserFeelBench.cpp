@@ -43,7 +43,7 @@ platform::InMemoryMidiBackend& connectBackend()
     auto owned = std::make_unique<platform::InMemoryMidiBackend>();
     platform::InMemoryMidiBackend& backend = *owned;
     Core& core = UiBench::core();
-    core.midi.client.install(std::move(owned), platform::makeSystemClock());
+    core.midi.client().install(std::move(owned), platform::makeSystemClock());
     SimulatedInstrument::connectEditor(backend, {core.midi, core.editSession, core.notices});
     return backend;
 }
@@ -58,9 +58,9 @@ Knob firstKnob(EditorWindow* w)
 {
     auto* view = dynamic_cast<PanelView*>(w->editStrip);
     GroupPanel* panel = view ? view->groupPanel(1) : nullptr;
-    if (!panel || !panel->shown)
+    if (!panel || !panel->shown())
         return {};
-    for (int n : panel->parameters) {
+    for (int n : panel->parameters()) {
         ParameterEntry* e = UiBench::core().parameters.entry(n);
         if (e && e->visible && e->description().controlKind == ParameterMap::KindKnob && e->description().maxValue - e->description().minValue >= 40)
             return {panel, e};

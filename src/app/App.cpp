@@ -8,7 +8,6 @@
 #include "commands/CommandTargets.h"
 #include "files/DataFiles.h"
 #include "files/WholeFiles.h"
-#include "midi/ReceivedNrpnQueue.h"
 #include "midi/MidiSettingsFile.h"
 #include "midi/ControllerNames.h"
 #include "midi/MidiTraffic.h"
@@ -90,9 +89,9 @@ StartHooks defaultStartHooks()
 void applyStartSettings(Core& core, const StartHooks& hooks)
 {
     const auto step = [&core](const char* what, const std::function<void()>& work) { runStep(core.app, what, work); };
-    step("piano", [&midi = core.midi] {
-        midi.velocity = 100;
-        midi.octave = 36;
+    step("piano", [&piano = core.midi.keyboardPiano()] {
+        piano.setVelocity(100);
+        piano.setOctave(36);
     });
     step("settings file", [&core] { SettingsFile::read(core); });
     step("preferences file", [&settings = core.settings] { PreferencesFile::read(settings); });
@@ -107,9 +106,9 @@ void runStartUp(Core& core, const StartHooks& hooks)
     step("interrupted saves", [] { removeInterruptedSaves(); });
     step("parameter map", [&core] { loadParameterMap(core); });
     step("layer clipboard", [&session = core.editSession] { session.clipboards().layer = QByteArray(); });
-    step("NRPN queue", [&midi = core.midi] { MidiTraffic::receivedNrpns(midi) = ReceivedNrpnQueue(); });
+    step("NRPN queue", [&midi = core.midi] { midi.input().receivedPairs().clear(); });
     step("wheel preference", [&core] { core.settings.preferences[Settings::WheelStep] = 1; });
-    step("transfer state", [&core] { core.midi.transferKind = -1; });
+    step("transfer state", [&core] { core.midi.transfer().finish(); });
     applyStartSettings(core, hooks);
     step("edit buffer", [&session = core.editSession] { session.buffer().initialise(); });
     step("controller names", [&core] { ControllerNames::load(core.midi); });

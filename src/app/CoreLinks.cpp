@@ -16,7 +16,7 @@ namespace {
 class CoreParamLinks final : public ParamLinks {
 public:
     CoreParamLinks(MidiSession& midi, GlobalSettings& globals) : midi_(midi), globals_(globals) {}
-    void forgetNrpnParameter() override { midi_.nrpnInput.forgetParameter(); }
+    void forgetNrpnParameter() override { midi_.input().forgetNrpnParameter(); }
     void buildGlobalEntries(const ParameterEntries& shownThrough) override { globals_.buildTable(shownThrough); }
 
 private:

@@ -64,13 +64,14 @@ ReadOutcome read(Core& core)
     for (int i = 0; i < file.lines.size(); ++i)
         settings.lines[i] = file.lines[i];
 
-    midi.inputNumber = number(settings, 3);
-    midi.outputNumber = number(settings, 4);
-    midi.keyboardNumber = number(settings, 5);
+    PortChoice& ports = midi.ports();
+    ports.setNumber(PortChoice::Port::Instrument, number(settings, 3));
+    ports.setNumber(PortChoice::Port::Output, number(settings, 4));
+    ports.setNumber(PortChoice::Port::Keyboard, number(settings, 5));
     for (int c = 0; c < CategoriesInFile; ++c)
         core.editSession.categoryNames()[std::size_t(c)] = line(settings, FirstCategoryLine + c);
-    midi.channel = correctedChannel(number(settings, ChannelLine));
-    midi.velocity = correctedVelocity(number(settings, VelocityLine));
+    midi.setChannel(correctedChannel(number(settings, ChannelLine)));
+    midi.keyboardPiano().setVelocity(correctedVelocity(number(settings, VelocityLine)));
     return ReadOutcome::Applied;
 }
 
@@ -81,17 +82,19 @@ QStringList composeLines(const Core& core)
     QStringList out;
     out.reserve(LineCount);
     out << line(settings, 1) << line(settings, 2);
-    out << QString::number(midi.inputNumber) << QString::number(midi.outputNumber)
-        << QString::number(midi.keyboardNumber);
+    const PortChoice& ports = midi.ports();
+    out << QString::number(ports.number(PortChoice::Port::Instrument))
+        << QString::number(ports.number(PortChoice::Port::Output))
+        << QString::number(ports.number(PortChoice::Port::Keyboard));
     for (int c = 0; c < CategoriesInFile; ++c) {
         // One name a line: a line break inside a name would shift every later line.
         QString name = core.editSession.categoryNames()[std::size_t(c)];
         name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
         out << name;
     }
-    out << QString::number(midi.channel);
+    out << QString::number(midi.channel());
     out << QString() << QString();
-    out << QString::number(midi.velocity);
+    out << QString::number(midi.keyboardPiano().velocity());
     out << QStringLiteral("0");
     while (out.size() < LineCount - 1)
         out << QString();

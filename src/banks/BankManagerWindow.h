@@ -264,8 +264,9 @@ public:
     void pasteToBank();
     void dropFromLibraryToBank();
     void moveFromLibraryToBank();
-    // After "save changes?": false for Cancel, and for OK when the bank could not be saved.
-    bool askToSaveBank();
+    // After "save changes?" was answered `answer`: false for Cancel, and for OK when the bank
+    // could not be saved.
+    bool askToSaveBank(int answer);
     // Saves the bank on show through the bank-file save dialog ("Vir 2 Bank " and its label
     // proposed); true once it is in a file.
     bool saveBankToFile();

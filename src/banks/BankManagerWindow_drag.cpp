@@ -214,7 +214,7 @@ void BankManagerWindow::dropFileOnBank(const QString& path)
 
 void BankManagerWindow::dropFileOnLibrary(const QString& path)
 {
-    FileDialogs::loadDroppedLibraryFile(files_.session(), files_.notices(), library_, path);
+    FileDialogs::loadDroppedLibraryFile(files_.notices(), library_, path);
 }
 
 void BankManagerWindow::initialiseSelected()

@@ -5,7 +5,6 @@
 #include "files/FileSession.h"
 #include "files/DataFiles.h"
 #include "midi/MidiTraffic.h"
-#include "midi/BankSendQueue.h"
 #include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "model/Library.h"
@@ -14,13 +13,13 @@
 
 void BankManagerWindow::loadBankFromFile() { commands_.loadBankDialog(int(bankOnShow)); }
 
-// The transfer kind of one bank is its number from 1.
-void BankManagerWindow::receiveBank() { commands_.receiveWindow(int(bankOnShow) + 1); }
+void BankManagerWindow::receiveBank() { commands_.receiveWindow(transferOfBank(int(bankOnShow))); }
 
 void BankManagerWindow::transmitBank()
 {
-    midi_.transferKind = int(bankOnShow) + 1;
-    BankSendQueue::queueBank(midi_, session_, int(bankOnShow), true);
+    BankTransfer& transfer = midi_.transfer();
+    transfer.choose(transferOfBank(int(bankOnShow)));
+    transfer.sendQueue().queueBank(session_, int(bankOnShow), true);
     commands_.transmitWindow(nullptr); // nothing waits for the end
 }
 
@@ -36,8 +35,8 @@ void BankManagerWindow::newLibrary()
 
 void BankManagerWindow::fileBankInLibrary()
 {
-    QuestionBox::ask(session_.flags(), QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
-    const int answer = session_.flags().messageAnswer;
+    const int answer =
+        QuestionBox::ask(QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
     if (answer != platform::UserNotice::Ok && answer != platform::UserNotice::No)
         return;
     QList<int> bankSlots;
@@ -51,8 +50,8 @@ void BankManagerWindow::fileBankInLibrary()
 
 void BankManagerWindow::newBank()
 {
-    QuestionBox::ask(session_.flags(), QStringLiteral("Would you like to save changes to the Vir 2 Bank?"), true, true, true);
-    if (!askToSaveBank())
+    if (!askToSaveBank(
+            QuestionBox::ask(QStringLiteral("Would you like to save changes to the Vir 2 Bank?"), true, true, true)))
         return;
     for (int slot = 0; slot < 99; ++slot) {
         auto initial = std::make_shared<Program>();

@@ -268,8 +268,8 @@ void BankManagerWindow::moveFromBankToLibrary()
             library_.showCategory(category);
         return;
     }
-    QuestionBox::ask(session_.flags(), QStringLiteral("Sort programs into corresponding library categories?"), true, true, true);
-    const int answer = session_.flags().messageAnswer;
+    const int answer =
+        QuestionBox::ask(QStringLiteral("Sort programs into corresponding library categories?"), true, true, true);
     if (answer != platform::UserNotice::Ok && answer != platform::UserNotice::No)
         return;
     fileBankSlots(rows, answer == platform::UserNotice::Ok);

@@ -30,8 +30,7 @@ constexpr int LastSlot = 98;
 
 bool BankManagerWindow::answeredOk(const QString& question) const
 {
-    QuestionBox::ask(session_.flags(), question, true, true, false);
-    return session_.flags().messageAnswer == platform::UserNotice::Ok;
+    return QuestionBox::ask(question, true, true, false) == platform::UserNotice::Ok;
 }
 
 namespace {
@@ -68,7 +67,7 @@ public:
         auto* poll = new QTimer(window_);
         poll->setInterval(20);
         QObject::connect(poll, &QTimer::timeout, window_, [w = window_, texts = texts_, &midi = midi_] {
-            const platform::OutputQueue& queue = midi.client.output();
+            const platform::OutputQueue& queue = midi.client().output();
             if (queue.idle()) {
                 w->close();
                 return;
@@ -187,9 +186,9 @@ bool BankManagerWindow::saveBankToFile()
     return commands_.saveBankDialog(int(bankOnShow), QStringLiteral("Vir 2 Bank ") + BankManagerMenus::bankLabel(int(bankOnShow)));
 }
 
-bool BankManagerWindow::askToSaveBank()
+bool BankManagerWindow::askToSaveBank(int answer)
 {
-    switch (session_.flags().messageAnswer) {
+    switch (answer) {
     case platform::UserNotice::Ok:
         if (bankOnShow > 3)
             return true;

@@ -5,7 +5,6 @@
 #include "files/DataFiles.h"
 #include "files/WholeFiles.h"
 #include "midi/MidiTraffic.h"
-#include "midi/BankSendQueue.h"
 #include "model/SessionAccess.h"
 #include "model/ProgramTransfer.h"
 #include "platform/AppPaths.h"
@@ -392,14 +391,15 @@ void PhantomBanks::dumpRowToUserBank(int u, int row)
 {
     if (u < 0 || u > 3 || !isRow(row))
         return;
-    midi_.transferKind = u + 1;
-    BankSendQueue::queue(midi_).clear();
+    BankTransfer& transfer = midi_.transfer();
+    transfer.choose(transferOfBank(u));
+    transfer.sendQueue().clear();
     pendingDump_ = SentDump{u, std::vector<ProgramPtr>(std::size_t(Slots)), ++dumpSerial_};
     for (int i = 0; i < Slots; ++i) {
         const ProgramPtr program = programAt(row, i);
         if (!usable(program))
             continue;
-        BankSendQueue::queueProgram(midi_, *program, u, i);
+        transfer.sendQueue().queueProgram(*program, u, i);
         pendingDump_.programs[std::size_t(i)] = std::make_shared<Program>(*program);
     }
     view_->showTransmit([this, serial = pendingDump_.serial](bool sent) {

@@ -3,6 +3,7 @@
 #include "commands/CommandTargets.h"
 #include "commands/MenuPresenter.h"
 #include "files/TypedFileCommands.h"
+#include "midi/TransferKind.h"
 #include "model/Program.h"
 
 #include <QByteArray>
@@ -63,8 +64,8 @@ public:
     Route<void()> midiSetup{Target::MidiSetup};
     // A key typed in a window, for the computer-keyboard piano.
     Route<void(const QString& key)> playComputerKey{Target::PlayComputerKey};
-    // The bank receive window for a transfer kind (as MidiSession::transferKind takes it).
-    Route<void(int transferKind)> receiveWindow{Target::ReceiveWindow};
+    // The bank receive window for what the receive moves.
+    Route<void(TransferKind transferKind)> receiveWindow{Target::ReceiveWindow};
     // The bank transmit window, its queue filled first; transferEnded hears how it ended.
     Route<void(TransferEnded transferEnded)> transmitWindow{Target::TransmitWindow};
     // The OS-update window, modal.

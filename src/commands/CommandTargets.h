@@ -57,6 +57,7 @@ enum class Target {
 // Display modes of the editor window, as its EditorDisplayMode route takes them: which pane
 // fills its body.
 enum DisplayMode : int {
+    NoMode = 0, // none arranged yet: every pane parked
     BankMode = 1,
     EditorMode = 2,
     MorpherMode = 3,

@@ -2,20 +2,18 @@
 
 #include "controls/QuestionBox.h"
 #include "controls/QuestionDialog.h"
-#include "model/SessionFlags.h"
 
 #include <QApplication>
 #include <QPushButton>
 
 void DialogNotice::tell(const QString& text)
 {
-    QuestionBox::ask(flags_, text, false, true, false);
+    QuestionBox::ask(text, false, true, false);
 }
 
 int DialogNotice::ask(const QString& text, bool showCancel, bool showOK, bool showNO)
 {
-    QuestionBox::ask(flags_, text, showCancel, showOK, showNO);
-    return flags_.messageAnswer;
+    return QuestionBox::ask(text, showCancel, showOK, showNO);
 }
 
 void DialogNotice::inform(const QString& text)

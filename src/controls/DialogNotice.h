@@ -4,14 +4,12 @@
 #include <QPointer>
 
 class QuestionDialog;
-class SessionFlags;
 
 // What the user sees of core code's notices and questions: the application's message box
-// (QuestionBox::ask), with only OK for a notice and the buttons asked for a question; the boxes'
-// answers are kept in `flags`. The shell makes it the target of the Core's notices at start-up.
+// (QuestionBox::ask), with only OK for a notice and the buttons asked for a question, whose
+// answer ask returns. The shell makes it the target of the Core's notices at start-up.
 class DialogNotice : public platform::UserNotice {
 public:
-    explicit DialogNotice(SessionFlags& flags) : flags_(flags) {}
 
     void tell(const QString& text) override;
     int ask(const QString& text, bool showCancel, bool showOK, bool showNO) override;
@@ -23,6 +21,5 @@ public:
     QuestionDialog* informBox() const;
 
 private:
-    SessionFlags& flags_;
     QPointer<QuestionDialog> informBox_;
 };

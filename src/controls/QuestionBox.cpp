@@ -1,7 +1,6 @@
 #include "controls/QuestionBox.h"
 
 #include "controls/QuestionDialog.h"
-#include "model/SessionFlags.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -9,7 +8,7 @@
 
 namespace QuestionBox {
 
-void ask(SessionFlags& flags, const QString& text, bool showCancel, bool showOK, bool showNO)
+int ask(const QString& text, bool showCancel, bool showOK, bool showNO)
 {
     // Each question gets a fresh window, closed by its answer.
     QPointer<QuestionDialog> box = new QuestionDialog(QApplication::activeWindow());
@@ -22,8 +21,8 @@ void ask(SessionFlags& flags, const QString& text, bool showCancel, bool showOK,
     // Without a button (Escape, closed by the window manager, the box destroyed while open)
     // the answer is Cancel: a question nobody answered must never count as consent.
     const int answer = box ? box->answer() : QuestionDialog::NoAnswer;
-    flags.messageAnswer = answer == QuestionDialog::NoAnswer ? 0 : answer;
     delete box.data();
+    return answer == QuestionDialog::NoAnswer ? 0 : answer;
 }
 
 } // namespace QuestionBox

@@ -1,15 +1,12 @@
 #pragma once
 #include <QString>
 
-class SessionFlags;
-
 namespace QuestionBox {
 
 // Asks the user a question in the modal message box with up to three answers: "&Cancel" (0),
 // "&OK" (1, the default button, Return) and "&NO" (2), each shown or hidden as the flags say.
-// Returns when the box has closed, with the answer in flags.messageAnswer. A box closed
-// without a button (Escape, the window manager, quitting) answers Cancel, so nothing that needs
-// consent goes ahead unasked.
-void ask(SessionFlags& flags, const QString& text, bool showCancel, bool showOK, bool showNO);
+// Returns the answer once the box has closed. A box closed without a button (Escape, the window
+// manager, quitting) answers Cancel, so nothing that needs consent goes ahead unasked.
+int ask(const QString& text, bool showCancel, bool showOK, bool showNO);
 
 } // namespace QuestionBox

@@ -121,13 +121,13 @@ void showMorpher()
         showPrefPane(w, w->morpherPane(), BreedingTable::MorpherChannel);
 }
 
-int displayType()
+CommandTargets::DisplayMode displayType()
 {
     const EditorWindow* w = window();
-    return w ? w->displayMode : 0;
+    return w ? w->displayMode : NoMode;
 }
 
-void switchDisplayMode(int mode)
+void switchDisplayMode(CommandTargets::DisplayMode mode)
 {
     EditorWindow* w = window();
     if (!w || mode == w->displayMode)

@@ -12,16 +12,17 @@ using CommandTargets::BankMode;
 using CommandTargets::EditorMode;
 using CommandTargets::GeneratorMode;
 using CommandTargets::MorpherMode;
+using CommandTargets::NoMode;
 
 // Where hidden panes and group panels are parked.
 constexpr int ParkedTop = -10100;
 constexpr int ParkedLeft = -3000;
 
-// The editor window's display mode; 0 without a window.
-int displayType();
+// The editor window's display mode; NoMode without a window.
+CommandTargets::DisplayMode displayType();
 
 // Switches the display mode; asking for the current mode does nothing.
-void switchDisplayMode(int mode);
+void switchDisplayMode(CommandTargets::DisplayMode mode);
 // Lays the window out for its current size (and dismisses a visible splash panel).
 void layOutWindow();
 

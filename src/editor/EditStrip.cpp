@@ -34,7 +34,7 @@ int EditStrip::pageOfGroup(int group)
 void EditStrip::showPage(int page)
 {
     entries_.shownPage = page;
-    DisplayModes::switchDisplayMode(2);
+    DisplayModes::switchDisplayMode(DisplayModes::EditorMode);
     placePage(page);
     if (EditorWindow* window = EditorWindow::existing(); window && window->leftWood)
         window->leftWood->redraw(false);

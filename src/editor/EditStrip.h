@@ -1,12 +1,10 @@
 #pragma once
+#include "midi/TouchSliders.h"
+
 #include <QWidget>
 
 class EditSession;
 class ParameterEntries;
-
-namespace TouchSliders {
-class SliderPanel;
-}
 
 // The editor page of the main window (control editStrip): the paged strip of parameter-group panels.
 // The panels themselves come with the parameter panels; this base holds what the window, the

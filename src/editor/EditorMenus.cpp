@@ -6,7 +6,6 @@
 #include "editor/EditorWindow.h"
 #include "editor/DisplayModes.h"
 #include "midi/MidiSession.h"
-#include "midi/BankSendQueue.h"
 #include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "model/DragList.h"
@@ -23,9 +22,9 @@ namespace {
 
 using K = Kind;
 using R = Role;
+using T = TransferKind;
 
 constexpr int UserBanks = 4;
-constexpr int AllUserBanks = 10; // transfer kind of the four user banks in a row
 
 // Whether a command reports itself as handled.
 constexpr bool Handled = true;
@@ -47,7 +46,7 @@ bool reach(EditorWindow& window)
 }
 
 // The editor window's display mode (banks, morpher, generator).
-template <int mode>
+template <CommandTargets::DisplayMode mode>
 bool organize(EditorWindow&)
 {
     DisplayModes::switchDisplayMode(mode);
@@ -75,8 +74,8 @@ bool saveSysexFile(EditorWindow& window)
     return Handled;
 }
 
-// The receive window for one bank (kind 1-8) or the four user banks (kind 10).
-template <int transferKind, bool handled = Handled>
+// The receive window for one bank or the four user banks.
+template <TransferKind transferKind, bool handled = Handled>
 bool receiveBank(EditorWindow& window)
 {
     commands(window).receiveWindow(transferKind);
@@ -108,14 +107,14 @@ bool bankComplete(EditSession& session, int bank)
     return true;
 }
 
-// Sends one user bank (kind 1-4) or all four (kind 10) after checking that each is complete.
-template <int kind>
+// Sends one user bank or all four after checking that each is complete.
+template <TransferKind kind>
 bool transmitBank(EditorWindow& window)
 {
     const EditorContext& context = window.context();
-    const bool all = kind == AllUserBanks;
-    const int first = all ? 0 : kind - 1;
-    const int last = all ? UserBanks - 1 : kind - 1;
+    const bool all = kind == TransferKind::AllUserBanks;
+    const int first = firstBankOf(kind);
+    const int last = all ? UserBanks - 1 : first;
     // A bank that was never received or loaded whole would overwrite the instrument's bank with
     // empty or broken programs.
     for (int bank = first; bank <= last; ++bank) {
@@ -124,9 +123,10 @@ bool transmitBank(EditorWindow& window)
             return !all;
         }
     }
-    context.midi.transferKind = kind;
+    BankTransfer& transfer = context.midi.transfer();
+    transfer.choose(kind);
     for (int bank = first; bank <= last; ++bank)
-        BankSendQueue::queueBank(context.midi, context.session, bank, bank == first);
+        transfer.sendQueue().queueBank(context.session, bank, bank == first);
     context.commands.transmitWindow(nullptr); // nothing waits for the end
     return !all;
 }
@@ -284,37 +284,37 @@ const std::vector<Entry> table = {
     {"UntitledMenu13", "-", "", "MIDImnu", K::Separator},
     {"MIDIReceiveBank", "Receive Bank", "", "MIDImnu", K::Submenu},
     {"ReceiveBankProgramBankU1", "Program Bank U1", "", "MIDIReceiveBank", K::Item,
-     &receiveBank<1>},
+     &receiveBank<T::UserBank1>},
     {"ReceiveBankProgramBankU2", "Program Bank U2", "", "MIDIReceiveBank", K::Item,
-     &receiveBank<2>},
+     &receiveBank<T::UserBank2>},
     {"ReceiveBankProgramBankU3", "Program Bank U3", "", "MIDIReceiveBank", K::Item,
-     &receiveBank<3>},
+     &receiveBank<T::UserBank3>},
     {"ReceiveBankProgramBankU4", "Program Bank U4", "", "MIDIReceiveBank", K::Item,
-     &receiveBank<4>},
+     &receiveBank<T::UserBank4>},
     {"UntitledSeparator0", "-", "", "MIDIReceiveBank", K::Separator},
     {"ReceiveBankAllBanks", "All User Banks", "", "MIDIReceiveBank", K::Item,
-     &receiveBank<AllUserBanks, Unhandled>},
+     &receiveBank<T::AllUserBanks, Unhandled>},
     {"UntitledSeparator9", "-", "", "MIDIReceiveBank", K::Separator},
     {"ReceiveBankProgramBankF1", "Program Bank F1", "", "MIDIReceiveBank", K::Item,
-     &receiveBank<1 + UserBanks>},
+     &receiveBank<T::FactoryBank1>},
     {"ReceiveBankProgramBankF2", "Program Bank F2", "", "MIDIReceiveBank", K::Item,
-     &receiveBank<2 + UserBanks>},
+     &receiveBank<T::FactoryBank2>},
     {"ReceiveBankProgramBankF3", "Program Bank F3", "", "MIDIReceiveBank", K::Item,
-     &receiveBank<3 + UserBanks>},
+     &receiveBank<T::FactoryBank3>},
     {"ReceiveBankProgramBankF4", "Program Bank F4", "", "MIDIReceiveBank", K::Item,
-     &receiveBank<4 + UserBanks>},
+     &receiveBank<T::FactoryBank4>},
     {"MIDITransmitBank", "Transmit Bank", "", "MIDImnu", K::Submenu},
     {"TransmitBankProgramBankU1", "Program Bank U1", "", "MIDITransmitBank", K::Item,
-     &transmitBank<1>},
+     &transmitBank<T::UserBank1>},
     {"TransmitBankProgramBankU2", "Program Bank U2", "", "MIDITransmitBank", K::Item,
-     &transmitBank<2>},
+     &transmitBank<T::UserBank2>},
     {"TransmitBankProgramBankU3", "Program Bank U3", "", "MIDITransmitBank", K::Item,
-     &transmitBank<3>},
+     &transmitBank<T::UserBank3>},
     {"TransmitBankProgramBankU4", "Program Bank U4", "", "MIDITransmitBank", K::Item,
-     &transmitBank<4>},
+     &transmitBank<T::UserBank4>},
     {"UntitledSeparator1", "-", "", "MIDITransmitBank", K::Separator},
     {"TransmitBankAllBanks", "All User Banks", "", "MIDITransmitBank", K::Item,
-     &transmitBank<AllUserBanks>},
+     &transmitBank<T::AllUserBanks>},
     {"UntitledMenu5", "", "", "MIDImnu", K::Blank},
     // 5 "Parameters"
     {"ParametersMenu", "Parameters", "", "", K::Menu},

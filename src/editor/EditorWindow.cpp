@@ -138,7 +138,7 @@ EditorWindow::EditorWindow(const EditorContext& context, const EditorPanes& pane
     if (auto* panels = dynamic_cast<EditObserver*>(editStrip))
         panels->observe(session);
     session.setView(this);
-    context_.midi.setSliderPanel(editStrip->sliderPanel());
+    context_.midi.sliders().setPanel(editStrip->sliderPanel());
 }
 
 EditorWindow::~EditorWindow()
@@ -147,7 +147,7 @@ EditorWindow::~EditorWindow()
     if (EditSession* session = observed(); session && &session->view() == this)
         session->setView(nullptr);
     EditObserver::leave();
-    context_.midi.setSliderPanel(nullptr);
+    context_.midi.sliders().setPanel(nullptr);
     CommandRegistry& commands = context_.commands;
     commands.showMainWindow.setHandler(nullptr);
     commands.editorDisplayMode.setHandler(nullptr);

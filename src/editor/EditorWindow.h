@@ -1,4 +1,5 @@
 #pragma once
+#include "commands/CommandTargets.h"
 #include "controls/SingleWindow.h"
 #include "editor/EditorPanes.h"
 #include "model/EditSession.h"
@@ -84,9 +85,8 @@ public:
 
     bool firstActivationPending = true; // cleared by the first activation, which requests nothing
 
-    // The display mode: which pane fills the body (DisplayModes's modes; 0 before the
-    // first page is arranged).
-    int displayMode = 0;
+    // The display mode: which pane fills the body (NoMode before the first page is arranged).
+    CommandTargets::DisplayMode displayMode = CommandTargets::NoMode;
     // Whether the generator's or the morpher's pane (by channel) was hidden before it was built:
     // the window then builds it parked, where hiding it would have put it.
     bool parkedUnbuilt(int channel) const { return parkedUnbuilt_.contains(channel); }

@@ -247,8 +247,7 @@ ProgramDumpCount countProgramDumps(const SysexMessages& messages);
 // nothing; damaged dumps are never filed, and the user is told how many there were. True when
 // at least one program was filed. A content too large for a SysEx file is refused
 // (sysexFileFits).
-bool loadSysexIntoLibrary(EditSession& session, platform::UserNotice& notices, Library& library,
-                            const QByteArray& content);
+bool loadSysexIntoLibrary(platform::UserNotice& notices, Library& library, const QByteArray& content);
 // Appends every whole record of the content's library section to snapshots. True when the
 // section held at least one byte.
 bool loadSnapshotContent(Snapshots& snapshots, const QByteArray& content);

@@ -160,8 +160,7 @@ ProgramDumpCount countProgramDumps(const SysexMessages& messages)
     return count;
 }
 
-bool loadSysexIntoLibrary(EditSession& session, platform::UserNotice& notices, Library& library,
-                            const QByteArray& content)
+bool loadSysexIntoLibrary(platform::UserNotice& notices, Library& library, const QByteArray& content)
 {
     if (!sysexFileFits(notices, content))
         return false;
@@ -176,7 +175,6 @@ bool loadSysexIntoLibrary(EditSession& session, platform::UserNotice& notices, L
     }
     const int answer = notices.ask(
         QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
-    session.flags().messageAnswer = answer;
     if (answer != platform::UserNotice::Ok && answer != platform::UserNotice::No)
         return false;
 

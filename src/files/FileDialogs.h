@@ -108,7 +108,7 @@ void importIntoLibrary(FileSession& files, Library& library);
 // dumps of a SysEx file (after asking how to sort them), one single program. A content with a
 // library section goes to the library reader alone; when the section is damaged, what can be
 // read is filed and the user is told. True when programs were filed.
-bool loadIntoLibrary(EditSession& session, platform::UserNotice& notices, Library& library, const QByteArray& content);
+bool loadIntoLibrary(platform::UserNotice& notices, Library& library, const QByteArray& content);
 // Appends every program of a library file to the snapshot list. A damaged file loads every
 // record that can be read and the user is told. Returns the number of snapshots added.
 int loadSnapshots(FileSession& files, Snapshots& snapshots);
@@ -126,6 +126,6 @@ inline constexpr char DropOnBankList[] = "AllData";   // the bank list: the four
 // The library grid's drops go to loadDroppedLibraryFile.
 bool loadDroppedFile(EditSession& session, platform::UserNotice& notices, const QString& path, const QString& target, int bank);
 // A file dropped on the library grid, into the library, as loadDroppedFile checks and tells.
-bool loadDroppedLibraryFile(EditSession& session, platform::UserNotice& notices, Library& library, const QString& path);
+bool loadDroppedLibraryFile(platform::UserNotice& notices, Library& library, const QString& path);
 
 } // namespace FileDialogs

@@ -96,12 +96,12 @@ bool loadDroppedFile(EditSession& session, platform::UserNotice& notices, const 
     return false;
 }
 
-bool loadDroppedLibraryFile(EditSession& session, platform::UserNotice& notices, Library& library, const QString& path)
+bool loadDroppedLibraryFile(platform::UserNotice& notices, Library& library, const QString& path)
 {
     QByteArray content;
     if (path.isEmpty() || !readDropped(notices, path, Target::Library, content))
         return false;
-    if (loadIntoLibrary(session, notices, library, content))
+    if (loadIntoLibrary(notices, library, content))
         return true;
     if (!libraryReaderFoundPrograms(content))
         refuse(notices, path, "it holds no Vir 2 programs.");

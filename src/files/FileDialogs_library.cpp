@@ -76,15 +76,15 @@ void importIntoLibrary(FileSession& files, Library& library)
     const QByteArray content = openAndRead(files, QString::fromLatin1(LoadProgramsTitle), importFilters());
     if (content.size() < MinimumLibraryContent)
         return;
-    loadIntoLibrary(files.session(), files.notices(), library, content);
+    loadIntoLibrary(files.notices(), library, content);
 }
 
-bool loadIntoLibrary(EditSession& session, platform::UserNotice& notices, Library& library, const QByteArray& content)
+bool loadIntoLibrary(platform::UserNotice& notices, Library& library, const QByteArray& content)
 {
     using namespace DataFiles;
     const RecordSectionRead section = readRecordSection(QByteArray(LibraryStart), QByteArray(LibraryEnd), content);
     if (section.payload.isEmpty())
-        return loadSysexIntoLibrary(session, notices, library, content)
+        return loadSysexIntoLibrary(notices, library, content)
                || fileSingleProgramInLibrary(notices, library, content);
     // A library file is read as one, also when it is damaged: its bytes are no SysEx file.
     const bool loaded = loadLibraryContent(notices, library, content);

@@ -108,15 +108,15 @@ GlobalEntry* GlobalSettings::entry(int i) const
 
 void GlobalSettings::setMidiChannel(int channel)
 {
-    midi_.channel = channel > 15 || channel < 0 ? 0 : channel;
+    midi_.setChannel(channel > 15 || channel < 0 ? 0 : channel);
 }
 
 void GlobalSettings::chooseChannelEntry(int n)
 {
     if (n < 0 || n > 16)
         return;
-    const int old = midi_.channel;
-    midi_.channel = n == 0 ? 0 : n - 1;
+    const int old = midi_.channel();
+    midi_.setChannel(n == 0 ? 0 : n - 1);
     chosenEntry_ = n;
     // NRPN 386 = n on one channel.
     const auto sendChannelNrpn = [this, n](int channel) {
@@ -134,13 +134,13 @@ void GlobalSettings::chooseChannelEntry(int n)
 
 int GlobalSettings::channelEntry() const
 {
-    const int followed = midi_.channel + 1;
+    const int followed = midi_.channel() + 1;
     if (chosenEntry_ == NoEntry)
         return followed;
     // "All Channels" and "Channel 1" both mean channel 0; any other way of changing the channel
     // since the last choice wins over it.
     const int chosenChannel = chosenEntry_ == 0 ? 0 : chosenEntry_ - 1;
-    return chosenChannel == midi_.channel ? chosenEntry_ : followed;
+    return chosenChannel == midi_.channel() ? chosenEntry_ : followed;
 }
 
 void GlobalSettings::keepChannelEntry(int n)

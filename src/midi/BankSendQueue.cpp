@@ -3,20 +3,15 @@
 #include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "model/ProgramTransfer.h"
-#include "midi/MidiSession.h"
 
-namespace BankSendQueue {
-
-QList<QByteArray>& queue(MidiSession& midi) { return midi.bankSendQueue; }
-
-void queueProgram(MidiSession& midi, const Program& program, int bank, int prog)
+void BankSendQueue::queueProgram(const Program& program, int bank, int prog)
 {
     if (!program.isUsable())
         return;
-    midi.bankSendQueue.push_back(ProgramTransfer::programDumpOf(program, bank, prog));
+    dumps_.push_back(ProgramTransfer::programDumpOf(program, bank, prog));
 }
 
-QList<QByteArray> bankDumps(EditSession& edit, int bank)
+QList<QByteArray> BankSendQueue::bankDumps(EditSession& edit, int bank)
 {
     QList<QByteArray> dumps;
     if (bank < 0 || bank >= SessionAccess::InstrumentBanks)
@@ -27,11 +22,9 @@ QList<QByteArray> bankDumps(EditSession& edit, int bank)
     return dumps;
 }
 
-void queueBank(MidiSession& midi, EditSession& edit, int bank, bool newQueue)
+void BankSendQueue::queueBank(EditSession& edit, int bank, bool newQueue)
 {
     if (newQueue)
-        midi.bankSendQueue.clear();
-    midi.bankSendQueue.append(bankDumps(edit, bank));
+        dumps_.clear();
+    dumps_.append(bankDumps(edit, bank));
 }
-
-} // namespace BankSendQueue

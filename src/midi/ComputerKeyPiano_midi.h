@@ -1,16 +1,16 @@
 #pragma once
 #include <QString>
 
-// What the MIDI session keeps of the computer-keyboard piano (its state lives in the session);
-// the piano's keys and its settings live in midisetup/.
+// What the MIDI layer knows of the computer-keyboard piano (its state is the MIDI session's
+// KeyboardPiano); the piano's keys and its settings live in midisetup/.
 namespace ComputerKeyPiano {
 
 constexpr int NoteCodes = 257; // character codes 0-256
 constexpr int NoNote = -1;     // a key that has no note sounding
 
 // What the piano asks of the windows around it. The MIDI set-up window runs the release watch;
-// a small status window shows a new octave or velocity. Registered on the MIDI session
-// (MidiSession::setPianoHost); until then a default that does nothing answers.
+// a small status window shows a new octave or velocity. Registered on the MIDI session's
+// piano (KeyboardPiano::setHost); until then a default that does nothing answers.
 class Host {
 public:
     virtual ~Host() = default;

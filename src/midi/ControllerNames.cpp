@@ -24,11 +24,12 @@ void load(MidiSession& midi)
         {120, "All Sound Off"}, {121, "Reset Ctrls"}, {122, "Local Ctrl"},   {123, "All Notes Off"},
         {124, "Omni Off"},     {125, "Omni On"},      {126, "Mono On"},      {127, "Poly On"},
     };
-    auto& labels = midi.controllerNames;
+    std::array<QString, 128> labels;
     for (int n = 0; n < int(labels.size()); ++n)
         labels[std::size_t(n)] = QStringLiteral("CC# %1").arg(n, 2, 10, QLatin1Char('0'));
     for (const Named& named : names)
         labels[std::size_t(named.number)] = QString::fromLatin1(named.name);
+    midi.setControllerNames(labels);
 }
 
 } // namespace ControllerNames

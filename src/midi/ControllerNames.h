@@ -11,8 +11,8 @@ namespace ControllerNames {
 // Line break inside message texts.
 inline const QString LineBreak = QStringLiteral("\n");
 
-// Fills the session's controllerNames with the names of the 128 MIDI controllers ("Main Volume",
-// "Panpot", ...; "CC# 03" for a controller without a name of its own).
+// Gives the session the names of the 128 MIDI controllers ("Main Volume", "Panpot", ...;
+// "CC# 03" for a controller without a name of its own).
 void load(MidiSession& midi);
 
 } // namespace ControllerNames

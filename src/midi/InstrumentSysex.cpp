@@ -31,7 +31,7 @@ void requestDump(MidiSession& midi, EditSession& edit, DumpRequest request, int 
         if (!BankImage::isInstrumentSlot(bank, program))
             return;
         message = SysexProtocol::request(Command::ProgramRequest, bank, program);
-        midi.pendingRequest = std::make_pair(bank, program);
+        midi.transfer().noteRequest(bank, program);
         break;
     case DumpRequest::EditBuffer:
         // Not connected until the edit buffer arrives.
@@ -47,17 +47,7 @@ void requestDump(MidiSession& midi, EditSession& edit, DumpRequest request, int 
     default:
         return;
     }
-    edit.flags().lastSysEx = message;
-    MidiTraffic::sendSysex(midi, edit.flags().lastSysEx);
-}
-
-std::optional<std::pair<int, int>> pendingProgramRequest(const MidiSession& midi) { return midi.pendingRequest; }
-
-void clearPendingProgramRequest(MidiSession& midi) { midi.pendingRequest.reset(); }
-
-void restorePendingProgramRequest(MidiSession& midi, std::optional<std::pair<int, int>> request)
-{
-    midi.pendingRequest = request;
+    MidiTraffic::sendSysex(midi, message);
 }
 
 void handleSysex(const MidiRoad& road, const QByteArray& message)

@@ -6,9 +6,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <optional>
-#include <utility>
-
 // The system's side of the instrument's SysEx protocol: dump requests, the dispatcher of every
 // received SysEx message, the device inquiry reply, the connected state and the play-list dump.
 //
@@ -20,19 +17,11 @@ class MidiSession;
 
 namespace InstrumentSysex {
 
-// Builds the request into SessionFlags::lastSysEx and sends it. An edit-buffer
+// Builds the request and sends it. An edit-buffer
 // request first marks the link not connected. A program request names a slot of the instrument
-// (bank 0-7, program 0-98); any other slot sends nothing. The other requests name no slot.
+// (bank 0-7, program 0-98), which the bank transfer notes as requested (BankTransfer::noteRequest);
+// any other slot sends nothing. The other requests name no slot.
 void requestDump(MidiSession& midi, EditSession& edit, DumpRequest request, int bank = 0, int program = 0);
-
-// The slot of the last program request that no dump has answered yet (a bank receive takes only
-// that one); none once its dump has been taken.
-std::optional<std::pair<int, int>> pendingProgramRequest(const MidiSession& midi);
-// Called when the pending request's dump has been taken.
-void clearPendingProgramRequest(MidiSession& midi);
-// Puts back a pending request noted earlier (none clears it): a program selection made while a
-// bank receive runs must not become the slot the receive takes next.
-void restorePendingProgramRequest(MidiSession& midi, std::optional<std::pair<int, int>> request);
 
 // Handles one whole received SysEx message (F0 to F7) as data from the instrument
 // (EditSession::Applying). Taken are only device messages of at least five bytes that begin

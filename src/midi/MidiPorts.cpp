@@ -18,69 +18,50 @@ namespace {
 using platform::MidiEndpoint;
 using platform::MidiInPort;
 
-platform::MidiBackend& backend(MidiSession& midi) { return midi.client.backend(); }
+platform::MidiBackend& backend(MidiSession& midi) { return midi.client().backend(); }
+
+using Port = PortChoice::Port;
 
 // The kept name of a port after a user's choice: save the choice so the next run finds it.
 void choiceChanged(MidiSession& midi, platform::UserNotice& notices)
 {
-    if (!midi.startingUp)
+    if (!midi.ports().startingUp())
         MidiSettingsFile::saveIfChanged(midi, notices);
 }
 
-// Shared by the three activations.
-struct PortSlot {
-    int& number;
-    QString& name;
-    const QList<MidiEndpoint>& endpoints;
-    const QStringList& names;
-    std::optional<MidiEndpoint>& current;
-    std::function<bool(int)> connect;
-};
-
-void activate(PortSlot slot, MidiSession& midi, platform::UserNotice& notices)
+// Connects the port to the endpoint at its number (the backend's connection of that port).
+bool connectBackend(MidiSession& midi, Port port, int row)
 {
-    slot.connect(-1);
-    if (slot.number < 0) {
-        slot.current.reset();
-        slot.name.clear();
-    } else if (slot.number < slot.endpoints.size()) {
-        slot.current = slot.endpoints[slot.number];
-        if (!slot.connect(slot.number))
-            slot.current.reset();
-        slot.name = slot.names[slot.number + 1];
+    switch (port) {
+    case Port::Output:
+        return backend(midi).connectOutput(row);
+    case Port::Instrument:
+        return backend(midi).connectInput(MidiInPort::Instrument, row);
+    case Port::Keyboard:
+        return backend(midi).connectInput(MidiInPort::Keyboard, row);
+    }
+    return false;
+}
+
+// Shared by the three activations.
+void activate(Port port, MidiSession& midi, platform::UserNotice& notices)
+{
+    PortChoice& ports = midi.ports();
+    const int number = ports.number(port);
+    connectBackend(midi, port, -1);
+    if (number < 0) {
+        ports.setConnected(port, std::nullopt);
+        ports.setName(port, QString());
+    } else if (number < ports.endpoints(port).size()) {
+        ports.setConnected(port, ports.endpoints(port)[number]);
+        if (!connectBackend(midi, port, number))
+            ports.setConnected(port, std::nullopt);
+        ports.setName(port, ports.names(port)[number + 1]);
     } else {
         // A row that the last listing does not have: nothing to connect to.
-        slot.current.reset();
+        ports.setConnected(port, std::nullopt);
     }
     choiceChanged(midi, notices);
-}
-
-PortSlot outSlot(MidiSession& m)
-{
-    return {m.outputNumber, m.outputName, m.destinations, m.outputNames, m.destination,
-            [&m](int i) { return backend(m).connectOutput(i); }};
-}
-
-PortSlot inSlot(MidiSession& m)
-{
-    return {m.inputNumber, m.inputName, m.sources, m.inputNames, m.source,
-            [&m](int i) { return backend(m).connectInput(MidiInPort::Instrument, i); }};
-}
-
-PortSlot kbdSlot(MidiSession& m)
-{
-    return {m.keyboardNumber, m.keyboardName, m.sources, m.inputNames, m.keyboardSource,
-            [&m](int i) { return backend(m).connectInput(MidiInPort::Keyboard, i); }};
-}
-
-// The last listed index whose display name equals name, letter case aside; -1 when none does.
-int lastMatch(const QString& name, const QStringList& names, int count)
-{
-    int found = -1;
-    for (int i = 0; i < count; ++i)
-        if (name.compare(names[i + 1], Qt::CaseInsensitive) == 0)
-            found = i;
-    return found;
 }
 
 } // namespace
@@ -93,50 +74,19 @@ QString displayName(const MidiEndpoint& endpoint)
     return name;
 }
 
-namespace {
-
-// One direction of a listing: the endpoint list, the display names from entry 1 and their
-// count.
-struct Direction {
-    QList<MidiEndpoint>& listed;
-    QStringList& names;
-    int& count;
-};
-
-Direction destinations(MidiSession& m) { return {m.destinations, m.outputNames, m.outputCount}; }
-Direction sources(MidiSession& m) { return {m.sources, m.inputNames, m.inputCount}; }
-
-// Takes what the service offers, at most the 128 entries the name list holds: endpoint i goes
-// into name entry i + 1 and the endpoint list.
-void list(Direction d, const QList<MidiEndpoint>& offered)
-{
-    d.count = int(std::min<qsizetype>(offered.size(), MidiTraffic::PortNameBound));
-    d.listed.clear();
-    for (int i = 0; i < d.count; ++i) {
-        d.names[i + 1] = displayName(offered[i]);
-        d.listed.push_back(offered[i]);
-    }
-}
-
-} // namespace
-
-void listEndpoints(MidiSession& midi)
-{
-    list(destinations(midi), backend(midi).destinations());
-    list(sources(midi), backend(midi).sources());
-}
+void listEndpoints(MidiSession& midi) { midi.ports().list(backend(midi).destinations(), backend(midi).sources()); }
 
 void connectOutputPort(MidiSession& midi, platform::UserNotice& notices)
 {
-    activate(outSlot(midi), midi, notices);
+    activate(Port::Output, midi, notices);
 }
 void connectInstrumentInput(MidiSession& midi, platform::UserNotice& notices)
 {
-    activate(inSlot(midi), midi, notices);
+    activate(Port::Instrument, midi, notices);
 }
 void connectKeyboardInput(MidiSession& midi, platform::UserNotice& notices)
 {
-    activate(kbdSlot(midi), midi, notices);
+    activate(Port::Keyboard, midi, notices);
 }
 
 void disconnectKeyboardInput(MidiSession& midi) { backend(midi).connectInput(MidiInPort::Keyboard, -1); }
@@ -145,19 +95,20 @@ QString clientName() { return QStringLiteral("vir2edit-%1").arg(QCoreApplication
 
 bool openSystemClient(MidiSession& m)
 {
-    m.openFailure.clear();
-    auto rt = platform::RtMidiBackend::open(clientName(), ServiceAnswerMs, &m.openFailure);
+    QString failure;
+    auto rt = platform::RtMidiBackend::open(clientName(), ServiceAnswerMs, &failure);
+    m.ports().setOpenFailure(failure);
     if (!rt)
         return false;
-    m.client.install(std::move(rt), platform::makeSystemClock());
+    m.client().install(std::move(rt), platform::makeSystemClock());
     return true;
 }
 
-void setClientOpener(MidiSession& midi, ClientOpener o) { midi.opener = std::move(o); }
+void setClientOpener(MidiSession& midi, ClientOpener o) { midi.ports().setOpener(std::move(o)); }
 
 QString noClientNotice(const MidiSession& midi)
 {
-    const QString& failure = midi.openFailure;
+    const QString& failure = midi.ports().openFailure();
     const QString why = failure.isEmpty() ? QStringLiteral("No MIDI service answered.") : failure;
     return QStringLiteral("Couldn't create a MIDI Client...") + QLatin1Char('\n') + why + QLatin1Char('\n')
         + platform::RtMidiBackend::setUpAdvice() + QStringLiteral(" Until then the editor works off-line.");
@@ -178,27 +129,25 @@ void connectReadEvents(const MidiRoad& road)
 void startUp(const MidiRoad& road)
 {
     MidiSession& midi = road.midi;
-    midi.startingUp = true;
-    midi.client.setNotice(&road.notices);
+    PortChoice& ports = midi.ports();
+    ports.setStartingUp(true);
+    midi.client().setNotice(&road.notices);
     MidiSettingsFile::read(midi);
-    const bool opened = midi.opener ? midi.opener() : openSystemClient(midi);
+    const bool opened = ports.opener() ? ports.opener()() : openSystemClient(midi);
     if (!opened)
         road.notices.tell(noClientNotice(midi));
     connectReadEvents(road);
     listEndpoints(midi);
 
-    midi.inputNumber = midi.outputNumber = midi.keyboardNumber = -1;
-    // A display name always holds ":", so an empty saved name never matches.
-    midi.inputNumber = lastMatch(midi.inputName, midi.inputNames, midi.inputCount);
-    midi.keyboardNumber = lastMatch(midi.keyboardName, midi.inputNames, midi.inputCount);
-    midi.outputNumber = lastMatch(midi.outputName, midi.outputNames, midi.outputCount);
-    if (midi.outputNumber >= 0)
+    for (const Port port : {Port::Instrument, Port::Keyboard, Port::Output})
+        ports.setNumber(port, ports.rowOfName(port));
+    if (ports.number(Port::Output) >= 0)
         connectOutputPort(midi, road.notices);
-    if (midi.inputNumber >= 0)
+    if (ports.number(Port::Instrument) >= 0)
         connectInstrumentInput(midi, road.notices);
-    if (midi.keyboardNumber >= 0)
+    if (ports.number(Port::Keyboard) >= 0)
         connectKeyboardInput(midi, road.notices);
-    midi.startingUp = false;
+    ports.setStartingUp(false);
     midi.setupStatus().startPortSearch();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "midi/MidiRoad.h"
+#include "midi/PortChoice.h"
 #include "platform/MidiBackend.h"
 
 #include <QByteArray>
@@ -15,13 +16,13 @@
 // the start-up that restores last run's choice by name.
 //
 // A display name is the endpoint's model, ":" and its name, then ":" and the connected device's
-// name when one is known. Port numbers are 0-based rows of the listing; -1 is none. The listing,
-// the ports and the client are the MIDI session's, handed to each function.
+// name when one is known. Port numbers are 0-based rows of the listing; -1 is none. The listing
+// and the choice of ports (PortChoice) and the client are the MIDI session's, handed to each
+// function.
 namespace MidiPorts {
 
 // --- listing ---
-// Lists destinations, then sources (at most 128 of each), into the session's endpoint lists
-// and its name lists from entry 1.
+// Lists destinations, then sources (at most 128 of each), into the session's port choice.
 void listEndpoints(MidiSession& midi);
 QString displayName(const platform::MidiEndpoint& endpoint);
 
@@ -51,7 +52,7 @@ void connectReadEvents(const MidiRoad& road);
 
 // Opens the MIDI service and installs it in the session's MIDI client; returns false when no
 // service opens (the client then keeps its in-memory backend). Tests replace it.
-using ClientOpener = std::function<bool()>;
+using ClientOpener = PortChoice::ClientOpener;
 void setClientOpener(MidiSession& midi, ClientOpener opener);
 // The system's opener. A service that has not answered within ServiceAnswerMs counts as absent,
 // so the start-up goes on (and tells the user) however the service behaves.

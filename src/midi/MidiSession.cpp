@@ -1,15 +1,6 @@
 #include "midi/MidiSession.h"
 
-MidiSession::MidiSession()
-    : outputNames(PortNameBound + 1),
-      inputNames(PortNameBound + 1),
-      setupStatus_(&noStatus_),
-      pianoMirror_(&noMirror_),
-      receiveSink_(&noSink_),
-      pianoHost_(&noHost_)
-{
-    startedNote.fill(ComputerKeyPiano::NoNote);
-}
+MidiSession::MidiSession() : setupStatus_(&noStatus_), pianoMirror_(&noMirror_), receiveSink_(&noSink_) {}
 
 MidiSession::~MidiSession() = default;
 
@@ -21,6 +12,3 @@ PianoMirror& MidiSession::pianoMirror() const { return *pianoMirror_; }
 
 void MidiSession::setReceiveSink(ReceiveSink* sink) { receiveSink_ = sink ? sink : &noSink_; }
 ReceiveSink& MidiSession::receiveSink() const { return *receiveSink_; }
-
-void MidiSession::setPianoHost(ComputerKeyPiano::Host* host) { pianoHost_ = host ? host : &noHost_; }
-ComputerKeyPiano::Host& MidiSession::pianoHost() const { return *pianoHost_; }

@@ -1,7 +1,6 @@
 #include "midi/MidiSettingsFile.h"
 
 #include "midi/ControllerNames.h"
-#include "midi/MidiTraffic.h"
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
@@ -15,6 +14,8 @@
 namespace MidiSettingsFile {
 
 namespace {
+
+using Port = PortChoice::Port;
 
 constexpr int MaxLines = 41;
 // Ten short lines: anything far larger is not this file.
@@ -74,32 +75,34 @@ bool read(MidiSession& midi)
     if (!info.exists())
         return true; // nothing saved yet: nothing changes
     if (info.size() > MaxFileBytes) {
-        midi.damagedOnDisk = true;
+        midi.settingsRecord().markDamaged();
         return false;
     }
     QByteArray bytes;
     if (!platform::readWholeFile(path, bytes)) {
-        midi.damagedOnDisk = true;
+        midi.settingsRecord().markDamaged();
         return false;
     }
     const QStringList lines = splitLines(QString::fromUtf8(bytes));
     if (lines.size() > MaxLines) {
-        midi.damagedOnDisk = true;
+        midi.settingsRecord().markDamaged();
         return false;
     }
     auto line = [&lines](int n) { return n <= lines.size() ? lines[n - 1] : QString(); };
-    midi.inputNumber = leadingNumber(line(1));
-    midi.outputNumber = leadingNumber(line(2));
-    midi.keyboardNumber = leadingNumber(line(3));
-    midi.inputName = line(4);
-    midi.keyboardName = line(5);
-    midi.outputName = line(6);
+    PortChoice& ports = midi.ports();
+    ports.setNumber(Port::Instrument, leadingNumber(line(1)));
+    ports.setNumber(Port::Output, leadingNumber(line(2)));
+    ports.setNumber(Port::Keyboard, leadingNumber(line(3)));
+    ports.setName(Port::Instrument, line(4));
+    ports.setName(Port::Keyboard, line(5));
+    ports.setName(Port::Output, line(6));
+    MidiSwitches& switches = midi.switches();
     if (isOn(line(7)))
-        midi.clockThru = true;
-    midi.realTimeControlUpdate = !isOff(line(8));
-    midi.sysexParameterMessages = isOn(line(9));
-    midi.furtherSwitch = isOn(line(10));
-    midi.lastKnownText = bytes;
+        switches.setClockThru(true);
+    switches.setRealTimeControlUpdate(!isOff(line(8)));
+    switches.setSysexParameterMessages(isOn(line(9)));
+    switches.setFurtherSwitch(isOn(line(10)));
+    midi.settingsRecord().read(bytes);
     return true;
 }
 
@@ -107,7 +110,7 @@ bool write(MidiSession& midi, platform::UserNotice& notices)
 {
     const QString path = settingsPath();
     const QByteArray text = settingsText(midi);
-    if (midi.damagedOnDisk && QFileInfo::exists(path)) {
+    if (midi.settingsRecord().damagedOnDisk() && QFileInfo::exists(path)) {
         const QString backup = path + QStringLiteral(".bak");
         QFile::remove(backup);
         if (QFile::copy(path, backup))
@@ -121,8 +124,7 @@ bool write(MidiSession& midi, platform::UserNotice& notices)
         notices.tell(error);
         return false;
     }
-    midi.damagedOnDisk = false;
-    midi.lastKnownText = text;
+    midi.settingsRecord().written(text);
     return true;
 }
 
@@ -139,11 +141,14 @@ QByteArray settingsText(const MidiSession& midi)
     auto oneLine = [](QString name) {
         return name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     };
+    const PortChoice& ports = midi.ports();
+    const MidiSwitches& switches = midi.switches();
     const QStringList lines = {
-        QString::number(midi.inputNumber), QString::number(midi.outputNumber),
-        QString::number(midi.keyboardNumber), oneLine(midi.inputName), oneLine(midi.keyboardName),
-        oneLine(midi.outputName), onOff(midi.clockThru), onOff(midi.realTimeControlUpdate), onOff(midi.sysexParameterMessages),
-        onOff(midi.furtherSwitch),
+        QString::number(ports.number(Port::Instrument)), QString::number(ports.number(Port::Output)),
+        QString::number(ports.number(Port::Keyboard)),   oneLine(ports.name(Port::Instrument)),
+        oneLine(ports.name(Port::Keyboard)),             oneLine(ports.name(Port::Output)),
+        onOff(switches.clockThru()),                     onOff(switches.realTimeControlUpdate()),
+        onOff(switches.sysexParameterMessages()),        onOff(switches.furtherSwitch()),
     };
     QString text;
     for (const QString& l : lines)
@@ -153,7 +158,7 @@ QByteArray settingsText(const MidiSession& midi)
 
 void saveIfChanged(MidiSession& midi, platform::UserNotice& notices)
 {
-    if (settingsText(midi) != midi.lastKnownText || !QFileInfo::exists(settingsPath()))
+    if (midi.settingsRecord().differs(settingsText(midi)) || !QFileInfo::exists(settingsPath()))
         write(midi, notices);
 }
 

@@ -1,7 +1,6 @@
 #include "midi/MidiTraffic.h"
 
 #include "midi/MidiSession.h"
-#include "protocol/SysexProtocol.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
 #include "protocol/NrpnEncoder.h"
@@ -17,35 +16,35 @@ char byte(int v) { return static_cast<char>(static_cast<unsigned char>(v)); }
 
 int sysexPieceSize(const MidiSession& midi)
 {
-    return midi.outputName.left(2).toLower() == QLatin1String("pr") ? 6 : 3;
+    return midi.ports().name(PortChoice::Port::Output).left(2).toLower() == QLatin1String("pr") ? 6 : 3;
 }
 
 void sendControlChange(MidiSession& midi, int status, int data1, int data2)
 {
     const char bytes[3] = {byte(status), byte(data1), byte(data2)};
-    midi.client.send(QByteArray(bytes, 3));
+    midi.client().send(QByteArray(bytes, 3));
 }
 
 void sendProgramChange(MidiSession& midi, int status, int data)
 {
     const char bytes[2] = {byte(status), byte(data)};
-    midi.client.send(QByteArray(bytes, 2));
+    midi.client().send(QByteArray(bytes, 2));
 }
 
 void sendNrpn(MidiSession& midi, int parameter, int value)
 {
-    sendNrpnOnChannel(midi, midi.channel, parameter, value);
+    sendNrpnOnChannel(midi, midi.channel(), parameter, value);
 }
 
 void sendNrpnOnChannel(MidiSession& midi, int channel, int parameter, int value)
 {
     for (const QByteArray& message : NrpnEncoder::messages(channel, parameter, value))
-        midi.client.send(message);
+        midi.client().send(message);
 }
 
 void sendSysex(MidiSession& midi, const QByteArray& message)
 {
-    platform::OutputQueue& output = midi.client.output();
+    platform::OutputQueue& output = midi.client().output();
     output.setPieceSize(sysexPieceSize(midi));
     const auto send = [&output](QByteArray piece) { output.enqueue(std::move(piece)); };
     // Several messages in a row (a bank or a file's content) leave one by one, each whole and

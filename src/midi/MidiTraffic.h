@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QString>
 
-class ReceivedNrpnQueue;
 class EditSession;
 
 // The send primitives through which every byte reaches the instrument, and the dispatch of what
@@ -18,7 +17,7 @@ class EditSession;
 namespace MidiTraffic {
 
 // Entries of the port name lists beyond entry 0.
-constexpr int PortNameBound = MidiSession::PortNameBound;
+constexpr int PortNameBound = PortChoice::NameBound;
 
 // --- send primitives (they send whatever they are given, through the session's client) ---
 void sendControlChange(MidiSession& midi, int status, int data1, int data2);
@@ -35,17 +34,14 @@ int sysexPieceSize(const MidiSession& midi);
 
 // --- input (MidiTraffic_input.cpp) ---
 
-// Largest SysEx message gathered: far above the largest dump (1178 bytes); a longer one is
-// dropped, so a stream that never ends in F7 cannot grow without bound.
+// Largest SysEx message the input's splitter gathers: far above the largest dump (1178 bytes);
+// a longer one is dropped, so a stream that never ends in F7 cannot grow without bound.
 constexpr int MaxSysexBytes = protocol::MidiMessageSplitter::MaxSysexBytes;
-
-// The queue of received NRPN pairs, applied as soon as each pair is complete (the session's).
-ReceivedNrpnQueue& receivedNrpns(MidiSession& midi);
 
 // The instrument port's dispatcher: one call per received message (the backend cuts what the
 // service delivers into whole messages by MIDI's rules; see protocol::MidiMessageSplitter), or
-// per packet when called directly. SysEx is gathered from F0 to
-// the packet that ends in F7 and handed whole to InstrumentSysex::handleSysex; NRPN controllers
+// per packet of controllers when called directly. A whole SysEx message (F0 to F7) goes to
+// InstrumentSysex::handleSysex, and so does nothing else; NRPN controllers
 // 99, 98, 6 and 38 become a (parameter, value) pair applied to the edit buffer; bank select
 // (controller 32, banks 0-7) and program change (0-98) copy that slot of the bank image into the
 // edit buffer; touch-slider controllers 14-17 reach the slider display; notes on the global
@@ -53,19 +49,18 @@ ReceivedNrpnQueue& receivedNrpns(MidiSession& midi);
 // every channel. The message is handled completely (takeInstrumentMessage, then finishInput).
 void handleInstrumentMessage(const MidiRoad& road, const QByteArray& packet);
 // The same as one message of a batch: the copy of the slot that a bank select or program change
-// chose is left in pendingWork until finishInput, or until a later message reads the edit buffer
-// or the slot (an NRPN, a SysEx message, a selection of a slot with no program). A later bank
+// chose is left with the session's input (InstrumentInput) until finishInput, or until a later
+// message reads the edit buffer or the slot (an NRPN, a SysEx message, a selection of a slot with
+// no program). A later bank
 // select or program change in the same batch replaces it, so a run of them shows only the last;
 // what ends the batch is the same as handling each message completely.
 void takeInstrumentMessage(const MidiRoad& road, const QByteArray& packet);
-// The end of a batch of input: does what the messages taken left (runPendingWork).
+// The end of a batch of input: copies the slot a bank select or program change left.
 void finishInput(const MidiRoad& road);
 // A packet of several controller messages, read by MIDI's rules (running status included):
 // NRPN and bank select only, each handled completely. (The input road hands whole messages one
 // by one; a packet of several comes only from a direct call.)
 void handleControllerPacket(const MidiRoad& road, const QByteArray& packet);
-// Does the work pendingWork names (1 apply the queued pairs, 2 copy the current slot) and clears it.
-void runPendingWork(MidiSession& midi, EditSession& edit);
 // Applies one pair to the edit buffer: parameters 0-1023 that the parameter map knows.
 void applyReceivedParameter(EditSession& edit, int parameter, int value);
 

@@ -1,9 +1,5 @@
 #include "midi/MidiTraffic.h"
 
-#include "midi/TouchSliders.h"
-#include "midi/ReceivedNrpnQueue.h"
-#include "midi/ControllerNames.h"
-#include "midi/ComputerKeyPiano_midi.h"
 #include "midi/MidiSession.h"
 #include "midi/PianoMirror.h"
 #include "midi/SetupStatus.h"
@@ -17,48 +13,41 @@
 #include "protocol/NrpnEncoder.h"
 #include "protocol/SysexProtocol.h"
 
-#include <utility>
-
 namespace MidiTraffic {
 
 namespace {
 
 int at(const QByteArray& m, int i) { return static_cast<unsigned char>(m.at(i)); }
 
-// Work flags of runPendingWork.
-constexpr int ApplyQueue = 1;
-constexpr int CopySlot = 2;
-
-void handOverIfComplete(const MidiRoad& road)
+// Copies the slot that a bank select or program change left (InstrumentInput::leaveSlotCopy)
+// into the edit buffer, if one was left and it still holds a usable program.
+void copyLeftSlot(MidiSession& midi, EditSession& edit)
 {
-    std::optional<QByteArray>& gathered = road.midi.gatheredSysex;
-    if (!gathered || gathered->isEmpty() || at(*gathered, int(gathered->size()) - 1) != SysexProtocol::SysexEnd)
+    if (!midi.input().takeSlotCopy())
         return;
-    const QByteArray message = std::move(*gathered);
-    gathered.reset();
-    InstrumentSysex::handleSysex(road, message);
+    const ProgramPtr slot = edit.bankImage().slot(edit.flags().currentBank, edit.flags().currentProgram);
+    if (!slot || !slot->isUsable())
+        return;
+    edit.replace(*slot, Origin::Instrument);
 }
 
-void gather(const MidiRoad& road, const QByteArray& packet, bool start)
+// Applies the received pairs waiting in the input's queue, oldest first.
+void applyReceivedPairs(MidiSession& midi, EditSession& edit)
 {
-    std::optional<QByteArray>& gathered = road.midi.gatheredSysex;
-    if (start)
-        gathered = packet; // a message still being gathered is dropped
-    else if (gathered)
-        gathered->append(packet);
-    else
-        return; // data with no message begun
-    if (gathered->size() > MaxSysexBytes) {
-        gathered.reset();
-        return;
+    // Lowered again however the run ends, so later edits are never silently unsent.
+    EditSession::Applying guard(edit, Origin::Instrument);
+    ReceivedNrpnQueue& queue = midi.input().receivedPairs();
+    while (queue.count() > 0) {
+        const ReceivedNrpnQueue::Pair pair = queue.at(0);
+        queue.popOldest(); // out before it is applied: each pair is applied once
+        applyReceivedParameter(edit, pair.parameter, pair.value);
     }
-    handOverIfComplete(road);
 }
 
 // A received bank select or program change: (bank, program) becomes the current slot, and its
 // program in the bank image the edit buffer. The copy is left for finishInput: a later selection
 // in the same batch of input makes it moot (a flood of program changes shows only the last), and
-// whatever reads the edit buffer or the current slot first has it done (runPendingWork). A slot
+// whatever reads the edit buffer or the current slot first has it done (copyLeftSlot). A slot
 // with no usable program copies nothing, so the copy left before it is done first: the edit
 // buffer then keeps that program, shown with its own slot, as when each message is handled.
 void selectSlot(MidiSession& midi, EditSession& edit, int bank, int program)
@@ -66,22 +55,21 @@ void selectSlot(MidiSession& midi, EditSession& edit, int bank, int program)
     const ProgramPtr slot = edit.bankImage().slot(bank, program);
     const bool copies = slot && slot->isUsable();
     if (!copies)
-        runPendingWork(midi, edit);
+        copyLeftSlot(midi, edit);
     edit.flags().currentBank = bank;
     edit.flags().currentProgram = program;
     if (copies)
-        midi.pendingWork = CopySlot;
+        midi.input().leaveSlotCopy();
 }
 
 // Controllers shared by the single and the several-message forms.
 bool nrpnOrBank(MidiSession& midi, EditSession& edit, int controller, int value)
 {
     if (NrpnAssembler::takes(controller)) {
-        if (const auto change = midi.nrpnInput.take(controller, value)) {
-            runPendingWork(midi, edit); // a copy left waiting first: the pair changes what it brings
-            midi.pendingWork = ApplyQueue;
-            midi.receivedNrpns.push(change->parameter, change->value);
-            runPendingWork(midi, edit);
+        if (const auto change = midi.input().takeNrpn(controller, value)) {
+            copyLeftSlot(midi, edit); // a copy left waiting first: the pair changes what it brings
+            midi.input().receivedPairs().push(change->parameter, change->value);
+            applyReceivedPairs(midi, edit);
         }
         return true;
     }
@@ -98,33 +86,14 @@ bool nrpnOrBank(MidiSession& midi, EditSession& edit, int controller, int value)
 
 void touchSlider(MidiSession& midi, int controller, int value)
 {
-    int* stored = nullptr;
-    switch (controller) {
-    case 14:
-        stored = &midi.receivedSlider1Position;
-        break;
-    case 15:
-        stored = &midi.receivedSlider2Position;
-        break;
-    case 16:
-        stored = &midi.receivedSlider1Pressure;
-        break;
-    case 17:
-        stored = &midi.receivedSlider2Pressure;
-        break;
-    default:
-        return;
-    }
-    if (*stored == value)
-        return;
-    *stored = value;
-    midi.setupStatus().fireSliderTimer();
+    if (midi.sliders().takeReceived(controller, value))
+        midi.setupStatus().fireSliderTimer();
 }
 
 void mirrorNote(const MidiSession& midi, const QByteArray& packet)
 {
     if (packet.size() < 2 || !midi.onScreenPianoOpened
-        || (at(packet, 0) & 0x0F) != midi.channel)
+        || (at(packet, 0) & 0x0F) != midi.channel())
         return;
     if ((at(packet, 0) & 0xF0) == 0x90)
         midi.pianoMirror().noteOn(at(packet, 1));
@@ -132,9 +101,14 @@ void mirrorNote(const MidiSession& midi, const QByteArray& packet)
         midi.pianoMirror().noteOff(at(packet, 1));
 }
 
-} // namespace
+// A whole SysEx message: F0 first, F7 last.
+bool wholeSysex(const QByteArray& message)
+{
+    return message.size() >= 2 && at(message, 0) == SysexProtocol::SysexStart
+        && at(message, int(message.size()) - 1) == SysexProtocol::SysexEnd;
+}
 
-ReceivedNrpnQueue& receivedNrpns(MidiSession& midi) { return midi.receivedNrpns; }
+} // namespace
 
 void handleInstrumentMessage(const MidiRoad& road, const QByteArray& packet)
 {
@@ -162,13 +136,16 @@ void takeInstrumentMessage(const MidiRoad& road, const QByteArray& packet)
         mirrorNote(road.midi, packet);
     } else if (status == SysexProtocol::SysexStart || status < 0x80 || status == SysexProtocol::SysexEnd) {
         // A dump sets the edit buffer and may set the current slot: after the slot chosen before it.
-        runPendingWork(road.midi, road.edit);
-        gather(road, packet, status == SysexProtocol::SysexStart);
+        copyLeftSlot(road.midi, road.edit);
+        // The input's splitter hands SysEx on only whole; a piece of one (from a direct call) is
+        // dropped.
+        if (wholeSysex(packet))
+            InstrumentSysex::handleSysex(road, packet);
     }
     // Clock, start, stop and every other status: nothing.
 }
 
-void finishInput(const MidiRoad& road) { runPendingWork(road.midi, road.edit); }
+void finishInput(const MidiRoad& road) { copyLeftSlot(road.midi, road.edit); }
 
 void handleControllerPacket(const MidiRoad& road, const QByteArray& packet)
 {
@@ -180,27 +157,6 @@ void handleControllerPacket(const MidiRoad& road, const QByteArray& packet)
             nrpnOrBank(road.midi, road.edit, at(message, 1), at(message, 2));
             finishInput(road);
         }
-}
-
-void runPendingWork(MidiSession& midi, EditSession& edit)
-{
-    const int work = std::exchange(midi.pendingWork, 0);
-    if (work == ApplyQueue) {
-        // Lowered again however the run ends, so later edits are never silently unsent.
-        EditSession::Applying guard(edit, Origin::Instrument);
-        ReceivedNrpnQueue& queue = midi.receivedNrpns;
-        while (queue.count > 0) {
-            const int parameter = queue.parameters[0];
-            const int value = queue.values[0];
-            queue.popOldest(); // out before it is applied: each pair is applied once
-            applyReceivedParameter(edit, parameter, value);
-        }
-    } else if (work == CopySlot) {
-        const ProgramPtr slot = edit.bankImage().slot(edit.flags().currentBank, edit.flags().currentProgram);
-        if (!slot || !slot->isUsable())
-            return;
-        edit.replace(*slot, Origin::Instrument);
-    }
 }
 
 void applyReceivedParameter(EditSession& edit, int parameter, int value)
@@ -220,7 +176,7 @@ void passKeyboardThrough(MidiSession& midi, const QByteArray& packet)
     const int status = at(packet, 0);
     if (status < 0x80 || status == SysexProtocol::SysexStart || status == SysexProtocol::SysexEnd)
         return; // SysEx pieces and stray data would reach the instrument broken
-    if (status >= 0xF1 && !midi.clockThru)
+    if (status >= 0xF1 && !midi.switches().clockThru())
         return;
     const QByteArray message = packet.left(3);
     if (message.size() == 3)
@@ -228,7 +184,7 @@ void passKeyboardThrough(MidiSession& midi, const QByteArray& packet)
     else if (message.size() == 2)
         sendProgramChange(midi, at(message, 0), at(message, 1));
     else
-        midi.client.send(message); // a one-byte message
+        midi.client().send(message); // a one-byte message
     if (status < 0xA0)
         mirrorNote(midi, packet);
 }

@@ -1,7 +1,5 @@
 #include "midi/ProgramDumps.h"
 
-#include "midi/ControllerNames.h"
-#include "midi/ComputerKeyPiano_midi.h"
 #include "midi/MidiTraffic.h"
 #include "midi/ReceiveSink.h"
 #include "midi/InstrumentSysex.h"
@@ -33,14 +31,12 @@ void reportShort(const MidiRoad& road, const QByteArray& message)
     const QString text = QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( %1) %2")
                              .arg(message.size())
                              .arg(InstrumentSysex::hexText(message));
-    QTimer::singleShot(0, &road.midi.afterInput, [&notices = road.notices, text] { notices.inform(text); });
+    QTimer::singleShot(0, &road.midi.afterInput(), [&notices = road.notices, text] { notices.inform(text); });
 }
 
 bool receiveRunning(const MidiSession& midi)
 {
-    const int type = midi.transferKind;
-    return midi.transferRunning && midi.receiveSink().receiving()
-        && ((type >= 1 && type <= 8) || type == 10);
+    return midi.transfer().running() && midi.receiveSink().receiving() && midi.transfer().kind() != TransferKind::None;
 }
 
 void storeInSlot(EditSession& edit, int bank, int program, const QByteArray& record)
@@ -56,36 +52,37 @@ void storeInSlot(EditSession& edit, int bank, int program, const QByteArray& rec
 // One dump of a bank receive: stored, counted, and the receive moves on.
 void receiveStep(MidiSession& midi, EditSession& edit, int bank, int program, const QByteArray& record)
 {
-    const auto requested = InstrumentSysex::pendingProgramRequest(midi);
+    BankTransfer& transfer = midi.transfer();
+    const auto requested = transfer.requestedSlot();
     if (!requested || *requested != std::make_pair(bank, program))
         return; // a stray or repeated dump: the window's time-out asks again
-    InstrumentSysex::clearPendingProgramRequest(midi);
+    transfer.forgetRequest();
 
     ReceiveSink& window = midi.receiveSink();
     storeInSlot(edit, bank, program, record);
     window.setProgress(program + 1);
     DragList::refreshSlot(edit, bank, program);
 
-    const int type = midi.transferKind;
+    const TransferKind kind = transfer.kind();
     const QString p = QString::number(program + 1);
     const bool more = program < LastProgram;
-    if (type >= 1 && type <= 4) {
+    if (isUserBank(kind)) {
         if (more) {
             window.setStatus(QStringLiteral("Receiving Programs U%1 : %2").arg(bank + 1).arg(p));
             window.requestNext(DumpRequest::Program, bank, program + 1);
         } else {
-            window.setStatus(QStringLiteral("Bank U%1 Received.").arg(type));
+            window.setStatus(QStringLiteral("Bank U%1 Received.").arg(firstBankOf(kind) + 1));
             window.finishReceive();
         }
-    } else if (type >= 5 && type <= 8) {
+    } else if (isFactoryBank(kind)) {
         if (more) {
             window.setStatus(QStringLiteral("Receiving Programs F%1 : %2").arg(bank - 3).arg(p));
             window.requestNext(DumpRequest::Program, bank, program + 1);
         } else {
-            window.setStatus(QStringLiteral("Bank F%1 Received.").arg(type - 4));
+            window.setStatus(QStringLiteral("Bank F%1 Received.").arg(firstBankOf(kind) - 3));
             window.finishReceive();
         }
-    } else if (type == 10) {
+    } else if (kind == TransferKind::AllUserBanks) {
         if (more) {
             window.setStatus(QStringLiteral("Receiving Programs U%1 : %2").arg(bank + 1).arg(p));
             window.requestNext(DumpRequest::Program, bank, program + 1);
@@ -120,7 +117,7 @@ bool takeProgramDump(const MidiRoad& road, const QByteArray& message, SysexProto
         return false;
     const QByteArray record = SevenBitPacking::unpackDump(message);
 
-    if (road.midi.transferRunning) {
+    if (road.midi.transfer().running()) {
         // A transfer runs: only a program dump of a running receive is taken.
         if (programDump && receiveRunning(road.midi))
             receiveStep(road.midi, road.edit, at(message, SysexProtocol::ProgramDumpBankAt),
@@ -162,17 +159,17 @@ void selectProgram(MidiSession& midi, EditSession& edit, int bank, int program)
     grids.selectRow(bank, program);
     if (edit.applying())
         return;
-    const int ch = midi.channel;
+    const int ch = midi.channel();
     MidiTraffic::sendControlChange(midi, 0xB0 + ch, 32, edit.flags().currentBank);
     MidiTraffic::sendProgramChange(midi, 0xC0 + ch, edit.flags().currentProgram);
     // While a bank transfer runs, the receive keeps waiting for its own slot: the answer to this
     // request is not a step of the bank (it would store a foreign slot and move the receive on
     // from there).
-    const auto receiveRequest = InstrumentSysex::pendingProgramRequest(midi);
+    const auto receiveRequest = midi.transfer().requestedSlot();
     InstrumentSysex::requestDump(midi, edit, DumpRequest::Program, edit.flags().currentBank,
                                  edit.flags().currentProgram);
-    if (midi.transferRunning)
-        InstrumentSysex::restorePendingProgramRequest(midi, receiveRequest);
+    if (midi.transfer().running())
+        midi.transfer().restoreRequest(receiveRequest);
 }
 
 

@@ -4,22 +4,20 @@
 
 #include <QByteArray>
 
-// The program side of the MIDI protocol: where received program dumps end up, the bank transfer
-// flag and selecting a program on the instrument. The current slot is the edit session's
+// The program side of the MIDI protocol: where received program dumps end up and selecting a
+// program on the instrument. The current slot is the edit session's
 // (SessionFlags::currentBank, currentProgram).
 class EditSession;
 class MidiSession;
 
 namespace ProgramDumps {
 
-// Whether a bank transfer (receive or transmit) runs is the MIDI session's transferRunning; the
-// transfer windows set and clear it.
-
 // Takes one whole program dump (F0 01 2C 02 bank program <1171> F7, 1178 bytes) or edit-buffer
 // dump (F0 01 2C 03 <1171> F7, 1176 bytes), received from the instrument.
-//  - While no transfer runs the program becomes the edit buffer and is shown; a program dump
-//    for a slot of the instrument also becomes the current slot and replaces that slot of the
-//    bank image (a dump naming no such slot only goes to the edit buffer).
+//  - While no bank transfer runs (BankTransfer) the program becomes the edit buffer and is
+//    shown; a program dump for a slot of the instrument also becomes the current slot and
+//    replaces that slot of the bank image (a dump naming no such slot only goes to the edit
+//    buffer).
 //  - While a bank receive runs, only the dump of the slot last requested is taken: it goes into
 //    its slot of the bank image and the receive moves on (next request, or the end of the bank).
 //    Edit-buffer dumps, other slots and dumps during a transmit are ignored.

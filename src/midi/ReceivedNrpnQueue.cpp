@@ -2,21 +2,21 @@
 
 void ReceivedNrpnQueue::push(int parameter, int value)
 {
-    if (count > Bound)
+    if (count_ > Bound)
         return;
-    parameters[count] = parameter;
-    values[count] = value;
-    ++count;
+    parameters_[count_] = parameter;
+    values_[count_] = value;
+    ++count_;
 }
 
 void ReceivedNrpnQueue::popOldest()
 {
-    if (count == 0)
+    if (count_ == 0)
         return;
-    // Positions 1 .. Count - 1 move down one; a full queue never reads past its last position.
-    for (int i = 0; i + 1 < count; ++i) {
-        parameters[i] = parameters[i + 1];
-        values[i] = values[i + 1];
+    // Positions 1 .. count - 1 move down one; a full queue never reads past its last position.
+    for (int i = 0; i + 1 < count_; ++i) {
+        parameters_[i] = parameters_[i + 1];
+        values_[i] = values_[i + 1];
     }
-    --count;
+    --count_;
 }

@@ -1,82 +1,88 @@
 #include "midi/TouchSliders.h"
 
 #include "midi/MidiTraffic.h"
-#include "midi/MidiSession.h"
 
-namespace TouchSliders {
-
-
-namespace {
-
-struct Slider {
+// One slider: its controllers, its pairs and how the panel draws it.
+struct TouchSliders::Slider {
     int positionController;
     int pressureController;
-    int& value;
-    int& pressure;
+    Pair& shown;
     void (SliderPanel::*paint)();
 };
 
-void setSlider(MidiSession& midi, const Slider& s, int value, int pressure, bool send)
+void TouchSliders::set(const Slider& s, int value, int pressure, bool send)
 {
-    if (value == s.value && pressure == s.pressure)
+    if (value == s.shown.position && pressure == s.shown.pressure)
         return;
     if (send) {
-        if (value != s.value)
-            MidiTraffic::sendControlChange(midi, SliderStatus, s.positionController, value);
-        if (pressure != s.pressure)
-            MidiTraffic::sendControlChange(midi, SliderStatus, s.pressureController, pressure);
+        if (value != s.shown.position)
+            MidiTraffic::sendControlChange(midi_, SliderStatus, s.positionController, value);
+        if (pressure != s.shown.pressure)
+            MidiTraffic::sendControlChange(midi_, SliderStatus, s.pressureController, pressure);
     }
-    SliderPanel* panel = midi.sliderPanel();
-    if (!panel || !panel->isVisible())
+    if (!panel_ || !panel_->isVisible())
         return;
-    s.value = value;
-    s.pressure = pressure;
-    (panel->*s.paint)();
-    panel->redraw(false);
+    s.shown.position = value;
+    s.shown.pressure = pressure;
+    (panel_->*s.paint)();
+    panel_->redraw(false);
 }
 
-Slider slider1(MidiSession& midi)
+void TouchSliders::setSlider1(int value, int pressure, bool send)
 {
-    return {14, 16, midi.slider1Position, midi.slider1Pressure, &SliderPanel::paintSlider1};
+    set({14, 16, shown_[0], &SliderPanel::paintSlider1}, value, pressure, send);
 }
 
-Slider slider2(MidiSession& midi)
+void TouchSliders::setSlider2(int value, int pressure, bool send)
 {
-    return {15, 17, midi.slider2Position, midi.slider2Pressure, &SliderPanel::paintSlider2};
+    set({15, 17, shown_[1], &SliderPanel::paintSlider2}, value, pressure, send);
 }
 
-} // namespace
-
-void setSlider1(MidiSession& midi, int value, int pressure, bool send)
+void TouchSliders::releaseSlider1()
 {
-    setSlider(midi, slider1(midi), value, pressure, send);
+    setSlider1(0, 0, true);
+    shown_[0] = {};
 }
-void setSlider2(MidiSession& midi, int value, int pressure, bool send)
+
+void TouchSliders::releaseSlider2()
 {
-    setSlider(midi, slider2(midi), value, pressure, send);
+    setSlider2(0, 0, true);
+    shown_[1] = {};
 }
 
-void releaseSlider1(MidiSession& midi) { setSlider1(midi, 0, 0, true); }
-void releaseSlider2(MidiSession& midi) { setSlider2(midi, 0, 0, true); }
-
-void releasePad(MidiSession& midi, bool slider1LatchOff, bool slider2LatchOff)
+void TouchSliders::releasePad(bool slider1LatchOff, bool slider2LatchOff)
 {
-    if (slider1LatchOff)
-        setSlider1(midi, 0, midi.slider1Pressure, true);
-    if (slider2LatchOff)
-        setSlider2(midi, 0, midi.slider2Pressure, true);
+    if (slider1LatchOff) {
+        setSlider1(0, shown_[0].pressure, true);
+        shown_[0].position = 0;
+    }
+    if (slider2LatchOff) {
+        setSlider2(0, shown_[1].pressure, true);
+        shown_[1].position = 0;
+    }
 }
 
-void showReceived(MidiSession& midi)
+bool TouchSliders::takeReceived(int controller, int value)
 {
-    if (midi.receivedSlider1Position != midi.slider1Position)
-        setSlider1(midi, midi.receivedSlider1Position, midi.slider1Pressure, false);
-    if (midi.receivedSlider2Position != midi.slider2Position)
-        setSlider2(midi, midi.receivedSlider2Position, midi.slider2Pressure, false);
-    if (midi.receivedSlider1Pressure != midi.slider1Pressure)
-        setSlider1(midi, midi.slider1Position, midi.receivedSlider1Pressure, false);
-    if (midi.receivedSlider2Pressure != midi.slider2Pressure)
-        setSlider2(midi, midi.slider2Position, midi.receivedSlider2Pressure, false);
+    if (controller < 14 || controller > 17)
+        return false;
+    // 14 and 15 the positions of sliders 1 and 2, 16 and 17 their pressures.
+    Pair& pair = received_[(controller - 14) % 2];
+    int& stored = controller >= 16 ? pair.pressure : pair.position;
+    if (stored == value)
+        return false;
+    stored = value;
+    return true;
 }
 
-} // namespace TouchSliders
+void TouchSliders::showReceived()
+{
+    if (received_[0].position != shown_[0].position)
+        setSlider1(received_[0].position, shown_[0].pressure, false);
+    if (received_[1].position != shown_[1].position)
+        setSlider2(received_[1].position, shown_[1].pressure, false);
+    if (received_[0].pressure != shown_[0].pressure)
+        setSlider1(shown_[0].position, received_[0].pressure, false);
+    if (received_[1].pressure != shown_[1].pressure)
+        setSlider2(shown_[1].position, received_[1].pressure, false);
+}

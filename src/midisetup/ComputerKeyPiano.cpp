@@ -12,14 +12,14 @@ constexpr int HighestOctave = 115; // "p" steps up only below this
 constexpr int HighestVelocityStep = 122;
 constexpr int LowestVelocityStep = 4;
 
-void showOctave(const MidiSession& midi)
+void showOctave(const KeyboardPiano& piano)
 {
-    midi.pianoHost().showStatus(QStringLiteral("Octave %1").arg(midi.octave / 12 - 2));
+    piano.host().showStatus(QStringLiteral("Octave %1").arg(piano.octave() / 12 - 2));
 }
 
-void showVelocity(const MidiSession& midi)
+void showVelocity(const KeyboardPiano& piano)
 {
-    midi.pianoHost().showStatus(QStringLiteral("Note Velocity: %1").arg(midi.velocity));
+    piano.host().showStatus(QStringLiteral("Note Velocity: %1").arg(piano.velocity()));
 }
 
 } // namespace
@@ -45,8 +45,9 @@ int semitoneOf(int code)
 
 void playKey(MidiSession& midi, const QString& key)
 {
+    KeyboardPiano& piano = midi.keyboardPiano();
     // A key that a text field or a dialog left to its window is still the user's typing.
-    if (midi.pianoHost().keysTypeText())
+    if (piano.host().keysTypeText())
         return;
     const QByteArray bytes = key.toUtf8();
     // The first byte decides; the first byte of a character of several bytes is no key.
@@ -56,37 +57,35 @@ void playKey(MidiSession& midi, const QString& key)
         return;
     }
     const int semitone = semitoneOf(code);
-    if (semitone >= 0 && midi.notes[code] == 0 && midi.octave + semitone <= 127) {
-        const int note = midi.octave + semitone;
-        MidiTraffic::sendControlChange(midi, 0x90 + midi.channel, note, midi.velocity);
-        midi.notes[code] = 1;
-        midi.startedNote[code] = note;
-        midi.startedChannel[code] = midi.channel;
+    if (semitone >= 0 && !piano.sounds(code) && piano.octave() + semitone <= 127) {
+        const int note = piano.octave() + semitone;
+        MidiTraffic::sendControlChange(midi, 0x90 + midi.channel(), note, piano.velocity());
+        piano.start(code, note, midi.channel());
         if (midi.onScreenPianoOpened)
             midi.pianoMirror().noteOn(note);
-        midi.pianoHost().startReleaseWatch();
+        piano.host().startReleaseWatch();
         return;
     }
     switch (code) {
     case 'o':
-        if (midi.octave > 0)
-            midi.octave -= 12;
-        showOctave(midi);
+        if (piano.octave() > 0)
+            piano.setOctave(piano.octave() - 12);
+        showOctave(piano);
         break;
     case 'p':
-        if (midi.octave < HighestOctave)
-            midi.octave += 12;
-        showOctave(midi);
+        if (piano.octave() < HighestOctave)
+            piano.setOctave(piano.octave() + 12);
+        showOctave(piano);
         break;
     case 'u':
-        if (midi.velocity > LowestVelocityStep)
-            midi.velocity -= 5;
-        showVelocity(midi);
+        if (piano.velocity() > LowestVelocityStep)
+            piano.setVelocity(piano.velocity() - 5);
+        showVelocity(piano);
         break;
     case 'i':
-        if (midi.velocity < HighestVelocityStep)
-            midi.velocity += 5;
-        showVelocity(midi);
+        if (piano.velocity() < HighestVelocityStep)
+            piano.setVelocity(piano.velocity() + 5);
+        showVelocity(piano);
         break;
     default:
         break;
@@ -97,14 +96,12 @@ void releaseKey(MidiSession& midi, int code)
 {
     if (code < 0 || code >= NoteCodes || semitoneOf(code) < 0)
         return;
-    midi.notes[code] = 0;
-    const int note = midi.startedNote[code];
-    midi.startedNote[code] = NoNote;
-    if (note == NoNote)
+    const auto started = midi.keyboardPiano().release(code);
+    if (!started)
         return; // no note of this key sounds
-    MidiTraffic::sendControlChange(midi, 0x80 + midi.startedChannel[code], note, midi.velocity);
+    MidiTraffic::sendControlChange(midi, 0x80 + started->channel, started->note, midi.keyboardPiano().velocity());
     if (midi.onScreenPianoOpened)
-        midi.pianoMirror().noteOff(note);
+        midi.pianoMirror().noteOff(started->note);
 }
 
 void silenceAll(MidiSession& midi)

@@ -11,9 +11,9 @@ class MidiSession;
 // the MIDI set-up window ends each one when its key is no longer held.
 namespace ComputerKeyPiano {
 
-// The velocity of played notes (MidiSession::velocity), the octave (MidiSession::Octave),
-// which keys sound (MidiSession::notes), the note and channel each started, the global channel
-// and the windows around the piano (MidiSession::pianoHost) are the MIDI session's.
+// The velocity of played notes, the octave, which keys sound, the note and channel each started
+// and the windows around the piano are the MIDI session's KeyboardPiano; the global channel is
+// the MIDI session's.
 
 // The semitone a character code plays (0-11), -1 for every other code.
 int semitoneOf(int code);

@@ -140,7 +140,6 @@ void Library::startNew(const std::function<bool()>& saveLibrary)
     if (hasPrograms()) {
         const int answer = notices_.ask(
             QStringLiteral("Would you like to save changes to the library?"), true, true, false);
-        edits_.flags().messageAnswer = answer;
         if (answer != platform::UserNotice::Ok)
             return;
         // The library is emptied only once it is safe in a file.

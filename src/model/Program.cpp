@@ -96,13 +96,12 @@ bool Program::sendToEditBuffer(EditSession& session, const Program& program, boo
     // A record of another size would reach the instrument as a truncated dump.
     if (!program.isUsable())
         return false;
-    session.flags().lastSysEx = ProgramTransfer::editBufferDumpOf(program);
     // Shown, the program becomes the edit buffer, and the user's replaced edit buffer is sent;
     // not shown, it only goes to the instrument.
     if (show)
         session.replace(program, Origin::User);
     else
-        session.link().sendSysex(session.flags().lastSysEx);
+        session.link().sendSysex(ProgramTransfer::editBufferDumpOf(program));
     return true;
 }
 

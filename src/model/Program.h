@@ -85,9 +85,8 @@ public:
     // The program dump for a slot: F0 01 2C 02 bank program <1171 packed bytes> F7 (1178
     // bytes for a usable record; 7 bytes for any other record). Bank and program go in as given.
     QByteArray programDumpFor(int bank, int program) const;
-    // Sends program to the instrument's edit buffer as one edit-buffer dump, kept in
-    // SessionFlags::lastSysEx; with show the edit buffer first takes a copy of it and
-    // is shown. A program that is not OK is refused: nothing is built, shown or sent, and the
+    // Sends program to the instrument's edit buffer as one edit-buffer dump; with show the edit
+    // buffer first takes a copy of it and is shown. A program that is not OK is refused: nothing is built, shown or sent, and the
     // result is false.
     static bool sendToEditBuffer(EditSession& session, const Program& program, bool show);
 

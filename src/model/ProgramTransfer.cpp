@@ -26,10 +26,10 @@ bool writeToSlot(EditSession& session, const Program& program, int bank, int slo
 {
     if (!BankImage::isInstrumentSlot(bank, slot) || !program.isUsable())
         return false;
-    session.flags().lastSysEx = programDumpOf(program, bank, slot);
+    const QByteArray dump = programDumpOf(program, bank, slot);
     storeCopy(session.bankImage(), program, bank, slot);
     DragList::refreshSlot(session, bank, slot);
-    session.link().sendSysex(session.flags().lastSysEx);
+    session.link().sendSysex(dump);
     return true;
 }
 

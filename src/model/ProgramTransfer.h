@@ -19,9 +19,9 @@ QByteArray editBufferDumpOf(const Program& program);
 // Sends program to the instrument's edit buffer.
 bool sendToEditBuffer(EditSession& session, const Program& program, bool show);
 
-// Writes program into slot (bank 0-7, slot 0-98) of the instrument: the dump is kept in the
-// session's SessionFlags::lastSysEx, its bank image's slot receives a fresh copy, the views of
-// that slot are refreshed and the dump is sent. Any other slot, or a program that is not OK, is
+// Writes program into slot (bank 0-7, slot 0-98) of the instrument: its dump is built, the
+// bank image's slot receives a fresh copy, the views of that slot are refreshed and the dump is
+// sent. Any other slot, or a program that is not OK, is
 // refused: nothing is stored or sent and the result is false.
 bool writeToSlot(EditSession& session, const Program& program, int bank, int slot);
 

@@ -9,22 +9,22 @@
 
 QString Program::arpModeText() const
 {
-    return QStringLiteral("Mode: ") + ParameterMap::valueText(2, byteAt(ArpModeByte));
+    return QStringLiteral("Mode: ") + ParameterMap::valueText(ParameterMap::StyleArpMode, byteAt(ArpModeByte));
 }
 
 QString Program::arpClockDivText() const
 {
-    return QStringLiteral(" : ") + ParameterMap::valueText(5, byteAt(ArpClockDivByte));
+    return QStringLiteral(" : ") + ParameterMap::valueText(ParameterMap::StyleArpTimeSig, byteAt(ArpClockDivByte));
 }
 
 QString Program::filterRouteText() const
 {
-    return QStringLiteral("Route: ") + ParameterMap::valueText(26, byteAt(FilterRouteByte));
+    return QStringLiteral("Route: ") + ParameterMap::valueText(ParameterMap::StyleFilterRoute, byteAt(FilterRouteByte));
 }
 
 QString Program::filterMixText() const
 {
-    return QStringLiteral("Mix: ") + ParameterMap::valueText(25, byteAt(SerialParallelMixByte));
+    return QStringLiteral("Mix: ") + ParameterMap::valueText(ParameterMap::StyleSerialParallel, byteAt(SerialParallelMixByte));
 }
 
 bool Program::applyParameterChange(SessionFlags& flags, int offset, int value, const ParameterEntries* entries)

@@ -1,14 +1,10 @@
 #pragma once
-#include <QByteArray>
 
-// The small state that windows and handlers hand each other while the editor runs: the answer
-// of the last question, which windows have been opened, the current bank slot and the link's
+// The small state that windows and handlers hand each other while the editor runs: which windows have been opened, the current bank slot and the link's
 // state.
 class SessionFlags {
 public:
     // --- messages and choices ---
-    QByteArray lastSysEx;   // the SysEx message last built for sending
-    int messageAnswer = 0;  // answer of the last message box: 0 Cancel, 1 OK, 2 No
     bool liveEdit = false;  // program lists also show what they send to the edit buffer
 
     // --- the current slot and the edit path ---

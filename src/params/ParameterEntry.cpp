@@ -100,7 +100,7 @@ void ParameterEntry::requestValueMenu()
         return;
     const ParamDescription& d = entry->description();
     const int v = ParameterMap::popUpStyleMenu(shownThrough_->valueMenus(), description().displayStyle, 0,
-                                             0, d.minValue, d.maxValue);
+                                             d.minValue, d.maxValue);
     if (v >= 0)
         userSet(v);
 }

@@ -115,7 +115,7 @@ QString groupTitle(int c);
 bool sendsNrpn(int offset);
 
 // --- value texts ---
-QString valueText(int style, int value);
+QString valueText(DisplayStyle style, int value);
 QString oscShapeText(int value);
 QString oscWaveText(int value);
 QString glideModeText(int value);
@@ -139,16 +139,15 @@ MenuItem destinationMenu();
 MenuItem sourcesMenu();
 // The value menu of a display style: the grouped menus for styles 7 and 17, otherwise one item
 // per value from 0 up to the first value without a text, at most 0-100.
-MenuItem styleMenu(int style);
+MenuItem styleMenu(DisplayStyle style);
 
 // --- value menus popped up through a presenter ---
 // Each returns the chosen value, or -1 when the menu is dismissed.
-int popUpDestinationMenu(ValueMenuPresenter& presenter, int shift, int second);
-int popUpSourcesMenu(ValueMenuPresenter& presenter, int shift, int second);
-int popUpStyleMenu(ValueMenuPresenter& presenter, int style, int shift, int third);
+int popUpDestinationMenu(ValueMenuPresenter& presenter, int shift);
+int popUpSourcesMenu(ValueMenuPresenter& presenter, int shift);
+int popUpStyleMenu(ValueMenuPresenter& presenter, DisplayStyle style, int shift);
 // The value menu of `style` holding only the values min..max: what a value box offers, so that
 // no value outside its entry's range can be chosen.
-int popUpStyleMenu(ValueMenuPresenter& presenter, int style, int shift, int third, int min,
-                   int max);
+int popUpStyleMenu(ValueMenuPresenter& presenter, DisplayStyle style, int shift, int min, int max);
 
 } // namespace ParameterMap

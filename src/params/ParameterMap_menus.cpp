@@ -212,7 +212,7 @@ MenuItem sourcesMenu()
     return groupedMenu(kSourceGroups, &sourceText);
 }
 
-MenuItem styleMenu(int style)
+MenuItem styleMenu(DisplayStyle style)
 {
     if (style == StyleDestination)
         return destinationMenu();
@@ -228,23 +228,22 @@ MenuItem styleMenu(int style)
     return root;
 }
 
-int popUpDestinationMenu(ValueMenuPresenter& presenter, int shift, int /*second*/)
+int popUpDestinationMenu(ValueMenuPresenter& presenter, int shift)
 {
     return choose(presenter, destinationMenu(), shift);
 }
 
-int popUpSourcesMenu(ValueMenuPresenter& presenter, int shift, int /*second*/)
+int popUpSourcesMenu(ValueMenuPresenter& presenter, int shift)
 {
     return choose(presenter, sourcesMenu(), shift);
 }
 
-int popUpStyleMenu(ValueMenuPresenter& presenter, int style, int shift, int /*third*/)
+int popUpStyleMenu(ValueMenuPresenter& presenter, DisplayStyle style, int shift)
 {
     return choose(presenter, styleMenu(style), shift);
 }
 
-int popUpStyleMenu(ValueMenuPresenter& presenter, int style, int shift, int /*third*/, int min,
-                   int max)
+int popUpStyleMenu(ValueMenuPresenter& presenter, DisplayStyle style, int shift, int min, int max)
 {
     return choose(presenter, styleMenu(style).limitedTo(min, max), shift);
 }

@@ -87,7 +87,7 @@ QString pitchBendRangeText(int value)
     return QString();
 }
 
-QString valueText(int style, int value)
+QString valueText(DisplayStyle style, int value)
 {
     switch (style) {
     case StyleNumber:

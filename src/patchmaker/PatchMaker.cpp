@@ -74,6 +74,11 @@ ProgramPtr usableSource(const BankImage& bankImage, qint64 bank, qint64 program)
 
 } // namespace
 
+SourceSlotPicker* PatchMaker::picker(int row) const
+{
+    return row >= 0 && row < RowCount ? pickers_[std::size_t(row)] : nullptr;
+}
+
 int PatchMaker::storedValue(int offset) const
 {
     const ParameterEntry* e = entries_.entry(offset);
@@ -105,10 +110,10 @@ PatchMaker::PatchMaker(CommandRegistry& commands, Library& library, EditSession&
     setFixedSize(719, 446);
     setFocusPolicy(Qt::StrongFocus);
 
-    deviceDisplay = new DeviceDisplay(this);
-    deviceDisplay->setDisplayScale(1.0f);
-    deviceDisplay->setGeometry(95, 3, 240, 70);
-    connect(deviceDisplay, &DeviceDisplay::renameRequested, this, [this] { ProgramCommands::renameEditBuffer(session_, commands_); });
+    deviceDisplay_ = new DeviceDisplay(this);
+    deviceDisplay_->setDisplayScale(1.0f);
+    deviceDisplay_->setGeometry(95, 3, 240, 70);
+    connect(deviceDisplay_, &DeviceDisplay::renameRequested, this, [this] { ProgramCommands::renameEditBuffer(session_, commands_); });
 
     const std::array<QRect, 3> buttonPlaces{QRect(606, 415, 60, 18), QRect(529, 3, 80, 18), QRect(399, 3, 120, 18)};
     const std::array<QString, 3> captions{QStringLiteral("CLOSE"), QStringLiteral("WRITE"),
@@ -120,26 +125,25 @@ PatchMaker::PatchMaker(CommandRegistry& commands, Library& library, EditSession&
         b->setUp(QString(), 202);
         b->setCaption(captions[std::size_t(i)]);
         connect(b, &PictureButton::changed, this, [this, i] { commandPressed(i); });
-        commandButtons[std::size_t(i)] = b;
     }
     // 320 of the design's 324 pixels: the part the window shows.
-    statusLabel = makeLabel(this, QStringLiteral("Use mouse wheel and pop-up menus to set changes."), 399, 33, 320, 28, 12,
+    hintLabel_ = makeLabel(this, QStringLiteral("Use mouse wheel and pop-up menus to set changes."), 399, 33, 320, 28, 12,
                       false, "#E5E5E5");
 
     for (int r = 0; r < RowCount; ++r) {
         const RowPlace& place = Rows[std::size_t(r)];
-        rowLabel[std::size_t(r)] = r == 0
+        QLabel* label = r == 0
             ? makeLabel(this, QLatin1String(place.label), place.labelLeft, place.labelTop, 70, 20, 14, true, "#E0E0E0")
             : makeLabel(this, QLatin1String(place.label), place.labelLeft, place.labelTop, 84, 20, 12, false, "#E0E0E0");
         auto* picker = new SourceSlotPicker(session_.bankImage(), commands_.menuPresenter(), this);
         picker->setGeometry(place.pickerLeft, place.pickerTop, 240, 22);
-        picker->group = place.group;
+        picker->setGroup(place.group);
         connect(picker, &SourceSlotPicker::changed, this, [this, picker] { pickerChanged(picker); });
         connect(picker, &SourceSlotPicker::entered, this, [this, picker] { pickerEntered(picker); });
         connect(picker, &SourceSlotPicker::left, this, &PatchMaker::pickerExited);
-        pickers[std::size_t(r)] = picker;
+        pickers_[std::size_t(r)] = picker;
         if (r == RowCount - 1) {
-            rowLabel[std::size_t(r)]->setVisible(false);
+            label->setVisible(false);
             picker->setVisible(false);
         }
     }
@@ -149,37 +153,38 @@ PatchMaker::PatchMaker(CommandRegistry& commands, Library& library, EditSession&
         c->setGeometry(place);
         return c;
     };
-    volumeControl = value(QRect(347, 92, 68, 73));
-    tempoControl = value(QRect(543, 92, 68, 73));
-    arpeggiatorSwitch = value(QRect(623, 103, 65, 50));
-    sequencerSwitch = value(QRect(466, 103, 65, 50));
+    using enum KeptValue;
+    valueControls_[std::size_t(Volume)] = value(QRect(347, 92, 68, 73));
+    valueControls_[std::size_t(Tempo)] = value(QRect(543, 92, 68, 73));
+    valueControls_[std::size_t(Arpeggiator)] = value(QRect(623, 103, 65, 50));
+    valueControls_[std::size_t(Sequencer)] = value(QRect(466, 103, 65, 50));
     auto lock = [this](QPoint at, const QString& tip) {
         auto* l = new LockToggle(this);
         l->move(at);
         l->setToolTip(tip);
         return l;
     };
-    volumeLock = lock(QPoint(403, 92), QStringLiteral("Lock Volume"));
-    tempoLock = lock(QPoint(598, 92), QStringLiteral("Lock Tempo"));
-    arpeggiatorLock = lock(QPoint(676, 104), QStringLiteral("Lock Apr On/Off"));
-    sequencerLock = lock(QPoint(519, 104), QStringLiteral("Lock SequencerOn/Off"));
-    for (SingleParameterControl* s : {arpeggiatorSwitch, sequencerSwitch}) {
+    valueLocks_[std::size_t(Volume)] = lock(QPoint(403, 92), QStringLiteral("Lock Volume"));
+    valueLocks_[std::size_t(Tempo)] = lock(QPoint(598, 92), QStringLiteral("Lock Tempo"));
+    valueLocks_[std::size_t(Arpeggiator)] = lock(QPoint(676, 104), QStringLiteral("Lock Apr On/Off"));
+    valueLocks_[std::size_t(Sequencer)] = lock(QPoint(519, 104), QStringLiteral("Lock SequencerOn/Off"));
+    for (SingleParameterControl* s : {valueControl(Arpeggiator), valueControl(Sequencer)}) {
         connect(s, &SingleParameterControl::changed, this, &PatchMaker::refreshSwitches);
         // A wheel step can switch one on and the other off: both show it at once.
         connect(s, &SingleParameterControl::wheelStepped, this, &PatchMaker::refreshSwitches);
     }
 
-    sendTimer = new QTimer(this);
-    sendTimer->setSingleShot(true);
-    sendTimer->setInterval(SendDelayMs);
-    connect(sendTimer, &QTimer::timeout, this, &PatchMaker::sendTick);
+    sendTimer_ = new QTimer(this);
+    sendTimer_->setSingleShot(true);
+    sendTimer_->setInterval(SendDelayMs);
+    connect(sendTimer_, &QTimer::timeout, this, &PatchMaker::sendTick);
 }
 
 PatchMaker::~PatchMaker() { leave(); }
 
 void PatchMaker::openOnce()
 {
-    deviceDisplay->withoutOnlineMark = true;
+    deviceDisplay_->withoutOnlineMark = true;
     using namespace ParameterMap;
     auto setUp = [](SingleParameterControl* c, int index, ParamGroup group, const char* caption, int width, int height,
                     int min, int max, ControlKind kind, DisplayStyle display, int nrpn) {
@@ -187,12 +192,14 @@ void PatchMaker::openOnce()
         c->entry->parentLeft = c->x();
         c->entry->parentTop = c->y();
     };
-    setUp(volumeControl, VolumeByte, GroupAmplifier, "Voice Volume", 68, 68, 0, 127, KindKnob, StyleNumber, 107);
-    setUp(tempoControl, TempoByte, GroupArpeggiator, "BPM", 70, 65, 30, 250, KindKnob, StyleBpm, 327);
-    setUp(arpeggiatorSwitch, ArpByte, GroupArpeggiator, "Arpeggiator", 65, 48, 0, 1, KindSwitch, StyleOnOff, 320);
-    setUp(sequencerSwitch, SeqByte, GroupSeqSettings, "Sequencer", 65, 48, 0, 1, KindSwitch, StyleOnOff, 331);
-    statusPicture = QImage(StatusSize, QImage::Format_ARGB32_Premultiplied);
-    statusPicture.fill(Qt::transparent);
+    using enum KeptValue;
+    setUp(valueControl(Volume), VolumeByte, GroupAmplifier, "Voice Volume", 68, 68, 0, 127, KindKnob, StyleNumber, 107);
+    setUp(valueControl(Tempo), TempoByte, GroupArpeggiator, "BPM", 70, 65, 30, 250, KindKnob, StyleBpm, 327);
+    setUp(valueControl(Arpeggiator), ArpByte, GroupArpeggiator, "Arpeggiator", 65, 48, 0, 1, KindSwitch, StyleOnOff,
+          320);
+    setUp(valueControl(Sequencer), SeqByte, GroupSeqSettings, "Sequencer", 65, 48, 0, 1, KindSwitch, StyleOnOff, 331);
+    statusPicture_ = QImage(StatusSize, QImage::Format_ARGB32_Premultiplied);
+    statusPicture_.fill(Qt::transparent);
 }
 
 void PatchMaker::changeEvent(QEvent* event)
@@ -205,42 +212,42 @@ void PatchMaker::changeEvent(QEvent* event)
 void PatchMaker::activated()
 {
     Program& edit = session_.buffer();
-    deviceDisplay->showProgram(QString::fromLatin1(edit.nameBytes()), edit.categoryName(session_.categoryNames()), QString());
-    volumeControl->showValue(0, storedValue(VolumeByte), false);
-    tempoControl->showValue(0, storedValue(TempoByte), false);
-    arpeggiatorSwitch->showValue(0, storedValue(ArpByte), false);
-    sequencerSwitch->showValue(0, storedValue(SeqByte), false);
+    deviceDisplay_->showProgram(QString::fromLatin1(edit.nameBytes()), edit.categoryName(session_.categoryNames()), QString());
+    using enum KeptValue;
+    valueControl(Volume)->showValue(0, storedValue(VolumeByte), false);
+    valueControl(Tempo)->showValue(0, storedValue(TempoByte), false);
+    refreshSwitches();
     setFocus();
 }
 
 void PatchMaker::pickerChanged(SourceSlotPicker* picker)
 {
-    const ProgramPtr source = usableSource(session_.bankImage(), picker->slotBank, picker->slotProgram);
+    const ProgramPtr source = usableSource(session_.bankImage(), picker->slotBank(), picker->slotProgram());
     if (!source) {
         showStatus(picker->slotText() + QStringLiteral(" holds no usable program: nothing was copied."));
         return;
     }
     Program& edit = session_.buffer();
     const QString name = QString::fromLatin1(source->nameBytes());
-    const qint64 g = picker->group;
+    const qint64 g = picker->group();
     if (g > 0) {
         edit.takeGroupFrom(int(g), source.get());
         showStatus(QStringLiteral("Replace ") + ParameterMap::groupTitle(int(g)).toLower() +
              QStringLiteral(" group  with parameters from  ") + picker->slotText() + QStringLiteral("  ") + name);
-        sendTimer->start();
+        sendTimer_->start();
         return;
     }
     edit.takeVoiceFrom(source.get());
     for (int i = 1; i < RowCount; ++i)
-        pickers[std::size_t(i)]->selectSlot(picker->slotBank, picker->slotProgram);
+        pickers_[std::size_t(i)]->selectSlot(picker->slotBank(), picker->slotProgram());
     showStatus(QStringLiteral("Replace with Voice  form: ") + picker->slotText() + QStringLiteral("  ") + name);
-    sendTimer->start();
+    sendTimer_->start();
 }
 
 void PatchMaker::pickerEntered(SourceSlotPicker* picker)
 {
-    const QString name = picker->slotName(picker->slotBank, picker->slotProgram);
-    const qint64 g = picker->group;
+    const QString name = picker->slotName(picker->slotBank(), picker->slotProgram());
+    const qint64 g = picker->group();
     if (g > 0)
         showStatus(QStringLiteral("Replace ") + ParameterMap::groupTitle(int(g)).toLower() +
              QStringLiteral(" group with paramers from voice ") + picker->layerText() + QLatin1Char(' ') +
@@ -254,8 +261,8 @@ void PatchMaker::pickerExited() { showStatus(QString()); }
 
 void PatchMaker::refreshSwitches()
 {
-    arpeggiatorSwitch->showValue(0, storedValue(ArpByte), false);
-    sequencerSwitch->showValue(0, storedValue(SeqByte), false);
+    valueControl(KeptValue::Arpeggiator)->showValue(0, storedValue(ArpByte), false);
+    valueControl(KeptValue::Sequencer)->showValue(0, storedValue(SeqByte), false);
 }
 
 void PatchMaker::sendTick()
@@ -264,16 +271,16 @@ void PatchMaker::sendTick()
     const int tempo = storedValue(TempoByte);
     const int volume = storedValue(VolumeByte);
     const int seq = storedValue(SeqByte);
-    statusLabel->setVisible(false);
+    hintLabel_->setVisible(false);
     ProgramTransfer::sendToEditBuffer(session_, session_.buffer(), true);
-    if (volumeLock->locked())
-        volumeControl->showValue(0, volume, true);
-    if (arpeggiatorLock->locked())
-        arpeggiatorSwitch->showValue(0, arp, true);
-    if (tempoLock->locked())
-        tempoControl->showValue(0, tempo, true);
-    if (sequencerLock->locked())
-        sequencerSwitch->showValue(0, seq, true);
+    // Each closed lock puts its value back, in this order.
+    const std::pair<KeptValue, int> kept[] = {{KeptValue::Volume, volume},
+                                              {KeptValue::Arpeggiator, arp},
+                                              {KeptValue::Tempo, tempo},
+                                              {KeptValue::Sequencer, seq}};
+    for (const auto& [which, value] : kept)
+        if (valueLock(which)->locked())
+            valueControl(which)->showValue(0, value, true);
 }
 
 void PatchMaker::commandPressed(int index)
@@ -292,16 +299,16 @@ void PatchMaker::commandPressed(int index)
 
 void PatchMaker::showStatus(const QString& text)
 {
-    statusText = text;
-    if (statusPicture.isNull())
+    statusText_ = text;
+    if (statusPicture_.isNull())
         return;
-    QPainter g(&statusPicture);
+    QPainter g(&statusPicture_);
     g.setCompositionMode(QPainter::CompositionMode_Source);
     g.drawPixmap(QPoint(0, 0), Pictures::ParGBack(), QRect(StatusAt, StatusSize));
     g.setCompositionMode(QPainter::CompositionMode_SourceOver);
     g.setFont(PanelLook::font(QStringLiteral("Arial"), 12));
     g.setPen(QColor(0xE5, 0xE5, 0xE5));
-    PanelLook::drawText(g, QPointF(2, 10), statusText);
+    PanelLook::drawText(g, QPointF(2, 10), statusText_);
     g.end();
     update(QRect(StatusAt, StatusSize));
 }
@@ -311,7 +318,7 @@ void PatchMaker::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     p.drawPixmap(rect(), Pictures::ParGBack(), QRect(0, 0, 950, 320));
-    p.drawImage(StatusAt, statusPicture);
+    p.drawImage(StatusAt, statusPicture_);
 }
 
 void PatchMaker::keyPressEvent(QKeyEvent* event)
@@ -324,6 +331,6 @@ void PatchMaker::keyPressEvent(QKeyEvent* event)
 
 void PatchMaker::closeEvent(QCloseEvent* event)
 {
-    sendTimer->stop();
+    sendTimer_->stop();
     event->accept();
 }

@@ -46,35 +46,21 @@ public:
     static void showWindow(CommandRegistry& commands, Library& library, EditSession& session,
                        const ParameterEntries& entries, const Settings& settings);
 
-    QString statusText;
-    QImage statusPicture;
+    // The four values the window keeps: each has its control and its lock.
+    enum class KeptValue { Volume, Tempo, Arpeggiator, Sequencer };
+    static constexpr int KeptValueCount = 4;
 
-    DeviceDisplay* deviceDisplay = nullptr;
-    std::array<PictureButton*, 3> commandButtons{};
-    QLabel* statusLabel = nullptr;
-    std::array<QLabel*, RowCount> rowLabel{};
-    std::array<SourceSlotPicker*, RowCount> pickers{};
-    SingleParameterControl* volumeControl = nullptr;
-    SingleParameterControl* tempoControl = nullptr;
-    SingleParameterControl* sequencerSwitch = nullptr;
-    SingleParameterControl* arpeggiatorSwitch = nullptr;
-    LockToggle* volumeLock = nullptr;
-    LockToggle* tempoLock = nullptr;
-    LockToggle* sequencerLock = nullptr;
-    LockToggle* arpeggiatorLock = nullptr;
-    QTimer* sendTimer = nullptr;
-
-    void showStatus(const QString& text);
-
-    // --- handlers ---
-    void activated();
-    void pickerChanged(SourceSlotPicker* picker);
-    void pickerEntered(SourceSlotPicker* picker);
-    void pickerExited();
-    // Both switches show the edit buffer's arpeggiator and sequencer states.
-    void refreshSwitches();
-    void sendTick();
-    void commandPressed(int index);
+    // The source picker of row `row` (0 the whole voice, 1-18 a group each, 19 the hidden
+    // spare); nullptr outside 0-19.
+    SourceSlotPicker* picker(int row) const;
+    SingleParameterControl* valueControl(KeptValue value) const { return valueControls_[std::size_t(value)]; }
+    LockToggle* valueLock(KeptValue value) const { return valueLocks_[std::size_t(value)]; }
+    // The device display over the window, showing the edit buffer's name and category.
+    const DeviceDisplay* display() const { return deviceDisplay_; }
+    // The text of the status line.
+    const QString& statusText() const { return statusText_; }
+    // Sends the edit buffer about SendDelayMs after the last choice.
+    const QTimer* sendTimer() const { return sendTimer_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -87,6 +73,19 @@ private:
     PatchMaker(CommandRegistry& commands, Library& library, EditSession& session, const ParameterEntries& entries,
                const Settings& settings);
     ~PatchMaker() override;
+
+    // --- handlers ---
+    // The window came to the front: it shows the edit buffer afresh.
+    void activated();
+    void pickerChanged(SourceSlotPicker* picker);
+    void pickerEntered(SourceSlotPicker* picker);
+    void pickerExited();
+    // Both switches show the edit buffer's arpeggiator and sequencer states.
+    void refreshSwitches();
+    void sendTick();
+    void commandPressed(int index);
+    void showStatus(const QString& text);
+
     // The value the entry of byte `offset` shows (the edit buffer as the panels last showed it,
     // before a row's change is sent); 0 without one.
     int storedValue(int offset) const;
@@ -99,4 +98,13 @@ private:
     // Describes the four value controls and makes the status line's picture, once the window
     // is made (SingleWindow calls it).
     void openOnce();
+
+    QString statusText_;
+    QImage statusPicture_;
+    DeviceDisplay* deviceDisplay_ = nullptr;
+    QLabel* hintLabel_ = nullptr; // the hint beside the display, hidden once a choice is sent
+    std::array<SourceSlotPicker*, RowCount> pickers_{};
+    std::array<SingleParameterControl*, KeptValueCount> valueControls_{};
+    std::array<LockToggle*, KeptValueCount> valueLocks_{};
+    QTimer* sendTimer_ = nullptr;
 };

@@ -33,10 +33,10 @@ QString SourceSlotPicker::slotName(qint64 bank, qint64 program) const
 
 QString SourceSlotPicker::slotText() const
 {
-    return bankPrefix(slotBank) + QStringLiteral(" P") + QString::number(slotProgram + 1);
+    return bankPrefix(slotBank_) + QStringLiteral(" P") + QString::number(slotProgram_ + 1);
 }
 
-QString SourceSlotPicker::layerText() const { return slotLayer == 0 ? QStringLiteral("A") : QStringLiteral("B"); }
+QString SourceSlotPicker::layerText() const { return slotLayer_ == 0 ? QStringLiteral("A") : QStringLiteral("B"); }
 
 void SourceSlotPicker::firstShown()
 {
@@ -55,7 +55,7 @@ void SourceSlotPicker::paintPicker()
     g.setPen(QColor(0xCC, 0xCC, 0xCC));
     PanelLook::drawText(g, QPointF(6, 15), slotText());
     g.setPen(Qt::white);
-    PanelLook::drawText(g, QPointF(60, 15), slotName(slotBank, slotProgram));
+    PanelLook::drawText(g, QPointF(60, 15), slotName(slotBank_, slotProgram_));
     g.end();
     paintedHook();
 }
@@ -95,22 +95,22 @@ void SourceSlotPicker::popUpBankMenu()
 
 void SourceSlotPicker::selectSlot(qint64 bank, qint64 program)
 {
-    slotBank = bank;
-    slotProgram = program;
+    slotBank_ = bank;
+    slotProgram_ = program;
     redraw(false);
     emit changed();
 }
 
 void SourceSlotPicker::stepSlots(qint64 step)
 {
-    const qint64 n = slotProgram + step;
+    const qint64 n = slotProgram_ + step;
     if (n < 0) {
-        if (slotBank > 0)
-            selectSlot(slotBank - 1, LastProgram);
+        if (slotBank_ > 0)
+            selectSlot(slotBank_ - 1, LastProgram);
     } else if (n <= LastProgram) {
-        selectSlot(slotBank, n);
-    } else if (slotBank < LastBank) {
-        selectSlot(slotBank + 1, 0);
+        selectSlot(slotBank_, n);
+    } else if (slotBank_ < LastBank) {
+        selectSlot(slotBank_ + 1, 0);
     }
 }
 
@@ -119,8 +119,8 @@ bool SourceSlotPicker::turnWheel(int notches)
     // Each notch switches the layer over the layer zone, and elsewhere steps through the
     // programs: down to later ones, as in a list.
     for (int k = 0; k < std::abs(notches); ++k) {
-        if (pointerX > width() - LayerZone) {
-            slotLayer = slotLayer == 0 ? 1 : 0;
+        if (pointerX_ > width() - LayerZone) {
+            slotLayer_ = slotLayer_ == 0 ? 1 : 0;
             paintedHook();
             emit changed();
         } else {
@@ -136,7 +136,7 @@ void SourceSlotPicker::mousePressEvent(QMouseEvent* event)
     popUpBankMenu();
 }
 
-void SourceSlotPicker::mouseMoveEvent(QMouseEvent* event) { pointerX = pixelPosition(event->position()).x(); }
+void SourceSlotPicker::mouseMoveEvent(QMouseEvent* event) { pointerX_ = pixelPosition(event->position()).x(); }
 
 void SourceSlotPicker::wheelEvent(QWheelEvent* event)
 {

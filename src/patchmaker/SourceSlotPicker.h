@@ -24,11 +24,15 @@ public:
     static constexpr int LastBank = 7;
     static constexpr int LastProgram = 98;
 
-    qint64 group = 0; // the host's group (0: the whole voice)
-    qint64 slotBank = 0;     // 0-3 U1-U4, 4-7 F1-F4
-    qint64 slotProgram = 0;     // 0-98
-    qint64 slotLayer = 0;    // 0 A, else B
-    qint64 pointerX = 0;       // last mouse position over the control
+    // The host's group (0: the whole voice).
+    qint64 group() const { return group_; }
+    void setGroup(qint64 group) { group_ = group; }
+    // The slot named: bank 0-3 U1-U4, 4-7 F1-F4, program 0-98.
+    qint64 slotBank() const { return slotBank_; }
+    qint64 slotProgram() const { return slotProgram_; }
+    // Chooses layer A (0) or B (any other) without raising changed; the wheel over the layer
+    // zone switches it too.
+    void setLayer(qint64 layer) { slotLayer_ = layer; }
 
     // Renders the control into its picture.
     void paintPicker();
@@ -69,4 +73,9 @@ private:
     const BankImage& bankImage_;
     ProgramCommands::MenuPresenter& menus_;
     QImage picture_;
+    qint64 group_ = 0;
+    qint64 slotBank_ = 0;
+    qint64 slotProgram_ = 0;
+    qint64 slotLayer_ = 0; // 0 A, else B
+    qint64 pointerX_ = 0;  // last mouse position over the control
 };

@@ -24,7 +24,7 @@ int SeqTrack::lastStep() const { return session_.buffer().lastStep(); }
 int SeqTrack::stepAt(int x) const
 {
     const int len = lastStep();
-    const double s = displayScale;
+    const double s = DisplayScale;
     for (int i = 0; i <= len; ++i)
         if (x > s * StepPitch * i && x < s * StepPitch * (i + 1))
             return i;
@@ -34,7 +34,7 @@ int SeqTrack::stepAt(int x) const
 int SeqTrack::tieStepAt(int x) const
 {
     const int len = lastStep();
-    const double s = displayScale;
+    const double s = DisplayScale;
     for (int i = 0; i <= len + 1; ++i)
         if (x > s * StepPitch * i && x < s * StepPitch * (i + 1))
             return i;
@@ -52,36 +52,36 @@ void SeqTrack::setNote(int step, int value, bool send)
 {
     if (!validStep(step))
         return;
-    notes[step] = std::max(0, std::min(value, 120));
-    if (drawRow == ModeNote)
+    notes_[step] = std::max(0, std::min(value, 120));
+    if (drawMode_ == DrawMode::Note)
         paintTies(step);
     if (send)
-        sendByte(SeqLayout::firstValueByte(0, step), notes[step]);
+        sendByte(SeqLayout::firstValueByte(0, step), notes_[step]);
 }
 
 void SeqTrack::setVelocity(int step, int value, bool paint, bool send)
 {
     if (!validStep(step))
         return;
-    ties[step] = value > 127 ? 1 : 0;
+    ties_[step] = value > 127 ? 1 : 0;
     if (value > 127)
         value -= 128;
-    velocities[step] = std::max(0, value);
+    velocities_[step] = std::max(0, value);
     if (paint)
         paintTies(step);
     if (send)
-        sendByte(SeqLayout::secondValueByte(0, step), velocities[step] + 128 * ties[step]);
+        sendByte(SeqLayout::secondValueByte(0, step), velocities_[step] + 128 * ties_[step]);
 }
 
 void SeqTrack::setValue(int step, int value, bool send)
 {
     if (!validStep(step))
         return;
-    values[step] = std::max(0, std::min(value, 254));
-    if (drawRow == ModeValue)
+    values_[step] = std::max(0, std::min(value, 254));
+    if (drawMode_ == DrawMode::Value)
         paintTies(step);
     if (send)
-        sendByte(SeqLayout::firstValueByte(trackIndex, step), values[step]);
+        sendByte(SeqLayout::firstValueByte(trackIndex, step), values_[step]);
 }
 
 void SeqTrack::setSlew(int step, int value, bool paint, bool send)
@@ -89,38 +89,38 @@ void SeqTrack::setSlew(int step, int value, bool paint, bool send)
     if (!validStep(step))
         return;
     if (trackIndex == 0) {
-        slews[step] = std::max(0, std::min(value, 127));
+        slews_[step] = std::max(0, std::min(value, 127));
     } else {
-        ties[step] = value > 127 ? 1 : 0;
-        slews[step] = value > 127 ? value - 128 : value;
+        ties_[step] = value > 127 ? 1 : 0;
+        slews_[step] = value > 127 ? value - 128 : value;
     }
     if (paint)
         paintTies(step);
     if (!send)
         return;
     if (trackIndex == 0)
-        sendByte(SeqLayout::noteSlewByte(step), slews[step]);
+        sendByte(SeqLayout::noteSlewByte(step), slews_[step]);
     else
-        sendByte(SeqLayout::secondValueByte(trackIndex, step), slews[step] + 128 * ties[step]);
+        sendByte(SeqLayout::secondValueByte(trackIndex, step), slews_[step] + 128 * ties_[step]);
 }
 
 void SeqTrack::setTie(int step, int value, bool send)
 {
     if (!validStep(step))
         return;
-    ties[step] = 0;
+    ties_[step] = 0;
     if (value > 127) {
-        ties[step] = 1;
+        ties_[step] = 1;
         value -= 128;
     }
-    (trackIndex == 0 ? velocities : slews)[step] = value;
+    (trackIndex == 0 ? velocities_ : slews_)[step] = value;
     if (send)
-        sendByte(SeqLayout::secondValueByte(trackIndex, step), value + 128 * ties[step]);
+        sendByte(SeqLayout::secondValueByte(trackIndex, step), value + 128 * ties_[step]);
 }
 
 void SeqTrack::setResetStep(int value, bool send)
 {
-    resetStep = value;
+    resetStep_ = value;
     repaintTrack(true);
     if (send)
         sendByte(SeqLayout::resetByte(trackIndex), value);
@@ -132,14 +132,14 @@ int SeqTrack::restByteOf(int first) const
 {
     int byte = 0;
     for (int k = 0; k < 8; ++k)
-        byte += rests[first + k] << k;
+        byte += rests_[first + k] << k;
     return byte;
 }
 
 void SeqTrack::unpackRests(int first, int byte)
 {
     for (int k = 0; k < 8; ++k)
-        rests[first + k] = (byte >> k) & 1;
+        rests_[first + k] = (byte >> k) & 1;
 }
 
 void SeqTrack::setRests(int group, int byte, bool send)
@@ -154,24 +154,23 @@ void SeqTrack::setRests(int group, int byte, bool send)
 
 // --- ties ---
 
-void SeqTrack::findTieSpan()
+SeqTrack::TieSpan SeqTrack::tieSpan() const
 {
     const int len = lastStep();
-    tieGestureOn = false;
-    tieStart = -1;
-    tieEnd = -1;
+    TieSpan span;
     for (int i = 0; i <= len; ++i)
-        if (ties[i] == 1) {
-            tieStart = i;
-            tieGestureOn = true;
+        if (ties_[i] == 1) {
+            span.start = i;
+            span.any = true;
             break;
         }
-    if (tieGestureOn)
+    if (span.any)
         for (int j = 0; j <= len; ++j)
-            if (ties[j] == 1)
-                tieEnd = j + 1;
-    if (tieEnd > len)
-        tieEnd = len;
+            if (ties_[j] == 1)
+                span.end = j + 1;
+    if (span.end > len)
+        span.end = len;
+    return span;
 }
 
 int SeqTrack::tieRunStart(int step) const
@@ -179,17 +178,17 @@ int SeqTrack::tieRunStart(int step) const
     if (!validStep(step))
         return step;
     int k = step;
-    while (k > 0 && ties[k - 1] == 1)
+    while (k > 0 && ties_[k - 1] == 1)
         --k;
     return k;
 }
 
 void SeqTrack::paintTies(int step)
 {
-    findTieSpan();
+    const TieSpan span = tieSpan();
     const int len = lastStep();
-    const int b = std::min(tieEnd + 1, len);
-    if (tieGestureOn)
+    const int b = std::min(span.end + 1, len);
+    if (span.any)
         for (int i = 0; i <= b; ++i)
             paintStep(i);
     paintStep(step);
@@ -199,9 +198,9 @@ void SeqTrack::clearTies()
 {
     const int len = lastStep();
     for (int i = 0; i <= len; ++i)
-        if (ties[i] > 0) {
+        if (ties_[i] > 0) {
             setTie(i, secondValue(i), true);
-            ties[i] = 0;
+            ties_[i] = 0;
         }
     repaintTrack(true);
 }
@@ -210,28 +209,24 @@ void SeqTrack::dragTies(int x)
 {
     const int len = lastStep();
     const int b = tieStepAt(x);
-    findTieSpan();
-    if (b < firstTiedStep)
+    if (b < firstTiedStep_)
         return;
     // The second value the changed steps take: that of the step left of the pointer. With the
     // pointer back on step 0 there is none, and each step keeps its own.
     auto source = [&](int step) { return secondValue(b >= 1 ? b - 1 : step); };
 
-    lastTiedStep = b;
-    for (int i = firstTiedStep; i <= lastTiedStep - 1 && i < StepCount; ++i)
-        if (ties[i] == 0)
+    for (int i = firstTiedStep_; i <= b - 1 && i < StepCount; ++i)
+        if (ties_[i] == 0)
             setTie(i, source(i) + 128, true);
-    findTieSpan();
-    for (int j = 0; j <= firstTiedStep - 1; ++j)
-        if (ties[j] != 0)
+    for (int j = 0; j <= firstTiedStep_ - 1; ++j)
+        if (ties_[j] != 0)
             setTie(j, source(j), true);
-    lastTiedStep = tieStepAt(x);
-    for (int k = std::max(lastTiedStep, 0); k <= len; ++k)
-        if (ties[k] != 0)
+    for (int k = std::max(b, 0); k <= len; ++k)
+        if (ties_[k] != 0)
             setTie(k, source(k), true);
-    if (firstTiedStep == lastTiedStep)
+    if (firstTiedStep_ == b)
         for (int m = 0; m <= len; ++m)
-            if (ties[m] != 0)
+            if (ties_[m] != 0)
                 setTie(m, source(m), true);
     for (int step : {b + 1, b, b - 1})
         if (step >= 0 && step <= len)
@@ -255,19 +250,19 @@ void SeqTrack::load(bool thirtyTwo)
         showRests17to24(entryValue(SeqLayout::restByte(T, 2)));
         showRests25to32(entryValue(SeqLayout::restByte(T, 3)));
     }
-    resetStep = entryValue(SeqLayout::resetByte(T));
+    resetStep_ = entryValue(SeqLayout::resetByte(T));
     if (T == 0) {
         for (int s = 0; s < steps; ++s) {
             const int note = entryValue(SeqLayout::firstValueByte(0, s));
-            notes[s] = note > 127 ? note % 128 : note;
+            notes_[s] = note > 127 ? note % 128 : note;
         }
         for (int s = 0; s < steps; ++s)
             setTie(s, entryValue(SeqLayout::secondValueByte(0, s)), false);
         for (int s = 0; s < steps; ++s)
-            slews[s] = entryValue(SeqLayout::noteSlewByte(s));
+            slews_[s] = entryValue(SeqLayout::noteSlewByte(s));
     } else {
         for (int s = 0; s < steps; ++s)
-            values[s] = entryValue(SeqLayout::firstValueByte(T, s));
+            values_[s] = entryValue(SeqLayout::firstValueByte(T, s));
         for (int s = 0; s < steps; ++s)
             setTie(s, entryValue(SeqLayout::secondValueByte(T, s)), false);
     }

@@ -20,10 +20,11 @@ class SeqTrack {
 public:
     static constexpr int StepCount = 33; // steps 0-32
 
-    // Draw modes (drawRow): the row a track shows and edits.
-    enum { ModeNote = 0, ModeVelocity = 1, ModeSlew = 2, ModeValue = 3 };
-    // Pen modes (penMode).
-    enum { PenSliders = 0, PenFree = 1 };
+    // The row a track shows and edits: the note track shows notes, velocities or slews, a value
+    // track values or slews.
+    enum class DrawMode { Note = 0, Velocity = 1, Slew = 2, Value = 3 };
+    // How a drag edits: the pressed step's slider only, or every step the pen crosses.
+    enum class PenMode { Sliders = 0, Pen = 1 };
 
     // Hit zones, in canvas pixels.
     static constexpr int StepPitch = 29;
@@ -38,30 +39,28 @@ public:
 
     using Steps = std::array<int, StepCount>;
 
-    const int trackIndex;        // the track T
-    int drawRow = 0;
-    int currentStep = 0;
-    int penMode = 0;
-    float displayScale = 1.0f;
-    bool sliderHeld = false;
-    Steps notes{};
-    Steps velocities{};
-    Steps slews{};
-    Steps values{};
-    bool shown = false; // shown: paints and answers the mouse
-    Steps rests{};
-    int firstTiedStep = 0;
-    bool tieHeld = false;
-    Steps ties{};
-    bool tieMode = false;
-    int resetStep = 31;
-    int tieEnd = 0;
-    Steps stepTops{};
-    int tieStart = 0;
-    bool tieGestureOn = false;
-    int lastTiedStep = 0;
-    int pointerX = 0;
-    int dragStartValue = 0;
+    const int trackIndex; // the track T
+
+    // --- modes ---
+    DrawMode drawMode() const { return drawMode_; }
+    void setDrawMode(DrawMode mode) { drawMode_ = mode; }
+    PenMode penMode() const { return penMode_; }
+    void setPenMode(PenMode mode) { penMode_ = mode; }
+    // In tie mode a press in the slider zone starts the tie gesture and the wheel does nothing.
+    bool tieMode() const { return tieMode_; }
+    void setTieMode(bool on) { tieMode_ = on; }
+    // Shown: paints and answers the mouse.
+    bool shown() const { return shown_; }
+
+    // --- the steps as shown (elements past the layout's last step keep what they held) ---
+    const Steps& notes() const { return notes_; }
+    const Steps& velocities() const { return velocities_; }
+    const Steps& slews() const { return slews_; }
+    const Steps& values() const { return values_; }
+    const Steps& rests() const { return rests_; } // 1 for a resting step
+    const Steps& ties() const { return ties_; }   // 1 for a step tied to the next
+    // The reset step (1-based): the steps after it are dimmed.
+    int resetStep() const { return resetStep_; }
 
     // --- geometry ---
     // The step hit by x, or -1 (x on a step boundary or beyond the last step).
@@ -77,7 +76,6 @@ public:
     void setSlew(int step, int value, bool paint, bool send);
     void setTie(int step, int value, bool send);
     void setResetStep(int value, bool send);
-    void setTieMode(bool on) { tieMode = on; }
 
     // --- rests: one byte per group of eight steps, the group's first step in bit 0 ---
     int restByte1to8() const { return restByteOf(0); }
@@ -94,13 +92,15 @@ public:
     void showRests25to32(int byte) { unpackRests(24, byte); }
 
     // --- ties ---
-    void findTieSpan();        // the tie span: first tied step to one past the last, within the layout
-    void clearTies();       // clears every tie of the track, sending each changed step
-    void dragTies(int x); // one move of the tie gesture
-    void paintTies(int step);
-    // The first step of the run of tied steps that holds `step` (a run ends one past its last
-    // tied step); `step` itself when it lies in no run.
-    int tieRunStart(int step) const;
+    // The tie span: the first tied step to one past the last, within the layout (captions are
+    // drawn as one cell across it).
+    struct TieSpan {
+        bool any = false; // the layout holds a tied step
+        int start = -1;
+        int end = -1;
+        bool holds(int step) const { return any && step >= start && step <= end; }
+    };
+    TieSpan tieSpan() const;
 
     // --- loading from the parameter entries (nothing is sent) ---
     void reloadSteps();
@@ -108,22 +108,23 @@ public:
     // --- mouse ---
     // The value a slider drag at height y gives in a draw mode, before limiting, and the mode's
     // upper limit.
-    static int pointerValue(int cntMode, int y);
-    static int pointerLimit(int cntMode);
+    static int pointerValue(DrawMode mode, int y);
+    static int pointerLimit(DrawMode mode);
     // A press; true asks for the drag events that follow.
     bool pressAt(int x, int y);
     void dragTo(int x, int y);
     // A turn of the wheel over the step under the pointer by `notches` (up positive): one wheel
     // step per notch, up raising the value.
     void turnWheel(const Settings& settings, int notches);
-    void pointerMovedTo(int x) { pointerX = x; }
-
-    // The stored value of a step in the draw mode (0 for another mode).
-    int modeValue(int step) const;
+    void pointerMovedTo(int x) { pointerX_ = x; }
 
 protected:
+    // The canvas draws at a scale of 1: its steps, hit zones and pictures are design pixels.
+    static constexpr float DisplayScale = 1.0f;
+
     EditSession& session() const { return session_; }
     const ParameterEntries& entries() const { return entries_; }
+    void setShown(bool on) { shown_ = on; }
 
     // Painting, supplied by the canvas.
     virtual void paintStep(int step) { (void)step; }
@@ -132,15 +133,45 @@ protected:
 
 private:
     static bool validStep(int step) { return step >= 0 && step < StepCount; }
-    int secondValue(int step) const { return trackIndex == 0 ? velocities[step] : slews[step]; }
+    int secondValue(int step) const { return trackIndex == 0 ? velocities_[step] : slews_[step]; }
     int restByteOf(int first) const;
     void unpackRests(int first, int byte);
     void setRests(int group, int byte, bool send);
     void load(bool thirtyTwo);
     void sendByte(int offset, int value) const;
+    // The stored value of a step in the draw mode.
+    int modeValue(int step) const;
     void setStepValue(int step, int value); // the draw mode's setter, with the step's tie kept
     int entryValue(int offset) const;          // the value its entry shows, 0 without one
 
+    void clearTies();     // clears every tie of the track, sending each changed step
+    void dragTies(int x); // one move of the tie gesture
+    // Repaints a changed step, and the steps of the tie span with it.
+    void paintTies(int step);
+    // The first step of the run of tied steps that holds `step` (a run ends one past its last
+    // tied step); `step` itself when it lies in no run.
+    int tieRunStart(int step) const;
+
     EditSession& session_;
     const ParameterEntries& entries_;
+
+    DrawMode drawMode_ = DrawMode::Note;
+    PenMode penMode_ = PenMode::Sliders;
+    bool tieMode_ = false;
+    bool shown_ = false;
+    Steps notes_{};
+    Steps velocities_{};
+    Steps slews_{};
+    Steps values_{};
+    Steps rests_{};
+    Steps ties_{};
+    int resetStep_ = 31;
+
+    // The gesture under way.
+    int currentStep_ = 0;      // the step pressed (and, with the pen, the one under it)
+    bool sliderHeld_ = false;  // a press in the slider zone: drags set values
+    bool tieHeld_ = false;     // a press in tie mode: drags tie steps
+    int firstTiedStep_ = 0;    // where the tie gesture began
+    int dragStartValue_ = 0;   // the value the last drag computed
+    int pointerX_ = 0;         // last pointer position while no button was held
 };

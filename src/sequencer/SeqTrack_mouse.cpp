@@ -12,16 +12,16 @@ namespace {
 constexpr int NoDragValue = INT_MIN;
 } // namespace
 
-int SeqTrack::pointerValue(int cntMode, int y)
+int SeqTrack::pointerValue(DrawMode mode, int y)
 {
     const int d = y - 10;
-    switch (cntMode) {
-    case ModeNote:
+    switch (mode) {
+    case DrawMode::Note:
         return static_cast<int>(120.0 - d * 1.08); // truncated toward zero
-    case ModeVelocity:
-    case ModeSlew:
+    case DrawMode::Velocity:
+    case DrawMode::Slew:
         return 127 - d;
-    case ModeValue: {
+    case DrawMode::Value: {
         const int v = 254 - 2 * d;
         return v == 126 ? 127 : v; // the centre
     }
@@ -30,41 +30,41 @@ int SeqTrack::pointerValue(int cntMode, int y)
     }
 }
 
-int SeqTrack::pointerLimit(int cntMode)
+int SeqTrack::pointerLimit(DrawMode mode)
 {
-    switch (cntMode) {
-    case ModeNote: return 120;
-    case ModeVelocity:
-    case ModeSlew: return 127;
-    case ModeValue: return 254;
+    switch (mode) {
+    case DrawMode::Note: return 120;
+    case DrawMode::Velocity:
+    case DrawMode::Slew: return 127;
+    case DrawMode::Value: return 254;
     default: return 0;
     }
 }
 
 int SeqTrack::modeValue(int step) const
 {
-    switch (drawRow) {
-    case ModeNote: return notes[step];
-    case ModeVelocity: return velocities[step];
-    case ModeSlew: return slews[step];
-    case ModeValue: return values[step];
+    switch (drawMode_) {
+    case DrawMode::Note: return notes_[step];
+    case DrawMode::Velocity: return velocities_[step];
+    case DrawMode::Slew: return slews_[step];
+    case DrawMode::Value: return values_[step];
     default: return 0;
     }
 }
 
 void SeqTrack::setStepValue(int step, int value)
 {
-    switch (drawRow) {
-    case ModeNote:
+    switch (drawMode_) {
+    case DrawMode::Note:
         setNote(step, value, true);
         break;
-    case ModeVelocity:
-        setVelocity(step, value + 128 * ties[step], false, true);
+    case DrawMode::Velocity:
+        setVelocity(step, value + 128 * ties_[step], false, true);
         break;
-    case ModeSlew:
-        setSlew(step, trackIndex == 0 ? value : value + 128 * ties[step], false, true);
+    case DrawMode::Slew:
+        setSlew(step, trackIndex == 0 ? value : value + 128 * ties_[step], false, true);
         break;
-    case ModeValue:
+    case DrawMode::Value:
         setValue(step, value, true);
         break;
     default:
@@ -74,37 +74,37 @@ void SeqTrack::setStepValue(int step, int value)
 
 bool SeqTrack::pressAt(int x, int y)
 {
-    sliderHeld = false;
-    tieHeld = false;
-    dragStartValue = NoDragValue;
-    if (!shown)
+    sliderHeld_ = false;
+    tieHeld_ = false;
+    dragStartValue_ = NoDragValue;
+    if (!shown_)
         return false;
-    currentStep = stepAt(x);
-    if (currentStep == -1)
+    currentStep_ = stepAt(x);
+    if (currentStep_ == -1)
         return false;
 
     if (y >= ResetRowTop) {
-        setResetStep(currentStep + 1, true);
+        setResetStep(currentStep_ + 1, true);
         return false;
     }
     if (y < SliderZoneEnd) {
-        if (tieMode) {
-            firstTiedStep = currentStep;
+        if (tieMode_) {
+            firstTiedStep_ = currentStep_;
             clearTies();
-            tieHeld = true;
+            tieHeld_ = true;
         } else {
-            sliderHeld = true;
+            sliderHeld_ = true;
         }
         return true;
     }
     if (y >= RestRowTop && y <= RestRowBottom) {
-        currentStep = tieRunStart(currentStep);
-        rests[currentStep] = rests[currentStep] == 0 ? 1 : 0;
-        if (currentStep < 8)
+        currentStep_ = tieRunStart(currentStep_);
+        rests_[currentStep_] = rests_[currentStep_] == 0 ? 1 : 0;
+        if (currentStep_ < 8)
             setRests1to8(restByte1to8(), true);
-        else if (currentStep < 16)
+        else if (currentStep_ < 16)
             setRests9to16(restByte9to16(), true);
-        else if (currentStep < 24)
+        else if (currentStep_ < 24)
             setRests17to24(restByte17to24(), true);
         else
             setRests25to32(restByte25to32(), true);
@@ -117,46 +117,43 @@ void SeqTrack::dragTo(int x, int y)
     const int under = stepAt(x);
     if (under == -1)
         return;
-    if (tieHeld) {
+    if (tieHeld_) {
         dragTies(x);
         return;
     }
-    if (!sliderHeld)
+    if (!sliderHeld_)
         return;
 
-    const int g = pointerValue(drawRow, y);
+    const int g = pointerValue(drawMode_, y);
     // The pen reaches a new step even at the height of the last one.
-    const bool penOnNewStep = penMode == PenFree && under != currentStep;
-    if (g == dragStartValue && !penOnNewStep)
+    const bool penOnNewStep = penMode_ == PenMode::Pen && under != currentStep_;
+    if (g == dragStartValue_ && !penOnNewStep)
         return;
-    dragStartValue = g;
-    const int value = std::max(0, std::min(g, pointerLimit(drawRow)));
+    dragStartValue_ = g;
+    const int value = std::max(0, std::min(g, pointerLimit(drawMode_)));
 
-    currentStep = tieRunStart(currentStep);
-    if (penMode == PenSliders || penMode == PenFree) {
-        if (penMode == PenFree)
-            currentStep = under;
-        if (rests[currentStep] == 1)
-            return;
-        if (drawRow >= ModeNote && drawRow <= ModeValue && modeValue(currentStep) != value)
-            setStepValue(currentStep, value);
-    }
+    currentStep_ = tieRunStart(currentStep_);
+    if (penMode_ == PenMode::Pen)
+        currentStep_ = under;
+    if (rests_[currentStep_] == 1)
+        return;
+    if (modeValue(currentStep_) != value)
+        setStepValue(currentStep_, value);
     redrawCanvas();
 }
 
 void SeqTrack::turnWheel(const Settings& settings, int notches)
 {
-    if (!shown)
+    if (!shown_)
         return;
-    currentStep = stepAt(pointerX);
-    if (currentStep == -1)
+    currentStep_ = stepAt(pointerX_);
+    if (currentStep_ == -1)
         return;
-    if (rests[currentStep] == 1 || tieMode)
+    if (rests_[currentStep_] == 1 || tieMode_)
         return;
-    currentStep = tieRunStart(currentStep);
+    currentStep_ = tieRunStart(currentStep_);
 
-    const int v = settings.wheelStepped(modeValue(currentStep), notches);
-    if (drawRow >= ModeNote && drawRow <= ModeValue)
-        setStepValue(currentStep, std::max(0, std::min(v, pointerLimit(drawRow))));
+    const int v = settings.wheelStepped(modeValue(currentStep_), notches);
+    setStepValue(currentStep_, std::max(0, std::min(v, pointerLimit(drawMode_))));
     redrawCanvas();
 }

@@ -1,7 +1,7 @@
 #include "transfer/BankLoaderData.h"
 
 #include "files/DataFiles.h"
-#include "midi/BankSendQueue.h"
+#include "midi/MidiSession.h"
 #include "model/EditSession.h"
 #include "protocol/SysexProtocol.h"
 #include "protocol/SevenBitPacking.h"
@@ -90,7 +90,7 @@ void BankLoaderData::loadSlots(MidiSession& midi, EditSession& session, int sour
             session.bankImage().setSlot(dest, p, slot);
         }
         DataFiles::setRawRecord(*slot, programAt(source, p).record());
-        BankSendQueue::queueProgram(midi, *slot, dest, p);
+        midi.transfer().sendQueue().queueProgram(*slot, dest, p);
         ++loaded;
     }
 }
@@ -99,7 +99,7 @@ int BankLoaderData::loadBank(MidiSession& midi, EditSession& session, int source
 {
     if (source < 0 || source >= Banks || dest < 0 || dest > 3)
         return 0;
-    BankSendQueue::queue(midi).clear();
+    midi.transfer().sendQueue().clear();
     int loaded = 0;
     loadSlots(midi, session, source, dest, loaded);
     if (loaded > 0)
@@ -109,7 +109,7 @@ int BankLoaderData::loadBank(MidiSession& midi, EditSession& session, int source
 
 int BankLoaderData::loadAll(MidiSession& midi, EditSession& session) const
 {
-    BankSendQueue::queue(midi).clear();
+    midi.transfer().sendQueue().clear();
     int loaded = 0;
     for (int b = 0; b < 4; ++b) {
         loadSlots(midi, session, b, b, loaded);

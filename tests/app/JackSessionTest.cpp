@@ -84,7 +84,7 @@ protected:
     // Every message from the instrument, as the editor's dispatcher is handed it.
     void recordReceived()
     {
-        testCore().midi.client.backend().setReceiver([this](platform::MidiInPort port, const QByteArray& m) {
+        testCore().midi.client().backend().setReceiver([this](platform::MidiInPort port, const QByteArray& m) {
             if (port == platform::MidiInPort::Instrument) {
                 received << m;
                 MidiTraffic::handleInstrumentMessage(testRoad(), m);
@@ -105,7 +105,7 @@ protected:
         const ParameterEntry& knob = *testCore().parameters.entry(offset);
         GroupPanel* panel = nullptr;
         for (GroupPanel* g : window->editStrip->findChildren<GroupPanel*>())
-            if (g->isVisible() && g->group == knob.description().groupCode)
+            if (g->isVisible() && g->group() == knob.description().groupCode)
                 panel = g;
         ASSERT_TRUE(panel) << "no panel shows group " << knob.description().groupCode;
         const QPoint at(knob.rectLeft, knob.rectTop);
@@ -132,7 +132,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
 {
     using namespace SessionAccess;
     const SimulatedInstrument reference; // the other process's memory at its start, built the same way
-    ASSERT_EQ(testCore().midi.client.backend().apiName(), "JACK");
+    ASSERT_EQ(testCore().midi.client().backend().apiName(), "JACK");
     ASSERT_TRUE(askUntil([] { InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::EditBuffer); },
                          [] { return QString::fromLatin1(testCore().editSession.buffer().nameBytes()).trimmed() == "SIM EDIT BUFFER"; }));
 

@@ -334,7 +334,7 @@ TEST_F(MenuRoutesTest, EveryItemAndShortcutOfTheEditorMenuBarReachesItsTarget)
         {"mueMainSet", {"target GlobalSettings", "window GlobalSettingsWindow"}},
         {"MIDIReceiveCurrentProgram", {"target RequestEditBuffer", "sent:f0012c06/5"}},
         {"MIDITransmitCurrentProgram", {editDump}},
-        {"ReceiveBankAllBanks", {"target ReceiveWindow:10", "modal BankReceiveWindow"}},
+        {"ReceiveBankAllBanks", {"target ReceiveWindow:AllUserBanks", "modal BankReceiveWindow"}},
         {"TransmitBankAllBanks", {"target TransmitWindow", "modal BankTransmitWindow"}},
         // A bank that is not whole is not sent over the instrument's.
         {"TransmitBankAllBanks", {"modal QuestionDialog Program Bank not complete!"}, [](MenuRoutesTest&) { fillBank(2, 40); }},
@@ -365,8 +365,8 @@ TEST_F(MenuRoutesTest, EveryItemAndShortcutOfTheEditorMenuBarReachesItsTarget)
                           {QStringLiteral("target LoadBankDialog:%1").arg(k - 1), fileDialog}});
         routes.push_back({"SaveProgramBankProgramBankU" + n,
                           {QStringLiteral("target SaveBankDialog:%1,Vir 2 Bank U%2").arg(k - 1).arg(k), fileDialog}});
-        routes.push_back({"ReceiveBankProgramBankU" + n, {QStringLiteral("target ReceiveWindow:%1").arg(k), "modal BankReceiveWindow"}});
-        routes.push_back({"ReceiveBankProgramBankF" + n, {QStringLiteral("target ReceiveWindow:%1").arg(k + 4), "modal BankReceiveWindow"}});
+        routes.push_back({"ReceiveBankProgramBankU" + n, {QStringLiteral("target ReceiveWindow:UserBank%1").arg(k), "modal BankReceiveWindow"}});
+        routes.push_back({"ReceiveBankProgramBankF" + n, {QStringLiteral("target ReceiveWindow:FactoryBank%1").arg(k), "modal BankReceiveWindow"}});
         routes.push_back({"TransmitBankProgramBankU" + n, {"target TransmitWindow", "modal BankTransmitWindow"}});
     }
     walkBar(window->menuBar(), window, routes);

@@ -278,7 +278,7 @@ TEST_F(ProgramListSafety, RightClickSendsNothingAndPointsOnlyTheMenuInEveryProgr
              testCore().commands.patchMaker();
              PatchMaker* w = PatchMaker::existing();
              front(w);
-             SourceSlotPicker* picker = w->pickers[0];
+             SourceSlotPicker* picker = w->picker(0);
              picker->selectSlot(0, 1);
              return ListView{picker, [picker](int) { return picker->rect().center(); },
                              [picker] { return picker->slotText() == QStringLiteral("U1 P2") ? QStringLiteral("1")

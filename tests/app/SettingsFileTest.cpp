@@ -4,6 +4,8 @@
 #include "files/TextSettings.h"
 #include "midi/MidiSession.h"
 
+using Port = PortChoice::Port;
+
 namespace {
 
 class SettingsFileTest : public AppTest {
@@ -42,12 +44,12 @@ TEST_F(SettingsFileTest, NumbersAreTheDecimalNumberAtTheStartOfTheLine)
 
 TEST_F(SettingsFileTest, MissingFileChangesNothing)
 {
-    testCore().midi.channel = 5;
-    testCore().midi.velocity = 90;
+    testCore().midi.setChannel(5);
+    testCore().midi.keyboardPiano().setVelocity(90);
     testCore().editSession.categoryNames()[3] = "Kept";
     EXPECT_EQ(SettingsFile::read(testCore()), SettingsFile::ReadOutcome::Missing);
-    EXPECT_EQ(testCore().midi.channel, 5);
-    EXPECT_EQ(testCore().midi.velocity, 90);
+    EXPECT_EQ(testCore().midi.channel(), 5);
+    EXPECT_EQ(testCore().midi.keyboardPiano().velocity(), 90);
     EXPECT_EQ(testCore().editSession.categoryNames()[3], "Kept");
     EXPECT_TRUE(notice.notices.isEmpty());
 }
@@ -58,13 +60,13 @@ TEST_F(SettingsFileTest, ReadsEveryValueAndAcceptsAnyLineEnd)
         settings = Settings();
         writeFile(SettingsFile::path(), joinLines(fileLines("9", "64"), end));
         ASSERT_EQ(SettingsFile::read(testCore()), SettingsFile::ReadOutcome::Applied) << end;
-        EXPECT_EQ(testCore().midi.inputNumber, 3);
-        EXPECT_EQ(testCore().midi.outputNumber, 4);
-        EXPECT_EQ(testCore().midi.keyboardNumber, 5);
+        EXPECT_EQ(testCore().midi.ports().number(Port::Instrument), 3);
+        EXPECT_EQ(testCore().midi.ports().number(Port::Output), 4);
+        EXPECT_EQ(testCore().midi.ports().number(Port::Keyboard), 5);
         EXPECT_EQ(testCore().editSession.categoryNames()[0], "Cat 0");
         EXPECT_EQ(testCore().editSession.categoryNames()[23], "Cat 23");
-        EXPECT_EQ(testCore().midi.channel, 9);
-        EXPECT_EQ(testCore().midi.velocity, 64);
+        EXPECT_EQ(testCore().midi.channel(), 9);
+        EXPECT_EQ(testCore().midi.keyboardPiano().velocity(), 64);
     }
 }
 
@@ -82,8 +84,8 @@ TEST_F(SettingsFileTest, OutOfRangeChannelAndVelocityAreCorrected)
     for (const auto& c : cases) {
         writeFile(SettingsFile::path(), joinLines(fileLines(c.channel, c.velocity)));
         ASSERT_EQ(SettingsFile::read(testCore()), SettingsFile::ReadOutcome::Applied);
-        EXPECT_EQ(testCore().midi.channel, c.expectedChannel) << c.channel;
-        EXPECT_EQ(testCore().midi.velocity, c.expectedVelocity) << c.velocity;
+        EXPECT_EQ(testCore().midi.channel(), c.expectedChannel) << c.channel;
+        EXPECT_EQ(testCore().midi.keyboardPiano().velocity(), c.expectedVelocity) << c.velocity;
     }
 }
 
@@ -91,19 +93,19 @@ TEST_F(SettingsFileTest, EmptyAndShortFilesGiveZerosAndEmptyNames)
 {
     writeFile(SettingsFile::path(), QByteArray());
     ASSERT_EQ(SettingsFile::read(testCore()), SettingsFile::ReadOutcome::Applied);
-    EXPECT_EQ(testCore().midi.inputNumber, 0);
+    EXPECT_EQ(testCore().midi.ports().number(Port::Instrument), 0);
     EXPECT_TRUE(testCore().editSession.categoryNames()[0].isEmpty());
-    EXPECT_EQ(testCore().midi.channel, 0);
-    EXPECT_EQ(testCore().midi.velocity, 100);
+    EXPECT_EQ(testCore().midi.channel(), 0);
+    EXPECT_EQ(testCore().midi.keyboardPiano().velocity(), 100);
 
     // 29 lines: the names are there, channel and velocity are not.
     settings = Settings();
-    testCore().midi.channel = 7;
+    testCore().midi.setChannel(7);
     writeFile(SettingsFile::path(), joinLines(fileLines("9", "64").mid(0, 29)));
     ASSERT_EQ(SettingsFile::read(testCore()), SettingsFile::ReadOutcome::Applied);
     EXPECT_EQ(testCore().editSession.categoryNames()[23], "Cat 23");
-    EXPECT_EQ(testCore().midi.channel, 0);
-    EXPECT_EQ(testCore().midi.velocity, 100);
+    EXPECT_EQ(testCore().midi.channel(), 0);
+    EXPECT_EQ(testCore().midi.keyboardPiano().velocity(), 100);
 }
 
 TEST_F(SettingsFileTest, WrittenFileHas49LinesAndRoundTrips)
@@ -111,9 +113,9 @@ TEST_F(SettingsFileTest, WrittenFileHas49LinesAndRoundTrips)
     writeFile(SettingsFile::path(), joinLines(fileLines("11", "42")));
     ASSERT_EQ(SettingsFile::read(testCore()), SettingsFile::ReadOutcome::Applied);
     testCore().editSession.categoryNames()[2] = "Renamed";
-    testCore().midi.channel = 12;
-    testCore().midi.velocity = 99;
-    testCore().midi.outputNumber = -1;
+    testCore().midi.setChannel(12);
+    testCore().midi.keyboardPiano().setVelocity(99);
+    testCore().midi.ports().setNumber(Port::Output, -1);
     ASSERT_TRUE(SettingsFile::write(testCore()));
 
     const QStringList lines = linesOf(readFile(SettingsFile::path()));
@@ -136,8 +138,8 @@ TEST_F(SettingsFileTest, WrittenFileHas49LinesAndRoundTrips)
     ASSERT_EQ(SettingsFile::read(testCore()), SettingsFile::ReadOutcome::Applied);
     EXPECT_EQ(testCore().editSession.categoryNames()[2], "Renamed");
     EXPECT_EQ(testCore().editSession.categoryNames()[23], "Cat 23");
-    EXPECT_EQ(testCore().midi.channel, 12);
-    EXPECT_EQ(testCore().midi.velocity, 99);
+    EXPECT_EQ(testCore().midi.channel(), 12);
+    EXPECT_EQ(testCore().midi.keyboardPiano().velocity(), 99);
     EXPECT_EQ(SettingsFile::composeLines(testCore()), lines);
 }
 
@@ -164,7 +166,7 @@ TEST_F(SettingsFileTest, TooLongOrTooLargeFileIsNotTakenAndKeptBeforeItIsReplace
 
         EXPECT_EQ(SettingsFile::read(testCore()), SettingsFile::ReadOutcome::NotApplied);
         EXPECT_TRUE(testCore().editSession.categoryNames()[0].isEmpty());
-        EXPECT_EQ(testCore().midi.velocity, 100);
+        EXPECT_EQ(testCore().midi.keyboardPiano().velocity(), 100);
         ASSERT_EQ(notice.notices.size(), 1);
         EXPECT_TRUE(notice.notices[0].contains("vir2pro.ini"));
 

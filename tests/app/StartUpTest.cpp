@@ -13,6 +13,8 @@
 
 #include <stdexcept>
 
+using Port = PortChoice::Port;
+
 namespace {
 
 class StartUpTest : public AppTest {
@@ -26,16 +28,16 @@ protected:
         EXPECT_EQ(testCore().editSession.categoryNames()[24], "Pads");
         EXPECT_EQ(testCore().editSession.categoryNames()[25], "Arpeggiator");
         EXPECT_FALSE(testCore().editSession.categoryNames()[0].isEmpty());
-        EXPECT_GE(testCore().midi.channel, 0);
-        EXPECT_LE(testCore().midi.channel, 15);
-        EXPECT_GE(testCore().midi.velocity, 1);
-        EXPECT_LE(testCore().midi.velocity, 127);
+        EXPECT_GE(testCore().midi.channel(), 0);
+        EXPECT_LE(testCore().midi.channel(), 15);
+        EXPECT_GE(testCore().midi.keyboardPiano().velocity(), 1);
+        EXPECT_LE(testCore().midi.keyboardPiano().velocity(), 127);
         EXPECT_TRUE(testCore().settings.preferences[0] == 1 || testCore().settings.preferences[0] == -1);
         EXPECT_GE(testCore().settings.preferences[1], 0);
         EXPECT_LE(testCore().settings.preferences[1], 2);
         EXPECT_TRUE(testCore().editSession.flags().liveEdit);
-        EXPECT_EQ(testCore().midi.transferKind, -1);
-        EXPECT_EQ(testCore().midi.octave, 36);
+        EXPECT_EQ(testCore().midi.transfer().kind(), TransferKind::None);
+        EXPECT_EQ(testCore().midi.keyboardPiano().octave(), 36);
         EXPECT_TRUE(testCore().app.startUpFailures().isEmpty()) << testCore().app.startUpFailures().join("; ").toStdString();
     }
 
@@ -45,8 +47,8 @@ protected:
         EXPECT_EQ(testCore().editSession.categoryNames()[0], "- Not Assigned -");
         EXPECT_EQ(testCore().editSession.categoryNames()[23], "Sound FX");
         EXPECT_EQ(testCore().editSession.categoryNames()[31], "Sub Bass");
-        EXPECT_EQ(testCore().midi.channel, 0);
-        EXPECT_EQ(testCore().midi.velocity, 100);
+        EXPECT_EQ(testCore().midi.channel(), 0);
+        EXPECT_EQ(testCore().midi.keyboardPiano().velocity(), 100);
         EXPECT_EQ(testCore().settings.preferences[0], 1);
         EXPECT_EQ(testCore().settings.preferences[1], 0);
     }
@@ -64,7 +66,7 @@ TEST_F(StartUpTest, FreshFolderGivesTheDefaults)
     EXPECT_EQ(testCore().editSession.buffer().record(), initial.record());
     EXPECT_TRUE(testCore().editSession.clipboards().layer.isEmpty());
     EXPECT_TRUE(notice.notices.isEmpty());
-    const auto& cc = testCore().midi.controllerNames;
+    const auto& cc = testCore().midi.controllerNames();
     EXPECT_EQ(cc[1], "Modulation Wh");
     EXPECT_EQ(cc[7], "Main Volume");
     EXPECT_EQ(cc[10], "Panpot");
@@ -121,8 +123,8 @@ TEST_F(StartUpTest, NamesFromTheSettingsFile)
     EXPECT_EQ(testCore().editSession.categoryNames()[25], "Arpeggiator");
     for (int c = 26; c <= 31; ++c)
         EXPECT_TRUE(testCore().editSession.categoryNames()[std::size_t(c)].isEmpty()) << c;
-    EXPECT_EQ(testCore().midi.channel, 4);
-    EXPECT_EQ(testCore().midi.velocity, 90);
+    EXPECT_EQ(testCore().midi.channel(), 4);
+    EXPECT_EQ(testCore().midi.keyboardPiano().velocity(), 90);
 
     // An empty first name brings back all 32 defaults.
     testCore().editSession.categoryNames().fill(QString());
@@ -217,10 +219,10 @@ TEST_F(StartUpTest, LeftoversOfInterruptedSavesAreRemovedAndNothingElse)
 TEST_F(StartUpTest, StartUpLinksTheLayersOfTheCore)
 {
     // Without its links the editor would edit, build maps and dumps, and send nothing.
-    testCore().midi.nrpnInput = NrpnAssembler{};
+    testCore().midi.input().restart();
     startUp();
-    EXPECT_EQ(testCore().midi.nrpnInput.parameterMsb(), 255) << "building the map resets the NRPN input";
-    EXPECT_EQ(testCore().midi.nrpnInput.parameterLsb(), 255);
+    EXPECT_EQ(testCore().midi.input().nrpn().parameterMsb(), 255) << "building the map resets the NRPN input";
+    EXPECT_EQ(testCore().midi.input().nrpn().parameterLsb(), 255);
     EXPECT_NE(testCore().globalSettings.entry(0), nullptr) << "building the map builds the global entries";
 
     int offset = 0;
@@ -321,7 +323,7 @@ TEST_F(QuitSavesTest, OneFailureDoesNotStopTheOtherSavesAndOldFilesStayWhole)
 TEST_F(QuitSavesTest, MidiChoicesAreKeptWhenTheyChanged)
 {
     startUp();
-    testCore().midi.outputName = "Synth:Port 1";
+    testCore().midi.ports().setName(Port::Output, "Synth:Port 1");
     App::runQuitSaves(testCore());
     const QStringList lines = linesOf(readFile(appPath("vazadidid2.ini")));
     ASSERT_GE(lines.size(), 10);

@@ -265,7 +265,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
             return x;
         };
     };
-    const auto pane = [](int mode) {
+    const auto pane = [](CommandTargets::DisplayMode mode) {
         return [mode](EditorWindow* x) -> QWidget* {
             DisplayModes::switchDisplayMode(mode);
             return x;
@@ -288,10 +288,10 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
         {"editor page 3", page(3)},
         {"editor page 4", page(4)},
         {"editor page 5", page(5)},
-        {"editor banks", pane(1)},
-        {"editor morpher", pane(3)},
+        {"editor banks", pane(DisplayModes::BankMode)},
+        {"editor morpher", pane(DisplayModes::MorpherMode)},
         {"editor genetics", [](EditorWindow* x) -> QWidget* {
-             DisplayModes::switchDisplayMode(4);
+             DisplayModes::switchDisplayMode(DisplayModes::GeneratorMode);
              auto* g = dynamic_cast<GeneticsPane*>(x->builtGeneratorPane());
              EXPECT_NE(g, nullptr);
              if (g) { // offspring of two long-named parents, and one of them kept at the top
@@ -327,7 +327,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
              return AddToLibraryDialog::existing();
          }},
         {"receive", [](EditorWindow*) -> QWidget* {
-             testCore().commands.receiveWindow(1);
+             testCore().commands.receiveWindow(TransferKind::UserBank1);
              return BankReceiveWindow::existing();
          }},
         {"transmit", [](EditorWindow*) -> QWidget* {
@@ -340,8 +340,8 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
              return BankLoaderWindow::existing();
          }},
         {"os update sender", [](EditorWindow*) -> QWidget* {
-             testCore().midi.osUpdateImage = bytesFromHex("F0 01 2C 7F F7");
-             return new OsUpdateWindow(testCore().midi, testCore().editSession, testCore().notices, QStringLiteral("Vir2 OS 1.2.0.syx"));
+             return new OsUpdateWindow(testCore().midi, testCore().editSession, testCore().notices,
+                                       QStringLiteral("Vir2 OS 1.2.0.syx"), bytesFromHex("F0 01 2C 7F F7"));
          }},
         {"transfer status", [](EditorWindow* x) -> QWidget* {
              WriteProgressWindow* w = WriteProgressWindow::instance(x);
@@ -356,7 +356,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
         {"rename", opened([] { testCore().commands.renameDialog(0, 0); }, "RenameDialog"), true},
         {"os update", target(&CommandRegistry::osUpdateWindow, "OsUpdateChooser"), true},
         {"message box", [](EditorWindow*) -> QWidget* {
-             QuestionBox::ask(testCore().editSession.flags(), QStringLiteral("Program Bank not complete!"), true, true, true);
+             QuestionBox::ask(QStringLiteral("Program Bank not complete!"), true, true, true);
              return nullptr;
          }, true},
     };

@@ -73,7 +73,7 @@ protected:
     void drain()
     {
         midi.flush();
-        const auto& queue = testCore().midi.client.output();
+        const auto& queue = testCore().midi.client().output();
         midi.clock().advanceUs(std::max<qint64>(1, queue.readyAtUs() - midi.clock().nowUs() + 1));
     }
 
@@ -241,12 +241,12 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
              EXPECT_TRUE(GlobalSettingsWindow::existing()->isVisible());
              GlobalSettingsWindows::uninstall();
          }},
-        {"mnuRC", {}, {}, reachedWith(Target::ReceiveWindow, {"1"})},
+        {"mnuRC", {}, {}, reachedWith(Target::ReceiveWindow, {"UserBank1"})},
         {"mnuTR", {}, {},
          [&] {
              EXPECT_EQ(count(Target::TransmitWindow), 1);
-             EXPECT_EQ(testCore().midi.transferKind, 1);
-             EXPECT_EQ(BankSendQueue::queue(testCore().midi).size(), 99);
+             EXPECT_EQ(testCore().midi.transfer().kind(), TransferKind::UserBank1);
+             EXPECT_EQ(testCore().midi.transfer().sendQueue().dumps().size(), 99);
              sentOnly({})();
          }},
         // Sound Generators and Options
@@ -391,12 +391,12 @@ TEST_F(BankManagerCommands, CommandButtonsActOnTheBankOnShow)
         {1, 2, [this] { EXPECT_EQ(last(Target::LoadBankDialog), QStringList{"2"}); }},
         {2, 2, [this] { EXPECT_EQ(last(Target::SaveBankDialog).value(1), "Vir 2 Bank U3"); }},
         {2, 4, [this] { EXPECT_EQ(last(Target::SaveBankDialog).value(1), "Vir 2 Bank F1"); }},
-        {3, 7, [this] { EXPECT_EQ(last(Target::ReceiveWindow), QStringList{"8"}); }},
+        {3, 7, [this] { EXPECT_EQ(last(Target::ReceiveWindow), QStringList{"FactoryBank4"}); }},
         {4, 7,
          [this] {
              EXPECT_EQ(count(Target::TransmitWindow), 1);
-             EXPECT_EQ(testCore().midi.transferKind, 8);
-             const QList<QByteArray>& queued = BankSendQueue::queue(testCore().midi);
+             EXPECT_EQ(testCore().midi.transfer().kind(), TransferKind::FactoryBank4);
+             const QList<QByteArray>& queued = testCore().midi.transfer().sendQueue().dumps();
              ASSERT_EQ(queued.size(), 99);
              EXPECT_EQ(queued[98], SimulatedInstrument::programDump(7, 98, slotRecord(7, 98)));
          }},

@@ -330,9 +330,8 @@ TEST_F(BankManagerOps, BankWarningGoesOnOnlyWhenTheBankIsSafe)
             suggested = suggestedName;
             return c.saved;
         });
-        testCore().editSession.flags().messageAnswer = c.answer;
         w->bankOnShow = c.bank;
-        EXPECT_EQ(w->askToSaveBank(), c.result);
+        EXPECT_EQ(w->askToSaveBank(c.answer), c.result);
     }
     EXPECT_EQ(suggested, "Vir 2 Bank U3");
     testCore().commands.saveBankDialog.setHandler(nullptr);

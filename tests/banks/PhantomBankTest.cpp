@@ -539,8 +539,8 @@ TEST_F(PhantomBankTest, DumpIntoAUserBankOfTheSimulatedInstrument)
     const QByteArray kept = sim.banks[2][10];
 
     testPhantoms().dumpRowToUserBank(2, 6);
-    EXPECT_EQ(testCore().midi.transferKind, 3);
-    const QList<QByteArray>& queue = BankSendQueue::queue(testCore().midi);
+    EXPECT_EQ(testCore().midi.transfer().kind(), TransferKind::UserBank3);
+    const QList<QByteArray>& queue = testCore().midi.transfer().sendQueue().dumps();
     ASSERT_EQ(queue.size(), 97);
     for (const QByteArray& m : queue) {
         ASSERT_EQ(m.size(), 1178);
@@ -554,7 +554,7 @@ TEST_F(PhantomBankTest, DumpIntoAUserBankOfTheSimulatedInstrument)
     // The transmit sends the queue, one message after another.
     for (const QByteArray& m : queue)
         MidiTraffic::sendSysex(testCore().midi, m);
-    for (int round = 0; round < 200 && testCore().midi.client.output().pending() > 0; ++round)
+    for (int round = 0; round < 200 && testCore().midi.client().output().pending() > 0; ++round)
         midi.flush();
     sim.deliverDue();
     for (int i = 0; i < 99; ++i) {

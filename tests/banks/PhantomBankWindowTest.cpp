@@ -393,8 +393,8 @@ TEST_F(PhantomBankWindowTest, MenuBarCommandsActOnTheSelectedBank)
     EXPECT_EQ(notices.texts, QStringList{QStringLiteral("Nothing to paste!")});
 
     w->menuItem(QStringLiteral("MIDIDumpBanktoBankD"))->trigger();
-    EXPECT_EQ(BankSendQueue::queue(testCore().midi).size(), 99);
-    EXPECT_EQ(testCore().midi.transferKind, 4);
+    EXPECT_EQ(testCore().midi.transfer().sendQueue().dumps().size(), 99);
+    EXPECT_EQ(testCore().midi.transfer().kind(), TransferKind::UserBank4);
 
     w->menuItem(QStringLiteral("EditClearBank"))->trigger();
     EXPECT_TRUE(notices.questions.isEmpty());

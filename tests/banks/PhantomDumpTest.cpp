@@ -77,7 +77,7 @@ TEST_F(PhantomDump, TheBankImageTakesTheSentProgramsOnceTheBankIsSent)
     speed = 200; // the pauses after each dump pass quickly on the MIDI clock
     BankTransmitWindow* w = dump();
     ASSERT_NE(w, nullptr);
-    ASSERT_EQ(BankSendQueue::queue(testCore().midi).size(), 97);
+    ASSERT_EQ(testCore().midi.transfer().sendQueue().dumps().size(), 97);
     EXPECT_EQ(image(), imageBefore) << "nothing changes before the transmit runs";
 
     // While the transmit runs, the image keeps the programs the instrument had.

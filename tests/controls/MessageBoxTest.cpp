@@ -6,7 +6,6 @@
 #include "controls/QuestionBox.h"
 #include "controls/QuestionDialog.h"
 #include "midi/InstrumentSysex.h"
-#include "model/SessionFlags.h"
 #include "ui/ModalAnswerer.h"
 
 #include <QApplication>
@@ -18,10 +17,7 @@
 
 namespace {
 
-class MessageBoxTest : public ::testing::Test {
-protected:
-    SessionFlags flags; // where the boxes leave their answers
-};
+class MessageBoxTest : public ::testing::Test {};
 
 struct BoxLook {
     QString title;
@@ -74,9 +70,8 @@ TEST_F(MessageBoxTest, CancelAndOkWithAnEmptyPlaceBetweenReturnAnswersOk)
         static_cast<QuestionDialog*>(box)->answerButtons[0]->setFocus();
         QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
     });
-    QuestionBox::ask(flags, QStringLiteral("Write/Replace Program?"), true, true, false);
+    EXPECT_EQ(QuestionBox::ask(QStringLiteral("Write/Replace Program?"), true, true, false), 1);
     EXPECT_TRUE(answers.allAnswered());
-    EXPECT_EQ(flags.messageAnswer, 1);
     EXPECT_EQ(answers.seen().value(0), QStringLiteral("Write/Replace Program?"));
     EXPECT_EQ(look.title, QStringLiteral("Tavrin"));
     EXPECT_EQ(look.size, QSize(327, 88));
@@ -86,37 +81,34 @@ TEST_F(MessageBoxTest, CancelAndOkWithAnEmptyPlaceBetweenReturnAnswersOk)
     EXPECT_EQ(look.tabOrder, (QStringList{QStringLiteral("&Cancel"), QStringLiteral("&NO"), QStringLiteral("&OK")}));
 
     answers.clickButton(QStringLiteral("&Cancel"));
-    QuestionBox::ask(flags, QStringLiteral("Again?"), true, true, false);
-    EXPECT_EQ(flags.messageAnswer, 0);
+    EXPECT_EQ(QuestionBox::ask(QStringLiteral("Again?"), true, true, false), 0);
 }
 
-TEST_F(MessageBoxTest, EachButtonLeavesItsAnswer)
+TEST_F(MessageBoxTest, EachButtonGivesItsAnswer)
 {
     const struct {
         const char* button;
         int answer;
     } cases[] = {{"&NO", 2}, {"&OK", 1}, {"&Cancel", 0}};
     for (const auto& c : cases) {
-        flags.messageAnswer = 7;
         ModalAnswerer answers;
         answers.clickButton(QString::fromLatin1(c.button));
-        QuestionBox::ask(flags, QStringLiteral("Sort programs into corresponding library categories?"), true, true, true);
+        const int answer =
+            QuestionBox::ask(QStringLiteral("Sort programs into corresponding library categories?"), true, true, true);
         EXPECT_TRUE(answers.allAnswered());
-        EXPECT_EQ(flags.messageAnswer, c.answer) << c.button;
+        EXPECT_EQ(answer, c.answer) << c.button;
         EXPECT_EQ(answers.lastButtons(),
                   (QStringList{QStringLiteral("&Cancel"), QStringLiteral("&NO"), QStringLiteral("&OK")}));
     }
 }
 
-TEST_F(MessageBoxTest, TheAnswerStaysUntilTheNextClick)
+TEST_F(MessageBoxTest, EachQuestionGivesTheAnswerOfItsOwnBox)
 {
     ModalAnswerer answers;
     answers.clickButton(QStringLiteral("&OK"));
-    QuestionBox::ask(flags, QStringLiteral("First?"), true, true, true);
-    EXPECT_EQ(flags.messageAnswer, 1);
+    EXPECT_EQ(QuestionBox::ask(QStringLiteral("First?"), true, true, true), 1);
     answers.clickButton(QStringLiteral("&NO"));
-    QuestionBox::ask(flags, QStringLiteral("Second?"), true, true, true);
-    EXPECT_EQ(flags.messageAnswer, 2);
+    EXPECT_EQ(QuestionBox::ask(QStringLiteral("Second?"), true, true, true), 2);
     EXPECT_EQ(answers.seen(), (QStringList{QStringLiteral("First?"), QStringLiteral("Second?")}));
 }
 
@@ -128,12 +120,13 @@ TEST_F(MessageBoxTest, ClosedWithoutAButtonAnswersCancel)
         [](ModalAnswerer& a) { a.pressKey(Qt::Key_Escape); },
     };
     for (const auto& close : closers) {
-        flags.messageAnswer = 1;
         ModalAnswerer answers;
+        answers.clickButton(QStringLiteral("&OK"));
         close(answers);
-        QuestionBox::ask(flags, QStringLiteral("Write/Replace Program?"), true, true, false);
+        ASSERT_EQ(QuestionBox::ask(QStringLiteral("Write/Replace Program?"), true, true, false), 1);
+        const int answer = QuestionBox::ask(QStringLiteral("Write/Replace Program?"), true, true, false);
         EXPECT_TRUE(answers.allAnswered());
-        EXPECT_EQ(flags.messageAnswer, 0);
+        EXPECT_EQ(answer, 0);
     }
 }
 
@@ -152,10 +145,10 @@ TEST_F(MessageBoxTest, LongQuestionIsWrappedAndCentred)
         savePng(box, QStringLiteral("message_box_three_answers"));
         box->answerButtons[2]->click();
     });
-    QuestionBox::ask(flags, question, true, true, true);
+    const int answer = QuestionBox::ask(question, true, true, true);
     EXPECT_TRUE(wraps);
     EXPECT_TRUE(centred);
-    EXPECT_EQ(flags.messageAnswer, 2);
+    EXPECT_EQ(answer, 2);
 }
 
 namespace {
@@ -225,7 +218,7 @@ TEST_F(MessageBoxTest, NoLineOfALongTextIsCutOff)
             savePng(box, QStringLiteral("message_box_lines_%1").arg(text.count(QLatin1Char('\n'))));
             box->answerButtons[1]->click();
         });
-        QuestionBox::ask(flags, text, false, true, false);
+        QuestionBox::ask(text, false, true, false);
         ASSERT_TRUE(answers.allAnswered());
         EXPECT_FALSE(shown.touchesEdge) << text.toStdString();
         EXPECT_EQ(shown.rows, uncut) << text.toStdString();
@@ -236,7 +229,7 @@ TEST_F(MessageBoxTest, NoLineOfALongTextIsCutOff)
 
 TEST_F(MessageBoxTest, ABurstOfShortDeviceMessagesShowsOneNoticeAndNoModalLoop)
 {
-    DialogNotice notice{flags};
+    DialogNotice notice;
     testCore().notices.setTarget(&notice);
     // No answers queued: any modal box that opens fails the test (and is closed by force).
     ModalAnswerer answers(1000);
@@ -269,7 +262,7 @@ TEST_F(MessageBoxTest, ABurstOfShortDeviceMessagesShowsOneNoticeAndNoModalLoop)
 
 TEST_F(MessageBoxTest, CoreQuestionsAndNoticesShowInTheBoxes)
 {
-    DialogNotice notice{flags};
+    DialogNotice notice;
     testCore().notices.setTarget(&notice);
     ModalAnswerer answers;
     answers.clickButton(QStringLiteral("&NO"));

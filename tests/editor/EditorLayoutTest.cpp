@@ -63,7 +63,7 @@ TEST_F(EditorLayoutTest, OneModeAtATimeWithTheOthersParked)
 {
     EditorWindow* w = open();
     struct Case {
-        int mode;
+        CommandTargets::DisplayMode mode;
         QWidget* shown;
     };
     const Case cases[] = {{BankMode, w->programBrowser}, {GeneratorMode, w->generatorPane()}, {MorpherMode, w->morpherPane()},
@@ -81,7 +81,7 @@ TEST_F(EditorLayoutTest, OneModeAtATimeWithTheOthersParked)
             }
         }
     }
-    switchDisplayMode(0); // any value outside 1 to 4 parks all four
+    switchDisplayMode(NoMode); // no mode parks all four
     EXPECT_TRUE(w->programBrowser->isHidden() && w->editStrip->isHidden() && w->generatorPane()->isHidden() && w->morpherPane()->isHidden());
 }
 
@@ -257,7 +257,7 @@ bool lowestRowShown(EditorWindow* w, int rows, QString* why)
         auto* part = qobject_cast<QWidget*>(child);
         if (!part || part->isHidden() || part == across)
             continue;
-        if (const auto* panel = dynamic_cast<GroupPanel*>(part); panel && panel->group >= 21)
+        if (const auto* panel = dynamic_cast<GroupPanel*>(part); panel && panel->group() >= 21)
             continue; // bare ground under the panels of page 4, with nothing to show
 
         const QRect place(part->mapTo(w->body(), QPoint(0, 0)), part->size());

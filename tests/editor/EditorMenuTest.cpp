@@ -112,7 +112,7 @@ protected:
             log << QStringLiteral("SaveProgramDialog(%1,%2)").arg(editBufferDump.size()).arg(suggestedName.trimmed());
         });
         commands.transmitWindow.setHandler([this](const CommandRegistry::TransferEnded&) {
-            log << QStringLiteral("TransmitWindow(%1)").arg(BankSendQueue::queue(testCore().midi).size());
+            log << QStringLiteral("TransmitWindow(%1)").arg(testCore().midi.transfer().sendQueue().dumps().size());
         });
         commands.renameProgram.setHandler([this](Program& program, int bank, int slot, const QString& listKind) {
             log << QStringLiteral("RenameProgram(%1,%2,%3,%4)")
@@ -207,7 +207,7 @@ TEST_F(EditorMenuTest, EveryCommandItemReachesItsTarget)
         {"AppleAbout", true, [](EditorMenuTest&, L, S) { return AboutBox::existing() && AboutBox::existing()->isVisible(); }},
         {"HelpHelpOnLine", false, [](EditorMenuTest& t, L, S) {
              return t.urls.opened == QList<QUrl>{QUrl(QString::fromLatin1(EditorWindow::HelpAddress))}; }},
-        {"ReceiveBankAllBanks", false, entry("ReceiveWindow(10)")},
+        {"ReceiveBankAllBanks", false, entry("ReceiveWindow(AllUserBanks)")},
         {"TransmitBankAllBanks", false, entry("TransmitWindow(396)")},
         {"FileProgramBanks", false, mode(DisplayModes::BankMode)},
         {"ParametersFilters", true, page(1)},
@@ -226,9 +226,9 @@ TEST_F(EditorMenuTest, EveryCommandItemReachesItsTarget)
         names.push_back(("SaveProgramBankProgramBankU" + b).toStdString());
         cases.push_back({names.back().c_str(), true, entry(QStringLiteral("SaveBankDialog(%1,Vir 2 Bank U%2)").arg(k - 1).arg(k))});
         names.push_back(("ReceiveBankProgramBankU" + b).toStdString());
-        cases.push_back({names.back().c_str(), true, entry(QStringLiteral("ReceiveWindow(%1)").arg(k))});
+        cases.push_back({names.back().c_str(), true, entry(QStringLiteral("ReceiveWindow(UserBank%1)").arg(k))});
         names.push_back(("ReceiveBankProgramBankF" + b).toStdString());
-        cases.push_back({names.back().c_str(), true, entry(QStringLiteral("ReceiveWindow(%1)").arg(k + 4))});
+        cases.push_back({names.back().c_str(), true, entry(QStringLiteral("ReceiveWindow(FactoryBank%1)").arg(k))});
         names.push_back(("TransmitBankProgramBankU" + b).toStdString());
         cases.push_back({names.back().c_str(), true, entry(QStringLiteral("TransmitWindow(99)"))});
     }
@@ -396,7 +396,7 @@ TEST_F(EditorMenuTest, TransmitRefusesABankThatIsNotComplete)
 
     w->runMenuCommand("TransmitBankProgramBankU1");
     EXPECT_EQ(log, (QStringList{"TransmitWindow(99)"}));
-    EXPECT_EQ(testCore().midi.transferKind, 1);
+    EXPECT_EQ(testCore().midi.transfer().kind(), TransferKind::UserBank1);
     log.clear();
     w->runMenuCommand("TransmitBankProgramBankU2");
     w->runMenuCommand("TransmitBankAllBanks");

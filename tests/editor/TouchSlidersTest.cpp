@@ -19,11 +19,11 @@ public:
     void redraw(bool) override { ++redraws; }
 };
 
-class TouchSliders : public ::testing::Test {
+class TouchSlidersTest : public ::testing::Test {
 protected:
-    TouchSliders()
+    TouchSlidersTest()
     {
-        testCore().midi.setSliderPanel(&panel);
+        testCore().midi.sliders().setPanel(&panel);
     }
 
     QStringList sent()
@@ -39,11 +39,9 @@ protected:
     FakeSliderPanel panel;
 };
 
-using namespace TouchSliders;
-
 MidiSession& session() { return testCore().midi; }
 
-TEST_F(TouchSliders, SendsOnlyWhatChangedPositionFirst)
+TEST_F(TouchSlidersTest, SendsOnlyWhatChangedPositionFirst)
 {
     struct Case {
         const char* what;
@@ -61,94 +59,107 @@ TEST_F(TouchSliders, SendsOnlyWhatChangedPositionFirst)
     };
     for (const auto& c : cases) {
         midi.clear();
-        (c.slider == 1 ? setSlider1 : setSlider2)(testCore().midi, c.value, c.pressure, true);
+        if (c.slider == 1)
+            testCore().midi.sliders().setSlider1(c.value, c.pressure, true);
+        else
+            testCore().midi.sliders().setSlider2(c.value, c.pressure, true);
         EXPECT_EQ(sent(), c.expected) << c.what;
     }
-    EXPECT_EQ(session().slider1Position, 65);
-    EXPECT_EQ(session().slider1Pressure, 11);
-    EXPECT_EQ(session().slider2Position, 7);
-    EXPECT_EQ(session().slider2Pressure, 5);
+    EXPECT_EQ(session().sliders().slider1Position(), 65);
+    EXPECT_EQ(session().sliders().slider1Pressure(), 11);
+    EXPECT_EQ(session().sliders().slider2Position(), 7);
+    EXPECT_EQ(session().sliders().slider2Pressure(), 5);
 }
 
-TEST_F(TouchSliders, AlwaysChannelOneWhateverTheGlobalChannel)
+TEST_F(TouchSlidersTest, AlwaysChannelOneWhateverTheGlobalChannel)
 {
-    testCore().midi.channel = 9;
-    setSlider1(testCore().midi, 1, 2, true);
+    testCore().midi.setChannel(9);
+    testCore().midi.sliders().setSlider1(1, 2, true);
     EXPECT_EQ(sent(), (QStringList{"B0 0E 01", "B0 10 02"}));
 }
 
-TEST_F(TouchSliders, ReceivedMovementIsDrawnButNeverSentBack)
+TEST_F(TouchSlidersTest, ReceivedMovementIsDrawnButNeverSentBack)
 {
-    setSlider2(testCore().midi, 100, 20, false);
+    testCore().midi.sliders().setSlider2(100, 20, false);
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(session().slider2Position, 100);
-    EXPECT_EQ(session().slider2Pressure, 20);
+    EXPECT_EQ(session().sliders().slider2Position(), 100);
+    EXPECT_EQ(session().sliders().slider2Pressure(), 20);
     EXPECT_EQ(panel.paints2, 1);
     EXPECT_EQ(panel.paints1, 0);
     EXPECT_EQ(panel.redraws, 1);
 }
 
-TEST_F(TouchSliders, EqualPairNeitherSendsNorDraws)
+TEST_F(TouchSlidersTest, EqualPairNeitherSendsNorDraws)
 {
-    setSlider1(testCore().midi, 0, 0, true);
+    testCore().midi.sliders().setSlider1(0, 0, true);
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(panel.paints1, 0);
     EXPECT_EQ(panel.redraws, 0);
 }
 
-TEST_F(TouchSliders, HiddenPanelStillSendsButKeepsTheOldPair)
+TEST_F(TouchSlidersTest, HiddenPanelStillSendsButKeepsTheOldPair)
 {
     panel.shown = false;
-    setSlider1(testCore().midi, 50, 0, true);
-    setSlider1(testCore().midi, 50, 0, true); // the pair was not stored, so the same call sends again
+    testCore().midi.sliders().setSlider1(50, 0, true);
+    testCore().midi.sliders().setSlider1(50, 0, true); // the pair was not stored, so the same call sends again
     EXPECT_EQ(sent(), (QStringList{"B0 0E 32", "B0 0E 32"}));
-    EXPECT_EQ(session().slider1Position, 0);
+    EXPECT_EQ(session().sliders().slider1Position(), 0);
     EXPECT_EQ(panel.paints1, 0);
 
-    setSlider1(testCore().midi, 60, 0, false); // a received movement is not stored either
-    EXPECT_EQ(session().slider1Position, 0);
+    testCore().midi.sliders().setSlider1(60, 0, false); // a received movement is not stored either
+    EXPECT_EQ(session().sliders().slider1Position(), 0);
 
-    testCore().midi.setSliderPanel(nullptr); // no editor page at all: the same
-    setSlider2(testCore().midi, 5, 5, true);
-    EXPECT_EQ(session().slider2Position, 0);
+    testCore().midi.sliders().setPanel(nullptr); // no editor page at all: the same
+    testCore().midi.sliders().setSlider2(5, 5, true);
+    EXPECT_EQ(session().sliders().slider2Position(), 0);
 }
 
-TEST_F(TouchSliders, ReleaseSendsTheZerosSoTheInstrumentRestsWithTheScreen)
+TEST_F(TouchSlidersTest, ReleaseSendsTheZerosSoTheInstrumentRestsWithTheScreen)
 {
-    setSlider1(testCore().midi, 70, 30, true);
-    setSlider2(testCore().midi, 0, 12, true);
+    testCore().midi.sliders().setSlider1(70, 30, true);
+    testCore().midi.sliders().setSlider2(0, 12, true);
     midi.clear();
 
-    releaseSlider1(testCore().midi);
+    testCore().midi.sliders().releaseSlider1();
     EXPECT_EQ(sent(), (QStringList{"B0 0E 00", "B0 10 00"}));
-    EXPECT_EQ(session().slider1Position, 0);
-    EXPECT_EQ(session().slider1Pressure, 0);
+    EXPECT_EQ(session().sliders().slider1Position(), 0);
+    EXPECT_EQ(session().sliders().slider1Pressure(), 0);
 
     midi.clear();
-    releaseSlider2(testCore().midi); // only the pressure was not zero
+    testCore().midi.sliders().releaseSlider2(); // only the pressure was not zero
     EXPECT_EQ(sent(), (QStringList{"B0 11 00"}));
 
     midi.clear();
-    releaseSlider1(testCore().midi); // already at rest
+    testCore().midi.sliders().releaseSlider1(); // already at rest
     EXPECT_TRUE(sent().isEmpty());
+
+    // Let go while the panel is hidden: the zeros go out and the kept pair rests all the same,
+    // so the next touch is measured from rest.
+    testCore().midi.sliders().setSlider2(90, 40, true);
+    panel.shown = false;
+    midi.clear();
+    testCore().midi.sliders().releaseSlider2();
+    EXPECT_EQ(sent(), (QStringList{"B0 0F 00", "B0 11 00"}));
+    EXPECT_EQ(session().sliders().slider2Position(), 0);
+    EXPECT_EQ(session().sliders().slider2Pressure(), 0);
 }
 
-TEST_F(TouchSliders, PadReleaseReturnsOnlyUnlatchedPositions)
+TEST_F(TouchSlidersTest, PadReleaseReturnsOnlyUnlatchedPositions)
 {
-    setSlider1(testCore().midi, 40, 9, true);
-    setSlider2(testCore().midi, 80, 7, true);
+    testCore().midi.sliders().setSlider1(40, 9, true);
+    testCore().midi.sliders().setSlider2(80, 7, true);
     midi.clear();
 
-    releasePad(testCore().midi, true, false);
+    testCore().midi.sliders().releasePad(true, false);
     EXPECT_EQ(sent(), (QStringList{"B0 0E 00"}));
-    EXPECT_EQ(session().slider1Position, 0);
-    EXPECT_EQ(session().slider1Pressure, 9);
-    EXPECT_EQ(session().slider2Position, 80);
+    EXPECT_EQ(session().sliders().slider1Position(), 0);
+    EXPECT_EQ(session().sliders().slider1Pressure(), 9);
+    EXPECT_EQ(session().sliders().slider2Position(), 80);
 
     midi.clear();
-    releasePad(testCore().midi, false, true);
+    testCore().midi.sliders().releasePad(false, true);
     EXPECT_EQ(sent(), (QStringList{"B0 0F 00"}));
-    EXPECT_EQ(session().slider2Pressure, 7);
+    EXPECT_EQ(session().sliders().slider2Pressure(), 7);
 }
 
 } // namespace

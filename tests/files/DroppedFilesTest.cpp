@@ -16,7 +16,7 @@ const char* const TargetTexts[Targets] = {DropOnEditor, DropOnBankGrid, DropOnBa
 bool drop(const QString& path, const QString& target, int bank)
 {
     if (target == QLatin1String(DropLibrary))
-        return loadDroppedLibraryFile(testCore().editSession, testCore().notices, testLibrary(), path);
+        return loadDroppedLibraryFile(testCore().notices, testLibrary(), path);
     return loadDroppedFile(testCore().editSession, testCore().notices, path, target, bank);
 }
 constexpr int DropBank = 5; // a factory bank shown in the bank manager

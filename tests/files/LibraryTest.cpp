@@ -157,7 +157,6 @@ TEST_F(LibraryStore, NewLibraryEmptiesOnlyOnceTheLibraryIsSaved)
     testLibrary().startNew([&] { ++saves; return true; });
     EXPECT_EQ(testLibrary().count(3), 0);
     EXPECT_EQ(saves, 2);
-    EXPECT_EQ(testCore().editSession.flags().messageAnswer, 1);
 }
 
 class LibraryFiles : public LibraryStore {};
@@ -225,7 +224,7 @@ TEST_F(LibraryFiles, SysexFileIsFiledAsTheUserAnswers)
     // NO: every program into the category on show, with that category.
     testLibrary().showCategory(7);
     notice.answers = {platform::UserNotice::No};
-    ASSERT_TRUE(loadSysexIntoLibrary(testCore().editSession, testCore().notices, testLibrary(), bank));
+    ASSERT_TRUE(loadSysexIntoLibrary(testCore().notices, testLibrary(), bank));
     EXPECT_EQ(notice.questions, QStringList{"Sort bank programs into corresponding library categories?"});
     ASSERT_EQ(testLibrary().count(7), 99);
     for (int j = 0; j < 99; ++j)
@@ -235,14 +234,14 @@ TEST_F(LibraryFiles, SysexFileIsFiledAsTheUserAnswers)
     // OK: each into its own category; a byte above 25 counts as 0.
     emptyTestLibrary();
     notice.answers = {platform::UserNotice::Ok};
-    ASSERT_TRUE(loadSysexIntoLibrary(testCore().editSession, testCore().notices, testLibrary(), bank));
+    ASSERT_TRUE(loadSysexIntoLibrary(testCore().notices, testLibrary(), bank));
     EXPECT_EQ(testLibrary().count(0), 4 + 1); // slots 0, 26, 52, 78 and the one with byte 40
     EXPECT_EQ(testLibrary().count(2), 4);
 
     // Cancel: nothing.
     emptyTestLibrary();
     notice.answers = {platform::UserNotice::Cancel};
-    EXPECT_FALSE(loadSysexIntoLibrary(testCore().editSession, testCore().notices, testLibrary(), bank));
+    EXPECT_FALSE(loadSysexIntoLibrary(testCore().notices, testLibrary(), bank));
     EXPECT_EQ(testLibrary().count(0), 0);
 }
 
@@ -252,8 +251,8 @@ TEST_F(LibraryFiles, SysexFileOfEditDumpsFilesNothing)
     const QByteArray edits = ProgramTransfer::editBufferDumpOf(*testCore().editSession.bankImage().slot(0, 0))
                              + ProgramTransfer::editBufferDumpOf(*testCore().editSession.bankImage().slot(0, 1));
     notice.answers = {platform::UserNotice::Ok};
-    EXPECT_FALSE(loadSysexIntoLibrary(testCore().editSession, testCore().notices, testLibrary(), edits));
-    EXPECT_FALSE(loadSysexIntoLibrary(testCore().editSession, testCore().notices, testLibrary(), "no messages at all"));
+    EXPECT_FALSE(loadSysexIntoLibrary(testCore().notices, testLibrary(), edits));
+    EXPECT_FALSE(loadSysexIntoLibrary(testCore().notices, testLibrary(), "no messages at all"));
     EXPECT_TRUE(notice.questions.isEmpty()) << "a content without program dumps asks nothing";
     EXPECT_TRUE(libraryView.gridVisible);
 }
@@ -265,7 +264,7 @@ TEST_F(LibraryFiles, FullCategoryStopsTheSysexReaderAndShowsTheGridAgain)
         testLibrary().addQuietly(*program, 0);
     fillBanks(0, 0);
     notice.answers = {platform::UserNotice::No};
-    EXPECT_TRUE(loadSysexIntoLibrary(testCore().editSession, testCore().notices, testLibrary(), bankFileContent(testCore().editSession, 0, 0)));
+    EXPECT_TRUE(loadSysexIntoLibrary(testCore().notices, testLibrary(), bankFileContent(testCore().editSession, 0, 0)));
     EXPECT_EQ(testLibrary().count(0), Library::PlacesPerCategory);
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("is full"));

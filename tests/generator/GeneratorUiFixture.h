@@ -35,9 +35,9 @@ class GeneratorUiTest : public GeneratorTest {
 protected:
     GeneratorUiTest()
     {
-        testCore().midi.channel = 4;
+        testCore().midi.setChannel(4);
     }
-    ~GeneratorUiTest() override { testCore().midi.channel = 0; }
+    ~GeneratorUiTest() override { testCore().midi.setChannel(0); }
 
     // What the shell hands the generator's panes, from the test's session (its notices reach the
     // test's RecordingNotice); "Add to Lib" files nothing.

@@ -120,7 +120,7 @@ TEST_F(GlobalSettingsTest, EveryGlobalDescribesShowsOffersAndSendsItsValue)
         }
 
         // The change: a value box through its menu (last row), the others directly.
-        testCore().midi.channel = 2;
+        testCore().midi.setChannel(2);
         sentNow();
         menu.shown = 0;
         menu.choice = g.max;
@@ -144,7 +144,7 @@ TEST_F(GlobalSettingsTest, EveryGlobalDescribesShowsOffersAndSendsItsValue)
             EXPECT_EQ(sent, nrpnBytes(2, g.nrpn, g.max));
         }
         if (g.index != GlobalParameters::ChannelSlot) {
-            EXPECT_EQ(testCore().midi.channel, 2);
+            EXPECT_EQ(testCore().midi.channel(), 2);
         }
     }
 }
@@ -217,13 +217,13 @@ TEST_F(GlobalSettingsTest, ChannelGlobalSendsOnTheOldChannelThenMovesTheEditorsC
     };
     const Case cases[] = {{0, 5, 4, 5}, {9, 0, 0, 0}, {3, 16, 15, 16}, {15, 1, 0, 1}};
     for (const Case& c : cases) {
-        testCore().midi.channel = c.oldChannel;
+        testCore().midi.setChannel(c.oldChannel);
         entry(3).setValue(c.oldChannel + 1, false);
         sentNow();
         menu.choice = c.choice;
         entry(3).requestValueMenu();
         EXPECT_EQ(sentNow(), nrpnBytes(c.oldChannel, 4098, c.choice)) << c.choice;
-        EXPECT_EQ(testCore().midi.channel, c.newChannel) << c.choice;
+        EXPECT_EQ(testCore().midi.channel(), c.newChannel) << c.choice;
         EXPECT_EQ(globalSettings().channelEntry(), c.shownEntry)
             << "\"All Channels\" is kept as itself for the other channel menus";
     }
@@ -232,7 +232,7 @@ TEST_F(GlobalSettingsTest, ChannelGlobalSendsOnTheOldChannelThenMovesTheEditorsC
 TEST_F(GlobalSettingsTest, NothingIsSentUnderTheEchoGuardOrWhenTheMenuIsDismissed)
 {
     ValueMenuAnswer menu;
-    testCore().midi.channel = 3;
+    testCore().midi.setChannel(3);
     sentNow();
 
     menu.choice = -1;
@@ -248,7 +248,7 @@ TEST_F(GlobalSettingsTest, NothingIsSentUnderTheEchoGuardOrWhenTheMenuIsDismisse
         entry(3).requestValueMenu();
         EXPECT_EQ(entry(3).shownValue, 7);
         EXPECT_TRUE(sentNow().isEmpty());
-        EXPECT_EQ(testCore().midi.channel, 3) << "the channel moves only with a sent change";
+        EXPECT_EQ(testCore().midi.channel(), 3) << "the channel moves only with a sent change";
     }
 
     // A request equal to the value shown sends nothing.
@@ -260,9 +260,9 @@ TEST_F(GlobalSettingsTest, EditorChannelSetterAndStoredValues)
 {
     const std::pair<int, int> cases[] = {{15, 15}, {16, 0}, {0, 0}, {7, 7}, {-3, 0}};
     for (auto [given, channel] : cases) {
-        testCore().midi.channel = 5;
+        testCore().midi.setChannel(5);
         globalSettings().setMidiChannel(given);
-        EXPECT_EQ(testCore().midi.channel, channel) << given;
+        EXPECT_EQ(testCore().midi.channel(), channel) << given;
     }
     EXPECT_TRUE(sentNow().isEmpty());
     for (int v : globalSettings().storedValues)

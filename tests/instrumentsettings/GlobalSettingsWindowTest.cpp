@@ -90,7 +90,7 @@ TEST_F(GlobalSettingsWindowTest, PanelShowsAndReachesEveryControl)
     EXPECT_EQ(p.slotAt(entry(1).rectLeft, centreOf(1).y()), -1);
     EXPECT_EQ(p.slotAt(centreOf(1).x(), entry(1).rectTop + entry(1).rectHeight), -1);
 
-    testCore().midi.channel = 1;
+    testCore().midi.setChannel(1);
     sentNow();
     for (int index : {38, 39, 41, 42, 47, 49, 50, 51, 29, 30, 33}) {
         SCOPED_TRACE(index);
@@ -106,7 +106,7 @@ TEST_F(GlobalSettingsWindowTest, PanelSwitchesValueBoxesAndTheSettingsItMustLeav
 {
     ValueMenuAnswer menu;
     GlobalPanel& p = panel();
-    testCore().midi.channel = 0;
+    testCore().midi.setChannel(0);
     sentNow();
 
     // "MIDI Arp Notes": the LED column toggles, right of it nothing.
@@ -148,7 +148,7 @@ TEST_F(GlobalSettingsWindowTest, PanelSwitchesValueBoxesAndTheSettingsItMustLeav
 
 TEST_F(GlobalSettingsWindowTest, PanelOpensOnTheStoredValuesAndTheChannelInForce)
 {
-    testCore().midi.channel = 6;
+    testCore().midi.setChannel(6);
     GlobalPanel& p = panel();
     EXPECT_EQ(entry(3).valueText, QStringLiteral("Channel 7"));
     for (int index : p.listed()) {
@@ -156,7 +156,7 @@ TEST_F(GlobalSettingsWindowTest, PanelOpensOnTheStoredValuesAndTheChannelInForce
             EXPECT_EQ(entry(index).shownValue, 0) << index;
         }
     }
-    EXPECT_EQ(testCore().midi.channel, 6);
+    EXPECT_EQ(testCore().midi.channel(), 6);
     EXPECT_TRUE(sentNow().isEmpty());
     // Closing discards the window; the next one shows the stored values again.
     wheelOver(2);
@@ -169,14 +169,14 @@ TEST_F(GlobalSettingsWindowTest, PanelOpensOnTheStoredValuesAndTheChannelInForce
 
 TEST_F(GlobalSettingsWindowTest, GlobalSettingsWindowOpensByCommandWithoutTouchingTheChannel)
 {
-    testCore().midi.channel = 6; // as the settings file left it
+    testCore().midi.setChannel(6); // as the settings file left it
     MidiSetupWindow::existing()->showWindow();
     testCore().commands.globalSettings();
     GlobalSettingsWindow* w = GlobalSettingsWindow::existing();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Global Settings"));
     EXPECT_EQ(testCore().editSession.flags().globalsWindowOpen, 1);
-    EXPECT_EQ(testCore().midi.channel, 6);
+    EXPECT_EQ(testCore().midi.channel(), 6);
     EXPECT_EQ(w->choices[2]->currentIndex(), 7);
     EXPECT_EQ(MidiSetupWindow::existing()->channelField->text, QStringLiteral("Channel 7"));
     EXPECT_EQ(w->sliders[0]->value(), 0);
@@ -208,7 +208,7 @@ TEST_F(GlobalSettingsWindowTest, GlobalSettingsWindowOpensByCommandWithoutTouchi
 
 TEST_F(GlobalSettingsWindowTest, ChannelChoiceSendsTheWholeChangeAndTheOtherViewsFollow)
 {
-    testCore().midi.channel = 2;
+    testCore().midi.setChannel(2);
     MidiSetupWindow::existing()->showWindow();
     GlobalPanel& p = panel();
     GlobalSettingsWindow* w = GlobalSettingsWindow::showWindow(globalSettings());
@@ -220,7 +220,7 @@ TEST_F(GlobalSettingsWindowTest, ChannelChoiceSendsTheWholeChangeAndTheOtherView
     for (int k = 0; k <= 15; ++k)
         expected << nrpnBytes(k, 386, 16);
     EXPECT_EQ(sentNow(), expected);
-    EXPECT_EQ(testCore().midi.channel, 15);
+    EXPECT_EQ(testCore().midi.channel(), 15);
     EXPECT_EQ(MidiSetupWindow::existing()->channelField->text, QStringLiteral("Channel 16"));
     EXPECT_EQ(entry(3).valueText, QStringLiteral("Channel 16"));
 
@@ -236,7 +236,7 @@ TEST_F(GlobalSettingsWindowTest, ChannelChoiceSendsTheWholeChangeAndTheOtherView
     const GlobalEntry& chan = entry(3);
     QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(chan.rectLeft + 50, chan.rectTop + 10));
     EXPECT_EQ(sentNow(), nrpnBytes(0, 4098, 9));
-    EXPECT_EQ(testCore().midi.channel, 8);
+    EXPECT_EQ(testCore().midi.channel(), 8);
     EXPECT_EQ(w->choices[2]->currentIndex(), 9);
     EXPECT_EQ(MidiSetupWindow::existing()->channelField->text, QStringLiteral("Channel 9"));
 }
@@ -335,7 +335,7 @@ TEST_F(GlobalSettingsWindowTest, ProtectedSettingsAreRefusedAndLookAsBefore)
 TEST_F(GlobalSettingsWindowTest, KeysPlayTheComputerKeyboardPiano)
 {
     GlobalSettingsWindow* w = GlobalSettingsWindow::showWindow(globalSettings());
-    testCore().midi.channel = 3;
+    testCore().midi.setChannel(3);
     sentNow();
     QTest::keyClick(w, Qt::Key_Z, Qt::NoModifier);
     const QList<QByteArray> sent = sentNow();
@@ -362,7 +362,7 @@ TEST_F(GlobalSettingsWindowTest, GlobalsRequestedFromTheInstrumentAndChangedOnIt
     EXPECT_EQ(MidiSetupWindow::existing()->statusLabel->text(), QStringLiteral("VUDA RADIR UZAVORERIRA:  Vir 2 ON-LINE"));
     EXPECT_EQ(w->choices[2]->currentIndex(), 1);
     EXPECT_EQ(w->sliders[0]->value(), 0);
-    EXPECT_EQ(testCore().midi.channel, 0);
+    EXPECT_EQ(testCore().midi.channel(), 0);
     EXPECT_FALSE(testCore().editSession.applying());
 
     w->enablePressed();

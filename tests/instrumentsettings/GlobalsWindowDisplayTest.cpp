@@ -32,9 +32,9 @@ TEST_F(GlobalsWindowDisplayTest, ChannelChangeIsAWholeNrpnOnTheOldChannelThenOnE
     const Case cases[] = {{0, 1, 0}, {4, 16, 15}, {9, 0, 0}, {0, 5, 4}, {15, 15, 14}};
     for (const Case& c : cases) {
         midi.clear();
-        testCore().midi.channel = c.oldChannel;
+        testCore().midi.setChannel(c.oldChannel);
         testCore().globalSettings.chooseChannelEntry(c.entry);
-        EXPECT_EQ(testCore().midi.channel, c.newChannel);
+        EXPECT_EQ(testCore().midi.channel(), c.newChannel);
         EXPECT_EQ(testCore().globalSettings.channelEntry(), c.entry);
         midi.flush();
         QList<QByteArray> expected = channelNrpn(c.oldChannel, c.entry);
@@ -55,17 +55,17 @@ TEST_F(GlobalsWindowDisplayTest, ChannelChangeIsAWholeNrpnOnTheOldChannelThenOnE
 
 TEST_F(GlobalsWindowDisplayTest, ChosenEntryIsKeptAndFollowsTheRestoredChannelUntilThen)
 {
-    testCore().midi.channel = 6; // as read from the settings file
+    testCore().midi.setChannel(6); // as read from the settings file
     EXPECT_EQ(testCore().globalSettings.channelEntry(), 7);
     testCore().globalSettings.chooseChannelEntry(0);
-    EXPECT_EQ(testCore().midi.channel, 0);
+    EXPECT_EQ(testCore().midi.channel(), 0);
     EXPECT_EQ(testCore().globalSettings.channelEntry(), 0) << "\"All Channels\" stays itself, not channel 1";
     for (int bad : {-1, 17, 200}) {
         midi.clear();
         testCore().globalSettings.chooseChannelEntry(bad);
         midi.flush();
         EXPECT_TRUE(midi.sent().isEmpty());
-        EXPECT_EQ(testCore().midi.channel, 0);
+        EXPECT_EQ(testCore().midi.channel(), 0);
     }
 }
 

@@ -13,7 +13,7 @@ using InstrumentSysex::handleSysex;
 
 class DeviceProtocol : public ProtocolTest {};
 
-TEST_F(DeviceProtocol, RequestsAreBuiltInTheBufferAndSent)
+TEST_F(DeviceProtocol, RequestsAreBuiltAndSent)
 {
     struct Case {
         DumpRequest request;
@@ -29,7 +29,6 @@ TEST_F(DeviceProtocol, RequestsAreBuiltInTheBufferAndSent)
     };
     for (const Case& c : cases) {
         midi.clear();
-        testCore().editSession.flags().lastSysEx.clear();
         requestDump(testCore().midi, testCore().editSession, c.request, c.bank, c.program);
         const QByteArray expected = bytesFromHex(c.expected);
         if (expected.isEmpty()) {
@@ -38,7 +37,6 @@ TEST_F(DeviceProtocol, RequestsAreBuiltInTheBufferAndSent)
         }
         ASSERT_EQ(midi.sent().size(), 1) << int(c.request);
         EXPECT_EQ(midi.sent()[0], expected) << hex(midi.sent()[0]).toStdString();
-        EXPECT_EQ(testCore().editSession.flags().lastSysEx, expected);
     }
 }
 

@@ -24,10 +24,10 @@ QByteArray editDump(const QByteArray& record)
 class DumpReceiver : public ProtocolTest {
 protected:
     // Starts a bank receive of the given type as the receive window does.
-    void startReceive(int type, int firstBank)
+    void startReceive(TransferKind kind, int firstBank)
     {
-        testCore().midi.transferKind = type;
-        testCore().midi.transferRunning = true;
+        testCore().midi.transfer().choose(kind);
+        testCore().midi.transfer().start();
         window.isReceiving = true;
         InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::Program, firstBank, 0);
     }
@@ -123,21 +123,22 @@ TEST_F(DumpReceiver, EmptySlotMarkerBecomesTheInitialProgram)
 TEST_F(DumpReceiver, SingleBankReceiveRunsToItsEnd)
 {
     struct Case {
-        int type, bank;
+        TransferKind kind;
+        int bank;
         const char* firstStat;
         const char* lastStat;
     };
     const Case cases[] = {
-        {2, 1, "Receiving Programs U2 : 1", "Bank U2 Received."},
-        {6, 5, "Receiving Programs F2 : 1", "Bank F2 Received."},
+        {TransferKind::UserBank2, 1, "Receiving Programs U2 : 1", "Bank U2 Received."},
+        {TransferKind::FactoryBank2, 5, "Receiving Programs F2 : 1", "Bank F2 Received."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
+        SCOPED_TRACE(c.lastStat);
         window.requests.clear();
         window.closed = 0;
         window.pbar = 0;
         window.stat.clear();
-        startReceive(c.type, c.bank);
+        startReceive(c.kind, c.bank);
         const QByteArray before = testCore().editSession.buffer().record();
         for (int p = 0; p < 99; ++p) {
             InstrumentSysex::handleSysex(testRoad(), programDump(c.bank, p, record(QByteArray::number(p).constData())));
@@ -147,7 +148,7 @@ TEST_F(DumpReceiver, SingleBankReceiveRunsToItsEnd)
             }
             if (p == 97) {
                 EXPECT_EQ(window.stat, QStringLiteral("Receiving Programs %1 : 98")
-                                           .arg(c.type <= 4 ? "U2" : "F2"));
+                                           .arg(isUserBank(c.kind) ? "U2" : "F2"));
                 EXPECT_EQ(window.requests.last(), QStringLiteral("Program %1 98").arg(c.bank));
             }
             if (p < 98)
@@ -159,13 +160,13 @@ TEST_F(DumpReceiver, SingleBankReceiveRunsToItsEnd)
         EXPECT_EQ(slotData(c.bank, 42).mid(378, 2), "42");
         EXPECT_EQ(testCore().editSession.buffer().record(), before) << "the edit buffer is not touched";
         EXPECT_EQ(testCore().editSession.flags().currentBank, 0);
-        testCore().midi.transferRunning = false;
+        testCore().midi.transfer().finish();
     }
 }
 
 TEST_F(DumpReceiver, AllUserBanksMoveFromBankToBank)
 {
-    startReceive(10, 0);
+    startReceive(TransferKind::AllUserBanks, 0);
     InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::Program, 0, 98); // as if the chain had come this far
     InstrumentSysex::handleSysex(testRoad(), programDump(0, 98, record("U1 99")));
     EXPECT_EQ(window.stat, "Receiving Bank U1 Program: 99");
@@ -181,7 +182,7 @@ TEST_F(DumpReceiver, AllUserBanksMoveFromBankToBank)
 
 TEST_F(DumpReceiver, DuringAReceiveOnlyTheRequestedSlotIsStored)
 {
-    startReceive(2, 1); // asks for (1, 0)
+    startReceive(TransferKind::UserBank2, 1); // asks for (1, 0)
     const QByteArray u1 = slotData(0, 0);
     InstrumentSysex::handleSysex(testRoad(), programDump(0, 0, record("STRAY U1")));   // another bank
     InstrumentSysex::handleSysex(testRoad(), programDump(1, 5, record("STRAY U2 06"))); // another slot
@@ -203,8 +204,8 @@ TEST_F(DumpReceiver, DuringAReceiveOnlyTheRequestedSlotIsStored)
 
 TEST_F(DumpReceiver, DumpsDuringATransmitAreIgnored)
 {
-    testCore().midi.transferKind = 1;
-    testCore().midi.transferRunning = true; // the transmit window runs; no receive window started
+    testCore().midi.transfer().choose(TransferKind::UserBank1);
+    testCore().midi.transfer().start(); // the transmit window runs; no receive window started
     InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::Program, 0, 3);
     const QByteArray before = slotData(0, 3);
     InstrumentSysex::handleSysex(testRoad(), programDump(0, 3, record("ECHO")));
@@ -220,9 +221,11 @@ namespace {
 
 TEST_F(DumpReceiver, SelectingAProgramDuringAReceiveDoesNotRedirectIt)
 {
-    startReceive(1, 0); // asks for (0, 0)
+    startReceive(TransferKind::UserBank1, 0); // asks for (0, 0)
+    midi.clear();
     ProgramDumps::selectProgram(testCore().midi, testCore().editSession, 5, 20); // the user picks F2 P 21 in the browser meanwhile
-    EXPECT_EQ(testCore().editSession.flags().lastSysEx, bytesFromHex("F0012C050514F7"));
+    ASSERT_FALSE(midi.sent().isEmpty());
+    EXPECT_EQ(midi.sent().last(), bytesFromHex("F0012C050514F7"));
 
     // The answer to the selection is neither stored nor a step of the receive.
     const QByteArray f2 = slotData(5, 20);

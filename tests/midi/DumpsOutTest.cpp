@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using Port = PortChoice::Port;
+
 namespace {
 
 // A program whose record is recognisable by its fill byte.
@@ -42,10 +44,10 @@ TEST_F(DumpsOut, BankQueueHoldsOneDumpPerSlotInSlotOrder)
 {
     for (int bank = 0; bank < 8; ++bank)
         fillBank(bank);
-    BankSendQueue::queueBank(testCore().midi, testCore().editSession, 0, true);
+    testCore().midi.transfer().sendQueue().queueBank(testCore().editSession, 0, true);
     for (int bank = 1; bank <= 3; ++bank)
-        BankSendQueue::queueBank(testCore().midi, testCore().editSession, bank, false);
-    const auto& q = BankSendQueue::queue(testCore().midi);
+        testCore().midi.transfer().sendQueue().queueBank(testCore().editSession, bank, false);
+    const auto& q = testCore().midi.transfer().sendQueue().dumps();
     ASSERT_EQ(q.size(), 396);
     EXPECT_EQ(q.first().left(6), bytesFromHex("F0012C020000"));
     EXPECT_EQ(q.last().left(6), bytesFromHex("F0012C020362"));
@@ -55,14 +57,14 @@ TEST_F(DumpsOut, BankQueueHoldsOneDumpPerSlotInSlotOrder)
     }
     EXPECT_EQ(SevenBitPacking::unpackDump(q[100]), testCore().editSession.bankImage().slot(1, 1)->record());
 
-    BankSendQueue::queueBank(testCore().midi, testCore().editSession, 5, true);
+    testCore().midi.transfer().sendQueue().queueBank(testCore().editSession, 5, true);
     ASSERT_EQ(q.size(), 99);
     for (const QByteArray& dump : q)
         EXPECT_EQ(int(dump[4]), 5);
 
     // Banks the instrument does not have queue nothing.
-    BankSendQueue::queueBank(testCore().midi, testCore().editSession, 8, false);
-    BankSendQueue::queueBank(testCore().midi, testCore().editSession, -1, false);
+    testCore().midi.transfer().sendQueue().queueBank(testCore().editSession, 8, false);
+    testCore().midi.transfer().sendQueue().queueBank(testCore().editSession, -1, false);
     EXPECT_EQ(q.size(), 99);
 }
 
@@ -70,11 +72,11 @@ TEST_F(DumpsOut, EmptySlotsAndBrokenProgramsAreNotQueued)
 {
     fillBank(2);
     testCore().editSession.bankImage().setSlot(2, 7, nullptr);
-    BankSendQueue::queueBank(testCore().midi, testCore().editSession, 2, true);
-    EXPECT_EQ(BankSendQueue::queue(testCore().midi).size(), 98);
+    testCore().midi.transfer().sendQueue().queueBank(testCore().editSession, 2, true);
+    EXPECT_EQ(testCore().midi.transfer().sendQueue().dumps().size(), 98);
     Program broken; // no record
-    BankSendQueue::queueProgram(testCore().midi, broken, 2, 7);
-    EXPECT_EQ(BankSendQueue::queue(testCore().midi).size(), 98);
+    testCore().midi.transfer().sendQueue().queueProgram(broken, 2, 7);
+    EXPECT_EQ(testCore().midi.transfer().sendQueue().dumps().size(), 98);
 }
 
 TEST_F(DumpsOut, DumpsLeaveInOrderWithThePauseAfterEach)
@@ -86,18 +88,18 @@ TEST_F(DumpsOut, DumpsLeaveInOrderWithThePauseAfterEach)
     for (const Case c : {Case{"USB MIDI:Out", 393}, Case{"pro:Out", 197}}) {
         SCOPED_TRACE(c.output);
         TestMidi m;
-        testCore().midi.outputName = c.output;
+        testCore().midi.ports().setName(Port::Output, c.output);
         fillBank(1);
-        BankSendQueue::queueBank(testCore().midi, testCore().editSession, 1, true);
+        testCore().midi.transfer().sendQueue().queueBank(testCore().editSession, 1, true);
         for (int i = 0; i < 3; ++i)
-            MidiTraffic::sendSysex(testCore().midi, BankSendQueue::queue(testCore().midi)[i]);
+            MidiTraffic::sendSysex(testCore().midi, testCore().midi.transfer().sendQueue().dumps()[i]);
         MidiTraffic::sendControlChange(testCore().midi, 0xB0, 7, 100);
         ASSERT_EQ(m.sent().size(), 1) << "the next message waits for the instrument";
         m.flush();
         const auto& sent = m.sentWithTimes();
         ASSERT_EQ(sent.size(), 4);
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(sent[i].bytes, BankSendQueue::queue(testCore().midi)[i]);
+            EXPECT_EQ(sent[i].bytes, testCore().midi.transfer().sendQueue().dumps()[i]);
             EXPECT_EQ(sent[i].atMs, i * c.gap);
         }
         EXPECT_EQ(sent[3].bytes, bytesFromHex("B00764"));

@@ -1,6 +1,7 @@
 #include "ProtocolFakes.h"
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
+#include "midi/MidiPorts.h"
 #include "midi/ReceivedNrpnQueue.h"
 #include "midisetup/ComputerKeyPiano.h"
 #include "model/SessionAccess.h"
@@ -30,21 +31,22 @@ TEST(ReceivedNrpnQueueTest, FirstInFirstOutWithinItsCapacity)
 {
     ReceivedNrpnQueue q;
     q.popOldest();
-    EXPECT_EQ(q.count, 0);
+    EXPECT_EQ(q.count(), 0);
     q.push(1, 10);
     q.push(2, 20);
     q.push(3, 30);
     q.popOldest();
-    ASSERT_EQ(q.count, 2);
-    EXPECT_EQ(q.parameters[0], 2);
-    EXPECT_EQ(q.values[0], 20);
-    EXPECT_EQ(q.parameters[1], 3);
+    ASSERT_EQ(q.count(), 2);
+    EXPECT_EQ(q.at(0), (ReceivedNrpnQueue::Pair{2, 20}));
+    EXPECT_EQ(q.at(1).parameter, 3);
     for (int i = 0; i < 3000; ++i)
         q.push(i, i);
-    EXPECT_EQ(q.count, ReceivedNrpnQueue::Bound + 1) << "a pair beyond 2001 is not added";
+    EXPECT_EQ(q.count(), ReceivedNrpnQueue::Bound + 1) << "a pair beyond 2001 is not added";
     q.popOldest(); // a full queue shifts without reading past its end
-    EXPECT_EQ(q.count, ReceivedNrpnQueue::Bound);
-    EXPECT_EQ(q.parameters[0], 3);
+    EXPECT_EQ(q.count(), ReceivedNrpnQueue::Bound);
+    EXPECT_EQ(q.at(0).parameter, 3);
+    q.clear();
+    EXPECT_EQ(q.count(), 0);
 }
 
 TEST_F(InputDispatch, NrpnIsAssembledAndAppliedWithoutEcho)
@@ -68,7 +70,7 @@ TEST_F(InputDispatch, NrpnIsAssembledAndAppliedWithoutEcho)
         EXPECT_FALSE(view.changes.isEmpty()) << "the control follows";
         EXPECT_TRUE(midi.sent().isEmpty()) << "nothing received goes back";
         EXPECT_FALSE(testCore().editSession.applying());
-        EXPECT_EQ(MidiTraffic::receivedNrpns(testCore().midi).count, 0);
+        EXPECT_EQ(testCore().midi.input().receivedPairs().count(), 0);
     }
 
     // The registers are not reset: a second controller 38 changes the same parameter again.
@@ -84,7 +86,7 @@ TEST_F(InputDispatch, ParametersTheRecordDoesNotHoldChangeNothing)
 {
     const QByteArray before = testCore().editSession.buffer().record();
     // Right after start-up the registers hold 255: the pair (32895, 16) changes nothing.
-    testCore().midi.nrpnInput.forgetParameter();
+    testCore().midi.input().forgetNrpnParameter();
     receive("B02610");
     const int unknown = unknownParameter();
     ASSERT_GT(unknown, 0);
@@ -138,19 +140,19 @@ TEST_F(InputDispatch, BankSelectAndProgramChangeCopyTheSlotWithoutSending)
 TEST_F(InputDispatch, TouchSlidersReachTheDisplayThroughTheTimer)
 {
     receive("B00E40");
-    EXPECT_EQ(testCore().midi.receivedSlider1Position, 64);
+    EXPECT_EQ(testCore().midi.sliders().receivedSlider1Position(), 64);
     EXPECT_EQ(status.calls, QStringList{"SliderTimer"});
     receive("B00E40");
     EXPECT_EQ(status.calls.size(), 1) << "the same value again does nothing";
     receive("BF0F01");
     receive("B01002");
     receive("B01103");
-    EXPECT_EQ(testCore().midi.receivedSlider2Position, 1);
-    EXPECT_EQ(testCore().midi.receivedSlider1Pressure, 2);
-    EXPECT_EQ(testCore().midi.receivedSlider2Pressure, 3);
+    EXPECT_EQ(testCore().midi.sliders().receivedSlider2Position(), 1);
+    EXPECT_EQ(testCore().midi.sliders().receivedSlider1Pressure(), 2);
+    EXPECT_EQ(testCore().midi.sliders().receivedSlider2Pressure(), 3);
     EXPECT_EQ(status.calls.size(), 4);
     receive("B00E10B00F11"); // not in the several-message form
-    EXPECT_EQ(testCore().midi.receivedSlider1Position, 64);
+    EXPECT_EQ(testCore().midi.sliders().receivedSlider1Position(), 64);
 }
 
 TEST_F(InputDispatch, NotesAreMirroredOnTheGlobalChannelWhileThePianoIsOpen)
@@ -166,37 +168,53 @@ TEST_F(InputDispatch, NotesAreMirroredOnTheGlobalChannelWhileThePianoIsOpen)
     EXPECT_TRUE(midi.sent().isEmpty());
 }
 
-TEST_F(InputDispatch, SysexIsGatheredAcrossPacketsAndHandedOverWhole)
+TEST_F(InputDispatch, SysexSplitAcrossBackendEventsArrivesWhole)
 {
+    // The pieces go the editor's input road: the backend's input queue cuts them into whole
+    // messages before the dispatcher sees any.
+    MidiPorts::connectReadEvents(testRoad());
+    const auto deliver = [this](const QByteArray& piece) { midi.backend().injectAlways(platform::MidiInPort::Instrument, piece); };
     const QByteArray r = record("IN PIECES");
     const QByteArray dump = bytesFromHex("F0012C03") + SevenBitPacking::pack(r) + bytesFromHex("F7");
-    MidiTraffic::handleInstrumentMessage(testRoad(), dump.left(4));
-    MidiTraffic::handleInstrumentMessage(testRoad(), dump.mid(4, 500));
-    receive("F8"); // clock between the pieces does not disturb the gathering
-    MidiTraffic::handleInstrumentMessage(testRoad(), dump.mid(504, 500));
+    deliver(dump.left(4));
+    deliver(dump.mid(4, 500));
+    deliver(bytesFromHex("F8")); // clock between the pieces does not disturb the message
+    deliver(dump.mid(504, 500));
     EXPECT_EQ(view.shown, 0);
-    MidiTraffic::handleInstrumentMessage(testRoad(), dump.mid(1004));
+    deliver(dump.mid(1004));
     EXPECT_EQ(view.shown, 1);
     EXPECT_EQ(testCore().editSession.buffer().record(), r);
-    EXPECT_FALSE(testCore().midi.gatheredSysex.has_value());
 
     // Data with no message begun, and a message replaced by a new F0.
     view.shown = 0;
     status.calls.clear();
-    receive("000102F7");
-    receive("F0012C06");
-    receive("F07E00060201");
-    receive("2D01000001070000F7");
+    deliver(bytesFromHex("000102F7"));
+    deliver(bytesFromHex("F0012C06"));
+    deliver(bytesFromHex("F07E00060201"));
+    deliver(bytesFromHex("2D01000001070000F7"));
     EXPECT_EQ(view.shown, 0);
     EXPECT_EQ(status.calls, QStringList{"setStatusText: VUD - Vir 2 Module -  OS version: 1.7"});
 
     // A message that never ends is dropped at 64 KiB.
-    receive("F0012C03");
+    deliver(bytesFromHex("F0012C03"));
     for (int i = 0; i < 70; ++i)
-        MidiTraffic::handleInstrumentMessage(testRoad(), QByteArray(1000, '\x01'));
-    EXPECT_FALSE(testCore().midi.gatheredSysex.has_value());
-    receive("F7");
+        deliver(QByteArray(1000, '\x01'));
+    deliver(bytesFromHex("F7"));
     EXPECT_EQ(view.shown, 0);
+}
+
+TEST_F(InputDispatch, APieceOfSysexHandedToTheDispatcherIsDropped)
+{
+    // Only whole messages are handled: a piece handed over directly (no splitter before it)
+    // never reaches the program dump reader, nor does the rest of it.
+    const QByteArray before = testCore().editSession.buffer().record();
+    const QByteArray dump = bytesFromHex("F0012C03") + SevenBitPacking::pack(record("IN PIECES")) + bytesFromHex("F7");
+    for (const QByteArray& piece : {dump.left(600), dump.mid(600)})
+        MidiTraffic::handleInstrumentMessage(testRoad(), piece);
+    EXPECT_EQ(view.shown, 0);
+    EXPECT_EQ(testCore().editSession.buffer().record(), before);
+    QCoreApplication::processEvents(); // no notice of a short dump either
+    EXPECT_TRUE(notice.notices.isEmpty());
 }
 
 TEST_F(InputDispatch, OtherMessagesChangeNothing)
@@ -228,7 +246,7 @@ TEST_F(InputDispatch, ControllerKeyboardPassesThroughToTheInstrument)
     };
     for (const Case& c : cases) {
         midi.clear();
-        testCore().midi.clockThru = c.clock;
+        testCore().midi.switches().setClockThru(c.clock);
         MidiTraffic::passKeyboardThrough(testCore().midi, bytesFromHex(c.in));
         const QList<QByteArray> expected =
             QByteArray(c.out).isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{bytesFromHex(c.out)};
@@ -254,7 +272,7 @@ TEST_F(InputDispatch, SelectingAProgramOnTheInstrument)
 
     // On the global channel.
     midi.clear();
-    testCore().midi.channel = 2;
+    testCore().midi.setChannel(2);
     ProgramDumps::selectProgram(testCore().midi, testCore().editSession, 1, 98);
     EXPECT_EQ(midi.sent()[0], bytesFromHex("B22001"));
     EXPECT_EQ(midi.sent()[1], bytesFromHex("C262"));

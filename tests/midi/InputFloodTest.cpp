@@ -80,9 +80,9 @@ protected:
         edit.flags().currentBank = 0;
         edit.flags().currentProgram = 0;
         edit.replace(named(QStringLiteral("BEFORE THE FLOOD")), Origin::Stored);
-        m.nrpnInput = NrpnAssembler();
-        m.gatheredSysex.reset();
-        m.receivedSlider1Position = m.receivedSlider1Pressure = m.receivedSlider2Position = m.receivedSlider2Pressure = 0;
+        m.input().restart();
+        for (int controller = 14; controller <= 17; ++controller)
+            m.sliders().takeReceived(controller, 0);
         midi.backend().input().restart(MidiInPort::Instrument);
         midi.backend().input().restart(MidiInPort::Keyboard);
         midi.flush();
@@ -99,7 +99,8 @@ protected:
         EditSession& edit = testCore().editSession;
         return {edit.flags().currentBank, edit.flags().currentProgram, edit.buffer().record(),
                 view.name, view.category, view.slot, view.changes, piano.keys, sim.received,
-                {m.receivedSlider1Position, m.receivedSlider1Pressure, m.receivedSlider2Position, m.receivedSlider2Pressure}};
+                {m.sliders().receivedSlider1Position(), m.sliders().receivedSlider1Pressure(),
+                 m.sliders().receivedSlider2Position(), m.sliders().receivedSlider2Pressure()}};
     }
 
     // Every message handled completely as it comes.

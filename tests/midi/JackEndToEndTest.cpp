@@ -21,6 +21,8 @@
 #include <QLocale>
 #include <QThread>
 
+using Port = PortChoice::Port;
+
 namespace {
 
 // The editor against the simulated instrument running as another process on a JACK server.
@@ -80,7 +82,7 @@ protected:
     // Records every message the dispatcher of the instrument port is handed.
     void recordHanded()
     {
-        testCore().midi.client.backend().setReceiver(
+        testCore().midi.client().backend().setReceiver(
             [this](platform::MidiInPort port, const QByteArray& message) {
                 if (port == platform::MidiInPort::Instrument) {
                     handed << message;
@@ -96,9 +98,9 @@ protected:
 TEST_F(JackEndToEnd, TheEditorFindsTheInstrumentAndTalksToIt)
 {
     ASSERT_TRUE(notice.notices.isEmpty()) << notice.notices.join(';').toStdString();
-    ASSERT_EQ(testCore().midi.client.backend().apiName(), "JACK");
-    ASSERT_GE(testCore().midi.outputNumber, 0) << "output found by its saved name";
-    ASSERT_GE(testCore().midi.inputNumber, 0) << "input found by its saved name";
+    ASSERT_EQ(testCore().midi.client().backend().apiName(), "JACK");
+    ASSERT_GE(testCore().midi.ports().number(Port::Output), 0) << "output found by its saved name";
+    ASSERT_GE(testCore().midi.ports().number(Port::Instrument), 0) << "input found by its saved name";
 
     const auto connected = [] { return testCore().editSession.flags().instrumentConnected(); };
 
@@ -134,7 +136,7 @@ TEST_F(JackEndToEnd, AMessageNoCycleCarriesIsToldOnceAndWhatFollowsLeaves)
 {
     const auto connected = [] { return testCore().editSession.flags().instrumentConnected(); };
     ASSERT_TRUE(askUntil([] { MidiTraffic::sendDeviceInquiry(testCore().midi, testCore().editSession); }, connected)); // cycles have run
-    platform::MidiBackend& backend = testCore().midi.client.backend();
+    platform::MidiBackend& backend = testCore().midi.client().backend();
     const qsizetype largest = backend.largestMessage();
     QByteArray tooLong(largest + 1, '\x10');
     tooLong[0] = char(0xF0);

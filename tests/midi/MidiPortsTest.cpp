@@ -23,6 +23,8 @@
 #include <mutex>
 #include <thread>
 
+using Port = PortChoice::Port;
+
 namespace {
 
 using platform::MidiEndpoint;
@@ -87,30 +89,30 @@ TEST_F(MidiPortsTest, DisplayNameIsModelNameAndConnectedDevice)
 TEST_F(MidiPortsTest, ListingFillsNamesFromEntryOneAndFollowsChanges)
 {
     MidiPorts::listEndpoints(testCore().midi);
-    EXPECT_EQ(testCore().midi.outputCount, 0);
-    EXPECT_EQ(testCore().midi.inputCount, 0);
-    EXPECT_TRUE(testCore().midi.destinations.isEmpty());
+    EXPECT_EQ(testCore().midi.ports().count(Port::Output), 0);
+    EXPECT_EQ(testCore().midi.ports().count(Port::Instrument), 0);
+    EXPECT_TRUE(testCore().midi.ports().endpoints(Port::Output).isEmpty());
 
     midi.backend().setDestinations({ep("A", "out"), ep("B", "out", "Vir 2")});
     midi.backend().setSources({ep("C", "in"), ep("D", "in"), ep("E", "in")});
     MidiPorts::listEndpoints(testCore().midi);
-    EXPECT_EQ(testCore().midi.outputCount, 2);
-    EXPECT_EQ(testCore().midi.inputCount, 3);
-    EXPECT_EQ(testCore().midi.outputNames[1], "A:out");
-    EXPECT_EQ(testCore().midi.outputNames[2], "B:out:Vir 2");
-    EXPECT_EQ(testCore().midi.inputNames[3], "E:in");
-    EXPECT_EQ(testCore().midi.sources.size(), 3);
+    EXPECT_EQ(testCore().midi.ports().count(Port::Output), 2);
+    EXPECT_EQ(testCore().midi.ports().count(Port::Instrument), 3);
+    EXPECT_EQ(testCore().midi.ports().names(Port::Output)[1], "A:out");
+    EXPECT_EQ(testCore().midi.ports().names(Port::Output)[2], "B:out:Vir 2");
+    EXPECT_EQ(testCore().midi.ports().names(Port::Instrument)[3], "E:in");
+    EXPECT_EQ(testCore().midi.ports().endpoints(Port::Instrument).size(), 3);
 
     // A device removed and another added: row k is again exactly the endpoint shown on row k.
     midi.backend().setSources({ep("D", "in"), ep("F", "in")});
     MidiPorts::listEndpoints(testCore().midi);
-    EXPECT_EQ(testCore().midi.inputCount, 2);
-    testCore().midi.inputNumber = 1;
+    EXPECT_EQ(testCore().midi.ports().count(Port::Instrument), 2);
+    testCore().midi.ports().setNumber(Port::Instrument, 1);
     MidiPorts::connectInstrumentInput(testCore().midi, testCore().notices);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Instrument), 1);
-    EXPECT_EQ(testCore().midi.inputName, "F:in");
-    ASSERT_TRUE(testCore().midi.source.has_value());
-    EXPECT_EQ(testCore().midi.source->model, "F");
+    EXPECT_EQ(testCore().midi.ports().name(Port::Instrument), "F:in");
+    ASSERT_TRUE(testCore().midi.ports().connected(Port::Instrument).has_value());
+    EXPECT_EQ(testCore().midi.ports().connected(Port::Instrument)->model, "F");
 }
 
 TEST_F(MidiPortsTest, AtMost128EndpointsAreListed)
@@ -118,12 +120,12 @@ TEST_F(MidiPortsTest, AtMost128EndpointsAreListed)
     midi.backend().setDestinations(numbered("X", 130));
     midi.backend().setSources(numbered("Y", 200));
     MidiPorts::listEndpoints(testCore().midi);
-    EXPECT_EQ(testCore().midi.outputCount, 128);
-    EXPECT_EQ(testCore().midi.inputCount, 128);
-    EXPECT_EQ(testCore().midi.outputNames.size(), 129);
-    EXPECT_EQ(testCore().midi.outputNames[128], "X:Port 127");
-    EXPECT_EQ(testCore().midi.destinations.size(), 128);
-    testCore().midi.outputNumber = 127;
+    EXPECT_EQ(testCore().midi.ports().count(Port::Output), 128);
+    EXPECT_EQ(testCore().midi.ports().count(Port::Instrument), 128);
+    EXPECT_EQ(testCore().midi.ports().names(Port::Output).size(), 129);
+    EXPECT_EQ(testCore().midi.ports().names(Port::Output)[128], "X:Port 127");
+    EXPECT_EQ(testCore().midi.ports().endpoints(Port::Output).size(), 128);
+    testCore().midi.ports().setNumber(Port::Output, 127);
     MidiPorts::connectOutputPort(testCore().midi, testCore().notices);
     EXPECT_EQ(midi.backend().connectedOutput(), 127);
 }
@@ -135,34 +137,34 @@ TEST_F(MidiPortsTest, ActivationsConnectByNumberAndForgetOnMinusOne)
     midi.backend().setSources({ep("Vir 2", "MIDI"), ep("Keys", "MIDI")});
     MidiPorts::listEndpoints(testCore().midi);
 
-    testCore().midi.outputNumber = 1;
+    testCore().midi.ports().setNumber(Port::Output, 1);
     MidiPorts::connectOutputPort(testCore().midi, testCore().notices);
     MidiPorts::connectOutputPort(testCore().midi, testCore().notices); // twice: still connected once, to the same row
     EXPECT_EQ(midi.backend().connectedOutput(), 1);
-    EXPECT_EQ(testCore().midi.outputName, "Vir 2:MIDI");
+    EXPECT_EQ(testCore().midi.ports().name(Port::Output), "Vir 2:MIDI");
 
-    testCore().midi.keyboardNumber = 1;
+    testCore().midi.ports().setNumber(Port::Keyboard, 1);
     MidiPorts::connectKeyboardInput(testCore().midi, testCore().notices);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), 1);
-    EXPECT_EQ(testCore().midi.keyboardName, "Keys:MIDI");
+    EXPECT_EQ(testCore().midi.ports().name(Port::Keyboard), "Keys:MIDI");
 
     // Deactivation disconnects but keeps number and name.
     MidiPorts::disconnectKeyboardInput(testCore().midi);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), -1);
-    EXPECT_EQ(testCore().midi.keyboardName, "Keys:MIDI");
+    EXPECT_EQ(testCore().midi.ports().name(Port::Keyboard), "Keys:MIDI");
 
-    testCore().midi.outputNumber = -1;
+    testCore().midi.ports().setNumber(Port::Output, -1);
     MidiPorts::connectOutputPort(testCore().midi, testCore().notices);
     EXPECT_EQ(midi.backend().connectedOutput(), -1);
-    EXPECT_TRUE(testCore().midi.outputName.isEmpty());
-    EXPECT_FALSE(testCore().midi.destination.has_value());
+    EXPECT_TRUE(testCore().midi.ports().name(Port::Output).isEmpty());
+    EXPECT_FALSE(testCore().midi.ports().connected(Port::Output).has_value());
 
     // A row the listing does not have connects nothing and keeps the name.
-    testCore().midi.inputName = "Saved:Name";
-    testCore().midi.inputNumber = 5;
+    testCore().midi.ports().setName(Port::Instrument, "Saved:Name");
+    testCore().midi.ports().setNumber(Port::Instrument, 5);
     MidiPorts::connectInstrumentInput(testCore().midi, testCore().notices);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Instrument), -1);
-    EXPECT_EQ(testCore().midi.inputName, "Saved:Name");
+    EXPECT_EQ(testCore().midi.ports().name(Port::Instrument), "Saved:Name");
 
     // Sending without a destination returns normally and reaches nobody in particular.
     MidiTraffic::sendControlChange(testCore().midi, 0xB0, 0x63, 0);
@@ -189,13 +191,13 @@ TEST_F(MidiPortsTest, SendsKeepGoingToTheOutputsDestinationUntilTheNextActivatio
 {
     midi.backend().setDestinations({ep("Vir 2", "MIDI In"), ep("Other", "MIDI In")});
     MidiPorts::listEndpoints(testCore().midi);
-    testCore().midi.outputNumber = 1;
+    testCore().midi.ports().setNumber(Port::Output, 1);
     MidiPorts::connectOutputPort(testCore().midi, testCore().notices);
 
-    EXPECT_EQ(testCore().midi.outputNumber, 1);
-    EXPECT_EQ(testCore().midi.outputName, "Other:MIDI In");
-    ASSERT_TRUE(testCore().midi.destination.has_value());
-    EXPECT_EQ(testCore().midi.destination->model, "Other");
+    EXPECT_EQ(testCore().midi.ports().number(Port::Output), 1);
+    EXPECT_EQ(testCore().midi.ports().name(Port::Output), "Other:MIDI In");
+    ASSERT_TRUE(testCore().midi.ports().connected(Port::Output).has_value());
+    EXPECT_EQ(testCore().midi.ports().connected(Port::Output)->model, "Other");
 
     MidiTraffic::sendControlChange(testCore().midi, 0xB0, 0x63, 0);
     MidiTraffic::sendSysex(testCore().midi, bytesFromHex("F0012C06F7"));
@@ -205,7 +207,7 @@ TEST_F(MidiPortsTest, SendsKeepGoingToTheOutputsDestinationUntilTheNextActivatio
         EXPECT_EQ(sent.destination, 1) << hex(sent.bytes).toStdString();
 
     // The next activation decides again.
-    testCore().midi.outputNumber = 0;
+    testCore().midi.ports().setNumber(Port::Output, 0);
     MidiPorts::connectOutputPort(testCore().midi, testCore().notices);
     MidiTraffic::sendProgramChange(testCore().midi, 0xC0, 5);
     midi.flush();
@@ -244,9 +246,9 @@ TEST_F(MidiPortsTest, StartUpConnectsThePortsWhoseSavedNamesMatch)
         status.calls.clear();
 
         MidiPorts::startUp(testRoad());
-        EXPECT_EQ(testCore().midi.inputNumber, c.in);
-        EXPECT_EQ(testCore().midi.outputNumber, c.out);
-        EXPECT_EQ(testCore().midi.keyboardNumber, c.kbd);
+        EXPECT_EQ(testCore().midi.ports().number(Port::Instrument), c.in);
+        EXPECT_EQ(testCore().midi.ports().number(Port::Output), c.out);
+        EXPECT_EQ(testCore().midi.ports().number(Port::Keyboard), c.kbd);
         EXPECT_EQ(m.backend().connectedInput(MidiInPort::Instrument), c.in);
         EXPECT_EQ(m.backend().connectedOutput(), c.out);
         EXPECT_EQ(m.backend().connectedInput(MidiInPort::Keyboard), c.kbd);
@@ -261,9 +263,9 @@ TEST_F(MidiPortsTest, StartUpKeepsAnUnmatchedNameAndConnectedNamesBecomeTheCurre
     midi.backend().setDestinations({ep("Vir 2", "MIDI In")});
     midi.backend().setSources({ep("Vir 2", "MIDI Out")});
     MidiPorts::startUp(testRoad());
-    EXPECT_EQ(testCore().midi.outputNumber, -1);
-    EXPECT_EQ(testCore().midi.outputName, "Gone:Port");
-    EXPECT_EQ(testCore().midi.inputName, "Vir 2:MIDI Out");
+    EXPECT_EQ(testCore().midi.ports().number(Port::Output), -1);
+    EXPECT_EQ(testCore().midi.ports().name(Port::Output), "Gone:Port");
+    EXPECT_EQ(testCore().midi.ports().name(Port::Instrument), "Vir 2:MIDI Out");
 }
 
 TEST_F(MidiPortsTest, WithoutAMidiServiceTheUserIsToldAndTheEditorCarriesOn)
@@ -278,7 +280,7 @@ TEST_F(MidiPortsTest, WithoutAMidiServiceTheUserIsToldAndTheEditorCarriesOn)
     EXPECT_TRUE(notice.notices[0].contains("start a JACK server")) << notice.notices[0].toStdString();
 #endif
     EXPECT_EQ(status.calls, QStringList{"startPortSearch"});
-    EXPECT_EQ(testCore().midi.outputNumber, -1);
+    EXPECT_EQ(testCore().midi.ports().number(Port::Output), -1);
     MidiTraffic::sendControlChange(testCore().midi, 0xB0, 1, 2); // sending still returns normally
     EXPECT_EQ(midi.sent().size(), 1);
 }
@@ -388,11 +390,11 @@ TEST_F(MidiPortsTest, PortChoiceSurvivesARestart)
         << "start-up alone writes nothing";
 
     // The user picks ports in the set-up window.
-    testCore().midi.outputNumber = 1;
+    testCore().midi.ports().setNumber(Port::Output, 1);
     MidiPorts::connectOutputPort(testCore().midi, testCore().notices);
-    testCore().midi.inputNumber = 0;
+    testCore().midi.ports().setNumber(Port::Instrument, 0);
     MidiPorts::connectInstrumentInput(testCore().midi, testCore().notices);
-    testCore().midi.keyboardNumber = 1;
+    testCore().midi.ports().setNumber(Port::Keyboard, 1);
     MidiPorts::connectKeyboardInput(testCore().midi, testCore().notices);
 
     // Next run.
@@ -421,9 +423,9 @@ TEST_F(MidiPortsTest, ReadEventsReceiveFromTheConnectedPortsOnly)
     EXPECT_TRUE(status.calls.isEmpty()) << "nothing connected yet";
     EXPECT_TRUE(midi.sent().isEmpty());
 
-    testCore().midi.inputNumber = 0;
+    testCore().midi.ports().setNumber(Port::Instrument, 0);
     MidiPorts::connectInstrumentInput(testCore().midi, testCore().notices);
-    testCore().midi.keyboardNumber = 1;
+    testCore().midi.ports().setNumber(Port::Keyboard, 1);
     MidiPorts::connectKeyboardInput(testCore().midi, testCore().notices);
     midi.backend().inject(MidiInPort::Instrument, reply);
     EXPECT_EQ(status.calls, QStringList{"setStatusText: VUD - Vir 2 Module -  OS version: 1.7"})

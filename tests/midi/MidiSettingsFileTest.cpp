@@ -11,6 +11,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+using Port = PortChoice::Port;
+
 namespace {
 
 QString path() { return MidiSettingsFile::settingsPath(); }
@@ -52,10 +54,10 @@ struct Read {
 Read current()
 {
     MidiSession& session = testCore().midi;
-    return {session.inputNumber,           session.outputNumber,           session.keyboardNumber,
-            session.inputName.toStdString(), session.keyboardName.toStdString(), session.outputName.toStdString(),
-            session.clockThru,                  session.realTimeControlUpdate,                 session.sysexParameterMessages,
-            testCore().midi.furtherSwitch};
+    return {session.ports().number(Port::Instrument),           session.ports().number(Port::Output),           session.ports().number(Port::Keyboard),
+            session.ports().name(Port::Instrument).toStdString(), session.ports().name(Port::Keyboard).toStdString(), session.ports().name(Port::Output).toStdString(),
+            session.switches().clockThru(),                  session.switches().realTimeControlUpdate(),                 session.switches().sysexParameterMessages(),
+            testCore().midi.switches().furtherSwitch()};
 }
 
 void expectRead(const Read& got, const Read& want)
@@ -75,16 +77,16 @@ void expectRead(const Read& got, const Read& want)
 TEST_F(MidiSettingsFileTest, WrittenInTheReadersLayoutAndReadBack)
 {
     MidiSession& session = testCore().midi;
-    session.inputNumber = 1;
-    session.outputNumber = 0;
-    session.keyboardNumber = -1;
-    session.inputName = "Vir 2:MIDI Out";
-    session.keyboardName = "";
-    session.outputName = QString::fromUtf8("Gerät:Ausgang");
-    session.clockThru = true;
-    session.realTimeControlUpdate = false;
-    session.sysexParameterMessages = false;
-    testCore().midi.furtherSwitch = true;
+    session.ports().setNumber(Port::Instrument, 1);
+    session.ports().setNumber(Port::Output, 0);
+    session.ports().setNumber(Port::Keyboard, -1);
+    session.ports().setName(Port::Instrument, "Vir 2:MIDI Out");
+    session.ports().setName(Port::Keyboard, "");
+    session.ports().setName(Port::Output, QString::fromUtf8("Gerät:Ausgang"));
+    session.switches().setClockThru(true);
+    session.switches().setRealTimeControlUpdate(false);
+    session.switches().setSysexParameterMessages(false);
+    testCore().midi.switches().setFurtherSwitch(true);
     ASSERT_TRUE(MidiSettingsFile::write(testCore().midi, testCore().notices));
     EXPECT_EQ(fileBytes(path()),
               QString::fromUtf8("1\n0\n-1\nVir 2:MIDI Out\n\nGerät:Ausgang\non\noff\noff\non\n").toUtf8());
@@ -129,11 +131,11 @@ TEST_F(MidiSettingsFileTest, ReadingTakesWhatIsThereAndNothingFromADamagedFile)
 
 TEST_F(MidiSettingsFileTest, MissingFileChangesNothing)
 {
-    testCore().midi.inputName = "kept";
-    testCore().midi.clockThru = true;
+    testCore().midi.ports().setName(Port::Instrument, "kept");
+    testCore().midi.switches().setClockThru(true);
     EXPECT_TRUE(MidiSettingsFile::read(testCore().midi));
-    EXPECT_EQ(testCore().midi.inputName, "kept");
-    EXPECT_TRUE(testCore().midi.clockThru);
+    EXPECT_EQ(testCore().midi.ports().name(Port::Instrument), "kept");
+    EXPECT_TRUE(testCore().midi.switches().clockThru());
 }
 
 TEST_F(MidiSettingsFileTest, DamagedFileIsKeptBesideTheNewOne)
@@ -143,7 +145,7 @@ TEST_F(MidiSettingsFileTest, DamagedFileIsKeptBesideTheNewOne)
         damaged += "line\n";
     save(damaged);
     EXPECT_FALSE(MidiSettingsFile::read(testCore().midi));
-    testCore().midi.outputName = "Vir 2:In";
+    testCore().midi.ports().setName(Port::Output, "Vir 2:In");
     ASSERT_TRUE(MidiSettingsFile::write(testCore().midi, testCore().notices));
     EXPECT_EQ(fileBytes(path() + ".bak"), damaged);
     ASSERT_EQ(notice.notices.size(), 1);
@@ -155,12 +157,12 @@ TEST_F(MidiSettingsFileTest, DamagedFileIsKeptBesideTheNewOne)
 
 TEST_F(MidiSettingsFileTest, ANameNeverSpillsIntoTheNextLine)
 {
-    testCore().midi.inputName = "two\nlines";
+    testCore().midi.ports().setName(Port::Instrument, "two\nlines");
     ASSERT_TRUE(MidiSettingsFile::write(testCore().midi, testCore().notices));
     buildFreshCore();
     MidiSettingsFile::read(testCore().midi);
-    EXPECT_EQ(testCore().midi.inputName, "two lines");
-    EXPECT_TRUE(testCore().midi.keyboardName.isEmpty());
+    EXPECT_EQ(testCore().midi.ports().name(Port::Instrument), "two lines");
+    EXPECT_TRUE(testCore().midi.ports().name(Port::Keyboard).isEmpty());
 }
 
 TEST_F(MidiSettingsFileTest, AFailedWriteIsReported)
@@ -173,14 +175,14 @@ TEST_F(MidiSettingsFileTest, AFailedWriteIsReported)
 
 TEST_F(MidiSettingsFileTest, SaveWritesOnlyWhatChanged)
 {
-    testCore().midi.outputName = "A:b";
+    testCore().midi.ports().setName(Port::Output, "A:b");
     MidiSettingsFile::saveIfChanged(testCore().midi, testCore().notices);
     ASSERT_TRUE(QFile::exists(path()));
     QFile::remove(path());
     save("hand edited\n");
     MidiSettingsFile::saveIfChanged(testCore().midi, testCore().notices); // nothing changed since the last write
     EXPECT_EQ(fileBytes(path()), "hand edited\n");
-    testCore().midi.outputName = "C:d";
+    testCore().midi.ports().setName(Port::Output, "C:d");
     MidiSettingsFile::saveIfChanged(testCore().midi, testCore().notices);
     EXPECT_EQ(fileBytes(path()), MidiSettingsFile::settingsText(testCore().midi));
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using Port = PortChoice::Port;
+
 namespace {
 
 TEST(ControllerNames, Guard)
@@ -54,7 +56,7 @@ TEST(SendNRPN, FourControllersOnTheGlobalChannel)
     };
     for (const Case& c : cases) {
         TestMidi midi;
-        testCore().midi.channel = c.channel;
+        testCore().midi.setChannel(c.channel);
         MidiTraffic::sendNrpn(testCore().midi, c.parameter, c.value);
         QStringList got;
         for (const auto& m : midi.sent())
@@ -82,7 +84,7 @@ TEST(SendSysex, PieceSizeFollowsTheOutputName)
     };
     for (const Case c : {Case{"pro:Vir 2", 6}, Case{"Pr", 6}, Case{"pR x", 6}, Case{"PRO", 6},
                          Case{"p", 3}, Case{"", 3}, Case{"USB MIDI", 3}, Case{" pr", 3}}) {
-        testCore().midi.outputName = QString::fromLatin1(c.name);
+        testCore().midi.ports().setName(Port::Output, QString::fromLatin1(c.name));
         EXPECT_EQ(MidiTraffic::sysexPieceSize(testCore().midi), c.piece) << c.name;
     }
 }
@@ -93,7 +95,7 @@ TEST(SendSysex, LongMessageHoldsTheNextByItsPieces)
     QByteArray dump(325, '\x01');
     dump[0] = '\xF0';
     dump[324] = '\xF7';
-    testCore().midi.outputName = "pro";
+    testCore().midi.ports().setName(Port::Output, "pro");
     MidiTraffic::sendSysex(testCore().midi, dump);
     MidiTraffic::sendControlChange(testCore().midi, 0xB0, 7, 100);
     ASSERT_EQ(midi.sent().size(), 1);
@@ -113,7 +115,7 @@ TEST(SendSysex, SeveralMessagesInARowLeaveOneByOne)
     first[59] = '\xF7';
     const QByteArray second = bytesFromHex("F0012C06F7");
     const QByteArray third = bytesFromHex("F0012C0EF7");
-    testCore().midi.outputName = "USB";
+    testCore().midi.ports().setName(Port::Output, "USB");
     MidiTraffic::sendSysex(testCore().midi, first + second + third);
     ASSERT_EQ(midi.sent().size(), 1);
     EXPECT_EQ(midi.sent()[0], first);

@@ -32,7 +32,7 @@ protected:
     {
         for (int round = 0; round < 100; ++round) {
             midi.flush();
-            if (sim.deliverDue() == 0 && testCore().midi.client.output().pending() == 0)
+            if (sim.deliverDue() == 0 && testCore().midi.client().output().pending() == 0)
                 return;
         }
         FAIL() << "the link never went quiet";
@@ -170,8 +170,8 @@ TEST_F(EndToEnd, BankReceiveRunsAgainstTheInstrument)
         QString stat;
     } receiveWindow;
     testCore().midi.setReceiveSink(&receiveWindow);
-    testCore().midi.transferKind = 3;
-    testCore().midi.transferRunning = true;
+    testCore().midi.transfer().choose(TransferKind::UserBank3);
+    testCore().midi.transfer().start();
     InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::Program, 2, 0);
     settle();
     testCore().midi.setReceiveSink(&window);
@@ -180,7 +180,7 @@ TEST_F(EndToEnd, BankReceiveRunsAgainstTheInstrument)
     for (int p = 0; p < 99; ++p)
         ASSERT_EQ(testCore().editSession.bankImage().slot(2, p)->record(), sim.banks[2][p]) << p;
     EXPECT_EQ(sim.received.size(), 99);
-    testCore().midi.transferRunning = false;
+    testCore().midi.transfer().finish();
 }
 
 TEST_F(EndToEnd, PlayListsAndGlobalData)

@@ -11,8 +11,8 @@ namespace {
 
 class RecordingHost final : public ComputerKeyPiano::Host {
 public:
-    RecordingHost() { testCore().midi.setPianoHost(this); }
-    ~RecordingHost() override { testCore().midi.setPianoHost(nullptr); }
+    RecordingHost() { testCore().midi.keyboardPiano().setHost(this); }
+    ~RecordingHost() override { testCore().midi.keyboardPiano().setHost(nullptr); }
     void startReleaseWatch() override { ++timerStarts; }
     void showStatus(const QString& text) override { status << text; }
     int timerStarts = 0;
@@ -37,7 +37,7 @@ protected:
     {
         for (const QString& k : keys) {
             if (k.startsWith(QLatin1Char('#')))
-                testCore().midi.channel = k.mid(1).toInt();
+                testCore().midi.setChannel(k.mid(1).toInt());
             else if (k.startsWith(QLatin1Char('~')))
                 ComputerKeyPiano::releaseKey(testCore().midi, k.at(1).toLatin1());
             else
@@ -71,9 +71,9 @@ TEST_F(KeyPiano, KeysToBytes)
     };
     for (const Case& c : cases) {
         // The velocity and the octave of start-up for each case.
-        testCore().midi.velocity = 100;
-        testCore().midi.octave = 36;
-        testCore().midi.channel = c.channel;
+        testCore().midi.keyboardPiano().setVelocity(100);
+        testCore().midi.keyboardPiano().setOctave(36);
+        testCore().midi.setChannel(c.channel);
         midi.clear();
         play(c.keys);
         EXPECT_EQ(sentHex(), c.bytes) << c.what;
@@ -94,11 +94,11 @@ TEST_F(KeyPiano, SpaceSilencesEveryChannelAndHeldKeysStillEnd)
 TEST_F(KeyPiano, OctaveAndVelocityStopAtTheirBoundsAndAreShown)
 {
     play({"o", "o", "o", "o"});
-    EXPECT_EQ(testCore().midi.octave, 0);
+    EXPECT_EQ(testCore().midi.keyboardPiano().octave(), 0);
     EXPECT_EQ(host.status.last(), "Octave -2");
     for (int i = 0; i < 12; ++i)
         play({"p"});
-    EXPECT_EQ(testCore().midi.octave, 120);
+    EXPECT_EQ(testCore().midi.keyboardPiano().octave(), 120);
     EXPECT_EQ(host.status.last(), "Octave 8");
     // At the top octave z to b play 120-127, the keys above play nothing.
     midi.clear();
@@ -106,10 +106,10 @@ TEST_F(KeyPiano, OctaveAndVelocityStopAtTheirBoundsAndAreShown)
     EXPECT_EQ(sentHex(), (QStringList{"90 78 64", "90 7F 64"}));
     for (int i = 0; i < 30; ++i)
         play({"i"});
-    EXPECT_EQ(testCore().midi.velocity, 125);
+    EXPECT_EQ(testCore().midi.keyboardPiano().velocity(), 125);
     for (int i = 0; i < 40; ++i)
         play({"u"});
-    EXPECT_EQ(testCore().midi.velocity, 0);
+    EXPECT_EQ(testCore().midi.keyboardPiano().velocity(), 0);
     EXPECT_EQ(host.status.last(), "Note Velocity: 0");
 }
 
@@ -117,10 +117,10 @@ TEST_F(KeyPiano, NotesStartTheReleaseWatchAndAreMirroredOnceThePianoHasOpened)
 {
     play({"z", "z"});
     EXPECT_EQ(host.timerStarts, 1);
-    EXPECT_EQ(testCore().midi.notes['z'], 1);
+    EXPECT_TRUE(testCore().midi.keyboardPiano().sounds('z'));
     EXPECT_TRUE(mirror.lit.isEmpty());
     play({"~z"});
-    EXPECT_EQ(testCore().midi.notes['z'], 0);
+    EXPECT_FALSE(testCore().midi.keyboardPiano().sounds('z'));
     testCore().midi.onScreenPianoOpened = true;
     play({"x", "~x"});
     EXPECT_EQ(mirror.lit, (QStringList{"+38", "-38"}));

@@ -7,6 +7,8 @@
 #include "platform/RtMidiBackend.h"
 #include "midi/MidiSession.h"
 
+using Port = PortChoice::Port;
+
 namespace {
 
 // The set-up window against the simulated instrument running as another process on a JACK
@@ -24,12 +26,12 @@ protected:
                                                             MidiPorts::clientName());
             if (!backend)
                 return false;
-            testCore().midi.client.install(std::move(backend), platform::makeSystemClock());
+            testCore().midi.client().install(std::move(backend), platform::makeSystemClock());
             return true;
         });
         MidiPorts::startUp(testRoad()); // no settings file: nothing is connected
     }
-    void TearDown() override { testCore().midi.client.useInMemoryBackend(); }
+    void TearDown() override { testCore().midi.client().useInMemoryBackend(); }
 
     static int rowNaming(const QTreeWidget* list, const QString& part)
     {
@@ -44,7 +46,7 @@ protected:
 
 TEST_F(MidiSetupJack, TheUserConnectsTheInstrumentFromTheWindowAndPollShowsIt)
 {
-    ASSERT_EQ(testCore().midi.client.backend().apiName(), "JACK");
+    ASSERT_EQ(testCore().midi.client().backend().apiName(), "JACK");
     MidiSetupWindow& w = window();
     w.showWindow();
     w.showPorts();
@@ -54,8 +56,8 @@ TEST_F(MidiSetupJack, TheUserConnectsTheInstrumentFromTheWindowAndPollShowsIt)
     ASSERT_GE(out, 0) << rowsOf(w.outputList).join(" | ").toStdString();
     w.inputList->setCurrentItem(w.inputList->topLevelItem(in));
     w.outputList->setCurrentItem(w.outputList->topLevelItem(out));
-    EXPECT_EQ(testCore().midi.inputName, w.inputList->topLevelItem(in)->text(1));
-    EXPECT_EQ(testCore().midi.outputName, w.outputList->topLevelItem(out)->text(1));
+    EXPECT_EQ(testCore().midi.ports().name(Port::Instrument), w.inputList->topLevelItem(in)->text(1));
+    EXPECT_EQ(testCore().midi.ports().name(Port::Output), w.outputList->topLevelItem(out)->text(1));
 
     // A JACK server without real-time scheduling may lose a message now and then: poll again,
     // as a user would, until the identity shows.

@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+using Port = PortChoice::Port;
+
 namespace {
 
 using platform::MidiInPort;
@@ -32,8 +34,8 @@ protected:
 
 TEST_F(MidiSetupWindowTest, OpensFromTheMidiCommandInViewZeroWithTheRestoredChoices)
 {
-    testCore().midi.channel = 4;
-    testCore().midi.clockThru = true;
+    testCore().midi.setChannel(4);
+    testCore().midi.switches().setClockThru(true);
     MidiSetupWindows::uninstall();
     // Created at start-up, as the application does.
     MidiSetupWindows::install(testCore().midi, testCore().globalSettings, testCore().editSession, testCore().notices,
@@ -120,14 +122,14 @@ TEST_F(MidiSetupWindowTest, RefillFollowsEndpointsAndKeepsEachChoiceByName)
         EXPECT_EQ(window().inputList->topLevelItemCount(), c.sources.size()) << c.what;
         EXPECT_EQ(MidiSetupWindow::selectedRow(window().inputList), c.inRow) << c.what;
         EXPECT_EQ(MidiSetupWindow::selectedRow(window().outputList), c.outRow) << c.what;
-        EXPECT_EQ(testCore().midi.inputNumber, c.inRow) << c.what;
-        EXPECT_EQ(testCore().midi.outputNumber, c.outRow) << c.what;
+        EXPECT_EQ(testCore().midi.ports().number(Port::Instrument), c.inRow) << c.what;
+        EXPECT_EQ(testCore().midi.ports().number(Port::Output), c.outRow) << c.what;
         // The refill connects nothing and polls once.
         EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Instrument), 1) << c.what;
         EXPECT_EQ(sentHex(), QStringList{Inquiry}) << c.what;
         EXPECT_EQ(status(), "Not Connected") << c.what;
     }
-    EXPECT_EQ(testCore().midi.inputName, "USB:In B") << "the kept name waits for its endpoint";
+    EXPECT_EQ(testCore().midi.ports().name(Port::Instrument), "USB:In B") << "the kept name waits for its endpoint";
 }
 
 // The lists are made as the window is first shown: until then a refill keeps what it found, and
@@ -136,9 +138,9 @@ TEST_F(MidiSetupWindowTest, RefillFollowsEndpointsAndKeepsEachChoiceByName)
 TEST_F(MidiSetupWindowTest, ListsMadeAfterARefillShowWhatItFound)
 {
     startUp({endpoint("USB", "In A"), endpoint("USB", "In B")}, {endpoint("USB", "Out A"), endpoint("USB", "Out B")});
-    testCore().midi.inputName = "USB:In B";
-    testCore().midi.outputName = "USB:Out B";
-    testCore().midi.keyboardName = "USB:In A";
+    testCore().midi.ports().setName(Port::Instrument, "USB:In B");
+    testCore().midi.ports().setName(Port::Output, "USB:Out B");
+    testCore().midi.ports().setName(Port::Keyboard, "USB:In A");
     window().showPorts();
     EXPECT_TRUE(window().keyboardSwitch->on);
     midi.backend().setSources({endpoint("USB", "Later")});
@@ -200,8 +202,8 @@ TEST_F(MidiSetupWindowTest, APickConnectsAtOncePollsAndIsSavedForTheNextRun)
     midi.backend().setSources({endpoint("Vir 2", "MIDI Out")});
     midi.backend().setDestinations({endpoint("Other", "Out"), endpoint("Vir 2", "MIDI In")});
     MidiPorts::startUp(testRoad());
-    EXPECT_EQ(testCore().midi.inputName, "Vir 2:MIDI Out");
-    EXPECT_EQ(testCore().midi.outputName, "Vir 2:MIDI In");
+    EXPECT_EQ(testCore().midi.ports().name(Port::Instrument), "Vir 2:MIDI Out");
+    EXPECT_EQ(testCore().midi.ports().name(Port::Output), "Vir 2:MIDI In");
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Instrument), 0);
     EXPECT_EQ(midi.backend().connectedOutput(), 1);
 }
@@ -286,14 +288,14 @@ TEST_F(MidiSetupWindowTest, ControllerPortNeverSharesTheInstrumentInput)
     QTest::mouseClick(w.keyboardSwitch, Qt::LeftButton);
     EXPECT_TRUE(w.keyboardSwitch->on);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), 1);
-    EXPECT_EQ(testCore().midi.keyboardName, "USB:Keys");
+    EXPECT_EQ(testCore().midi.ports().name(Port::Keyboard), "USB:Keys");
     // Picking the controller's row for the instrument switches the controller off first.
     pick(w.inputList, 1);
     EXPECT_FALSE(w.keyboardSwitch->on);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), -1);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Instrument), 1);
-    EXPECT_TRUE(testCore().midi.keyboardName.isEmpty());
-    EXPECT_EQ(testCore().midi.keyboardNumber, 1);
+    EXPECT_TRUE(testCore().midi.ports().name(Port::Keyboard).isEmpty());
+    EXPECT_EQ(testCore().midi.ports().number(Port::Keyboard), 1);
     // Picking the instrument's row in the controller list changes no port.
     pick(w.keyboardList, 2);
     pick(w.keyboardList, 1);
@@ -309,8 +311,8 @@ TEST_F(MidiSetupWindowTest, ControllerPortNeverSharesTheInstrumentInput)
     // Switched off: the port is let go, the row kept.
     QTest::mouseClick(w.keyboardSwitch, Qt::LeftButton);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), -1);
-    EXPECT_TRUE(testCore().midi.keyboardName.isEmpty());
-    EXPECT_EQ(testCore().midi.keyboardNumber, 3);
+    EXPECT_TRUE(testCore().midi.ports().name(Port::Keyboard).isEmpty());
+    EXPECT_EQ(testCore().midi.ports().number(Port::Keyboard), 3);
 }
 
 TEST_F(MidiSetupWindowTest, OptionsReachTheModuleAndTheSettingsFile)
@@ -321,11 +323,11 @@ TEST_F(MidiSetupWindowTest, OptionsReachTheModuleAndTheSettingsFile)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w, GenerousWaitMs)); // its activation refills the lists first
     w.showView(1);
     QTest::mouseClick(w.clockThruSwitch, Qt::LeftButton);
-    EXPECT_TRUE(testCore().midi.clockThru);
+    EXPECT_TRUE(testCore().midi.switches().clockThru());
     w.realTimeCheck->setChecked(true);
     w.sysexCheck->setChecked(true);
-    EXPECT_TRUE(testCore().midi.realTimeControlUpdate);
-    EXPECT_TRUE(testCore().midi.sysexParameterMessages);
+    EXPECT_TRUE(testCore().midi.switches().realTimeControlUpdate());
+    EXPECT_TRUE(testCore().midi.switches().sysexParameterMessages());
     const QByteArray written = [] {
         QFile f(MidiSettingsFile::settingsPath());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -338,16 +340,16 @@ TEST_F(MidiSetupWindowTest, OptionsReachTheModuleAndTheSettingsFile)
     EXPECT_EQ(lines[8], "on");
 
     // The CC mapping box is written back by the user only, not when activation sets it.
-    testCore().midi.ccMapActive = true;
+    testCore().midi.switches().setControllerMapActive(true);
     w.activated();
     EXPECT_TRUE(w.ccMapCheck->isChecked());
     w.ccMapCheck->setChecked(false);
-    EXPECT_FALSE(testCore().midi.ccMapActive);
+    EXPECT_FALSE(testCore().midi.switches().controllerMapActive());
 
     // The channel selector sets the global channel through the channel change.
     midi.clear();
     emit w.channelField->changed(16);
-    EXPECT_EQ(testCore().midi.channel, 15);
+    EXPECT_EQ(testCore().midi.channel(), 15);
     EXPECT_EQ(testCore().globalSettings.channelEntry(), 16);
 }
 

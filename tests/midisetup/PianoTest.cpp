@@ -74,7 +74,7 @@ TEST_F(Pianos, ComputerKeysPlayOneNoteEachAndTheWatchEndsItOnRelease)
     key(&p, QEvent::KeyPress, Qt::Key_Z, "z");
     key(&p, QEvent::KeyPress, Qt::Key_K, "k");
     key(&p, QEvent::KeyRelease, Qt::Key_Z, "z");
-    ASSERT_TRUE(QTest::qWaitFor([] { return testCore().midi.notes['z'] == 0; }, GenerousWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !testCore().midi.keyboardPiano().sounds('z'); }, GenerousWaitMs));
     ASSERT_TRUE(watchLooks());
     EXPECT_TRUE(timerNote().isActive());
     key(&p, QEvent::KeyRelease, Qt::Key_K, "k");
@@ -88,7 +88,7 @@ TEST_F(Pianos, ComputerKeysPlayOneNoteEachAndTheWatchEndsItOnRelease)
     key(&p, QEvent::KeyRelease, Qt::Key_Z, "z");
     ASSERT_TRUE(watchStops());
     EXPECT_EQ(sentHex(), (QStringList{"90 24 64", "80 24 64"}));
-    EXPECT_EQ(testCore().midi.octave, 48);
+    EXPECT_EQ(testCore().midi.keyboardPiano().octave(), 48);
     ASSERT_NE(PianoStatusWindow::existing(), nullptr);
     EXPECT_EQ(PianoStatusWindow::existing()->statusLabel->text(), "Octave 2");
 
@@ -231,8 +231,8 @@ TEST_F(Pianos, VPianoPlaysItsKeysAndWheelsOnTheGlobalChannel)
     EXPECT_EQ(p.velocityLabel->text(), "Vel.100");
     EXPECT_EQ(p.octaveLabel->text(), " Oct + 3");
     EXPECT_EQ(p.statusLabel->text(), "-");
-    EXPECT_EQ(p.pitchBendWheel->value, 64);
-    EXPECT_EQ(p.modulationWheel->value, 0);
+    EXPECT_EQ(p.pitchBendWheel->value(), 64);
+    EXPECT_EQ(p.modulationWheel->value(), 0);
     EXPECT_TRUE(testCore().midi.onScreenPianoOpened);
     EXPECT_EQ(sentHex(), QStringList{}) << "opening sends nothing";
 
@@ -246,7 +246,7 @@ TEST_F(Pianos, VPianoPlaysItsKeysAndWheelsOnTheGlobalChannel)
     QTest::mouseRelease(p.pitchBendWheel, Qt::LeftButton, {}, QPoint(5, 0));
     EXPECT_EQ(sentHex(), (QStringList{"E0 00 7F", "E0 00 40"}));
     EXPECT_EQ(p.statusLabel->text(), "Pitch: 127");
-    EXPECT_EQ(p.pitchBendWheel->value, 64);
+    EXPECT_EQ(p.pitchBendWheel->value(), 64);
     QTest::mousePress(p.modulationWheel, Qt::LeftButton, {}, QPoint(5, 40));
     dragTo(p.modulationWheel, QPoint(5, 500));
     QTest::mouseRelease(p.modulationWheel, Qt::LeftButton, {}, QPoint(5, 500));
@@ -267,9 +267,9 @@ TEST_F(Pianos, VPianoPlaysItsKeysAndWheelsOnTheGlobalChannel)
         p.choiceSlider->setValue(c.value);
         EXPECT_EQ(c.label->text(), c.shown);
     }
-    EXPECT_EQ(testCore().midi.channel, 15);
-    EXPECT_EQ(testCore().midi.velocity, 0);
-    EXPECT_EQ(p.firstNote, 72);
+    EXPECT_EQ(testCore().midi.channel(), 15);
+    EXPECT_EQ(testCore().midi.keyboardPiano().velocity(), 0);
+    EXPECT_EQ(p.firstNote(), 72);
     QTest::mouseClick(p.keyboard, Qt::LeftButton, {}, QPoint(2, 80));
     EXPECT_EQ(sentHex(), (QStringList{"9F 48 00", "8F 48 00"}));
     // Key 56 would be note 128: silent, and the status line stays.
@@ -284,7 +284,7 @@ TEST_F(Pianos, VPianoPlaysItsKeysAndWheelsOnTheGlobalChannel)
     EXPECT_FALSE(p.isVisible());
     EXPECT_EQ(&piano(), &p);
     EXPECT_TRUE(p.isVisible());
-    EXPECT_EQ(p.firstNote, 72);
+    EXPECT_EQ(p.firstNote(), 72);
 }
 
 TEST_F(Pianos, IncomingNotesLightTheirKeysOnlyOnTheGlobalChannelAndOnTheKeyboard)
@@ -353,14 +353,14 @@ TEST_F(Pianos, WheelEnds)
     auto* mod = new PianoWheel(&host);
     mod->setGeometry(0, 0, 19, 90);
     auto* pitch = new PianoWheel(&host);
-    pitch->kind = PianoWheel::PitchWheel;
+    pitch->setKind(PianoWheel::PitchWheel);
     pitch->setGeometry(30, 0, 18, 90);
     host.show();
     QSignalSpy modChanged(mod, &PianoWheel::valueChanged);
     QSignalSpy pitchChanged(pitch, &PianoWheel::valueChanged);
-    EXPECT_EQ(mod->value, 0);
-    EXPECT_EQ(mod->shownValue, -99);
-    EXPECT_EQ(pitch->value, 64);
+    EXPECT_EQ(mod->value(), 0);
+    EXPECT_EQ(mod->shownValue(), -99);
+    EXPECT_EQ(pitch->value(), 64);
 
     struct Case {
         int y;
@@ -371,7 +371,7 @@ TEST_F(Pianos, WheelEnds)
         QTest::mousePress(mod, Qt::LeftButton, {}, QPoint(5, 40));
         dragTo(mod, QPoint(5, c.y));
         QTest::mouseRelease(mod, Qt::LeftButton, {}, QPoint(5, c.y));
-        EXPECT_EQ(mod->value, c.value) << c.y;
+        EXPECT_EQ(mod->value(), c.value) << c.y;
     }
     EXPECT_EQ(modChanged.count(), 3) << "drags that keep the value at the top raise nothing";
 
@@ -381,24 +381,24 @@ TEST_F(Pianos, WheelEnds)
     EXPECT_EQ(pitchChanged.count(), 0);
     pitch->setValue(10);
     pitch->setValue(-3);
-    EXPECT_EQ(pitch->value, -3);
-    EXPECT_EQ(pitch->shownValue, 10);
+    EXPECT_EQ(pitch->value(), -3);
+    EXPECT_EQ(pitch->shownValue(), 10);
     EXPECT_EQ(pitchChanged.count(), 0);
     // Keys and the mouse wheel leave it unchanged.
     QTest::keyClick(mod, Qt::Key_Up);
     QWheelEvent wheel(QPointF(5, 40), mod->mapToGlobal(QPointF(5, 40)), QPoint(), QPoint(0, 120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(mod, &wheel);
-    EXPECT_EQ(mod->value, 64);
+    EXPECT_EQ(mod->value(), 64);
 
     // A track no taller than its thumb: still a finite scale and values in range.
     mod->resize(19, 12);
     mod->setRange(0, 127);
-    EXPECT_TRUE(std::isfinite(mod->valueRange));
+    EXPECT_TRUE(std::isfinite(mod->valuesPerPixel()));
     QTest::mousePress(mod, Qt::LeftButton, {}, QPoint(5, 5));
     dragTo(mod, QPoint(5, 11));
-    EXPECT_GE(mod->value, 0);
-    EXPECT_LE(mod->value, 127);
+    EXPECT_GE(mod->value(), 0);
+    EXPECT_LE(mod->value(), 127);
 }
 
 } // namespace

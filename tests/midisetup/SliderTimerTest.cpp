@@ -10,16 +10,16 @@ namespace {
 // stored at that moment.
 class RecordingSliderPanel final : public TouchSliders::SliderPanel {
 public:
-    RecordingSliderPanel() { testCore().midi.setSliderPanel(this); }
-    ~RecordingSliderPanel() override { testCore().midi.setSliderPanel(nullptr); }
+    RecordingSliderPanel() { testCore().midi.sliders().setPanel(this); }
+    ~RecordingSliderPanel() override { testCore().midi.sliders().setPanel(nullptr); }
     bool isVisible() const override { return visible; }
     void paintSlider1() override
     {
-        drawn << QStringLiteral("1:%1/%2").arg(testCore().midi.slider1Position).arg(testCore().midi.slider1Pressure);
+        drawn << QStringLiteral("1:%1/%2").arg(testCore().midi.sliders().slider1Position()).arg(testCore().midi.sliders().slider1Pressure());
     }
     void paintSlider2() override
     {
-        drawn << QStringLiteral("2:%1/%2").arg(testCore().midi.slider2Position).arg(testCore().midi.slider2Pressure);
+        drawn << QStringLiteral("2:%1/%2").arg(testCore().midi.sliders().slider2Position()).arg(testCore().midi.sliders().slider2Pressure());
     }
     void redraw(bool) override {}
     bool visible = true;
@@ -60,17 +60,17 @@ TEST_F(SliderTimer, ABurstOfSliderMessagesIsDrawnOnceWithTheLatestValuesAndNothi
     receive("B0 0F 11");
     receive("B0 11 7F");
     // Stored in the read event, drawn only from the timer.
-    EXPECT_EQ(testCore().midi.receivedSlider1Position, 0x50);
-    EXPECT_EQ(testCore().midi.slider1Position, 0);
+    EXPECT_EQ(testCore().midi.sliders().receivedSlider1Position(), 0x50);
+    EXPECT_EQ(testCore().midi.sliders().slider1Position(), 0);
     EXPECT_TRUE(panel.drawn.isEmpty());
     EXPECT_TRUE(window().sliderTimer.isActive());
 
     ASSERT_TRUE(timerFires());
     EXPECT_EQ(panel.drawn, (QStringList{"1:80/0", "2:17/0", "1:80/32", "2:17/127"}));
-    EXPECT_EQ(testCore().midi.slider1Position, 80);
-    EXPECT_EQ(testCore().midi.slider1Pressure, 32);
-    EXPECT_EQ(testCore().midi.slider2Position, 17);
-    EXPECT_EQ(testCore().midi.slider2Pressure, 127);
+    EXPECT_EQ(testCore().midi.sliders().slider1Position(), 80);
+    EXPECT_EQ(testCore().midi.sliders().slider1Pressure(), 32);
+    EXPECT_EQ(testCore().midi.sliders().slider2Position(), 17);
+    EXPECT_EQ(testCore().midi.sliders().slider2Pressure(), 127);
     EXPECT_FALSE(window().sliderTimer.isActive());
     midi.flush();
     EXPECT_TRUE(midi.sent().isEmpty()) << "the instrument's own movement goes back to it";
@@ -85,7 +85,7 @@ TEST_F(SliderTimer, AHiddenPanelKeepsItsPairUntilItIsShownAndTheNextChangeArrive
     panel.visible = false;
     receive("B1 0E 30"); // any channel
     ASSERT_TRUE(timerFires());
-    EXPECT_EQ(testCore().midi.slider1Position, 0);
+    EXPECT_EQ(testCore().midi.sliders().slider1Position(), 0);
     EXPECT_TRUE(panel.drawn.isEmpty());
 
     panel.visible = true;

@@ -77,7 +77,6 @@ TEST_F(DumpsTest, SendEditProgramWithoutShowSendsTheDumpAndLeavesTheEditBuffer)
     ASSERT_EQ(out.size(), 1);
     EXPECT_EQ(out[0], ProgramTransfer::editBufferDumpOf(other));
     EXPECT_EQ(out[0].size(), 1176);
-    EXPECT_EQ(testCore().editSession.flags().lastSysEx, out[0]);
     EXPECT_EQ(testCore().editSession.buffer().record(), before);
 }
 
@@ -98,7 +97,6 @@ TEST_F(DumpsTest, SendEditProgramWithShowMakesItTheEditBuffer)
 
 TEST_F(DumpsTest, SendPathsRefuseRecordsThatAreNotWhole)
 {
-    testCore().editSession.flags().lastSysEx = QByteArray("kept");
     for (const QByteArray& bad : {QByteArray(), QByteArray(7, char(1)), QByteArray(1023, char(1)),
                                   QByteArray(1025, char(1))}) {
         Program p;
@@ -109,7 +107,6 @@ TEST_F(DumpsTest, SendPathsRefuseRecordsThatAreNotWhole)
         EXPECT_FALSE(ProgramTransfer::storeCopy(testCore().editSession.bankImage(), p, 0, 0)) << bad.size();
     }
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(testCore().editSession.flags().lastSysEx, QByteArray("kept"));
     EXPECT_EQ(testCore().editSession.buffer().record(), InitialProgram::initialProgram());
     EXPECT_EQ(testCore().editSession.bankImage().slot(0, 0), nullptr);
 }
@@ -145,7 +142,6 @@ TEST_F(DumpsTest, WriteProgramStoresRefreshesAndSendsOnlyForInstrumentSlots)
     const auto out = sent();
     ASSERT_EQ(out.size(), 1);
     EXPECT_EQ(out[0], p.programDumpFor(2, 40));
-    EXPECT_EQ(testCore().editSession.flags().lastSysEx, out[0]);
     ASSERT_NE(testCore().editSession.bankImage().slot(2, 40), nullptr);
     EXPECT_EQ(testCore().editSession.bankImage().slot(2, 40)->record(), p.record());
     EXPECT_EQ(views.refreshed, (std::vector<std::pair<int, int>>{{2, 40}}));

@@ -104,7 +104,6 @@ TEST_F(StateTest, StartUpValues)
     EXPECT_TRUE(testCore().editSession.buffer().isUsable());
     EXPECT_EQ(clipboards.sequencer, nullptr);
     EXPECT_TRUE(clipboards.layer.isEmpty());
-    EXPECT_TRUE(testCore().editSession.flags().lastSysEx.isEmpty());
 }
 
 } // namespace

@@ -49,7 +49,7 @@ TEST_F(EditRoadTest, NumberAndValueAboveOneByteAreSplit)
 
 TEST_F(EditRoadTest, GlobalChannelIsUsed)
 {
-    testCore().midi.channel = 5;
+    testCore().midi.setChannel(5);
     userSet(0, 60);
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 4);

@@ -119,7 +119,7 @@ TEST_F(Menus, FlatValueMenus)
     };
     for (const Shape& s : shapes) {
         SCOPED_TRACE(s.style);
-        const MenuItem root = ParameterMap::styleMenu(s.style);
+        const MenuItem root = ParameterMap::styleMenu(ParameterMap::DisplayStyle(s.style));
         ASSERT_EQ(static_cast<int>(root.children.size()), s.items);
         EXPECT_EQ(root.tags(), range(0, s.items - 1));
         EXPECT_EQ(root.children.front().text, QString::fromLatin1(s.first));
@@ -127,11 +127,11 @@ TEST_F(Menus, FlatValueMenus)
         for (const MenuItem& c : root.children)
             EXPECT_FALSE(c.isSubmenu());
     }
-    EXPECT_EQ(ParameterMap::styleMenu(26).children[2].text, QStringLiteral(" F1 + F2"));
+    EXPECT_EQ(ParameterMap::styleMenu(ParameterMap::StyleFilterRoute).children[2].text, QStringLiteral(" F1 + F2"));
     for (int style : {1, 18, 32, -1})
-        EXPECT_TRUE(ParameterMap::styleMenu(style).children.empty()) << style;
-    EXPECT_EQ(ParameterMap::styleMenu(7).tags(), ParameterMap::destinationMenu().tags());
-    EXPECT_EQ(ParameterMap::styleMenu(17).tags(), ParameterMap::sourcesMenu().tags());
+        EXPECT_TRUE(ParameterMap::styleMenu(ParameterMap::DisplayStyle(style)).children.empty()) << style;
+    EXPECT_EQ(ParameterMap::styleMenu(ParameterMap::StyleDestination).tags(), ParameterMap::destinationMenu().tags());
+    EXPECT_EQ(ParameterMap::styleMenu(ParameterMap::StyleSources).tags(), ParameterMap::sourcesMenu().tags());
 }
 
 TEST_F(Menus, LimitedMenusKeepOnlyTheRangeAndDropEmptySubmenus)
@@ -149,38 +149,38 @@ TEST_F(Menus, LimitedMenusKeepOnlyTheRangeAndDropEmptySubmenus)
     EXPECT_EQ(low.tags(), range(0, 3));
 
     // The pitch-bend range up ends at 12 although its style names 0-24.
-    EXPECT_EQ(ParameterMap::styleMenu(16).limitedTo(0, 12).tags(), range(0, 12));
+    EXPECT_EQ(ParameterMap::styleMenu(ParameterMap::StylePitchBendRange).limitedTo(0, 12).tags(), range(0, 12));
 }
 
 TEST_F(Menus, DefaultPresenterDismisses)
 {
     ParameterMap::ValueMenuPresenter& none = testCore().parameters.valueMenus();
-    EXPECT_EQ(ParameterMap::popUpStyleMenu(none, 0, 0, 0), -1);
-    EXPECT_EQ(ParameterMap::popUpDestinationMenu(none, 0, 0), -1);
-    EXPECT_EQ(ParameterMap::popUpSourcesMenu(none, 0, 0), -1);
+    EXPECT_EQ(ParameterMap::popUpStyleMenu(none, ParameterMap::StyleNumber, 0), -1);
+    EXPECT_EQ(ParameterMap::popUpDestinationMenu(none, 0), -1);
+    EXPECT_EQ(ParameterMap::popUpSourcesMenu(none, 0), -1);
 }
 
 TEST_F(Menus, PresenterChoiceIsReturned)
 {
     ScriptedPresenter p(49);
-    EXPECT_EQ(ParameterMap::popUpStyleMenu(p, 7, 12, 0), 49);
+    EXPECT_EQ(ParameterMap::popUpStyleMenu(p, ParameterMap::StyleDestination, 12), 49);
     EXPECT_EQ(p.shift, 12);
     EXPECT_EQ(p.shown.tags(), ParameterMap::destinationMenu().tags());
 
     p.answer = 3;
-    EXPECT_EQ(ParameterMap::popUpStyleMenu(p, 8, 0, 0), 3);
-    EXPECT_EQ(ParameterMap::popUpSourcesMenu(p, 0, 0), 3);
+    EXPECT_EQ(ParameterMap::popUpStyleMenu(p, ParameterMap::StyleDelayTimeSync, 0), 3);
+    EXPECT_EQ(ParameterMap::popUpSourcesMenu(p, 0), 3);
 }
 
 TEST_F(Menus, ChoiceOutsideTheMenuCountsAsDismissed)
 {
     ScriptedPresenter p(13);
-    EXPECT_EQ(ParameterMap::popUpStyleMenu(p, 16, 0, 0, 0, 12), -1);
+    EXPECT_EQ(ParameterMap::popUpStyleMenu(p, ParameterMap::StylePitchBendRange, 0, 0, 12), -1);
     EXPECT_EQ(p.shown.tags(), range(0, 12));
-    EXPECT_EQ(ParameterMap::popUpStyleMenu(p, 16, 0, 0), 13);
+    EXPECT_EQ(ParameterMap::popUpStyleMenu(p, ParameterMap::StylePitchBendRange, 0), 13);
     // An empty menu offers nothing to choose.
     p.answer = 0;
-    EXPECT_EQ(ParameterMap::popUpStyleMenu(p, 1, 0, 0), -1);
+    EXPECT_EQ(ParameterMap::popUpStyleMenu(p, ParameterMap::StyleNoText, 0), -1);
 }
 
 } // namespace

@@ -537,10 +537,10 @@ TEST_F(ParamMap, BuildingTwiceGivesTheSameMap)
 
 TEST(ParamMapBuild, SetsTheNrpnNumberRegistersOutsideTheMap)
 {
-    testCore().midi.nrpnInput = NrpnAssembler{};
+    testCore().midi.input().restart();
     App::loadParameterMap(testCore());
-    EXPECT_EQ(testCore().midi.nrpnInput.parameterMsb(), 255);
-    EXPECT_EQ(testCore().midi.nrpnInput.parameterLsb(), 255);
+    EXPECT_EQ(testCore().midi.input().nrpn().parameterMsb(), 255);
+    EXPECT_EQ(testCore().midi.input().nrpn().parameterLsb(), 255);
 }
 
 // The controls belong to the entries they were made in, so a fresh set holds none; the

@@ -130,16 +130,16 @@ TEST(ValueTexts, ByStyle)
         {-1, 0, ""},
     };
     for (const TextCase& c : cases)
-        EXPECT_EQ(valueText(c.style, c.value), QString::fromLatin1(c.text))
+        EXPECT_EQ(valueText(ParameterMap::DisplayStyle(c.style), c.value), QString::fromLatin1(c.text))
             << "style " << c.style << " value " << c.value;
 }
 
 TEST(ValueTexts, ExtremeValuesDoNotOverflow)
 {
-    EXPECT_EQ(valueText(21, std::numeric_limits<int>::min()), QStringLiteral("-2147483775"));
-    EXPECT_EQ(valueText(25, std::numeric_limits<int>::min()),
+    EXPECT_EQ(valueText(ParameterMap::StyleMinus127, std::numeric_limits<int>::min()), QStringLiteral("-2147483775"));
+    EXPECT_EQ(valueText(ParameterMap::StyleSerialParallel, std::numeric_limits<int>::min()),
               QStringLiteral("S: 2147483775 P: -2147483648"));
-    EXPECT_EQ(valueText(13, std::numeric_limits<int>::max()).isEmpty(), false);
+    EXPECT_EQ(valueText(ParameterMap::StyleKey, std::numeric_limits<int>::max()).isEmpty(), false);
 }
 
 TEST(ValueTexts, ListLengths)
@@ -155,7 +155,7 @@ TEST(ValueTexts, ListLengths)
                               {29, 7}, {30, 4}, {31, 2}, {7, 150}, {17, 52}};
     for (const Length& l : lengths) {
         int n = 0;
-        while (!valueText(l.style, n).isEmpty())
+        while (!valueText(ParameterMap::DisplayStyle(l.style), n).isEmpty())
             ++n;
         EXPECT_EQ(n, l.count) << "style " << l.style;
     }

@@ -29,8 +29,10 @@
 #include "platform/OutputQueue.h"
 #include "sim/SimulatedInstrument.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QEnterEvent>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -38,6 +40,7 @@ namespace {
 
 constexpr int Volume = PatchMaker::VolumeByte, Tempo = PatchMaker::TempoByte, Arp = PatchMaker::ArpByte,
               Seq = PatchMaker::SeqByte;
+using Kept = PatchMaker::KeptValue;
 
 // The patch maker over a bank image whose programs differ in the four locked values, the edit
 // buffer shown in the parameter map, and a simulated instrument on the in-memory link.
@@ -54,10 +57,7 @@ protected:
                 testCore().editSession.bankImage().setSlot(b, p, makeProgram(b * 99 + p, 40, 200, 1, 0));
         ProgramTransfer::sendToEditBuffer(testCore().editSession, *makeProgram(-1, 100, 120, 0, 1), true);
         settle();
-        PatchMaker::showWindow(testCore().commands, testLibrary(), testCore().editSession, testCore().parameters,
-                           testCore().settings);
-        pm = PatchMaker::existing();
-        pm->activated();
+        pm = open();
         settle();
         midi.clear();
     }
@@ -65,6 +65,22 @@ protected:
     {
         PatchMaker::destroyInstance();
 
+    }
+
+    // Shows the window and brings it to the front, as the user's click on it would: it shows
+    // the edit buffer afresh.
+    static PatchMaker* open()
+    {
+        PatchMaker::showWindow(testCore().commands, testLibrary(), testCore().editSession, testCore().parameters,
+                               testCore().settings);
+        PatchMaker* w = PatchMaker::existing();
+        front(w);
+        return w;
+    }
+    static void front(PatchMaker* w)
+    {
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
     }
 
     // A program named after n, its voice bytes all set to a value of n, and the four values.
@@ -101,13 +117,48 @@ protected:
         return out;
     }
     void settle() { settleLink(midi, sim); }
-    // The timer fires.
+    // The send timer runs out.
     void fire()
     {
-        ASSERT_TRUE(pm->sendTimer->isActive());
-        EXPECT_EQ(pm->sendTimer->interval(), PatchMaker::SendDelayMs);
-        pm->sendTimer->stop();
-        pm->sendTick();
+        ASSERT_TRUE(pm->sendTimer()->isActive());
+        EXPECT_EQ(pm->sendTimer()->interval(), PatchMaker::SendDelayMs);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !pm->sendTimer()->isActive(); }, 5000));
+    }
+    // The hint beside the display.
+    QLabel* hint() const
+    {
+        for (QLabel* l : pm->findChildren<QLabel*>())
+            if (l->text().startsWith("Use mouse wheel"))
+                return l;
+        ADD_FAILURE() << "no hint";
+        return nullptr;
+    }
+    // The command button of that caption.
+    PictureButton* button(const QString& caption) const
+    {
+        for (PictureButton* b : pm->findChildren<PictureButton*>())
+            if (b->captionText == caption)
+                return b;
+        ADD_FAILURE() << "no button " << caption.toStdString();
+        return nullptr;
+    }
+    // The pointer enters a picker, or leaves it.
+    static void enter(QWidget* w)
+    {
+        QEnterEvent e(QPointF(5, 5), QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(w, &e);
+    }
+    static void leave(QWidget* w)
+    {
+        QEvent e(QEvent::Leave);
+        QApplication::sendEvent(w, &e);
+    }
+    std::vector<SourceSlotPicker*> pickers() const
+    {
+        std::vector<SourceSlotPicker*> all;
+        for (int r = 0; r < PatchMaker::RowCount; ++r)
+            all.push_back(pm->picker(r));
+        return all;
     }
     static int nrpnOf(int offset) { return testCore().parameters.entry(offset)->description().nrpnNumber; }
     static int shown(SingleParameterControl* c) { return c->entry->shownValue; }
@@ -123,16 +174,20 @@ protected:
 TEST_F(PatchMakerTest, NewWindowShowsTheEditBufferAndSendsNothing)
 {
     EXPECT_EQ(pm->windowTitle(), "Patch Maker");
-    for (SourceSlotPicker* picker : pm->pickers)
+    for (SourceSlotPicker* picker : pickers())
         EXPECT_EQ(picker->slotText(), "U1 P1");
-    for (LockToggle* lock : {pm->volumeLock, pm->tempoLock, pm->arpeggiatorLock, pm->sequencerLock})
-        EXPECT_FALSE(lock->locked());
-    EXPECT_EQ(std::vector<int>({shown(pm->volumeControl), shown(pm->tempoControl), shown(pm->arpeggiatorSwitch), shown(pm->sequencerSwitch)}),
-              std::vector<int>({100, 120, 0, 1}));
-    EXPECT_EQ(pm->deviceDisplay->nameLine, "EDIT");
-    EXPECT_TRUE(pm->deviceDisplay->withoutOnlineMark);
-    EXPECT_TRUE(pm->statusLabel->isVisible());
-    EXPECT_FALSE(pm->pickers[19]->isVisible());
+    EXPECT_EQ(pm->picker(PatchMaker::RowCount), nullptr);
+    const Kept kept[] = {Kept::Volume, Kept::Tempo, Kept::Arpeggiator, Kept::Sequencer};
+    std::vector<int> values;
+    for (Kept k : kept) {
+        EXPECT_FALSE(pm->valueLock(k)->locked());
+        values.push_back(shown(pm->valueControl(k)));
+    }
+    EXPECT_EQ(values, std::vector<int>({100, 120, 0, 1}));
+    EXPECT_EQ(pm->display()->nameLine, "EDIT");
+    EXPECT_TRUE(pm->display()->withoutOnlineMark);
+    EXPECT_TRUE(hint()->isVisible());
+    EXPECT_FALSE(pm->picker(19)->isVisible());
     EXPECT_TRUE(sent().isEmpty());
 }
 
@@ -160,15 +215,12 @@ TEST_F(PatchMakerTest, ClosedLocksPutTheirValuesBackAfterTheDump)
         PatchMaker::destroyInstance();
         ProgramTransfer::sendToEditBuffer(testCore().editSession, *makeProgram(-1, 100, 120, 0, 1), true);
         sent();
-        PatchMaker::showWindow(testCore().commands, testLibrary(), testCore().editSession, testCore().parameters,
-                           testCore().settings);
-        pm = PatchMaker::existing();
-        pm->activated();
-        pm->volumeLock->setLocked(c.vol);
-        pm->arpeggiatorLock->setLocked(c.arp);
-        pm->tempoLock->setLocked(c.tempo);
-        pm->sequencerLock->setLocked(c.seq);
-        pm->pickers[std::size_t(c.row)]->selectSlot(0, 5);
+        pm = open();
+        pm->valueLock(Kept::Volume)->setLocked(c.vol);
+        pm->valueLock(Kept::Arpeggiator)->setLocked(c.arp);
+        pm->valueLock(Kept::Tempo)->setLocked(c.tempo);
+        pm->valueLock(Kept::Sequencer)->setLocked(c.seq);
+        pm->picker(c.row)->selectSlot(0, 5);
         EXPECT_TRUE(sent().isEmpty()) << "the choice itself sends nothing";
         fire();
         EXPECT_EQ(sent(), QStringList({"dump"}) + c.after) << c.row << c.vol << c.arp << c.tempo << c.seq;
@@ -176,31 +228,31 @@ TEST_F(PatchMakerTest, ClosedLocksPutTheirValuesBackAfterTheDump)
                                        int(quint8(sim.editBuffer[Arp])), int(quint8(sim.editBuffer[Seq]))};
         EXPECT_EQ(heard, c.heard);
         EXPECT_EQ(sim.editBuffer, edit().record()) << "instrument and edit buffer agree";
-        EXPECT_FALSE(pm->statusLabel->isVisible());
+        EXPECT_FALSE(hint()->isVisible());
     }
 }
 
 TEST_F(PatchMakerTest, GroupRowCopiesOnlyItsGroup)
 {
     const QByteArray before = edit().record();
-    pm->pickers[2]->selectSlot(0, 5); // VCA
+    pm->picker(2)->selectSlot(0, 5); // VCA
     const ProgramPtr source = testCore().editSession.bankImage().slot(0, 5);
     for (int i = 0; i < Program::RecordSize; ++i) {
         const bool vca = testCore().parameters.entry(i)->description().groupCode == 2;
         EXPECT_EQ(edit().byteAt(i), vca ? source->byteAt(i) : quint8(before[i])) << i;
     }
-    EXPECT_EQ(pm->statusText, "Replace " + ParameterMap::groupTitle(2).toLower() + " group  with parameters from  U1 P6  " +
+    EXPECT_EQ(pm->statusText(), "Replace " + ParameterMap::groupTitle(2).toLower() + " group  with parameters from  U1 P6  " +
                                     QString::fromLatin1(source->nameBytes()));
-    EXPECT_EQ(pm->pickers[3]->slotText(), "U1 P1") << "other rows keep their choice";
+    EXPECT_EQ(pm->picker(3)->slotText(), "U1 P1") << "other rows keep their choice";
 }
 
 TEST_F(PatchMakerTest, VoiceRowSetsEveryPickerAndKeepsNameAndCategory)
 {
-    pm->pickers[0]->selectSlot(1, 7);
-    for (SourceSlotPicker* picker : pm->pickers)
+    pm->picker(0)->selectSlot(1, 7);
+    for (SourceSlotPicker* picker : pickers())
         EXPECT_EQ(picker->slotText(), "U2 P8");
     const ProgramPtr source = testCore().editSession.bankImage().slot(1, 7);
-    EXPECT_EQ(pm->statusText, "Replace with Voice  form: U2 P8  " + QString::fromLatin1(source->nameBytes()));
+    EXPECT_EQ(pm->statusText(), "Replace with Voice  form: U2 P8  " + QString::fromLatin1(source->nameBytes()));
     EXPECT_EQ(edit().byteAt(8), source->byteAt(8));
     EXPECT_EQ(edit().nameBytes(), QByteArray("EDIT").leftJustified(20, ' '));
     EXPECT_EQ(edit().category(), 3);
@@ -214,24 +266,26 @@ TEST_F(PatchMakerTest, UnusableSourceCopiesNothing)
     testCore().editSession.bankImage().setSlot(0, 9, std::make_shared<Program>());
     const QByteArray before = edit().record();
     for (int row : {0, 2}) {
-        pm->pickers[std::size_t(row)]->selectSlot(0, 9);
+        pm->picker(row)->selectSlot(0, 9);
         EXPECT_EQ(edit().record(), before) << row;
-        EXPECT_FALSE(pm->sendTimer->isActive()) << row;
-        EXPECT_TRUE(pm->statusText.contains("no usable program")) << row;
+        EXPECT_FALSE(pm->sendTimer()->isActive()) << row;
+        EXPECT_TRUE(pm->statusText().contains("no usable program")) << row;
     }
 }
 
 TEST_F(PatchMakerTest, HoverTextsNameWhatARowWouldDo)
 {
     const QString name = QString::fromLatin1(testCore().editSession.bankImage().slot(0, 0)->nameBytes());
-    pm->pickers[0]->slotLayer = 1;
-    pm->pickerEntered(pm->pickers[0]);
-    EXPECT_EQ(pm->statusText, "Replace current voice with the voice form: U1 P1  " + name);
-    pm->pickerEntered(pm->pickers[16]);
-    EXPECT_EQ(pm->statusText, "Replace " + ParameterMap::groupTitle(14).toLower() +
+    pm->picker(0)->setLayer(1);
+    enter(pm->picker(0));
+    EXPECT_EQ(pm->statusText(), "Replace current voice with the voice form: U1 P1  " + name);
+    leave(pm->picker(0));
+    EXPECT_EQ(pm->statusText(), "");
+    enter(pm->picker(16));
+    EXPECT_EQ(pm->statusText(), "Replace " + ParameterMap::groupTitle(14).toLower() +
                                     " group with paramers from voice A U1 P1 " + name);
-    pm->pickerExited();
-    EXPECT_EQ(pm->statusText, "");
+    leave(pm->picker(16));
+    EXPECT_EQ(pm->statusText(), "");
     EXPECT_TRUE(sent().isEmpty());
 }
 
@@ -239,28 +293,31 @@ TEST_F(PatchMakerTest, HoverTextsNameWhatARowWouldDo)
 // press and after a wheel step alike.
 TEST_F(PatchMakerTest, ArpeggiatorAndSequencerSwitchesFollowEachOther)
 {
-    pm->arpeggiatorSwitch->pressAt(32, 14); // the switch's hot zone
+    SingleParameterControl* arp = pm->valueControl(Kept::Arpeggiator);
+    SingleParameterControl* seq = pm->valueControl(Kept::Sequencer);
+    arp->pressAt(32, 14); // the switch's hot zone
     EXPECT_EQ(edit().byteAt(Arp), 1);
     EXPECT_EQ(edit().byteAt(Seq), 0);
-    EXPECT_EQ(shown(pm->arpeggiatorSwitch), 1);
-    EXPECT_EQ(shown(pm->sequencerSwitch), 0);
+    EXPECT_EQ(shown(arp), 1);
+    EXPECT_EQ(shown(seq), 0);
     EXPECT_EQ(sent(), QStringList({QStringLiteral("nrpn %1=0").arg(nrpnOf(Seq)), QStringLiteral("nrpn %1=1").arg(nrpnOf(Arp))}));
 
     testCore().settings.preferences[Settings::WheelStep] = 1; // a notch up adds one
-    EXPECT_FALSE(pm->sequencerSwitch->turnWheel(1));
+    EXPECT_FALSE(seq->turnWheel(1));
     testCore().settings.preferences[Settings::WheelStep] = 0;
     EXPECT_EQ(edit().byteAt(Seq), 1);
-    EXPECT_EQ(shown(pm->sequencerSwitch), 1);
-    EXPECT_EQ(shown(pm->arpeggiatorSwitch), 0) << "the wheel step refreshes the other switch too";
+    EXPECT_EQ(shown(seq), 1);
+    EXPECT_EQ(shown(arp), 0) << "the wheel step refreshes the other switch too";
     EXPECT_EQ(sim.editBuffer, edit().record());
 }
 
 TEST_F(PatchMakerTest, ValueControlsSendThroughTheParameterPath)
 {
-    pm->volumeControl->showValue(7, 90, false);
+    SingleParameterControl* volume = pm->valueControl(Kept::Volume);
+    volume->showValue(7, 90, false);
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(shown(pm->volumeControl), 90);
-    pm->volumeControl->showValue(0, 90, true); // sent even though it shows 90 already
+    EXPECT_EQ(shown(volume), 90);
+    volume->showValue(0, 90, true); // sent even though it shows 90 already
     EXPECT_EQ(sent(), QStringList({QStringLiteral("nrpn %1=90").arg(nrpnOf(Volume))}));
     EXPECT_EQ(quint8(sim.editBuffer[Volume]), 90);
 
@@ -279,14 +336,12 @@ TEST_F(PatchMakerTest, ButtonsCloseWriteAndFileTheEditBuffer)
     int writes = 0;
     testCore().commands.writeDialog.setHandler([&writes] { ++writes; });
     const int filed = testLibrary().count(3);
-    EXPECT_EQ(pm->commandButtons[1]->captionText, "WRITE");
-    pm->commandButtons[1]->click();
+    EXPECT_EQ(pm->findChildren<PictureButton*>().size(), 3);
+    button("WRITE")->click();
     EXPECT_EQ(writes, 1);
-    EXPECT_EQ(pm->commandButtons[2]->captionText, "ADD TO LIBRARY");
-    pm->commandButtons[2]->click();
+    button("ADD TO LIBRARY")->click();
     EXPECT_EQ(testLibrary().count(3), filed + 1) << "under the edit buffer's own category";
-    EXPECT_EQ(pm->commandButtons[0]->captionText, "CLOSE");
-    pm->commandButtons[0]->click();
+    button("CLOSE")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(PatchMaker::existing(), nullptr);
     EXPECT_TRUE(sent().isEmpty());
@@ -306,8 +361,8 @@ TEST_F(PatchMakerTest, EditorCommandShowsTheOneWindow)
     testCore().commands.patchMaker();
     EXPECT_EQ(PatchMaker::existing(), first);
     EXPECT_TRUE(first->isVisible());
-    first->activated();
-    first->arpeggiatorLock->setLocked(true);
+    front(first);
+    first->valueLock(Kept::Arpeggiator)->setLocked(true);
     if (qEnvironmentVariableIsSet("VIR2_GRAB"))
         first->grab().save(qEnvironmentVariable("VIR2_GRAB") + "/patchmaker.png");
 }

@@ -3,6 +3,8 @@
 #include "model/SessionAccess.h"
 #include "patchmaker/SourceSlotPicker.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -51,8 +53,7 @@ TEST_F(SourcePickerTest, WheelStepsThroughTheSlotsAsOneLine)
         {3, 9, -3, "U4 P13", true},
     };
     for (const auto& s : steps) {
-        picker.slotBank = s.bank;
-        picker.slotProgram = s.program;
+        picker.selectSlot(s.bank, s.program);
         QSignalSpy changed(&picker, &SourceSlotPicker::changed);
         EXPECT_TRUE(picker.turnWheel(s.notches));
         EXPECT_EQ(picker.slotText(), QString::fromLatin1(s.label)) << s.bank << " " << s.program << " " << s.notches;
@@ -74,8 +75,8 @@ TEST_F(SourcePickerTest, MenuListsEveryBankAndSelectsByTag)
     EXPECT_EQ(f2.children[4].text, "F2 P5  " + QStringLiteral("BRASS").leftJustified(20));
     EXPECT_EQ(f2.children[4].tag, 504);
     EXPECT_EQ(answer.menu.children[0].children[0].text, "U1 P1  ") << "a slot without a program shows no name";
-    EXPECT_EQ(picker.slotBank, 5);
-    EXPECT_EQ(picker.slotProgram, 4);
+    EXPECT_EQ(picker.slotBank(), 5);
+    EXPECT_EQ(picker.slotProgram(), 4);
     EXPECT_EQ(changed.count(), 1);
     picker.popUpBankMenu(); // the slot already shown: Changed again
     EXPECT_EQ(changed.count(), 2);
@@ -94,7 +95,9 @@ TEST_F(SourcePickerTest, WheelOverTheLayerZoneSwitchesTheLayerOnly)
         const char* label;
     } turns[] = {{202, "A", "U1 P2"}, {203, "B", "U1 P2"}, {239, "A", "U1 P2"}, {100, "A", "U1 P3"}};
     for (const auto& t : turns) {
-        picker.pointerX = t.x;
+        QMouseEvent move(QEvent::MouseMove, QPointF(t.x, 10), picker.mapToGlobal(QPointF(t.x, 10)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&picker, &move);
         picker.turnWheel(-1);
         EXPECT_EQ(picker.layerText(), QString::fromLatin1(t.layer)) << t.x;
         EXPECT_EQ(picker.slotText(), QString::fromLatin1(t.label)) << t.x;

@@ -1,6 +1,7 @@
 #include "SeqFixture.h"
 #include "SeqGestures.h"
 #include "controls/PanelLook.h"
+#include "sequencer/SeqLayout.h"
 #include "sequencer/ui/SeqArtwork.h"
 #include "sequencer/ui/SequencerTrackCanvas.h"
 
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QWheelEvent>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -61,11 +63,11 @@ TEST_F(SeqCanvasTest, GesturesOnTheCanvas)
         for (const auto& [offset, value] : c.preset)
             setByte(offset, value);
         auto t = canvas(c.track);
-        t->drawRow = c.cntMode;
-        t->penMode = c.pen;
+        t->setDrawMode(c.mode);
+        t->setPenMode(c.pen);
         t->setTieMode(c.tieMode);
         t->showOrHideAt(0, true);
-        ASSERT_TRUE(t->shown);
+        ASSERT_TRUE(t->shown());
         t->reloadSteps();
         midi.clear();
         const QByteArray before = edit().recordCopy();
@@ -115,7 +117,7 @@ TEST_F(SeqCanvasTest, ShownByTrackLayoutAndDestination)
             setByte(398 + c.track, c.destination);
         auto t = canvas(c.track);
         t->showOrHideAt(200, c.show);
-        EXPECT_EQ(t->shown, c.shown);
+        EXPECT_EQ(t->shown(), c.shown);
         EXPECT_EQ(t->width(), c.width);
         EXPECT_EQ(t->y(), 200);
         EXPECT_EQ(t->x(), c.shown ? 10 : -2000);
@@ -126,14 +128,16 @@ TEST_F(SeqCanvasTest, ShownByTrackLayoutAndDestination)
 // The buffer against a picture composed here from the track's values and the artwork: frame,
 // group ticks, each step's background column (tied or not) with its bar over the rows its value
 // covers (no bar and no caption for a value out of range), and the steps from the reset step on
-// darkened. The caption cells and rest marks are checked on their own.
+// darkened. The caption cells and rest marks are checked on their own. Each scene is loaded from
+// the bytes of the edit buffer.
 TEST_F(SeqCanvasTest, PaintingMatchesAReferenceDrawnFromTheModel)
 {
+    using Mode = SeqTrack::DrawMode;
     struct Scene {
         const char* name;
         bool thirtyTwo;
         int track;
-        int mode;
+        Mode mode;
         int style;
         std::vector<int> values;
         std::vector<int> rests;
@@ -141,35 +145,44 @@ TEST_F(SeqCanvasTest, PaintingMatchesAReferenceDrawnFromTheModel)
         int reset;
     };
     const Scene scenes[] = {
-        {"notes, 16 steps", false, 0, SeqTrack::ModeNote, 0,
+        {"notes, 16 steps", false, 0, Mode::Note, 0,
          {0, 12, 120, 60, 61, 30, 127, 90, 100, 45, 7, 119, 24, 36, 48, 72}, {9}, {2}, 13},
-        {"values, 32 steps", true, 1, SeqTrack::ModeValue, 1,
+        {"values, 32 steps", true, 1, Mode::Value, 1,
          {0, 1, 127, 254, 255, 63, 64, 200, 100, 128, 126, 10, 20, 30, 40, 50,
           60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 250, 2},
          {5, 21}, {20, 21}, 31},
-        {"velocities with the reset on step 5", false, 0, SeqTrack::ModeVelocity, 2,
-         {0, 127, 128, 64, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {}, {14, 15}, 5},
-        {"slews", false, 4, SeqTrack::ModeSlew, 3,
+        {"velocities with the reset on step 5", false, 0, Mode::Velocity, 2,
+         {0, 127, 126, 64, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {}, {14, 15}, 5},
+        {"slews", false, 4, Mode::Slew, 3,
          {127, 126, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 125}, {0}, {}, 16},
     };
     for (const Scene& sc : scenes) {
         SCOPED_TRACE(sc.name);
+        SeqFixture::SetUp(); // every sequencer byte cleared
         layout32(sc.thirtyTwo);
         setByte(398 + sc.track, 1);
-        auto t = canvas(sc.track);
-        t->drawRow = sc.mode;
         const int n = sc.thirtyTwo ? 32 : 16;
+        // The step's value goes to the byte of the draw mode; a tie is bit 7 of its second byte.
         for (int s = 0; s < n; ++s) {
-            const int v = sc.values[static_cast<size_t>(s)];
-            (sc.mode == SeqTrack::ModeNote ? t->notes
-             : sc.mode == SeqTrack::ModeVelocity ? t->velocities
-             : sc.mode == SeqTrack::ModeSlew ? t->slews : t->values)[static_cast<size_t>(s)] = v;
+            const int second = SeqLayout::secondValueByte(sc.track, s);
+            const int own = sc.mode == Mode::Note || sc.mode == Mode::Value ? SeqLayout::firstValueByte(sc.track, s)
+                            : sc.mode == Mode::Slew && sc.track == 0       ? SeqLayout::noteSlewByte(s)
+                                                                           : second;
+            const int tie = std::count(sc.ties.begin(), sc.ties.end(), s) ? 128 : 0;
+            setByte(second, tie);
+            setByte(own, sc.values[static_cast<size_t>(s)] + (own == second ? tie : 0));
         }
-        for (int s : sc.rests)
-            t->rests[static_cast<size_t>(s)] = 1;
-        for (int s : sc.ties)
-            t->ties[static_cast<size_t>(s)] = 1;
-        t->resetStep = sc.reset;
+        for (int group = 0; group < n / 8; ++group) {
+            int rests = 0;
+            for (int s : sc.rests)
+                if (s / 8 == group)
+                    rests |= 1 << (s % 8);
+            setByte(SeqLayout::restByte(sc.track, group), rests);
+        }
+        setByte(SeqLayout::resetByte(sc.track), sc.reset);
+        auto t = canvas(sc.track);
+        t->setDrawMode(sc.mode);
+        t->reloadSteps();
         t->showOrHideAt(0, true);
 
         // The tie span as drawn: first tied step to one past the last.
@@ -178,12 +191,12 @@ TEST_F(SeqCanvasTest, PaintingMatchesAReferenceDrawnFromTheModel)
         auto inSpan = [&](int s) { return spanStart >= 0 && s >= spanStart && s <= spanEnd; };
         auto tops = [&](int v) {
             switch (sc.mode) {
-            case SeqTrack::ModeNote: return static_cast<int>((120 - v) * 1.08);
-            case SeqTrack::ModeValue: return (254 - v) / 2;
+            case Mode::Note: return static_cast<int>((120 - v) * 1.08);
+            case Mode::Value: return (254 - v) / 2;
             default: return 127 - v;
             }
         };
-        const int maximum = sc.mode == SeqTrack::ModeNote ? 120 : sc.mode == SeqTrack::ModeValue ? 254 : 127;
+        const int maximum = sc.mode == Mode::Note ? 120 : sc.mode == Mode::Value ? 254 : 127;
 
         const QImage& art = SeqArtwork::slider(sc.style);
         QImage ref(29 * n + 10, 180, QImage::Format_RGB32);
@@ -201,10 +214,10 @@ TEST_F(SeqCanvasTest, PaintingMatchesAReferenceDrawnFromTheModel)
             for (int s = 0; s < n; ++s) {
                 const int v = sc.values[static_cast<size_t>(s)];
                 const bool inRange = v <= maximum;
-                const bool tied = t->ties[static_cast<size_t>(s)] || (s > 0 && t->ties[static_cast<size_t>(s - 1)]);
+                const bool tied = t->ties()[static_cast<size_t>(s)] || (s > 0 && t->ties()[static_cast<size_t>(s - 1)]);
                 const int c = tied ? 60 : 0;
                 QImage column = art.copy(c, 0, 29, 180);
-                const bool rest = t->rests[static_cast<size_t>(s)] != 0;
+                const bool rest = t->rests()[static_cast<size_t>(s)] != 0;
                 if (inRange && !rest && (!tied || s == spanStart)) {
                     const int r = tops(v);
                     int from = r, to = 179;
@@ -253,8 +266,8 @@ TEST_F(SeqCanvasTest, PaintingMatchesAReferenceDrawnFromTheModel)
             if (v > maximum || s >= sc.reset)
                 continue;
             SCOPED_TRACE(s);
-            const bool rest = inSpan(s) ? t->rests[static_cast<size_t>(spanStart)] != 0
-                                        : t->rests[static_cast<size_t>(s)] != 0;
+            const bool rest = inSpan(s) ? t->rests()[static_cast<size_t>(spanStart)] != 0
+                                        : t->rests()[static_cast<size_t>(s)] != 0;
             const int top = inSpan(s) ? tops(sc.values[static_cast<size_t>(spanStart)]) : tops(v);
             if (rest) {
                 int white = 0;

@@ -67,6 +67,16 @@ protected:
     }
 
     static QPoint stepAt(int step, int y) { return {29 * step + 14, y}; }
+    // Whether a label draws its "Tie" button there, rather than bare ground.
+    static bool tieButtonDrawn(SequencerTrackLabel* label)
+    {
+        const QImage shown = freshPixels(label);
+        for (int y = 1; y <= 15; ++y)
+            for (int x = 388; x < 448; ++x)
+                if (shown.pixelColor(x, y) != QColor(0x0f, 0x0f, 0x0f))
+                    return true;
+        return false;
+    }
     // The pointer rests over `at` of a control (which may lie below the strip's visible part)
     // and the wheel turns by whole notches, up (+) or down (-).
     static void wheelOver(QWidget* w, QPoint at, int notches)
@@ -93,12 +103,12 @@ TEST_F(SeqEditor, BuiltWithItsTracksAndArrangedForSixteenSteps)
         ASSERT_NE(seq->trackCanvas(t), nullptr);
         EXPECT_EQ(seq->trackCanvas(t)->trackIndex, t);
         EXPECT_EQ(seq->trackLabel(t)->trackIndex, t);
-        EXPECT_EQ(seq->trackCanvas(t)->drawRow, t == 0 ? 0 : 3);
-        EXPECT_EQ(seq->trackLabel(t)->litMode, 0);
+        EXPECT_EQ(seq->trackCanvas(t)->drawMode(), t == 0 ? SeqTrack::DrawMode::Note : SeqTrack::DrawMode::Value);
+        EXPECT_TRUE(seq->trackLabel(t)->buttonLit(t == 0 ? 0 : 1)) << "Note or Value lit";
         EXPECT_EQ(seq->trackLabel(t)->y(), 220 * t);
         EXPECT_EQ(seq->trackCanvas(t)->y(), 220 * t + 30);
         EXPECT_EQ(seq->trackCanvas(t)->width(), 474);
-        EXPECT_TRUE(seq->trackCanvas(t)->shown);
+        EXPECT_TRUE(seq->trackCanvas(t)->shown());
     }
     EXPECT_EQ(seq->trackCanvas(16), nullptr);
     EXPECT_EQ(seq->trackCanvas(-1), nullptr);
@@ -113,24 +123,26 @@ TEST_F(SeqEditor, DestinationsAndScrollingPlaceTheTracks)
 {
     SequencerEditor* seq = openSequencer();
     receive(400, 0); // track 2 loses its destination: its label stays, its canvas goes
-    EXPECT_FALSE(seq->trackCanvas(2)->shown);
-    EXPECT_TRUE(seq->trackLabel(2)->shown);
-    EXPECT_FALSE(seq->trackLabel(2)->buttonsActive);
+    EXPECT_FALSE(seq->trackCanvas(2)->shown());
+    EXPECT_TRUE(seq->trackLabel(2)->shown());
+    EXPECT_FALSE(tieButtonDrawn(seq->trackLabel(2))) << "no destination: no buttons";
+    EXPECT_TRUE(tieButtonDrawn(seq->trackLabel(3)));
     for (int t = 3; t < 16; ++t)
         EXPECT_EQ(seq->trackLabel(t)->y(), 220 * t - 179) << t;
     receive(400, 5);
-    EXPECT_TRUE(seq->trackCanvas(2)->shown);
+    EXPECT_TRUE(seq->trackCanvas(2)->shown());
+    EXPECT_TRUE(tieButtonDrawn(seq->trackLabel(2)));
     EXPECT_EQ(seq->trackLabel(3)->y(), 660);
 
     seq->scrollBar()->setPosition(3); // tracks 1-3 scrolled out of view
     for (int t = 1; t <= 3; ++t)
-        EXPECT_FALSE(seq->trackCanvas(t)->shown || seq->trackLabel(t)->shown) << t;
+        EXPECT_FALSE(seq->trackCanvas(t)->shown() || seq->trackLabel(t)->shown()) << t;
     EXPECT_EQ(seq->trackLabel(4)->y(), 220);
     seq->scrollBar()->setPosition(20);
     EXPECT_EQ(seq->scrollBar()->value, 14);
-    EXPECT_TRUE(seq->trackCanvas(15)->shown);
+    EXPECT_TRUE(seq->trackCanvas(15)->shown());
     EXPECT_EQ(seq->trackLabel(15)->y(), 220);
-    EXPECT_TRUE(seq->trackCanvas(0)->shown);
+    EXPECT_TRUE(seq->trackCanvas(0)->shown());
 }
 
 // The editor is built when the sequencer page is first shown: what the edit buffer received
@@ -151,12 +163,12 @@ TEST_F(SeqEditor, WhatArrivedBeforeTheEditorWasBuiltShowsInIt)
     EXPECT_EQ(seq->shownLayout, 31);
     EXPECT_EQ(seq->trackCanvas(0)->width(), 938);
     for (int s = 16; s < 32; ++s)
-        EXPECT_EQ(seq->trackCanvas(0)->notes[s], 40 + s - 16) << s;
-    EXPECT_EQ(seq->trackCanvas(0)->velocities[20], 2);
-    EXPECT_EQ(seq->trackCanvas(0)->ties[20], 1);
-    EXPECT_TRUE(seq->trackCanvas(2)->shown);
-    EXPECT_FALSE(seq->trackCanvas(3)->shown) << "no destination";
-    EXPECT_TRUE(seq->trackLabel(3)->shown);
+        EXPECT_EQ(seq->trackCanvas(0)->notes()[s], 40 + s - 16) << s;
+    EXPECT_EQ(seq->trackCanvas(0)->velocities()[20], 2);
+    EXPECT_EQ(seq->trackCanvas(0)->ties()[20], 1);
+    EXPECT_TRUE(seq->trackCanvas(2)->shown());
+    EXPECT_FALSE(seq->trackCanvas(3)->shown()) << "no destination";
+    EXPECT_TRUE(seq->trackLabel(3)->shown());
 }
 
 // Switching the layout reads every shown track again, so steps 17-32 show what the instrument
@@ -168,19 +180,19 @@ TEST_F(SeqEditor, LayoutSwitchReloadsTheTracks)
         receive(640 + s, 40 + s); // track 9's values; in 32 steps, notes 17-32
     receive(486, 0x05);           // rests 1-8 of track 9; in 32 steps, rests 17-24 of track 1
     receive(896 + 4, 130);        // velocity of step 21, tied
-    EXPECT_EQ(seq->trackCanvas(8)->values[3], 43);
+    EXPECT_EQ(seq->trackCanvas(8)->values()[3], 43);
 
     userSets(414, 1);
     EXPECT_EQ(seq->shownLayout, 31);
     EXPECT_EQ(seq->trackCanvas(0)->width(), 938);
     EXPECT_EQ(seq->scrollBar()->x(), 954);
     for (int t = 8; t < 16; ++t)
-        EXPECT_FALSE(seq->trackCanvas(t)->shown || seq->trackLabel(t)->shown) << t;
+        EXPECT_FALSE(seq->trackCanvas(t)->shown() || seq->trackLabel(t)->shown()) << t;
     for (int s = 16; s < 32; ++s)
-        EXPECT_EQ(seq->trackCanvas(0)->notes[s], 40 + s - 16) << s;
-    EXPECT_EQ(seq->trackCanvas(0)->velocities[20], 2);
-    EXPECT_EQ(seq->trackCanvas(0)->ties[20], 1);
-    EXPECT_EQ(seq->trackCanvas(0)->rests[16], 1);
+        EXPECT_EQ(seq->trackCanvas(0)->notes()[s], 40 + s - 16) << s;
+    EXPECT_EQ(seq->trackCanvas(0)->velocities()[20], 2);
+    EXPECT_EQ(seq->trackCanvas(0)->ties()[20], 1);
+    EXPECT_EQ(seq->trackCanvas(0)->rests()[16], 1);
 
     // A rest click on step 20 of the note track sends the whole byte as the instrument holds it.
     clearSent();
@@ -191,8 +203,8 @@ TEST_F(SeqEditor, LayoutSwitchReloadsTheTracks)
     userSets(414, 2); // still 32 steps: nothing moves
     EXPECT_EQ(seq->shownLayout, 31);
     userSets(414, 0);
-    EXPECT_EQ(seq->trackCanvas(8)->values[3], 43);
-    EXPECT_EQ(seq->trackCanvas(8)->rests[3], 1);
+    EXPECT_EQ(seq->trackCanvas(8)->values()[3], 43);
+    EXPECT_EQ(seq->trackCanvas(8)->rests()[3], 1);
     EXPECT_EQ(seq->trackCanvas(0)->width(), 474);
 }
 
@@ -206,17 +218,17 @@ TEST_F(SeqEditor, ChangedBytesReachTheTrackThatShowsThem)
         int expected;
     };
     const Case cases[] = {
-        {true, 650, 61, [](SequencerEditor* s) { return s->trackCanvas(0)->notes[26]; }, 61},
-        {false, 650, 61, [](SequencerEditor* s) { return s->trackCanvas(8)->values[10]; }, 61},
-        {true, 900, 140, [](SequencerEditor* s) { return s->trackCanvas(0)->velocities[20] + 128 * s->trackCanvas(0)->ties[20]; }, 140},
-        {true, 912, 77, [](SequencerEditor* s) { return s->trackCanvas(1)->slews[16]; }, 77},
-        {true, 700, 200, [](SequencerEditor* s) { return s->trackCanvas(3)->values[28]; }, 200},
+        {true, 650, 61, [](SequencerEditor* s) { return s->trackCanvas(0)->notes()[26]; }, 61},
+        {false, 650, 61, [](SequencerEditor* s) { return s->trackCanvas(8)->values()[10]; }, 61},
+        {true, 900, 140, [](SequencerEditor* s) { return s->trackCanvas(0)->velocities()[20] + 128 * s->trackCanvas(0)->ties()[20]; }, 140},
+        {true, 912, 77, [](SequencerEditor* s) { return s->trackCanvas(1)->slews()[16]; }, 77},
+        {true, 700, 200, [](SequencerEditor* s) { return s->trackCanvas(3)->values()[28]; }, 200},
         {true, 505, 0x81, [](SequencerEditor* s) { return s->trackCanvas(3)->restByte25to32(); }, 0x81},
         {true, 489, 0x02, [](SequencerEditor* s) { return s->trackCanvas(3)->restByte17to24(); }, 0x02},
         {false, 494, 0x10, [](SequencerEditor* s) { return s->trackCanvas(0)->restByte9to16(); }, 0x10},
-        {true, 463, 9, [](SequencerEditor* s) { return s->trackCanvas(1)->resetStep; }, 9},
-        {false, 470, 4, [](SequencerEditor* s) { return s->trackCanvas(8)->resetStep; }, 4},
-        {true, 440, 99, [](SequencerEditor* s) { return s->trackCanvas(0)->slews[10]; }, 99},
+        {true, 463, 9, [](SequencerEditor* s) { return s->trackCanvas(1)->resetStep(); }, 9},
+        {false, 470, 4, [](SequencerEditor* s) { return s->trackCanvas(8)->resetStep(); }, 4},
+        {true, 440, 99, [](SequencerEditor* s) { return s->trackCanvas(0)->slews()[10]; }, 99},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offset);
@@ -226,9 +238,9 @@ TEST_F(SeqEditor, ChangedBytesReachTheTrackThatShowsThem)
     }
     // In 32 steps the reset bytes of tracks 9-16 belong to no shown track.
     userSets(414, 1);
-    const int before = seq->trackCanvas(0)->resetStep;
+    const int before = seq->trackCanvas(0)->resetStep();
     receive(470, 3);
-    EXPECT_EQ(seq->trackCanvas(0)->resetStep, before);
+    EXPECT_EQ(seq->trackCanvas(0)->resetStep(), before);
     clearSent();
     receive(640, 12); // shown, never sent back
     EXPECT_TRUE(sent().isEmpty());
@@ -303,7 +315,7 @@ TEST_F(SeqEditor, StepsBeyondTheDrawnRangeShowTheirGroundAndNoStaleCaption)
     const QColor black(Qt::black);
     for (int step = 16; step < 32; ++step) {
         SCOPED_TRACE(step);
-        ASSERT_EQ(notes->notes[step], 127);
+        ASSERT_EQ(notes->notes()[step], 127);
         const int middle = 29 * step + 5 + 14;
         EXPECT_NE(before.pixelColor(middle, 3 + 40), black) << "the slider's ground";
         EXPECT_NE(before.pixelColor(middle, 3 + 157), black) << "the rest row";
@@ -314,10 +326,10 @@ TEST_F(SeqEditor, StepsBeyondTheDrawnRangeShowTheirGroundAndNoStaleCaption)
     }
 
     click(seq->trackLabel(0), {270, 8}); // Velocity
-    ASSERT_EQ(notes->drawRow, SeqTrack::ModeVelocity);
+    ASSERT_EQ(notes->drawMode(), SeqTrack::DrawMode::Velocity);
     ASSERT_TRUE(screenCaughtUp(notes));
     click(seq->trackLabel(0), {180, 8}); // Note
-    ASSERT_EQ(notes->drawRow, SeqTrack::ModeNote);
+    ASSERT_EQ(notes->drawMode(), SeqTrack::DrawMode::Note);
     ASSERT_TRUE(screenCaughtUp(notes));
     EXPECT_TRUE(screenPixels(notes) == before) << "the velocities left their marks";
 }
@@ -328,30 +340,30 @@ TEST_F(SeqEditor, LabelButtonsSetDrawAndTieModes)
     receive(400, 0);
     SequencerTrackLabel* note = seq->trackLabel(0);
     click(note, {270, 8});
-    EXPECT_EQ(seq->trackCanvas(0)->drawRow, 1);
+    EXPECT_EQ(seq->trackCanvas(0)->drawMode(), SeqTrack::DrawMode::Velocity);
     EXPECT_TRUE(note->buttonLit(1));
     EXPECT_FALSE(note->buttonLit(0));
     click(note, {400, 8}); // Tie
-    EXPECT_TRUE(seq->trackCanvas(0)->tieMode);
+    EXPECT_TRUE(seq->trackCanvas(0)->tieMode());
     EXPECT_TRUE(note->buttonLit(3) && !note->buttonLit(1));
     click(note, {50, 8}); // the title ends tie mode and keeps the draw mode
-    EXPECT_FALSE(seq->trackCanvas(0)->tieMode);
-    EXPECT_EQ(seq->trackCanvas(0)->drawRow, 1);
+    EXPECT_FALSE(seq->trackCanvas(0)->tieMode());
+    EXPECT_EQ(seq->trackCanvas(0)->drawMode(), SeqTrack::DrawMode::Velocity);
     click(note, {180, 8});
-    EXPECT_EQ(seq->trackCanvas(0)->drawRow, 0);
+    EXPECT_EQ(seq->trackCanvas(0)->drawMode(), SeqTrack::DrawMode::Note);
 
     SequencerTrackLabel* value = seq->trackLabel(3);
     click(value, {400, 8});
-    EXPECT_TRUE(seq->trackCanvas(3)->tieMode);
+    EXPECT_TRUE(seq->trackCanvas(3)->tieMode());
     click(value, {330, 8}); // Slew
-    EXPECT_FALSE(seq->trackCanvas(3)->tieMode);
-    EXPECT_EQ(seq->trackCanvas(3)->drawRow, 2);
+    EXPECT_FALSE(seq->trackCanvas(3)->tieMode());
+    EXPECT_EQ(seq->trackCanvas(3)->drawMode(), SeqTrack::DrawMode::Slew);
     click(value, {260, 8}); // Value
-    EXPECT_EQ(seq->trackCanvas(3)->drawRow, 3);
+    EXPECT_EQ(seq->trackCanvas(3)->drawMode(), SeqTrack::DrawMode::Value);
     EXPECT_TRUE(value->buttonLit(1));
 
     click(seq->trackLabel(2), {400, 8}); // no destination: no buttons
-    EXPECT_FALSE(seq->trackCanvas(2)->tieMode);
+    EXPECT_FALSE(seq->trackCanvas(2)->tieMode());
     EXPECT_EQ(seq->trackLabel(15)->buffer().isNull(), false);
 }
 
@@ -378,7 +390,7 @@ TEST_F(SeqEditor, DestinationFieldTakesTheWheelAndOpensTheMenu)
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(edit().byteAt(402), 49);
     EXPECT_EQ(sent(), nrpn(344, 49));
-    EXPECT_TRUE(seq->trackCanvas(4)->shown);
+    EXPECT_TRUE(seq->trackCanvas(4)->shown());
 }
 
 TEST_F(SeqEditor, ToolbarCopiesAndPastesTheWholeSequencer)
@@ -421,7 +433,7 @@ TEST_F(SeqEditor, ToolbarCopiesAndPastesTheWholeSequencer)
     EXPECT_EQ(out[0].size(), 1176);
     EXPECT_EQ(out[0], SimulatedInstrument::editBufferDump(expected));
     EXPECT_EQ(edit().byteAt(417), 0);
-    EXPECT_EQ(seq->trackCanvas(0)->notes[0], 60) << "the editor shows the pasted steps";
+    EXPECT_EQ(seq->trackCanvas(0)->notes()[0], 60) << "the editor shows the pasted steps";
     EXPECT_EQ(seq->shownLayout, 15);
 }
 
@@ -435,15 +447,15 @@ TEST_F(SeqEditor, ToolbarPenModeAndCommands)
     ASSERT_FALSE(answers.seen().isEmpty());
     EXPECT_EQ(answers.seen().back(), QStringLiteral("[x] Sliders\nPen"));
     for (int t = 0; t < 16; ++t)
-        EXPECT_EQ(seq->trackCanvas(t)->penMode, 1) << t;
+        EXPECT_EQ(seq->trackCanvas(t)->penMode(), SeqTrack::PenMode::Pen) << t;
 
     answers.chooseMenuItem(QStringLiteral("Sliders"));
     toolbar->runCommand(502);
     ASSERT_TRUE(answers.allAnswered());
     EXPECT_EQ(answers.seen().back(), QStringLiteral("Sliders\n[x] Pen"));
-    EXPECT_EQ(seq->trackCanvas(5)->penMode, 0);
-    seq->selectPenMode(2);
-    EXPECT_EQ(seq->trackCanvas(5)->penMode, 0);
+    EXPECT_EQ(seq->trackCanvas(5)->penMode(), SeqTrack::PenMode::Sliders);
+    toolbar->buttonMenuChosen(*toolbar->buttonAt(2), 2); // no such item: nothing changes
+    EXPECT_EQ(seq->trackCanvas(5)->penMode(), SeqTrack::PenMode::Sliders);
 
     // TEMPLATES reaches the templates window through the command dispatcher, when it exists.
     click(toolbar->buttonAt(0), {10, 7});
@@ -469,7 +481,7 @@ TEST_F(SeqEditor, EditedEndToEndAgainstTheInstrument)
     settle();
     ASSERT_EQ(edit().record(), sim.editBuffer);
     strip->showPage(SequencerPage);
-    EXPECT_EQ(seq->trackCanvas(3)->slews[4], 14);
+    EXPECT_EQ(seq->trackCanvas(3)->slews()[4], 14);
 
     SequencerTrackCanvas* notes = seq->trackCanvas(0);
     press(notes, stepAt(2, 100)); // note drag
@@ -489,7 +501,7 @@ TEST_F(SeqEditor, EditedEndToEndAgainstTheInstrument)
     wheelOver(seq->trackLabel(2), {100, 8}, 1);    // destination of track 3
 
     userSets(414, 1);                        // 32 steps, then a pen stroke across the middle
-    seq->selectPenMode(1);
+    seq->selectPenMode(SeqTrack::PenMode::Pen);
     press(notes, stepAt(14, 100));
     for (int s = 14; s <= 18; ++s)
         drag(notes, stepAt(s, 20 + s));

@@ -19,8 +19,8 @@ struct Case {
     const char* name;
     bool thirtyTwo;
     int track;
-    int cntMode;
-    int pen;
+    SeqTrack::DrawMode mode;
+    SeqTrack::PenMode pen;
     bool tieMode;
     std::map<int, int> preset; // bytes of the edit buffer before the track is loaded
     std::vector<Event> events;
@@ -39,9 +39,9 @@ inline Event wheel(int notches) { return {Event::Wheel, 0, notches}; }
 
 inline std::vector<Case> cases()
 {
-    constexpr int Note = SeqTrack::ModeNote, Velo = SeqTrack::ModeVelocity,
-                  Slew = SeqTrack::ModeSlew, Value = SeqTrack::ModeValue;
-    constexpr int Sliders = SeqTrack::PenSliders, Pen = SeqTrack::PenFree;
+    constexpr SeqTrack::DrawMode Note = SeqTrack::DrawMode::Note, Velo = SeqTrack::DrawMode::Velocity,
+                                 Slew = SeqTrack::DrawMode::Slew, Value = SeqTrack::DrawMode::Value;
+    constexpr SeqTrack::PenMode Sliders = SeqTrack::PenMode::Sliders, Pen = SeqTrack::PenMode::Pen;
     return {
         // --- rest row ---
         {"rest click, 16 steps", false, 0, Note, Sliders, false, {},

@@ -4,21 +4,27 @@
 
 namespace {
 
+// A track of the edit buffer that is shown (or hidden) without a canvas.
+class ShownTrack : public SeqTrack {
+public:
+    explicit ShownTrack(int index) : SeqTrack(index, testCore().editSession, testCore().parameters) { setShown(true); }
+    using SeqTrack::setShown;
+};
+
 class SeqMouseTest : public SeqFixture {
 protected:
     // Presets the edit buffer, loads the track and plays the events as the toolkit delivers
     // them: drags only after a press that asked for them.
-    void play(const SeqGestures::Case& c, SeqTrack& track)
+    void play(const SeqGestures::Case& c, ShownTrack& track)
     {
         layout32(c.thirtyTwo);
         if (c.track > 0)
             setByte(398 + c.track, 1); // a destination, so the track is shown
         for (const auto& [offset, value] : c.preset)
             setByte(offset, value);
-        track.drawRow = c.cntMode;
-        track.penMode = c.pen;
+        track.setDrawMode(c.mode);
+        track.setPenMode(c.pen);
         track.setTieMode(c.tieMode);
-        track.shown = true;
         track.reloadSteps();
         midi.clear();
         before_ = edit().recordCopy();
@@ -54,7 +60,7 @@ TEST_F(SeqMouseTest, GesturesChangeTheirBytesAndSendThem)
     for (const SeqGestures::Case& c : SeqGestures::cases()) {
         SCOPED_TRACE(c.name);
         SetUp();
-        SeqTrack track(c.track, testCore().editSession, testCore().parameters);
+        ShownTrack track(c.track);
         play(c, track);
         EXPECT_EQ(changed(), c.bytes);
         EXPECT_EQ(sentNrpns(), c.sent);
@@ -63,18 +69,20 @@ TEST_F(SeqMouseTest, GesturesChangeTheirBytesAndSendThem)
 
 TEST_F(SeqMouseTest, PointerHeightGivesTheValue)
 {
+    using Mode = SeqTrack::DrawMode;
     struct Case {
-        int mode, y, raw;
+        Mode mode;
+        int y, raw;
     };
     const Case cases[] = {
-        {SeqTrack::ModeNote, 10, 120}, {SeqTrack::ModeNote, 11, 118}, {SeqTrack::ModeNote, 121, 0},
-        {SeqTrack::ModeNote, 5, 125}, {SeqTrack::ModeNote, 200, -85},
-        {SeqTrack::ModeVelocity, 10, 127}, {SeqTrack::ModeVelocity, 137, 0}, {SeqTrack::ModeSlew, 0, 137},
-        {SeqTrack::ModeValue, 73, 128}, {SeqTrack::ModeValue, 74, 127}, {SeqTrack::ModeValue, 75, 124},
-        {SeqTrack::ModeValue, 10, 254}, {SeqTrack::ModeValue, 137, 0}, {7, 50, 0},
+        {Mode::Note, 10, 120}, {Mode::Note, 11, 118}, {Mode::Note, 121, 0},
+        {Mode::Note, 5, 125}, {Mode::Note, 200, -85},
+        {Mode::Velocity, 10, 127}, {Mode::Velocity, 137, 0}, {Mode::Slew, 0, 137},
+        {Mode::Value, 73, 128}, {Mode::Value, 74, 127}, {Mode::Value, 75, 124},
+        {Mode::Value, 10, 254}, {Mode::Value, 137, 0}, {static_cast<Mode>(7), 50, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SeqTrack::pointerValue(c.mode, c.y), c.raw) << c.mode << " at " << c.y;
+        EXPECT_EQ(SeqTrack::pointerValue(c.mode, c.y), c.raw) << static_cast<int>(c.mode) << " at " << c.y;
 }
 
 TEST_F(SeqMouseTest, StepHitTestInBothLayouts)
@@ -97,40 +105,48 @@ TEST_F(SeqMouseTest, StepHitTestInBothLayouts)
     }
 }
 
+// A press on a hidden track takes nothing and ends the gesture held before it was hidden: the
+// drags that follow, a slider's or the tie gesture's, change nothing, and neither does the wheel.
 TEST_F(SeqMouseTest, HiddenTrackIgnoresTheMouse)
 {
-    SeqTrack track(0, testCore().editSession, testCore().parameters);
-    track.sliderHeld = track.tieHeld = true;
-    EXPECT_FALSE(track.pressAt(SeqGestures::X(3), 100));
-    EXPECT_FALSE(track.sliderHeld);
-    EXPECT_FALSE(track.tieHeld);
-    track.pointerMovedTo(SeqGestures::X(3));
-    track.turnWheel(settings, 1);
-    EXPECT_TRUE(sentNrpns().empty());
+    using SeqGestures::X;
+    for (bool tie : {false, true}) {
+        SCOPED_TRACE(tie ? "tie gesture" : "slider");
+        ShownTrack track(0);
+        track.setTieMode(tie);
+        ASSERT_TRUE(track.pressAt(X(3), 100));
+        track.setShown(false);
+        EXPECT_FALSE(track.pressAt(X(3), 100));
+        track.dragTo(X(6), 10);
+        track.pointerMovedTo(X(3));
+        track.turnWheel(settings, 1);
+        EXPECT_TRUE(sentNrpns().empty());
+    }
 }
 
+// A press in the slider zone asks for drags: they set the pressed step with the sliders, and in
+// tie mode tie the steps from the pressed one to the one left of the pointer.
 TEST_F(SeqMouseTest, PressInTheSliderZoneAsksForDrags)
 {
-    SeqTrack track(0, testCore().editSession, testCore().parameters);
-    track.shown = true;
-    EXPECT_TRUE(track.pressAt(SeqGestures::X(3), 142));
-    EXPECT_TRUE(track.sliderHeld);
-    EXPECT_EQ(track.currentStep, 3);
+    using SeqGestures::X;
+    ShownTrack track(0);
+    EXPECT_TRUE(track.pressAt(X(3), 142));
+    track.dragTo(X(5), 10);
+    EXPECT_EQ(sentNrpns(), (Nrpns{{515, 120}}));
     track.setTieMode(true);
-    EXPECT_TRUE(track.pressAt(SeqGestures::X(4), 0));
-    EXPECT_TRUE(track.tieHeld);
-    EXPECT_EQ(track.firstTiedStep, 4);
-    EXPECT_FALSE(track.pressAt(SeqGestures::X(4), 160)); // the rest row answers in tie mode too
-    EXPECT_EQ(track.rests[4], 1);
+    EXPECT_TRUE(track.pressAt(X(4), 0));
+    track.dragTo(X(6), 0);
+    EXPECT_EQ(sentNrpns(), (Nrpns{{772, 128}, {773, 128}}));
+    EXPECT_FALSE(track.pressAt(X(4), 160)); // the rest row answers in tie mode too
+    EXPECT_EQ(track.rests()[4], 1);
 }
 
 TEST_F(SeqMouseTest, ReversedWheelSwapsTheDirections)
 {
     settings.preferences[Settings::WheelStep] = -1;
     setByte(512 + 16 + 2, 100);
-    SeqTrack track(1, testCore().editSession, testCore().parameters);
-    track.drawRow = SeqTrack::ModeValue;
-    track.shown = true;
+    ShownTrack track(1);
+    track.setDrawMode(SeqTrack::DrawMode::Value);
     track.reloadSteps();
     track.pointerMovedTo(SeqGestures::X(2));
     track.turnWheel(settings, 1);

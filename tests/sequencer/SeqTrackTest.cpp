@@ -9,11 +9,14 @@
 
 namespace {
 
-// A track that records the repaints it is asked for.
+// A shown track that records the repaints it is asked for.
 class RecordingTrack : public SeqTrack {
 public:
     // Track `index` of the session's edit buffer, loaded from its parameter entries.
-    explicit RecordingTrack(int index) : SeqTrack(index, testCore().editSession, testCore().parameters) {}
+    explicit RecordingTrack(int index) : SeqTrack(index, testCore().editSession, testCore().parameters)
+    {
+        setShown(true);
+    }
     std::vector<int> painted;
     int wholePaints = 0;
 
@@ -52,40 +55,40 @@ TEST_F(SeqTrackTest, SettersStoreAndSendTheirByte)
     };
     const Case cases[] = {
         {"note above 120 is limited", 0, true, [](SeqTrack& t) { t.setNote(17, 125, true); },
-         {{641, 120}}, {{641, 120}}, [](const SeqTrack& t) { EXPECT_EQ(t.notes[17], 120); }},
+         {{641, 120}}, {{641, 120}}, [](const SeqTrack& t) { EXPECT_EQ(t.notes()[17], 120); }},
         {"negative note", 0, false, [](SeqTrack& t) { t.setNote(2, -5, true); },
-         {}, {{514, 0}}, [](const SeqTrack& t) { EXPECT_EQ(t.notes[2], 0); }},
+         {}, {{514, 0}}, [](const SeqTrack& t) { EXPECT_EQ(t.notes()[2], 0); }},
         {"tied velocity", 0, false, [](SeqTrack& t) { t.setVelocity(5, 200, false, true); },
          {{773, 200}}, {{773, 200}},
-         [](const SeqTrack& t) { EXPECT_EQ(t.velocities[5], 72); EXPECT_EQ(t.ties[5], 1); }},
+         [](const SeqTrack& t) { EXPECT_EQ(t.velocities()[5], 72); EXPECT_EQ(t.ties()[5], 1); }},
         {"note-track slew has no tie", 0, true, [](SeqTrack& t) { t.setSlew(20, 200, false, true); },
          {{450, 127}}, {{392, 127}},
-         [](const SeqTrack& t) { EXPECT_EQ(t.slews[20], 127); EXPECT_EQ(t.ties[20], 0); }},
+         [](const SeqTrack& t) { EXPECT_EQ(t.slews()[20], 127); EXPECT_EQ(t.ties()[20], 0); }},
         {"value-track slew carries the tie", 3, true, [](SeqTrack& t) { t.setSlew(20, 200, false, true); },
          {{948, 200}}, {{948, 200}},
-         [](const SeqTrack& t) { EXPECT_EQ(t.slews[20], 72); EXPECT_EQ(t.ties[20], 1); }},
+         [](const SeqTrack& t) { EXPECT_EQ(t.slews()[20], 72); EXPECT_EQ(t.ties()[20], 1); }},
         {"value above 254 is limited", 2, false, [](SeqTrack& t) { t.setValue(3, 300, true); },
-         {{547, 254}}, {{547, 254}}, [](const SeqTrack& t) { EXPECT_EQ(t.values[3], 254); }},
+         {{547, 254}}, {{547, 254}}, [](const SeqTrack& t) { EXPECT_EQ(t.values()[3], 254); }},
         {"tie on a value track", 2, false, [](SeqTrack& t) { t.setTie(3, 140, true); },
          {{803, 140}}, {{803, 140}},
-         [](const SeqTrack& t) { EXPECT_EQ(t.slews[3], 12); EXPECT_EQ(t.ties[3], 1); }},
+         [](const SeqTrack& t) { EXPECT_EQ(t.slews()[3], 12); EXPECT_EQ(t.ties()[3], 1); }},
         {"tie on the note track", 0, false, [](SeqTrack& t) { t.setTie(3, 140, true); },
-         {{771, 140}}, {{771, 140}}, [](const SeqTrack& t) { EXPECT_EQ(t.velocities[3], 12); }},
+         {{771, 140}}, {{771, 140}}, [](const SeqTrack& t) { EXPECT_EQ(t.velocities()[3], 12); }},
         {"reset step", 2, false, [](SeqTrack& t) { t.setResetStep(5, true); },
-         {{464, 5}}, {{358, 5}}, [](const SeqTrack& t) { EXPECT_EQ(t.resetStep, 5); }},
+         {{464, 5}}, {{358, 5}}, [](const SeqTrack& t) { EXPECT_EQ(t.resetStep(), 5); }},
         {"rests of steps 25-32", 7, true, [](SeqTrack& t) { t.setRests25to32(3, true); },
          {{509, 3}}, {{435, 3}},
          [](const SeqTrack& t) {
-             EXPECT_EQ(t.rests[24], 1);
-             EXPECT_EQ(t.rests[25], 1);
-             EXPECT_EQ(t.rests[26], 0);
+             EXPECT_EQ(t.rests()[24], 1);
+             EXPECT_EQ(t.rests()[25], 1);
+             EXPECT_EQ(t.rests()[26], 0);
          }},
         {"rests of steps 9-16, note track", 0, false, [](SeqTrack& t) { t.setRests9to16(5, true); },
          {{494, 5}}, {{420, 5}}, nullptr},
         {"rests of steps 17-24", 3, true, [](SeqTrack& t) { t.setRests17to24(128, true); },
-         {{489, 128}}, {{415, 128}}, [](const SeqTrack& t) { EXPECT_EQ(t.rests[23], 1); }},
+         {{489, 128}}, {{415, 128}}, [](const SeqTrack& t) { EXPECT_EQ(t.rests()[23], 1); }},
         {"shown only, nothing sent", 4, false, [](SeqTrack& t) { t.setValue(1, 90, false); },
-         {}, {}, [](const SeqTrack& t) { EXPECT_EQ(t.values[1], 90); }},
+         {}, {}, [](const SeqTrack& t) { EXPECT_EQ(t.values()[1], 90); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,11 +119,13 @@ TEST_F(SeqTrackTest, EchoGuardStoresWithoutSending)
 TEST_F(SeqTrackTest, RestBytesPackAndUnpack)
 {
     RecordingTrack track(1);
-    track.rests[0] = track.rests[7] = 1;
+    track.showRests1to8(129);
+    for (int s = 0; s <= 7; ++s)
+        EXPECT_EQ(track.rests()[s], s == 0 || s == 7 ? 1 : 0) << s;
     EXPECT_EQ(track.restByte1to8(), 129);
     track.showRests9to16(5);
     for (int s = 8; s <= 15; ++s)
-        EXPECT_EQ(track.rests[s], s == 8 || s == 10 ? 1 : 0) << s;
+        EXPECT_EQ(track.rests()[s], s == 8 || s == 10 ? 1 : 0) << s;
     EXPECT_EQ(track.restByte9to16(), 5);
 }
 
@@ -140,36 +145,36 @@ TEST_F(SeqTrackTest, LoadingReadsTheLayoutsBytesAndSendsNothing)
     setByte(462, 7);
     RecordingTrack note(0);
     note.reloadSteps();
-    EXPECT_EQ(note.notes[0], 72);
-    EXPECT_EQ(note.notes[17], 127);
-    EXPECT_EQ(note.velocities[0], 2);
-    EXPECT_EQ(note.ties[0], 1);
-    EXPECT_EQ(note.velocities[17], 127);
-    EXPECT_EQ(note.ties[17], 0);
-    EXPECT_EQ(note.slews[0], 33);
-    EXPECT_EQ(note.slews[31], 99);
-    EXPECT_EQ(note.rests[0], 1);
-    EXPECT_EQ(note.rests[23], 1);
-    EXPECT_EQ(note.rests[24], 1);
-    EXPECT_EQ(note.resetStep, 7);
+    EXPECT_EQ(note.notes()[0], 72);
+    EXPECT_EQ(note.notes()[17], 127);
+    EXPECT_EQ(note.velocities()[0], 2);
+    EXPECT_EQ(note.ties()[0], 1);
+    EXPECT_EQ(note.velocities()[17], 127);
+    EXPECT_EQ(note.ties()[17], 0);
+    EXPECT_EQ(note.slews()[0], 33);
+    EXPECT_EQ(note.slews()[31], 99);
+    EXPECT_EQ(note.rests()[0], 1);
+    EXPECT_EQ(note.rests()[23], 1);
+    EXPECT_EQ(note.rests()[24], 1);
+    EXPECT_EQ(note.resetStep(), 7);
     EXPECT_EQ(note.wholePaints, 1);
     EXPECT_TRUE(note.painted.empty());
 
     // 16-step layout: the bytes of steps 17-32 are not read, elements 16-32 stay.
     layout32(false);
     RecordingTrack value(3);
-    value.values[20] = 55;
-    value.rests[20] = 1;
+    value.setValue(20, 55, false);
+    value.showRests17to24(1 << 4); // step 21
     setByte(512 + 48 + 15, 250);
     setByte(768 + 48 + 2, 255);  // slew 127, tied
     setByte(489, 0xff);          // would be rests 17-24 in the 32-step layout
     value.reloadSteps();
-    EXPECT_EQ(value.values[15], 250);
-    EXPECT_EQ(value.slews[2], 127);
-    EXPECT_EQ(value.ties[2], 1);
-    EXPECT_EQ(value.values[20], 55);
-    EXPECT_EQ(value.rests[20], 1);
-    EXPECT_EQ(value.rests[16], 0);
+    EXPECT_EQ(value.values()[15], 250);
+    EXPECT_EQ(value.slews()[2], 127);
+    EXPECT_EQ(value.ties()[2], 1);
+    EXPECT_EQ(value.values()[20], 55);
+    EXPECT_EQ(value.rests()[20], 1);
+    EXPECT_EQ(value.rests()[16], 0);
     EXPECT_TRUE(sentNrpns().empty());
 }
 
@@ -193,29 +198,31 @@ TEST_F(SeqTrackTest, TieSpanRunsFromTheFirstTieToOnePastTheLast)
         layout32(c.thirtyTwo);
         RecordingTrack t(1);
         for (int s : c.tied)
-            t.ties[s] = 1;
-        t.findTieSpan();
-        EXPECT_EQ(t.tieGestureOn, c.on);
-        EXPECT_EQ(t.tieStart, c.start);
-        EXPECT_EQ(t.tieEnd, c.end);
+            t.setTie(s, 128, false);
+        const SeqTrack::TieSpan span = t.tieSpan();
+        EXPECT_EQ(span.any, c.on);
+        EXPECT_EQ(span.start, c.start);
+        EXPECT_EQ(span.end, c.end);
     }
 }
 
+// A press in tie mode clears the track's ties first.
 TEST_F(SeqTrackTest, ResetTieSendsEveryTiedStepWithItsOwnValue)
 {
     RecordingTrack t(0);
     for (int s = 3; s <= 6; ++s)
         t.setVelocity(s, 128 + 10 * s, false, false);
-    t.clearTies();
+    t.setTieMode(true);
+    EXPECT_TRUE(t.pressAt(29 * 9 + 14, 50));
     EXPECT_EQ(sentNrpns(), (Nrpns{{771, 30}, {772, 40}, {773, 50}, {774, 60}}));
     for (int s = 3; s <= 6; ++s)
-        EXPECT_EQ(t.ties[s], 0);
+        EXPECT_EQ(t.ties()[s], 0);
     EXPECT_EQ(t.wholePaints, 1);
 }
 
-// The tie gesture: pressed on a step, dragged right ties the steps from there to the one left of
-// the pointer, each changed step sent at once with the second value of the step left of the
-// pointer.
+// The tie gesture: pressed on a step in tie mode, dragged right ties the steps from there to the
+// one left of the pointer, each changed step sent at once with the second value of the step left
+// of the pointer.
 TEST_F(SeqTrackTest, TieGestureTiesFromThePressedStep)
 {
     auto x = [](int step) { return 29 * step + 14; };
@@ -253,14 +260,15 @@ TEST_F(SeqTrackTest, TieGestureTiesFromThePressedStep)
         RecordingTrack t(c.track);
         for (int s = 0; s < 32; ++s)
             t.setTie(s, 10 + s, false);
-        t.firstTiedStep = c.first;
+        t.setTieMode(true);
+        ASSERT_TRUE(t.pressAt(x(c.first), 50));
         for (const Move& m : c.moves) {
             SCOPED_TRACE(m.step);
-            t.dragTies(x(m.step));
+            t.dragTo(x(m.step), 50);
             EXPECT_EQ(sentNrpns(), m.sent);
             std::vector<int> tied;
             for (int s = 0; s < 32; ++s)
-                if (t.ties[s])
+                if (t.ties()[s])
                     tied.push_back(s);
             EXPECT_EQ(tied, m.tied);
         }
@@ -272,10 +280,11 @@ TEST_F(SeqTrackTest, SlowTieDragTakesEachStepsOwnValue)
     RecordingTrack t(0);
     for (int s = 0; s < 16; ++s)
         t.setTie(s, 20 + s, false);
-    t.firstTiedStep = 3;
+    t.setTieMode(true);
+    ASSERT_TRUE(t.pressAt(29 * 3 + 14, 50));
     Nrpns all;
     for (int s = 4; s <= 7; ++s) {
-        t.dragTies(29 * s + 10);
+        t.dragTo(29 * s + 10, 50);
         for (const Nrpn& n : sentNrpns())
             all.push_back(n);
     }
@@ -288,11 +297,11 @@ TEST_F(SeqTrackTest, RepaintsFollowTheTieSpan)
     t.setNote(4, 60, false);
     EXPECT_EQ(t.painted, std::vector<int>{4});
     t.painted.clear();
-    t.ties[2] = 1;
+    t.setTie(2, 128, false);
     t.setNote(9, 61, false);
     EXPECT_EQ(t.painted, (std::vector<int>{0, 1, 2, 3, 4, 9}));
     t.painted.clear();
-    t.drawRow = SeqTrack::ModeValue; // notes are not shown: no repaint
+    t.setDrawMode(SeqTrack::DrawMode::Value); // notes are not shown: no repaint
     t.setNote(9, 62, false);
     EXPECT_TRUE(t.painted.empty());
 }

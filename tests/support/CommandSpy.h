@@ -16,7 +16,7 @@ namespace CommandSpy {
 using CommandTargets::Target;
 
 // One argument as the recorders see it: numbers and unscoped enumerators as numbers, the kinds of
-// file data and their destinations by name, a modality as a number, texts as they are, bytes by
+// file data, their destinations and the kinds of bank transfer by name, a modality as a number, texts as they are, bytes by
 // their count, a program by its trimmed name, a callback as "callback" or "none".
 inline QString argumentText(int value) { return QString::number(value); }
 inline QString argumentText(Qt::WindowModality modality) { return QString::number(int(modality)); }
@@ -26,6 +26,15 @@ inline QString argumentText(const Program& program) { return QString::fromLatin1
 inline QString argumentText(const CommandRegistry::TransferEnded& callback)
 {
     return callback ? QStringLiteral("callback") : QStringLiteral("none");
+}
+inline QString argumentText(TransferKind kind)
+{
+    if (kind == TransferKind::AllUserBanks)
+        return QStringLiteral("AllUserBanks");
+    if (kind == TransferKind::None)
+        return QStringLiteral("None");
+    const int bank = firstBankOf(kind);
+    return isUserBank(kind) ? QStringLiteral("UserBank%1").arg(bank + 1) : QStringLiteral("FactoryBank%1").arg(bank - 3);
 }
 inline QString argumentText(TypedFileCommands::DataKind kind)
 {

@@ -14,7 +14,7 @@ inline bool settleLink(TestMidi& midi, SimulatedInstrument& sim)
     for (int round = 0; round < 100; ++round) {
         midi.flush();
         QCoreApplication::processEvents();
-        if (sim.deliverDue() == 0 && testCore().midi.client.output().pending() == 0)
+        if (sim.deliverDue() == 0 && testCore().midi.client().output().pending() == 0)
             return true;
     }
     return false;

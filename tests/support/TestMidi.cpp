@@ -16,10 +16,10 @@ void TestMidi::connect()
     clock_ = clock.get();
     auto backend = std::make_unique<platform::InMemoryMidiBackend>(clock_);
     backend_ = backend.get();
-    testCore().midi.client.install(std::move(backend), std::move(clock));
+    testCore().midi.client().install(std::move(backend), std::move(clock));
 }
 
-TestMidi::~TestMidi() { testCore().midi.client.useInMemoryBackend(); }
+TestMidi::~TestMidi() { testCore().midi.client().useInMemoryBackend(); }
 
 QList<QByteArray> TestMidi::sent() const
 {
@@ -31,7 +31,7 @@ QList<QByteArray> TestMidi::sent() const
 
 void TestMidi::flush()
 {
-    auto& queue = testCore().midi.client.output();
+    auto& queue = testCore().midi.client().output();
     while (queue.pending() > 0)
         clock_->advanceUs(std::max<qint64>(1, queue.readyAtUs() - clock_->nowUs()));
 }

@@ -39,7 +39,7 @@ protected:
             s += w->listButton(b)->isVisible() ? '1' : '0';
         return s;
     }
-    QList<QByteArray> dumpsQueued() const { return BankSendQueue::queue(testCore().midi); }
+    QList<QByteArray> dumpsQueued() const { return testCore().midi.transfer().sendQueue().dumps(); }
 };
 
 // What the loader tells of a file: which banks, how many dumps each, and a play list.
@@ -169,7 +169,7 @@ TEST_F(BankLoader, ABankOfTheFileGoesIntoAChosenUserBank)
         EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(1, p)->nameBytes()).trimmed(), expected);
     }
     EXPECT_EQ(views.redrawnBanks, QList<int>{1});
-    EXPECT_EQ(testCore().midi.transferKind, 10);
+    EXPECT_EQ(testCore().midi.transfer().kind(), TransferKind::AllUserBanks);
     ASSERT_NE(BankTransmitWindow::existing(), nullptr);
     EXPECT_EQ(BankTransmitWindow::existing()->kindLabel()->text(), "Transmit Program Banks");
     EXPECT_TRUE(BankLoaderWindow::existing()) << "the loader stays open behind the transmit window";

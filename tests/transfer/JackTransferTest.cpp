@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+using Port = PortChoice::Port;
+
 namespace {
 
 enum class Way { Receive, Transmit };
@@ -59,9 +61,9 @@ protected:
         if (!testCore().parameters.entry(0))
             App::loadParameterMap(testCore());
         ASSERT_TRUE(startMidiOnJackWithInstrument(simClient));
-        ASSERT_EQ(testCore().midi.client.backend().apiName(), "JACK");
-        ASSERT_GE(testCore().midi.outputNumber, 0);
-        ASSERT_GE(testCore().midi.inputNumber, 0);
+        ASSERT_EQ(testCore().midi.client().backend().apiName(), "JACK");
+        ASSERT_GE(testCore().midi.ports().number(Port::Output), 0);
+        ASSERT_GE(testCore().midi.ports().number(Port::Instrument), 0);
         // A JACK server without real-time scheduling loses a message now and then on a busy
         // machine: the user answers the retry question with "&OK", as often as it comes.
         for (int i = 0; i < 20; ++i)
@@ -76,16 +78,16 @@ protected:
             setJackPeriod(ScriptPeriod);
     }
 
-    // Receives bank `type` (1-4 user, 5-8 factory) through the receive window.
-    void receive(int type)
+    // Receives one bank through the receive window.
+    void receive(TransferKind kind)
     {
-        BankReceiveWindow::showWindow(testCore().midi, testCore().editSession, type);
+        BankReceiveWindow::showWindow(testCore().midi, testCore().editSession, kind);
         QPointer<BankReceiveWindow> w = BankReceiveWindow::existing();
         ASSERT_TRUE(w);
         answers.driveItself(w);
         QTest::mouseClick(w->startButton(), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !w || !w->isVisible(); }, 300000));
-        EXPECT_FALSE(testCore().midi.transferRunning);
+        EXPECT_FALSE(testCore().midi.transfer().running());
     }
 
     QString simClient;
@@ -95,11 +97,11 @@ protected:
 TEST_P(JackTransfer, AWholeBankGoesOverByteForByte)
 {
     const PeriodCase c = GetParam();
-    EXPECT_GE(testCore().midi.client.backend().largestMessage(), SysexProtocol::ProgramDumpSize)
+    EXPECT_GE(testCore().midi.client().backend().largestMessage(), SysexProtocol::ProgramDumpSize)
         << "a cycle carries a program dump whole";
 
     if (c.way == Way::Receive) {
-        receive(6);
+        receive(TransferKind::FactoryBank2);
         const SimulatedInstrument reference; // the other process's memory, built the same way
         for (int p = 0; p < 99; ++p) {
             const ProgramPtr slot = testCore().editSession.bankImage().slot(5, p);
@@ -119,8 +121,8 @@ TEST_P(JackTransfer, AWholeBankGoesOverByteForByte)
         testCore().editSession.bankImage().setSlot(1, p, program);
         sent.push_back(program->record());
     }
-    BankSendQueue::queueBank(testCore().midi, testCore().editSession, 1, true);
-    testCore().midi.transferKind = 2;
+    testCore().midi.transfer().sendQueue().queueBank(testCore().editSession, 1, true);
+    testCore().midi.transfer().choose(TransferKind::UserBank2);
     BankTransmitWindow::showWindow(testCore().midi, testCore().editSession);
     QPointer<BankTransmitWindow> w = BankTransmitWindow::existing();
     ASSERT_TRUE(w);
@@ -133,7 +135,7 @@ TEST_P(JackTransfer, AWholeBankGoesOverByteForByte)
 
     for (int p = 0; p < 99; ++p)
         testCore().editSession.bankImage().setSlot(1, p, nullptr);
-    receive(2);
+    receive(TransferKind::UserBank2);
     for (int p = 0; p < 99; ++p) {
         const ProgramPtr slot = testCore().editSession.bankImage().slot(1, p);
         ASSERT_TRUE(slot) << p;

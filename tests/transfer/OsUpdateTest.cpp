@@ -30,8 +30,7 @@ protected:
     // A sender for an image, its waits shortened.
     QPointer<OsUpdateWindow> sender(const QByteArray& image, const QString& name = QStringLiteral("vir2os.syx"))
     {
-        testCore().midi.osUpdateImage = image;
-        auto* w = new OsUpdateWindow(testCore().midi, testCore().editSession, testCore().notices, name);
+        auto* w = new OsUpdateWindow(testCore().midi, testCore().editSession, testCore().notices, name, image);
         w->startDelayTimer()->setInterval(0);
         w->takeInTimer()->setInterval(20);
         w->closeTimer()->setInterval(20);
@@ -92,7 +91,7 @@ TEST_F(OsUpdate, ALongFileIsQueuedAFewMessagesAtATimeAndLeavesWhole)
     ASSERT_TRUE(waitFor([&] { return midi.sent().size() == 1; }));
     int mostQueued = 0;
     ASSERT_TRUE(waitFor([&] {
-        mostQueued = std::max(mostQueued, testCore().midi.client.output().pending());
+        mostQueued = std::max(mostQueued, testCore().midi.client().output().pending());
         midi.clock().advance(20);
         return midi.sent().size() == messages.size();
     }, 30000));
@@ -179,7 +178,6 @@ TEST_F(OsUpdate, AFileFarLargerThanAnyOfTheInstrumentIsRefusedAndTheChooserStays
     chooser->updateFromFile("huge.syx", message(int(DataFiles::MaxSysexFileBytes) + 1, 1));
     EXPECT_TRUE(chooser->isVisible());
     EXPECT_TRUE(findSenders().isEmpty()) << "no sender opens";
-    EXPECT_TRUE(testCore().midi.osUpdateImage.isEmpty());
     ASSERT_EQ(notices.notices.size(), 1);
     EXPECT_TRUE(notices.notices[0].startsWith("This file was not read: it is 4,194,305 bytes long"));
     QCoreApplication::processEvents(); // no sender: nothing is on its way
@@ -199,7 +197,7 @@ TEST_F(OsUpdate, TheChooserRunsTheSenderAndClosesAfterIt)
 
     chooser->updateFromFile("empty.syx", {});
     EXPECT_TRUE(chooser->isVisible()) << "an empty file: the chooser stays open";
-    EXPECT_TRUE(testCore().midi.osUpdateImage.isEmpty());
+    EXPECT_TRUE(findSenders().isEmpty()) << "no sender opens";
 
     const QByteArray image = message(300, 5);
     ModalAnswerer answers(10000);
@@ -217,7 +215,6 @@ TEST_F(OsUpdate, TheChooserRunsTheSenderAndClosesAfterIt)
     });
     chooser->updateFromFile("update.syx", image);
     EXPECT_TRUE(answers.allAnswered());
-    EXPECT_EQ(testCore().midi.osUpdateImage, image);
     EXPECT_EQ(midi.sent(), QList<QByteArray>{image});
     ASSERT_TRUE(waitFor([&] { return !guard; }));
 }

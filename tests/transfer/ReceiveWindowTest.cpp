@@ -15,11 +15,11 @@ const QString RetryQuestion = QStringLiteral("Data not received or received inco
 
 class ReceiveWindow : public TransferTest {
 protected:
-    // Opens the window for a type and notes every status text it shows; the last one is taken
+    // Opens the window for a kind of transfer and notes every status text it shows; the last one is taken
     // as the window closes.
-    BankReceiveWindow* open(int type)
+    BankReceiveWindow* open(TransferKind kind)
     {
-        BankReceiveWindow::showWindow(testCore().midi, testCore().editSession, type);
+        BankReceiveWindow::showWindow(testCore().midi, testCore().editSession, kind);
         BankReceiveWindow* w = BankReceiveWindow::existing();
         window = w;
         onPump = [this] { note(); };
@@ -65,18 +65,18 @@ protected:
 TEST_F(ReceiveWindow, ReceivesAWholeBankByteForByteAndCloses)
 {
     const QByteArray editBefore = testCore().editSession.buffer().record();
-    BankReceiveWindow* w = open(3);
+    BankReceiveWindow* w = open(TransferKind::UserBank3);
     EXPECT_EQ(w->kindLabel()->text(), "Receive Program Bank U3");
     EXPECT_EQ(w->windowTitle(), "Receive");
     EXPECT_TRUE(w->isModal());
     EXPECT_EQ(w->pacingLabel()->text(), "10 mS") << "the pacing value is raised to 1 on activation";
     EXPECT_EQ(w->requestTimer()->interval(), 11);
     EXPECT_FALSE(w->receiving());
-    EXPECT_FALSE(testCore().midi.transferRunning);
+    EXPECT_FALSE(testCore().midi.transfer().running());
 
     start();
     EXPECT_TRUE(w->receiving());
-    EXPECT_TRUE(testCore().midi.transferRunning);
+    EXPECT_TRUE(testCore().midi.transfer().running());
     EXPECT_EQ(w->progressBar()->maximum(), 101);
     EXPECT_EQ(hex(midi.sent().value(0)), "F0 01 2C 05 02 00 F7");
     EXPECT_EQ(w->statusLabel()->text(), "Requesting Program Bank U3");
@@ -91,44 +91,44 @@ TEST_F(ReceiveWindow, ReceivesAWholeBankByteForByteAndCloses)
     EXPECT_FALSE(statuses.filter(QRegularExpression("^Receiving Programs U3 : [0-9]+$")).isEmpty());
     EXPECT_EQ(programRequests(), 99) << "one request per program, none repeated";
     EXPECT_EQ(views.redrawnSlots.size(), 99);
-    EXPECT_FALSE(testCore().midi.transferRunning);
-    EXPECT_EQ(testCore().midi.transferKind, 0);
+    EXPECT_FALSE(testCore().midi.transfer().running());
+    EXPECT_EQ(testCore().midi.transfer().kind(), TransferKind::None);
     EXPECT_EQ(testCore().editSession.buffer().record(), editBefore) << "the edit buffer is left alone";
 }
 
 TEST_F(ReceiveWindow, TitlesAndFirstRequestsOfEachType)
 {
     struct Case {
-        int type;
+        TransferKind kind;
         const char* active; // the title line once shown
         const char* status;
         const char* request;
     };
     const Case cases[] = {
-        {1, "Receive Program Bank U1", "Requesting Program Bank U1", "F0 01 2C 05 00 00 F7"},
-        {5, "Receive Program Factory F1", "Requesting Program Bank F1", "F0 01 2C 05 04 00 F7"},
-        {8, "Receive Program Factory F4", "Requesting Program Bank F4", "F0 01 2C 05 07 00 F7"},
-        {10, "Receive Program Banks", "Requesting All Program Banks ", "F0 01 2C 05 00 00 F7"},
+        {TransferKind::UserBank1, "Receive Program Bank U1", "Requesting Program Bank U1", "F0 01 2C 05 00 00 F7"},
+        {TransferKind::FactoryBank1, "Receive Program Factory F1", "Requesting Program Bank F1", "F0 01 2C 05 04 00 F7"},
+        {TransferKind::FactoryBank4, "Receive Program Factory F4", "Requesting Program Bank F4", "F0 01 2C 05 07 00 F7"},
+        {TransferKind::AllUserBanks, "Receive Program Banks", "Requesting All Program Banks ", "F0 01 2C 05 00 00 F7"},
     };
     sim.replies = SimulatedInstrument::Replies::Missing;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
+        SCOPED_TRACE(c.active);
         midi.clear();
-        BankReceiveWindow* w = open(c.type);
+        BankReceiveWindow* w = open(c.kind);
         EXPECT_EQ(w->kindLabel()->text(), c.active);
         start();
         EXPECT_EQ(w->statusLabel()->text(), c.status);
         EXPECT_EQ(hex(midi.sent().value(0)), hex(bytesFromHex(c.request)));
         w->close();
         ASSERT_TRUE(waitFor([&] { return !window; }));
-        EXPECT_FALSE(testCore().midi.transferRunning);
+        EXPECT_FALSE(testCore().midi.transfer().running());
     }
-    EXPECT_EQ(testCore().midi.transferKind, 0);
+    EXPECT_EQ(testCore().midi.transfer().kind(), TransferKind::None);
 }
 
 TEST_F(ReceiveWindow, AllUserBanksInARow)
 {
-    BankReceiveWindow* w = open(10);
+    BankReceiveWindow* w = open(TransferKind::AllUserBanks);
     w->pacingSlider()->setValue(1);
     start();
     ASSERT_TRUE(waitFor([&] { return closed(); }));
@@ -178,7 +178,7 @@ TEST_F(ReceiveWindow, FaultyRepliesLeadToTheQuestionAndARetry)
         bool faultSet = c.firstFaulty == 0;
         if (faultSet)
             c.fault(sim);
-        answers.driveItself(open(1));
+        answers.driveItself(open(TransferKind::UserBank1));
         // The fault meets the request for program firstFaulty: set before that request leaves.
         onPump = [&] {
             note();
@@ -215,7 +215,7 @@ TEST_F(ReceiveWindow, CancelAtTheQuestionLeavesTheRunStandingUntilClosed)
 {
     ModalAnswerer answers(8000);
     answers.clickButton("&Cancel");
-    BankReceiveWindow* w = open(2);
+    BankReceiveWindow* w = open(TransferKind::UserBank2);
     answers.driveItself(w);
     onPump = [this] {
         note();
@@ -224,14 +224,14 @@ TEST_F(ReceiveWindow, CancelAtTheQuestionLeavesTheRunStandingUntilClosed)
     };
     start();
     ASSERT_TRUE(waitFor([&] { return answers.allAnswered(); }));
-    ASSERT_TRUE(waitFor([] { return testCore().midi.client.output().idle(); }));
+    ASSERT_TRUE(waitFor([] { return testCore().midi.client().output().idle(); }));
     const int asked = programRequests();
     QCoreApplication::processEvents();
     EXPECT_FALSE(w->requestTimer()->isActive()) << "a stalled run asks nothing more";
     EXPECT_FALSE(w->timeoutTimer()->isActive()) << "and asks no question again";
     EXPECT_EQ(programRequests(), asked);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(testCore().midi.transferRunning);
+    EXPECT_TRUE(testCore().midi.transfer().running());
     EXPECT_EQ(w->statusLabel()->text(), "Receiving Programs U2 : 10");
 
     // The answer to the request that went unanswered still comes: the run goes on from there.
@@ -241,23 +241,23 @@ TEST_F(ReceiveWindow, CancelAtTheQuestionLeavesTheRunStandingUntilClosed)
 
     QTest::mouseClick(w->closeButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return !window; }));
-    EXPECT_FALSE(testCore().midi.transferRunning);
-    EXPECT_EQ(testCore().midi.transferKind, 0);
+    EXPECT_FALSE(testCore().midi.transfer().running());
+    EXPECT_EQ(testCore().midi.transfer().kind(), TransferKind::None);
 }
 
 TEST_F(ReceiveWindow, ClosingMidwayStopsAtOnceAndKeepsWhatArrived)
 {
-    BankReceiveWindow* w = open(4);
+    BankReceiveWindow* w = open(TransferKind::UserBank4);
     start();
     ASSERT_TRUE(waitFor([&] { return views.redrawnSlots.size() >= 20; }));
     w->close();
     const int asked = programRequests();
     const int stored = int(views.redrawnSlots.size());
-    EXPECT_FALSE(testCore().midi.transferRunning);
-    EXPECT_EQ(testCore().midi.transferKind, 0);
+    EXPECT_FALSE(testCore().midi.transfer().running());
+    EXPECT_EQ(testCore().midi.transfer().kind(), TransferKind::None);
     // The window gone, and whatever was on its way has arrived.
     ASSERT_TRUE(waitFor([this] {
-        return !window && sim.pendingReplies() == 0 && testCore().midi.client.output().idle();
+        return !window && sim.pendingReplies() == 0 && testCore().midi.client().output().idle();
     }));
     EXPECT_EQ(programRequests(), asked) << "no request after the close";
     EXPECT_EQ(views.redrawnSlots.size(), stored) << "a dump still on its way is not taken";
@@ -270,7 +270,7 @@ TEST_F(ReceiveWindow, ClosingMidwayStopsAtOnceAndKeepsWhatArrived)
     }
 
     // Opened again, the window starts from its design.
-    BankReceiveWindow* again = open(4);
+    BankReceiveWindow* again = open(TransferKind::UserBank4);
     EXPECT_NE(again, nullptr);
     EXPECT_EQ(again->statusLabel()->text(), ":");
     EXPECT_EQ(again->progressBar()->value(), 0);
@@ -280,7 +280,7 @@ TEST_F(ReceiveWindow, ClosingMidwayStopsAtOnceAndKeepsWhatArrived)
 
 TEST_F(ReceiveWindow, PacingSliderSetsTheDelayBeforeEachLaterRequest)
 {
-    BankReceiveWindow* w = open(1);
+    BankReceiveWindow* w = open(TransferKind::UserBank1);
     w->pacingSlider()->setValue(50);
     EXPECT_EQ(w->pacingLabel()->text(), "500 mS");
     EXPECT_EQ(w->requestTimer()->interval(), 501);
@@ -295,11 +295,11 @@ TEST_F(ReceiveWindow, PacingSliderSetsTheDelayBeforeEachLaterRequest)
 
 TEST_F(ReceiveWindow, ADumpDuringATransmitIsNoReceiveStep)
 {
-    testCore().midi.transferKind = 1;
-    BankSendQueue::queueBank(testCore().midi, testCore().editSession, 0, true);
+    testCore().midi.transfer().choose(TransferKind::UserBank1);
+    testCore().midi.transfer().sendQueue().queueBank(testCore().editSession, 0, true);
     BankTransmitWindow::showWindow(testCore().midi, testCore().editSession);
     QTest::mouseClick(BankTransmitWindow::existing()->startButton(), Qt::LeftButton);
-    ASSERT_TRUE(testCore().midi.transferRunning);
+    ASSERT_TRUE(testCore().midi.transfer().running());
     sim.sendRaw(SimulatedInstrument::programDump(2, 3, sim.banks[2][3])); // an echo through a MIDI loop
     ASSERT_TRUE(waitFor([this] { return sim.pendingReplies() == 0; }));
     EXPECT_EQ(BankReceiveWindow::existing(), nullptr);
@@ -311,11 +311,11 @@ TEST_F(ReceiveWindow, TheMenuCommandsOpenTheTransferWindows)
 {
     TransferMenus::install(testCore().commands, testCore().midi, testCore().editSession, testCore().notices,
                            testCore().files);
-    testCore().commands.receiveWindow(6);
+    testCore().commands.receiveWindow(TransferKind::FactoryBank2);
     ASSERT_NE(BankReceiveWindow::existing(), nullptr);
     EXPECT_EQ(BankReceiveWindow::existing()->kindLabel()->text(), "Receive Program Factory F2");
     delete BankReceiveWindow::existing();
-    testCore().midi.transferKind = 2;
+    testCore().midi.transfer().choose(TransferKind::UserBank2);
     testCore().commands.transmitWindow(nullptr);
     ASSERT_NE(BankTransmitWindow::existing(), nullptr);
     EXPECT_EQ(BankTransmitWindow::existing()->kindLabel()->text(), "Transmit Program Bank U2");

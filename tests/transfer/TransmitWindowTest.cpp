@@ -12,9 +12,9 @@ namespace {
 
 class TransmitWindow : public TransferTest {
 protected:
-    BankTransmitWindow* open(int type)
+    BankTransmitWindow* open(TransferKind kind)
     {
-        testCore().midi.transferKind = type;
+        testCore().midi.transfer().choose(kind);
         BankTransmitWindow::showWindow(testCore().midi, testCore().editSession);
         return BankTransmitWindow::existing();
     }
@@ -33,24 +33,24 @@ protected:
 TEST_F(TransmitWindow, ABankGoesOverAndIsStoredOnTheInstrument)
 {
     speed = 200; // the pauses after each dump pass quickly on the MIDI clock
-    BankSendQueue::queueBank(testCore().midi, testCore().editSession, 1, true);
-    BankTransmitWindow* w = open(2);
+    testCore().midi.transfer().sendQueue().queueBank(testCore().editSession, 1, true);
+    BankTransmitWindow* w = open(TransferKind::UserBank2);
     EXPECT_EQ(w->windowTitle(), "Transmit");
     EXPECT_EQ(w->kindLabel()->text(), "Transmit Program Bank U2");
     EXPECT_EQ(w->intervalLabel()->text(), "10 mS");
     EXPECT_EQ(w->sendTimer()->interval(), 11);
     QTest::mouseClick(w->startButton(), Qt::LeftButton);
-    EXPECT_TRUE(testCore().midi.transferRunning);
+    EXPECT_TRUE(testCore().midi.transfer().running());
     EXPECT_FALSE(w->startButton()->isEnabled());
     EXPECT_EQ(w->progressBar()->maximum(), 100);
 
     ASSERT_TRUE(waitFor([&] { return ended(w); }, 20000)) << w->statusLabel()->text().toStdString();
     EXPECT_EQ(w->statusLabel()->text(), "Program Bank 2 Sent!");
     EXPECT_EQ(w->progressBar()->value(), 0);
-    EXPECT_EQ(dumpsSent(), BankSendQueue::queue(testCore().midi)) << "every dump, whole and in queue order";
+    EXPECT_EQ(dumpsSent(), testCore().midi.transfer().sendQueue().dumps()) << "every dump, whole and in queue order";
     for (int p = 0; p < 99; ++p)
         EXPECT_EQ(sim.banks[1][size_t(p)], slot(1, p)) << p;
-    EXPECT_EQ(testCore().midi.client.output().pending(), 0) << "Sent! only once the last has left";
+    EXPECT_EQ(testCore().midi.client().output().pending(), 0) << "Sent! only once the last has left";
 
     // Each dump waited for the one before it to be taken in.
     const auto& sent = midi.sentWithTimes();
@@ -60,9 +60,9 @@ TEST_F(TransmitWindow, ABankGoesOverAndIsStoredOnTheInstrument)
     views.redrawnBanks.clear();
     QTest::mouseClick(w->closeButton(), Qt::LeftButton);
     EXPECT_EQ(views.redrawnBanks, (QList<int>{0, 1, 2, 3}));
-    EXPECT_FALSE(testCore().midi.transferRunning);
-    EXPECT_EQ(testCore().midi.transferKind, 0);
-    EXPECT_EQ(BankSendQueue::queue(testCore().midi).size(), 99) << "the queue stays for the next caller to replace";
+    EXPECT_FALSE(testCore().midi.transfer().running());
+    EXPECT_EQ(testCore().midi.transfer().kind(), TransferKind::None);
+    EXPECT_EQ(testCore().midi.transfer().sendQueue().dumps().size(), 99) << "the queue stays for the next caller to replace";
 }
 
 // The status line names each dump by the slot and the name it carries, not by its position or
@@ -70,30 +70,30 @@ TEST_F(TransmitWindow, ABankGoesOverAndIsStoredOnTheInstrument)
 TEST_F(TransmitWindow, StatusNamesTheProgramBeingSent)
 {
     struct Case {
-        int type;
+        TransferKind kind;
         int bank;
         std::vector<int> positions;
         std::vector<const char*> texts;
         const char* end;
     };
     const Case cases[] = {
-        {1, 0, {4, 7, 9},
+        {TransferKind::UserBank1, 0, {4, 7, 9},
          {"Transmiting Program: U1 :05 SENT 0/4", "Transmiting Program: U1 :08 SENT 0/7",
           "Transmiting Program: U1 :10 SENT 0/9"},
          "Program Bank 1 Sent!"},
-        {7, 6, {0, 1},
+        {TransferKind::FactoryBank3, 6, {0, 1},
          {"Transmiting Program: F3 :01 SENT 6/0", "Transmiting Program: F3 :02 SENT 6/1"},
          "Program Bank 7 Sent!"},
-        {10, 0, {11, 98},
+        {TransferKind::AllUserBanks, 0, {11, 98},
          {"Transmiting Program: F1 P 12 SENT 4/11", "Transmiting Program: U2 P 99 SENT 1/98"},
          "Program Banks Sent!"},
     };
     frozen = true; // the MIDI clock moves only when the test says
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
-        BankSendQueue::queue(testCore().midi).clear();
+        SCOPED_TRACE(c.end);
+        testCore().midi.transfer().sendQueue().clear();
         std::vector<std::pair<int, int>> queued;
-        if (c.type == 10)
+        if (c.kind == TransferKind::AllUserBanks)
             queued = {{4, 11}, {1, 98}};
         else
             for (int s : c.positions)
@@ -101,10 +101,10 @@ TEST_F(TransmitWindow, StatusNamesTheProgramBeingSent)
         for (auto [b, s] : queued) {
             Program p;
             p.setRecord(named(QStringLiteral("SENT %1/%2").arg(b).arg(s)));
-            BankSendQueue::queueProgram(testCore().midi, p, b, s);
+            testCore().midi.transfer().sendQueue().queueProgram(p, b, s);
         }
         midi.clear();
-        BankTransmitWindow* w = open(c.type);
+        BankTransmitWindow* w = open(c.kind);
         QTest::mouseClick(w->startButton(), Qt::LeftButton);
         EXPECT_EQ(w->statusLabel()->text(), "Check MIDI Communication");
         for (size_t i = 0; i < c.texts.size(); ++i) {
@@ -130,8 +130,8 @@ TEST_F(TransmitWindow, StatusNamesTheProgramBeingSent)
 TEST_F(TransmitWindow, ClosingMidwaySendsNothingMoreAndStartSendsTheQueueAgain)
 {
     frozen = true;
-    BankSendQueue::queueBank(testCore().midi, testCore().editSession, 0, true);
-    BankTransmitWindow* w = open(1);
+    testCore().midi.transfer().sendQueue().queueBank(testCore().editSession, 0, true);
+    BankTransmitWindow* w = open(TransferKind::UserBank1);
     w->intervalSlider()->setValue(0);
     EXPECT_EQ(w->intervalLabel()->text(), "0 mS");
     EXPECT_EQ(w->sendTimer()->interval(), 1);
@@ -143,23 +143,23 @@ TEST_F(TransmitWindow, ClosingMidwaySendsNothingMoreAndStartSendsTheQueueAgain)
     frozen = false;
     speed = 200;
     // The window gone and the queue empty, nothing more can leave.
-    ASSERT_TRUE(waitFor([] { return !BankTransmitWindow::existing() && testCore().midi.client.output().idle(); }));
+    ASSERT_TRUE(waitFor([] { return !BankTransmitWindow::existing() && testCore().midi.client().output().idle(); }));
     EXPECT_EQ(dumpsSent().size(), 2) << "nothing more leaves once the window has closed";
-    EXPECT_FALSE(testCore().midi.transferRunning);
-    EXPECT_EQ(testCore().midi.transferKind, 0);
+    EXPECT_FALSE(testCore().midi.transfer().running());
+    EXPECT_EQ(testCore().midi.transfer().kind(), TransferKind::None);
 }
 
 TEST_F(TransmitWindow, AnEmptyQueueSendsNothingAndSaysSo)
 {
-    BankSendQueue::queue(testCore().midi).clear();
-    BankTransmitWindow* w = open(3);
+    testCore().midi.transfer().sendQueue().clear();
+    BankTransmitWindow* w = open(TransferKind::UserBank3);
     QTest::mouseClick(w->startButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return ended(w); }));
     EXPECT_EQ(w->statusLabel()->text(), "Nothing sent: there are no programs to send.");
-    EXPECT_FALSE(testCore().midi.transferRunning);
+    EXPECT_FALSE(testCore().midi.transfer().running());
     EXPECT_TRUE(dumpsSent().isEmpty());
     // "Start" again runs the same queue again.
-    BankSendQueue::queueBank(testCore().midi, testCore().editSession, 2, true);
+    testCore().midi.transfer().sendQueue().queueBank(testCore().editSession, 2, true);
     speed = 200;
     QTest::mouseClick(w->startButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return ended(w); }, 20000));
@@ -174,11 +174,11 @@ TEST_F(TransmitWindow, TheOpenerHearsOnceHowTheTransmitEnded)
 {
     QList<bool> heard;
     const auto listen = [&heard](bool sent) { heard << sent; };
-    BankSendQueue::queue(testCore().midi).clear();
+    testCore().midi.transfer().sendQueue().clear();
     Program program;
     program.setRecord(named(QStringLiteral("ONE")));
-    BankSendQueue::queueProgram(testCore().midi, program, 0, 0);
-    testCore().midi.transferKind = 1;
+    testCore().midi.transfer().sendQueue().queueProgram(program, 0, 0);
+    testCore().midi.transfer().choose(TransferKind::UserBank1);
     BankTransmitWindow::showWindow(testCore().midi, testCore().editSession, listen);
     BankTransmitWindow* w = BankTransmitWindow::existing();
     QTest::mouseClick(w->startButton(), Qt::LeftButton);
@@ -190,7 +190,7 @@ TEST_F(TransmitWindow, TheOpenerHearsOnceHowTheTransmitEnded)
     EXPECT_EQ(heard, QList<bool>{true}) << "told once";
 
     ASSERT_TRUE(waitFor([] { return BankTransmitWindow::existing() == nullptr; }));
-    testCore().midi.transferKind = 1;
+    testCore().midi.transfer().choose(TransferKind::UserBank1);
     BankTransmitWindow::showWindow(testCore().midi, testCore().editSession, listen);
     BankTransmitWindow::showWindow(testCore().midi, testCore().editSession, listen);
     EXPECT_EQ(heard, (QList<bool>{true, false}));
@@ -199,8 +199,8 @@ TEST_F(TransmitWindow, TheOpenerHearsOnceHowTheTransmitEnded)
 
     // An empty queue: nothing was sent, and the opener hears so.
     ASSERT_TRUE(waitFor([] { return BankTransmitWindow::existing() == nullptr; }));
-    BankSendQueue::queue(testCore().midi).clear();
-    testCore().midi.transferKind = 1;
+    testCore().midi.transfer().sendQueue().clear();
+    testCore().midi.transfer().choose(TransferKind::UserBank1);
     BankTransmitWindow::showWindow(testCore().midi, testCore().editSession, listen);
     QTest::mouseClick(BankTransmitWindow::existing()->startButton(), Qt::LeftButton);
     EXPECT_EQ(heard, (QList<bool>{true, false, false, false}));

@@ -90,11 +90,10 @@ private:
     Core& core_;
 };
 
-// The shell's own objects for one session: the message boxes (keeping their answers in the
-// session's flags), the popup menus and the filter that turns the system's quit into the quit
-// question of the session.
+// The shell's own objects for one session: the message boxes, the popup menus and the filter that
+// turns the system's quit into the quit question of the session.
 struct ShellParts {
-    explicit ShellParts(Core& core) : notice(core.editSession.flags()), quitFilter(core) {}
+    explicit ShellParts(Core& core) : quitFilter(core) {}
     DialogNotice notice;
     QtMenuPresenter presenter;
     QuitRequestFilter quitFilter;
@@ -247,7 +246,7 @@ int run(QApplication& app, Core& core)
     // VIR2_MIDI_BACKEND=memory keeps the in-memory backend instead of opening system ports
     // (start-up measurements and runs on machines without MIDI).
     if (qEnvironmentVariable("VIR2_MIDI_BACKEND") == QLatin1String("memory"))
-        core.midi.opener = [] { return true; };
+        core.midi.ports().setOpener([] { return true; });
     startUp(core, hooks, StartOrder::WindowFirst);
     FirstPaintProbe::watch(mainWindow());
     const int exitCode = app.exec();

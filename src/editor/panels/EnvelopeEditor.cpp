@@ -74,55 +74,55 @@ void EnvelopeEditor::setUp(int left, int top, int width, int height, int lines, 
                           bool withGrid)
 {
     (void)lines; // the shape always has four segments
-    displayScale = 1.0f;
-    areaLeft = left;
-    areaTop = top;
-    areaWidth = width;
-    areaHeight = height;
-    hasGrid = withGrid;
-    gridLines = 3;
-    hasBackground = withBackground;
-    fixedLevel.fill(false);
-    isHandle.fill(false);
-    fixedLevel[1] = fixedLevel[3] = fixedLevel[4] = true;
-    isHandle[1] = isHandle[2] = isHandle[4] = true;
-    maxX = LastValue;
-    minY = 0;
-    maxY = LastValue;
-    pixelsPerUnit = static_cast<float>(height - 6) / 127.0f;
-    shapePicture = newPicture(width, height);
+    displayScale_ = 1.0f;
+    areaLeft_ = left;
+    areaTop_ = top;
+    areaWidth_ = width;
+    areaHeight_ = height;
+    hasGrid_ = withGrid;
+    gridLines_ = 3;
+    hasBackground_ = withBackground;
+    fixedLevel_.fill(false);
+    isHandle_.fill(false);
+    fixedLevel_[1] = fixedLevel_[3] = fixedLevel_[4] = true;
+    isHandle_[1] = isHandle_[2] = isHandle_[4] = true;
+    maxX_ = LastValue;
+    minY_ = 0;
+    maxY_ = LastValue;
+    pixelsPerUnit_ = static_cast<float>(height - 6) / 127.0f;
+    shapePicture_ = newPicture(width, height);
     setPointY(1, 127); // the attack peaks at the top
     setPointX(3, 80);  // the sustain plateau's fixed length
 }
 
 void EnvelopeEditor::setPointX(int index, int value)
 {
-    if (index <= 0 || index >= int(valuesX.size()))
+    if (index <= 0 || index >= int(valuesX_.size()))
         return;
     // A byte above the range (a received or loaded program may hold one) is shown at the end
     // of the range; the program keeps its byte.
-    valuesX[std::size_t(index)] = std::clamp(value, 0, LastValue);
+    valuesX_[std::size_t(index)] = std::clamp(value, 0, LastValue);
     for (std::size_t k = 1; k <= 10; ++k)
-        pointX[k] = static_cast<int>(pointX[k - 1] + valuesX[k] * static_cast<double>(pixelsPerUnit));
+        pointX_[k] = static_cast<int>(pointX_[k - 1] + valuesX_[k] * static_cast<double>(pixelsPerUnit_));
 }
 
 void EnvelopeEditor::setPointY(int index, int value)
 {
-    if (index < 0 || index >= int(valuesY.size()))
+    if (index < 0 || index >= int(valuesY_.size()))
         return;
-    value = std::clamp(value, minY, maxY); // shown within the range, as setPointX does
-    valuesY[std::size_t(index)] = value - levelBias;
-    valuesY[3] = valuesY[2];
+    value = std::clamp(value, minY_, maxY_); // shown within the range, as setPointX does
+    valuesY_[std::size_t(index)] = value - levelBias_;
+    valuesY_[3] = valuesY_[2];
     for (std::size_t k = 0; k <= 10; ++k)
-        pointY[k] = static_cast<int>(areaHeight - 3 - valuesY[k] * static_cast<double>(pixelsPerUnit));
+        pointY_[k] = static_cast<int>(areaHeight_ - 3 - valuesY_[k] * static_cast<double>(pixelsPerUnit_));
 }
 
 void EnvelopeEditor::pointXChanged(int index, int value)
 {
     switch (index) {
-    case 1: session_.set(attackByte, value, Origin::User); break;
-    case 2: session_.set(decayByte, value, Origin::User); break;
-    case 4: session_.set(releaseByte, value, Origin::User); break;
+    case 1: session_.set(attackByte_, value, Origin::User); break;
+    case 2: session_.set(decayByte_, value, Origin::User); break;
+    case 4: session_.set(releaseByte_, value, Origin::User); break;
     default: break;
     }
 }
@@ -130,16 +130,16 @@ void EnvelopeEditor::pointXChanged(int index, int value)
 void EnvelopeEditor::pointYChanged(int index, int value)
 {
     if (index == 2)
-        session_.set(sustainByte, value, Origin::User);
+        session_.set(sustainByte_, value, Origin::User);
 }
 
 int EnvelopeEditor::handleAt(int X, int Y) const
 {
-    for (int i = 0; i <= gridLines + 1; ++i) {
+    for (int i = 0; i <= gridLines_ + 1; ++i) {
         const std::size_t k = std::size_t(i);
-        const bool hit = (pointX[k] + areaLeft - 6) * displayScale < X && X < (pointX[k] + areaLeft + 6) * displayScale
-                         && (pointY[k] + areaTop - 6) * displayScale < Y && Y < (pointY[k] + areaTop + 6) * displayScale;
-        if (hit && isHandle[k])
+        const bool hit = (pointX_[k] + areaLeft_ - 6) * displayScale_ < X && X < (pointX_[k] + areaLeft_ + 6) * displayScale_
+                         && (pointY_[k] + areaTop_ - 6) * displayScale_ < Y && Y < (pointY_[k] + areaTop_ + 6) * displayScale_;
+        if (hit && isHandle_[k])
             return i;
     }
     return -1;
@@ -147,74 +147,74 @@ int EnvelopeEditor::handleAt(int X, int Y) const
 
 bool EnvelopeEditor::pressAt(int X, int Y)
 {
-    dragging = false;
+    dragging_ = false;
     const int i = handleAt(X, Y);
     if (i < 0)
         return false;
     const std::size_t k = std::size_t(i);
-    heldPoint = i;
-    held = true;
-    grabY = Y;
-    grabX = X;
-    dragging = true;
-    grabValueX = valuesX[k];
-    grabValueY = valuesY[k];
+    heldPoint_ = i;
+    held_ = true;
+    grabY_ = Y;
+    grabX_ = X;
+    dragging_ = true;
+    grabValueX_ = valuesX_[k];
+    grabValueY_ = valuesY_[k];
     return true;
 }
 
 void EnvelopeEditor::turnWheel(int handle, int notches)
 {
     const std::size_t k = std::size_t(handle);
-    if (handle < 0 || k >= isHandle.size() || !isHandle[k] || notches == 0)
+    if (handle < 0 || k >= isHandle_.size() || !isHandle_[k] || notches == 0)
         return;
-    if (fixedLevel[k]) {
-        const int v = std::clamp(settings_.wheelStepped(valuesX[k], notches), 0, maxX);
-        if (v == valuesX[k])
+    if (fixedLevel_[k]) {
+        const int v = std::clamp(settings_.wheelStepped(valuesX_[k], notches), 0, maxX_);
+        if (v == valuesX_[k])
             return;
         setPointX(handle, v);
-        pointXChanged(handle, valuesX[k]);
+        pointXChanged(handle, valuesX_[k]);
     } else {
-        const int w = std::clamp(settings_.wheelStepped(valuesY[k] + levelBias, notches), minY, maxY);
-        if (w == valuesY[k] + levelBias)
+        const int w = std::clamp(settings_.wheelStepped(valuesY_[k] + levelBias_, notches), minY_, maxY_);
+        if (w == valuesY_[k] + levelBias_)
             return;
         setPointY(handle, w);
-        pointYChanged(handle, valuesY[k] + levelBias);
+        pointYChanged(handle, valuesY_[k] + levelBias_);
     }
 }
 
 void EnvelopeEditor::dragTo(int X, int Y)
 {
-    if (!dragging)
+    if (!dragging_)
         return;
-    const int h = heldPoint;
+    const int h = heldPoint_;
     const std::size_t k = std::size_t(h);
-    if (X != lastDragX) {
-        lastDragX = X;
-        int v = grabValueX + (X - grabX);
-        v = std::max(std::min(v, maxX), 0);
-        if (v == valuesX[k])
+    if (X != lastDragX_) {
+        lastDragX_ = X;
+        int v = grabValueX_ + (X - grabX_);
+        v = std::max(std::min(v, maxX_), 0);
+        if (v == valuesX_[k])
             return; // the vertical part of this event is not handled
         setPointX(h, v);
-        pointXChanged(h, valuesX[k]);
+        pointXChanged(h, valuesX_[k]);
     }
-    if (Y != lastDragY) {
-        if (fixedLevel[k])
+    if (Y != lastDragY_) {
+        if (fixedLevel_[k])
             return;
-        lastDragY = Y;
-        int w = grabValueY + levelBias + (grabY - Y); // upwards increases
-        w = std::max(std::min(w, maxY), minY);
-        if (w == valuesY[k])
+        lastDragY_ = Y;
+        int w = grabValueY_ + levelBias_ + (grabY_ - Y); // upwards increases
+        w = std::max(std::min(w, maxY_), minY_);
+        if (w == valuesY_[k])
             return;
         setPointY(h, w);
-        pointYChanged(h, valuesY[k] + levelBias);
+        pointYChanged(h, valuesY_[k] + levelBias_);
     }
 }
 
 void EnvelopeEditor::releaseAt(int, int)
 {
-    dragging = false;
-    held = false;
-    if (hasBackground)
+    dragging_ = false;
+    held_ = false;
+    if (hasBackground_)
         paintBackground();
     else
         repaintShape();
@@ -236,46 +236,46 @@ void EnvelopeEditor::wheelEvent(QWheelEvent* event)
 
 void EnvelopeEditor::paintShape(QPainter& g, bool fill)
 {
-    const int last = gridLines + 1;
+    const int last = gridLines_ + 1;
     g.setRenderHint(QPainter::Antialiasing, false);
     if (fill) {
         QPolygon area;
         for (int i = 0; i <= last; ++i)
-            area << QPoint(pointX[std::size_t(i)], pointY[std::size_t(i)]);
+            area << QPoint(pointX_[std::size_t(i)], pointY_[std::size_t(i)]);
         g.setPen(Qt::NoPen);
         g.setBrush(AreaFill);
         g.drawPolygon(area);
     }
     g.setPen(ShapeLine);
     g.setBrush(Qt::NoBrush);
-    for (int i = 0; i <= gridLines; ++i)
-        g.drawLine(pointX[std::size_t(i)], pointY[std::size_t(i)], pointX[std::size_t(i) + 1], pointY[std::size_t(i) + 1]);
+    for (int i = 0; i <= gridLines_; ++i)
+        g.drawLine(pointX_[std::size_t(i)], pointY_[std::size_t(i)], pointX_[std::size_t(i) + 1], pointY_[std::size_t(i) + 1]);
     g.setRenderHint(QPainter::Antialiasing, true);
     g.setPen(Qt::NoPen);
     g.setBrush(ShapeLine);
     for (int i = 0; i <= last; ++i)
-        if (isHandle[std::size_t(i)])
-            g.drawEllipse(QRectF(pointX[std::size_t(i)] - 2, pointY[std::size_t(i)] - 2, 4, 4));
+        if (isHandle_[std::size_t(i)])
+            g.drawEllipse(QRectF(pointX_[std::size_t(i)] - 2, pointY_[std::size_t(i)] - 2, 4, 4));
     g.setRenderHint(QPainter::Antialiasing, false);
 }
 
 void EnvelopeEditor::paintLabel(QPainter& g)
 {
-    if (!held)
+    if (!held_)
         return;
-    const std::size_t h = std::size_t(heldPoint);
+    const std::size_t h = std::size_t(heldPoint_);
     g.setFont(PanelLook::font(QStringLiteral("Arial"), 9));
     g.setPen(LabelText);
-    const QString label = QString::number(valuesX[h]) + QStringLiteral(" , ") + QString::number(valuesY[h] + levelBias);
-    PanelLook::drawText(g, QPointF(pointX[h] + 5, std::max(pointY[h], 15)), label);
+    const QString label = QString::number(valuesX_[h]) + QStringLiteral(" , ") + QString::number(valuesY_[h] + levelBias_);
+    PanelLook::drawText(g, QPointF(pointX_[h] + 5, std::max(pointY_[h], 15)), label);
 }
 
 void EnvelopeEditor::paintBackground()
 {
-    shapePicture.fill(Qt::transparent);
-    QPainter g(&shapePicture);
+    shapePicture_.fill(Qt::transparent);
+    QPainter g(&shapePicture_);
     // The background is the shared picture itself: the editors keep no copy of it.
-    if (hasBackground) {
+    if (hasBackground_) {
         const QPixmap& back = Pictures::EnvBkNew();
         if (!back.isNull())
             g.drawPixmap(QPointF(0, 0), back);
@@ -286,30 +286,36 @@ void EnvelopeEditor::paintBackground()
 
 void EnvelopeEditor::repaintShape()
 {
-    QPainter g(&shapePicture);
-    g.fillRect(QRect(0, 0, areaWidth, areaHeight), PlainGround);
-    const int a = hasGrid ? (areaHeight - 5) / 4 : 0;
-    if (hasGrid) {
+    QPainter g(&shapePicture_);
+    g.fillRect(QRect(0, 0, areaWidth_, areaHeight_), PlainGround);
+    const int a = hasGrid_ ? (areaHeight_ - 5) / 4 : 0;
+    if (hasGrid_) {
         for (int y : {3, a + 3, 3 * a + 3, 4 * a + 3})
-            PanelLook::pixelLine(g, 0, y, areaWidth, y, AreaFill);
+            PanelLook::pixelLine(g, 0, y, areaWidth_, y, AreaFill);
         for (int x = a; a > 0 && x < width(); x += a)
             PanelLook::pixelLine(g, x, 3, x, height() - 3, AreaFill);
     }
-    PanelLook::pixelLine(g, 0, 2 * a + 3, width(), 2 * a + 3, hasMidGrid ? MidGrid : AreaFill);
+    PanelLook::pixelLine(g, 0, 2 * a + 3, width(), 2 * a + 3, hasMidGrid_ ? MidGrid : AreaFill);
     paintShape(g, false);
     paintLabel(g);
-    PanelLook::pixelLine(g, 0, 1, areaWidth, 1, Qt::black);
-    PanelLook::pixelLine(g, 1, 0, 1, areaHeight, Qt::black);
-    PanelLook::pixelLine(g, 0, areaHeight - 1, areaWidth, areaHeight - 1, QColor(0xf5, 0xf5, 0xf5));
-    PanelLook::pixelLine(g, areaWidth - 1, 0, areaWidth - 1, areaHeight, QColor(0xf5, 0xf5, 0xf5));
+    PanelLook::pixelLine(g, 0, 1, areaWidth_, 1, Qt::black);
+    PanelLook::pixelLine(g, 1, 0, 1, areaHeight_, Qt::black);
+    PanelLook::pixelLine(g, 0, areaHeight_ - 1, areaWidth_, areaHeight_ - 1, QColor(0xf5, 0xf5, 0xf5));
+    PanelLook::pixelLine(g, areaWidth_ - 1, 0, areaWidth_ - 1, areaHeight_, QColor(0xf5, 0xf5, 0xf5));
 }
 
-void EnvelopeEditor::setDisplayScale(float scale) { displayScale = scale; }
+void EnvelopeEditor::setDisplayScale(float scale) { displayScale_ = scale; }
 
 void EnvelopeEditor::setBounds(int left, int top, int width, int height)
 {
     const QPoint origin = parentWidget() ? parentWidget()->pos() : QPoint();
     setGeometry(left - origin.x(), top - origin.y(), width, height);
+}
+
+QPoint EnvelopeEditor::pointOnWidget(int point) const
+{
+    const QPoint inArea = pointPosition(point);
+    return {inArea.x() + areaLeft_, inArea.y() + areaTop_};
 }
 
 QRect EnvelopeEditor::stripBounds() const
@@ -344,18 +350,10 @@ void EnvelopeEditor::setStages(int attack, int decay, int sustain, int release)
 
 void EnvelopeEditor::bindBytes(int attack, int decay, int sustain, int release)
 {
-    attackByte = attack;
-    decayByte = decay;
-    sustainByte = sustain;
-    releaseByte = release;
-}
-
-void EnvelopeEditor::bindNrpns(int attack, int decay, int sustain, int release)
-{
-    attackNrpn = attack;
-    decayNrpn = decay;
-    sustainNrpn = sustain;
-    releaseNrpn = release;
+    attackByte_ = attack;
+    decayByte_ = decay;
+    sustainByte_ = sustain;
+    releaseByte_ = release;
 }
 
 void EnvelopeEditor::redraw(bool eraseBackground)
@@ -367,7 +365,7 @@ void EnvelopeEditor::redraw(bool eraseBackground)
 void EnvelopeEditor::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawImage(QRectF(areaLeft * displayScale, areaTop * displayScale, areaWidth * displayScale, areaHeight * displayScale), shapePicture);
+    p.drawImage(QRectF(areaLeft_ * displayScale_, areaTop_ * displayScale_, areaWidth_ * displayScale_, areaHeight_ * displayScale_), shapePicture_);
 }
 
 void EnvelopeEditor::mousePressEvent(QMouseEvent* event)

@@ -19,7 +19,7 @@ class Settings;
 // plateau (fixed length 80, the sustain level); 4 the end of the release (handle, sideways).
 //
 // The edit strip holds five of them, each a child of the group panel with the same number, and
-// binds each to its four program bytes and NRPN numbers. The widget is transparent around its
+// binds each to its four program bytes. The widget is transparent around its
 // 200 x 58 drawing area, which lies at (10, 10).
 class EnvelopeEditor : public QWidget {
     Q_OBJECT
@@ -30,30 +30,15 @@ public:
 
     int envelopeNumber() const { return index_; }
 
-    // --- properties ---
-    std::array<bool, 11> isHandle{};      // points that are handles
-    int grabX = 0, grabY = 0;  // pointer where the held handle was grabbed
-    bool held = false;               // a handle is held: its value label shows
-    int heldPoint = 0;               // the held point
-    bool dragging = false;             // a drag is active
-    int grabValueX = 0, grabValueY = 0;        // the held point's values when it was grabbed
-    int areaHeight = 0, areaLeft = 0, areaTop = 0, areaWidth = 0; // the drawing area in the control
-    bool hasGrid = false;
-    bool hasMidGrid = false;
-    int maxX = 0;
-    int maxY = 0, minY = 0;
-    int gridLines = 0;
-    int levelBias = 0;                  // bias of Y values (0)
-    float pixelsPerUnit = 0.0f;              // pixels per value unit
-    std::array<bool, 13> fixedLevel{};    // points that never move vertically
-    QImage shapePicture;                      // the painted shape, copied to the screen
-    std::array<int, 13> valuesX{}, valuesY{};
-    std::array<int, 13> pointX{}, pointY{};  // pixel position of each point in the drawing area
-    int lastDragX = 0, lastDragY = 0;            // last pointer x and y a drag handled
-    bool hasBackground = false;                  // the shape is drawn over the picture "EnvBkNew.png"
-    float displayScale = 0.0f;            // display scale of the drawing area
-    int attackByte = 0, decayByte = 0, sustainByte = 0, releaseByte = 0;     // bytes of attack, decay, sustain, release
-    int attackNrpn = 0, decayNrpn = 0, sustainNrpn = 0, releaseNrpn = 0; // their NRPN numbers
+    // Where a point (0-4) is drawn: in the drawing area, and in the widget (the drawing area
+    // lies at (10, 10)), at a display scale of 1.
+    QPoint pointPosition(int point) const { return {pointX_[std::size_t(point)], pointY_[std::size_t(point)]}; }
+    QPoint pointOnWidget(int point) const;
+    // A point's values as shown: the length of the segment that ends at it, and its level.
+    int lengthAt(int point) const { return valuesX_[std::size_t(point)]; }
+    int levelAt(int point) const { return valuesY_[std::size_t(point)] + levelBias_; }
+    // Whether a handle is held (its value label shows).
+    bool handleHeld() const { return held_; }
 
     // --- operations ---
     void open();
@@ -81,8 +66,9 @@ public:
     // stage 0 attack, 1 decay, 2 sustain, 3 release; then the shape is drawn anew.
     void setStage(int stage, int value);
     void setStages(int attack, int decay, int sustain, int release);
+    // The program bytes the handles change: attack, decay, sustain, release.
     void bindBytes(int attack, int decay, int sustain, int release);
-    void bindNrpns(int attack, int decay, int sustain, int release);
+    std::array<int, 4> boundBytes() const { return {attackByte_, decayByte_, sustainByte_, releaseByte_}; }
     void redraw(bool eraseBackground);
 
     // The editor's rectangle in the edit strip's coordinates.
@@ -103,4 +89,27 @@ private:
     EditSession& session_;
     const Settings& settings_;
     bool tracking_ = false;
+
+    std::array<bool, 11> isHandle_{};  // points that are handles
+    int grabX_ = 0, grabY_ = 0;        // pointer where the held handle was grabbed
+    bool held_ = false;                // a handle is held: its value label shows
+    int heldPoint_ = 0;                // the held point
+    bool dragging_ = false;            // a drag is active
+    int grabValueX_ = 0, grabValueY_ = 0; // the held point's values when it was grabbed
+    int areaHeight_ = 0, areaLeft_ = 0, areaTop_ = 0, areaWidth_ = 0; // the drawing area in the control
+    bool hasGrid_ = false;
+    bool hasMidGrid_ = false;
+    int maxX_ = 0;
+    int maxY_ = 0, minY_ = 0;
+    int gridLines_ = 0;
+    int levelBias_ = 0;                // bias of Y values (0)
+    float pixelsPerUnit_ = 0.0f;       // pixels per value unit
+    std::array<bool, 13> fixedLevel_{}; // points that never move vertically
+    QImage shapePicture_;              // the painted shape, copied to the screen
+    std::array<int, 13> valuesX_{}, valuesY_{};
+    std::array<int, 13> pointX_{}, pointY_{}; // pixel position of each point in the drawing area
+    int lastDragX_ = 0, lastDragY_ = 0; // last pointer x and y a drag handled
+    bool hasBackground_ = false;       // the shape is drawn over the picture "EnvBkNew.png"
+    float displayScale_ = 0.0f;        // display scale of the drawing area
+    int attackByte_ = 0, decayByte_ = 0, sustainByte_ = 0, releaseByte_ = 0; // bytes of attack, decay, sustain, release
 };

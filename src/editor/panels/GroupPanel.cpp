@@ -1,5 +1,5 @@
-// The group panel's data, opening and sizes, its placement on the strip, and the turning of the
-// mouse into work for the right receiver: a pad or touch slider, the group menu, or the
+// The group_ panel's data, opening and sizes, its placement on the strip, and the turning of the
+// mouse into work for the right receiver: a pad or touch slider, the group_ menu, or the
 // parameter entry under the pointer. Values arriving from elsewhere are drawn here too.
 #include "editor/panels/GroupPanel.h"
 #include "platform/Settings.h"
@@ -55,7 +55,7 @@ constexpr int Slider2Latch = 376;
 
 namespace {
 
-// Where a panel draws outside its paint: one pixel every such painter shares, so drawing code
+// Where a panel draws outside its paint: one pixel every such painter_ shares, so drawing code
 // needs no test of its own and a panel keeps nothing of panel size.
 QImage& scratchPicture()
 {
@@ -65,18 +65,18 @@ QImage& scratchPicture()
 
 } // namespace
 
-PanelSurface::PanelSurface(GroupPanel& panel) : panel_(panel), g_(panel.painter), own_(panel.painter == nullptr)
+PanelSurface::PanelSurface(GroupPanel& panel) : panel_(panel), g_(panel.painter_), own_(panel.painter_ == nullptr)
 {
     if (own_) {
         g_ = new QPainter(&scratchPicture());
-        panel_.painter = g_;
+        panel_.painter_ = g_;
     }
 }
 
 PanelSurface::~PanelSurface()
 {
     if (own_) {
-        panel_.painter = nullptr;
+        panel_.painter_ = nullptr;
         delete g_;
     }
 }
@@ -93,8 +93,8 @@ bool GroupPanel::latchOff(int param) const
 
 GroupPanel::GroupPanel(int index, EditSession& session, MidiSession& midi, ParameterEntries& entries,
                          const Settings& settings, QWidget* parent)
-    : QWidget(parent), group(index), index_(index), session_(session), midi_(midi), entries_(entries),
-      settings_(settings)
+    : QWidget(parent), index_(index), session_(session), midi_(midi), entries_(entries), settings_(settings),
+      group_(index)
 {
     setVisible(false);
     setAttribute(Qt::WA_OpaquePaintEvent); // the picture covers the panel whole
@@ -107,14 +107,14 @@ void GroupPanel::open()
 {
     setSize();
     collectEntries();
-    if (shown)
+    if (shown_)
         redraw(false);
 }
 
 void GroupPanel::setSize()
 {
     QSize size;
-    switch (group) {
+    switch (group_) {
     case 1: size = {956, 319}; break;
     case 2: size = {716, 160}; break;
     case 3: case 14: case 15: case 17: case 18: size = {236, 160}; break;
@@ -128,37 +128,37 @@ void GroupPanel::setSize()
     case 19: size = {1126, 620}; break;
     case 20:
         size = {200, 640};
-        group = GroupSeqSettings; // the tall second panel of the sequencer settings
+        group_ = GroupSeqSettings; // the tall second panel of the sequencer settings
         break;
     case 21: size = {950, 100}; break;
     default: break; // the size stays as it is
     }
     if (size.isValid())
         resize(size);
-    placedWidth = width();
-    placedHeight = height();
+    placedWidth_ = width();
+    placedHeight_ = height();
 }
 
 void GroupPanel::collectEntries()
 {
-    if (group >= 21)
+    if (group_ >= 21)
         return;
-    if (group == GroupSeqSteps) {
-        lastParameterIndex = -1;
+    if (group_ == GroupSeqSteps) {
+        lastParameterIndex_ = -1;
         return;
     }
     std::vector<int> list;
     for (int i = 0; i <= EntriesLast; ++i)
-        if (const ParameterEntry* e = entryOf(i); e && e->description().groupCode == group)
+        if (const ParameterEntry* e = entryOf(i); e && e->description().groupCode == group_)
             list.push_back(i);
-    parameters = std::move(list);
-    lastParameterIndex = static_cast<int>(parameters.size()) - 1;
+    parameters_ = std::move(list);
+    lastParameterIndex_ = static_cast<int>(parameters_.size()) - 1;
 }
 
 void GroupPanel::setPosition(int left, int top)
 {
-    placedLeft = left;
-    placedTop = top;
+    placedLeft_ = left;
+    placedTop_ = top;
     if (x() != left)
         move(left, y());
     if (y() != top)
@@ -168,7 +168,7 @@ void GroupPanel::setPosition(int left, int top)
 void GroupPanel::showPanel()
 {
     setVisible(true);
-    shown = true;
+    shown_ = true;
     // Every control takes the edit buffer's value; the paint draws them.
     showAllValues();
     redraw(false);
@@ -177,15 +177,15 @@ void GroupPanel::showPanel()
 void GroupPanel::hidePanel()
 {
     setVisible(false);
-    shown = false;
+    shown_ = false;
 }
 
 void GroupPanel::setDisplayScale(float factor)
 {
     (void)factor; // the panels are always drawn at their own size
-    setPosition(placedLeft, placedTop);
-    for (int i = 0; i <= lastParameterIndex; ++i) {
-        if (ParameterEntry* e = entryOf(parameters[std::size_t(i)])) {
+    setPosition(placedLeft_, placedTop_);
+    for (int i = 0; i <= lastParameterIndex_; ++i) {
+        if (ParameterEntry* e = entryOf(parameters_[std::size_t(i)])) {
             e->rectLeft = static_cast<int>(e->description().placeLeft);
             e->rectTop = static_cast<int>(e->description().placeTop);
             e->rectWidth = static_cast<int>(e->description().placeWidth);
@@ -214,8 +214,8 @@ void GroupPanel::redrawRect(int left, int top, int width, int height, bool erase
 
 int GroupPanel::parameterAt(int x, int y) const
 {
-    for (int i = 0; i <= lastParameterIndex; ++i) {
-        const int n = parameters[std::size_t(i)];
+    for (int i = 0; i <= lastParameterIndex_; ++i) {
+        const int n = parameters_[std::size_t(i)];
         const ParameterEntry* e = entryOf(n);
         // A hidden entry (the destinations of tracks 9-16 in the 32-step layout) is not on
         // the panel and takes no press.
@@ -231,10 +231,10 @@ int GroupPanel::parameterAt(int x, int y) const
 
 ParameterEntry* GroupPanel::pressedEntry(int& x, int& y) const
 {
-    ParameterEntry* e = entryOf(pressedParameter);
+    ParameterEntry* e = entryOf(pressedParameter_);
     if (!e)
         return nullptr;
-    if (isTempoOnPanel20(pressedParameter)) {
+    if (isTempoOnPanel20(pressedParameter_)) {
         x -= TempoLeft;
         y -= TempoTop;
     } else {
@@ -246,22 +246,22 @@ ParameterEntry* GroupPanel::pressedEntry(int& x, int& y) const
 
 bool GroupPanel::pressAt(int x, int y, bool contextual)
 {
-    if (group > 20)
+    if (group_ > 20)
         return false;
-    pressedZone = -1;
-    if (group == GroupFilterRoute && inFilterPad(x, y)) {
-        pressedZone = 4;
+    pressedZone_ = -1;
+    if (group_ == GroupFilterRoute && inFilterPad(x, y)) {
+        pressedZone_ = 4;
         return true;
     }
-    if (group == GroupSliders) {
-        pressedZone = 0;
+    if (group_ == GroupSliders) {
+        pressedZone_ = 0;
         if (inSlider1(x, y))
-            pressedZone = 1;
+            pressedZone_ = 1;
         else if (inSlider2(x, y))
-            pressedZone = 2;
+            pressedZone_ = 2;
         else if (inSliderPad(x, y))
-            pressedZone = 3;
-        if (pressedZone != 0)
+            pressedZone_ = 3;
+        if (pressedZone_ != 0)
             return true;
     }
     if (contextual) {
@@ -271,23 +271,23 @@ bool GroupPanel::pressAt(int x, int y, bool contextual)
     const int n = parameterAt(x, y);
     if (n < 0)
         return false;
-    pressedParameter = n;
+    pressedParameter_ = n;
     ParameterEntry* e = pressedEntry(x, y);
     return e && ParamControl::pressAt(*e, x, y);
 }
 
 void GroupPanel::dragTo(int x, int y)
 {
-    if (group == GroupSliders && pressedZone >= 1 && pressedZone <= 3) {
-        if (pressedZone == 1)
+    if (group_ == GroupSliders && pressedZone_ >= 1 && pressedZone_ <= 3) {
+        if (pressedZone_ == 1)
             dragSlider(151 - y, x - 50);
-        else if (pressedZone == 2)
+        else if (pressedZone_ == 2)
             dragSlider(151 - y, x - 96);
         else
             dragSliderPad(x - 123, 153 - y);
         return;
     }
-    if (group == GroupFilterRoute && pressedZone == 4) {
+    if (group_ == GroupFilterRoute && pressedZone_ == 4) {
         dragFilterPad(x - 68, 208 - y);
         return;
     }
@@ -297,31 +297,22 @@ void GroupPanel::dragTo(int x, int y)
 
 void GroupPanel::releaseAt(int x, int y)
 {
-    if (group == GroupSliders && pressedZone >= 1 && pressedZone <= 3) {
+    if (group_ == GroupSliders && pressedZone_ >= 1 && pressedZone_ <= 3) {
         // A slider let go with its latch off springs back to rest; the instrument is told, so
         // it rests where the screen does.
-        using namespace TouchSliders;
-        MidiSession& midi = midi_;
-        if (pressedZone == 1) {
-            if (latchOff(Slider1Latch)) {
-                releaseSlider1(midi);
-                midi.slider1Position = midi.slider1Pressure = 0;
-            }
+        TouchSliders& sliders = midi_.sliders();
+        if (pressedZone_ == 1) {
+            if (latchOff(Slider1Latch))
+                sliders.releaseSlider1();
             paintSlider1();
-        } else if (pressedZone == 2) {
-            if (latchOff(Slider2Latch)) {
-                releaseSlider2(midi);
-                midi.slider2Position = midi.slider2Pressure = 0;
-            }
+        } else if (pressedZone_ == 2) {
+            if (latchOff(Slider2Latch))
+                sliders.releaseSlider2();
             paintSlider2();
         } else {
             const bool off1 = latchOff(Slider1Latch);
             const bool off2 = latchOff(Slider2Latch);
-            releasePad(midi, off1, off2);
-            if (off1)
-                midi.slider1Position = 0;
-            if (off2)
-                midi.slider2Position = 0;
+            sliders.releasePad(off1, off2);
             paintSlider1();
             paintSlider2();
             paintSliderPad();
@@ -329,7 +320,7 @@ void GroupPanel::releaseAt(int x, int y)
         redraw(false);
         return;
     }
-    if (group == GroupFilterRoute && pressedZone == 4)
+    if (group_ == GroupFilterRoute && pressedZone_ == 4)
         return; // the pad keeps the values the drag left
     if (ParameterEntry* e = pressedEntry(x, y))
         ParamControl::releaseAt(*e, x, y);
@@ -340,9 +331,9 @@ bool GroupPanel::turnWheel(int x, int y, int horizontal, int vertical)
     (void)x;
     (void)y;
     (void)horizontal;
-    if (group > 20)
+    if (group_ > 20)
         return false;
-    const int n = parameterAt(pointerX, pointerY);
+    const int n = parameterAt(pointerX_, pointerY_);
     if (n < 0)
         return false;
     ParameterEntry* e = entryOf(n);
@@ -351,8 +342,8 @@ bool GroupPanel::turnWheel(int x, int y, int horizontal, int vertical)
 
 void GroupPanel::pointerMovedTo(int x, int y)
 {
-    pointerX = x;
-    pointerY = y;
+    pointerX_ = x;
+    pointerY_ = y;
 }
 
 void GroupPanel::press(QMouseEvent* event)
@@ -418,12 +409,12 @@ void GroupPanel::showEntry(int param)
 
 void GroupPanel::setParameterValue(int param, int value)
 {
-    const PanelGroups::Row* row = PanelGroups::rowOf(group);
+    const PanelGroups::Row* row = PanelGroups::rowOf(group_);
     if (!row)
         return;
     if (row->redraw == Redraw::SequencerSteps) {
-        if (sequencerEditor)
-            sequencerEditor->setStepValue(param, value, false);
+        if (sequencerEditor_)
+            sequencerEditor_->setStepValue(param, value, false);
         return;
     }
     if (!entryOf(param))
@@ -443,8 +434,8 @@ void GroupPanel::setParameterValue(int param, int value)
         }
         break;
     case Redraw::SequencerTracks:
-        if (sequencerEditor)
-            sequencerEditor->setParameterValue(param, value, false);
+        if (sequencerEditor_)
+            sequencerEditor_->setParameterValue(param, value, false);
         break;
     case Redraw::FilterPad:
         paintFilterPad();
@@ -457,14 +448,14 @@ void GroupPanel::setParameterValue(int param, int value)
 
 void GroupPanel::showAllValues()
 {
-    const PanelGroups::Row* row = PanelGroups::rowOf(group);
+    const PanelGroups::Row* row = PanelGroups::rowOf(group_);
     if (!row)
         return;
     const Program& edit = session_.buffer();
     {
         PanelSurface g(*this);
-        for (int i = 0; i <= lastParameterIndex; ++i) {
-            const int n = parameters[std::size_t(i)];
+        for (int i = 0; i <= lastParameterIndex_; ++i) {
+            const int n = parameters_[std::size_t(i)];
             ParameterEntry* e = entryOf(n);
             if (!e)
                 continue;
@@ -476,8 +467,8 @@ void GroupPanel::showAllValues()
         if (row->redraw == Redraw::FilterPad)
             paintFilterPad();
     }
-    if (row->redraw == Redraw::SequencerTracks && sequencerEditor)
-        sequencerEditor->showAllValues();
+    if (row->redraw == Redraw::SequencerTracks && sequencerEditor_)
+        sequencerEditor_->showAllValues();
     if (index_ == TempoPanel) {
         if (ParameterEntry* t = entryOf(TempoParam)) {
             t->setValue(edit.byteAt(TempoParam), false);
@@ -495,7 +486,7 @@ void GroupPanel::paintEvent(QPaintEvent* event)
     if (part.isEmpty())
         return;
     const qreal ratio = PictureFactory::devicePixelRatio();
-    const QImage image = drawnImage(QSize(std::max(placedWidth, width()), std::max(placedHeight, height())), part);
+    const QImage image = drawnImage(QSize(std::max(placedWidth_, width()), std::max(placedHeight_, height())), part);
     QPainter p(this);
     p.drawImage(QRectF(part), image, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
 }

@@ -43,25 +43,26 @@ public:
     // The panel's number in the strip's groupPanel (1-21).
     int panelNumber() const { return index_; }
 
-    // --- properties ---
-    std::vector<int> parameters{0}; // parameter numbers of the entries shown here, ascending
-    int pressedParameter = 0;        // entry that took the last press on this panel
-    int lastParameterIndex = 0;            // last valid index of parameters; -1 for a panel without entries
-    int group = 0;         // the group shown (panel 20 turns to 17 when it opens)
-    int placedLeft = 0, placedTop = 0;   // position last given by setPosition
-    int placedWidth = 0, placedHeight = 0;
-    bool shown = false;    // shown by the paging (showPanel), cleared by hidePanel
-    int pressedZone = 0;         // zone of the current press: -1 none, 0-3 sliders/pad, 4 filter pad
-    // The painter of the panel's paint (or of picture()) while it runs, null otherwise: the drawing
-    // calls made meanwhile draw with it, and nested ones share it, so text settings carry over
-    // from one drawing call to the next. Outside a paint, drawing goes nowhere; what it drew shows
-    // at the next paint of its rectangle.
-    QPainter* painter = nullptr;
-    int pointerX = 0, pointerY = 0;      // last pointer position while no button was held
-    int filterPad1Copy = 0;   // the filter pad's copies of bytes 86 and 98
-    int filterPad2Copy = 0;
+    // --- what the panel shows and where ---
+    // Parameter numbers of the entries shown here, ascending.
+    const std::vector<int>& parameters() const { return parameters_; }
+    // The last valid index of parameters; -1 for a panel without entries.
+    int lastParameterIndex() const { return lastParameterIndex_; }
+    // The group shown (panel 20 turns to 17 when it opens).
+    int group() const { return group_; }
+    // The place and size last given by setPosition and setSize.
+    int placedLeft() const { return placedLeft_; }
+    int placedTop() const { return placedTop_; }
+    int placedWidth() const { return placedWidth_; }
+    int placedHeight() const { return placedHeight_; }
+    // Shown by the paging (showPanel), cleared by hidePanel.
+    bool shown() const { return shown_; }
+    // The entry that took the last press on this panel.
+    int pressedParameter() const { return pressedParameter_; }
+    // The zone of the current press: -1 none, 0-3 sliders/pad, 4 filter pad.
+    int pressedZone() const { return pressedZone_; }
     // The strip's step-sequencer editor, which panels 17, 19 and 20 keep informed (may be null).
-    SequencerPane* sequencerEditor = nullptr;
+    void setSequencerEditor(SequencerPane* editor) { sequencerEditor_ = editor; }
 
     // --- construction and sizes ---
     // Sizes the panel and collects its entries, once; nothing is drawn until it is painted.
@@ -176,6 +177,24 @@ private:
     QRect paintPart_;       // the part the running paint draws
     bool tracking_ = false; // the press returned true: drags and the release follow
     Qt::MouseButton trackingButton_ = Qt::NoButton;
+
+    std::vector<int> parameters_{0};
+    int pressedParameter_ = 0;
+    int lastParameterIndex_ = 0;
+    int group_ = 0;
+    int placedLeft_ = 0, placedTop_ = 0;
+    int placedWidth_ = 0, placedHeight_ = 0;
+    bool shown_ = false;
+    int pressedZone_ = 0;
+    // The painter of the panel's paint (or of picture()) while it runs, null otherwise: the drawing
+    // calls made meanwhile draw with it, and nested ones share it, so text settings carry over
+    // from one drawing call to the next. Outside a paint, drawing goes nowhere; what it drew shows
+    // at the next paint of its rectangle.
+    QPainter* painter_ = nullptr;
+    int pointerX_ = 0, pointerY_ = 0; // last pointer position while no button was held
+    int filterPad1Copy_ = 0;          // the filter pad's copies of bytes 86 and 98
+    int filterPad2Copy_ = 0;
+    SequencerPane* sequencerEditor_ = nullptr;
 
 public:
     static constexpr int TempoPanel = PanelGroups::TempoOnWidePanel.panel;

@@ -1,4 +1,4 @@
-// The group menu of the panels of groups 1-14: copy the group's values to that group's
+// The group_ menu of the panels of groups 1-14: copy the group_'s values to that group_'s
 // clipboard, paste them back into the edit buffer, or reset them to the program stored in the
 // current bank slot. Paste and reset show the edit buffer anew and send it as one edit-buffer
 // dump; no parameter change is sent for the pasted values.
@@ -28,7 +28,7 @@ QAction* addItem(QMenu& menu, const QString& text, int tag)
 void GroupPanel::popUpGroupMenu(int x, int y)
 {
     (void)y;
-    const int g = group;
+    const int g = group_;
     if (g < 1 || g >= 15)
         return; // the sliders, external input, sequencer and miscellaneous panels have none
     const QString name = ParameterMap::groupTitle(g);

@@ -139,14 +139,14 @@ void GroupPanel::paintSlider1()
 {
     (void)pictures;
     PanelSurface g(*this);
-    paintSlider(*g, Slider1, midi_.slider1Position, midi_.slider1Pressure);
+    paintSlider(*g, Slider1, midi_.sliders().slider1Position(), midi_.sliders().slider1Pressure());
     redrawRect(Slider1.origin.x(), Slider1.origin.y(), SliderSize.width(), SliderSize.height(), false);
 }
 
 void GroupPanel::paintSlider2()
 {
     PanelSurface g(*this);
-    paintSlider(*g, Slider2, midi_.slider2Position, midi_.slider2Pressure);
+    paintSlider(*g, Slider2, midi_.sliders().slider2Position(), midi_.sliders().slider2Pressure());
     redrawRect(Slider2.origin.x(), Slider2.origin.y(), SliderSize.width(), SliderSize.height(), false);
 }
 
@@ -154,7 +154,7 @@ void GroupPanel::paintSliderPad()
 {
     PanelSurface g(*this);
     drawPicture(*g, Pictures::SlidPad_P(), QPoint(122, 64));
-    paintCross(*g, QPoint(123, 65), midi_.slider1Position, midi_.slider2Position);
+    paintCross(*g, QPoint(123, 65), midi_.sliders().slider1Position(), midi_.sliders().slider2Position());
     redrawRect(122, 64, PadSize.width(), PadSize.height(), false);
 }
 
@@ -162,20 +162,21 @@ void GroupPanel::dragSlider(int value, int pressure)
 {
     value = clamp127(value);
     pressure = clamp127(pressure);
-    if (pressedZone == 1)
-        TouchSliders::setSlider1(midi_, value, pressure, true);
-    else if (pressedZone == 2)
-        TouchSliders::setSlider2(midi_, value, pressure, true);
+    if (pressedZone_ == 1)
+        midi_.sliders().setSlider1(value, pressure, true);
+    else if (pressedZone_ == 2)
+        midi_.sliders().setSlider2(value, pressure, true);
 }
 
 void GroupPanel::dragSliderPad(int x, int y)
 {
     const int slider1 = padValue(y);
     const int slider2 = padValue(x);
-    if (pressedZone != 3)
+    if (pressedZone_ != 3)
         return;
-    TouchSliders::setSlider1(midi_, slider1, midi_.slider1Pressure, true);
-    TouchSliders::setSlider2(midi_, slider2, midi_.slider2Pressure, true);
+    TouchSliders& sliders = midi_.sliders();
+    sliders.setSlider1(slider1, sliders.slider1Pressure(), true);
+    sliders.setSlider2(slider2, sliders.slider2Pressure(), true);
     paintSliderPad();
 }
 
@@ -200,16 +201,16 @@ void GroupPanel::padSet(int& copy, int offset, int value, bool send) const
             e->setValue(value, true);
 }
 
-int GroupPanel::filterPad1Value() { return padCopy(filterPad1Copy, SerParMix); }
-int GroupPanel::filterPad2Value() { return padCopy(filterPad2Copy, NormBP); }
-void GroupPanel::setFilterPad1(int value, bool send) { padSet(filterPad1Copy, SerParMix, value, send); }
-void GroupPanel::setFilterPad2(int value, bool send) { padSet(filterPad2Copy, NormBP, value, send); }
+int GroupPanel::filterPad1Value() { return padCopy(filterPad1Copy_, SerParMix); }
+int GroupPanel::filterPad2Value() { return padCopy(filterPad2Copy_, NormBP); }
+void GroupPanel::setFilterPad1(int value, bool send) { padSet(filterPad1Copy_, SerParMix, value, send); }
+void GroupPanel::setFilterPad2(int value, bool send) { padSet(filterPad2Copy_, NormBP, value, send); }
 
 void GroupPanel::dragFilterPad(int x, int y)
 {
     const int filter1 = padValue(y);
     const int filter2 = padValue(x);
-    if (pressedZone != 4)
+    if (pressedZone_ != 4)
         return;
     setFilterPad1(filter1, true);
     setFilterPad2(filter2, true);

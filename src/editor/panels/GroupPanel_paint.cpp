@@ -1,4 +1,4 @@
-// Painting of a group panel's picture as a whole: the frame with its title bar, the decorations
+// Painting of a group_ panel's picture as a whole: the frame with its title bar, the decorations
 // of particular panels (envelope ground, modulation-slot labels, sequencer track labels), and the
 // order in which the controls and the special painters are laid over them.
 #include "editor/panels/GroupPanel.h"
@@ -52,7 +52,7 @@ QFont arial(int size, bool bold = false) { return PanelLook::font(QStringLiteral
 } // namespace
 
 
-QImage GroupPanel::picture() { return drawnImage(QSize(std::max(placedWidth, 1), std::max(placedHeight, 1)), rect()); }
+QImage GroupPanel::picture() { return drawnImage(QSize(std::max(placedWidth_, 1), std::max(placedHeight_, 1)), rect()); }
 
 QImage GroupPanel::drawnImage(QSize size, const QRect& part)
 {
@@ -67,7 +67,7 @@ QImage GroupPanel::drawnImage(QSize size, const QRect& part)
 void GroupPanel::paintWhole(QPainter& g, const QRect& part)
 {
     (void)pictures;
-    QPainter* const kept = std::exchange(painter, &g);
+    QPainter* const kept = std::exchange(painter_, &g);
     const bool keptPainting = std::exchange(painting_, true);
     const QRect keptPart = std::exchange(paintPart_, part);
     g.fillRect(part, Qt::black);
@@ -75,13 +75,13 @@ void GroupPanel::paintWhole(QPainter& g, const QRect& part)
     paintControls(g);
     paintPart_ = keptPart;
     painting_ = keptPainting;
-    painter = kept;
+    painter_ = kept;
 }
 
 void GroupPanel::paintGround(QPainter& g)
 {
     ParamControl::registerPictures(); // the panel ground the controls share
-    switch (group) {
+    switch (group_) {
     case 14: paintArpeggiatorDecor(g); break;
     case 12: paintModulationLabels(g); break;
     case 2: case 5: case 6: case 10: case 11: paintEnvelopeGround(g); break;
@@ -90,23 +90,23 @@ void GroupPanel::paintGround(QPainter& g)
         paintFilterPad();
         break;
     case 17: paintTrackLabels(g); break;
-    default: paintSection(0, 0, width(), height(), ParameterMap::groupTitle(group)); break;
+    default: paintSection(0, 0, width(), height(), ParameterMap::groupTitle(group_)); break;
     }
 }
 
 void GroupPanel::paintControls(QPainter& g)
 {
-    if (group > 20)
+    if (group_ > 20)
         return;
-    for (int i = 0; i <= lastParameterIndex; ++i) {
-        ParameterEntry* e = entryOf(parameters[std::size_t(i)]);
+    for (int i = 0; i <= lastParameterIndex_; ++i) {
+        ParameterEntry* e = entryOf(parameters_[std::size_t(i)]);
         if (!e || !paintPart_.intersects(QRect(e->rectLeft, e->rectTop, e->rectWidth, e->rectHeight)))
             continue;
         ParamControl::drawEntry(g, *e);
     }
-    if (group == 1)
+    if (group_ == 1)
         drawShapePreviews();
-    if (group == 4)
+    if (group_ == 4)
         paintFilterPad(); // over the controls, as a new value draws it
     paintSliders();
     if (panelNumber() == TempoPanel)
@@ -122,7 +122,7 @@ void GroupPanel::paintTempo(QPainter& g)
 
 void GroupPanel::paintSliders()
 {
-    if (group != 15)
+    if (group_ != 15)
         return;
     paintSlider1();
     paintSlider2();
@@ -135,12 +135,12 @@ void GroupPanel::paintSection(int left, int top, int width, int height, const QS
     // The ground within the part being painted (the whole panel outside a paint).
     const QRect ground = (painting_ ? paintPart_ : QRect(0, 0, this->width(), this->height()))
                          & QRect(0, 0, this->width(), this->height());
-    if (group == 19) {
+    if (group_ == 19) {
         g->fillRect(ground, SequencerGround);
         return;
     }
     ParamControl::drawPanelGround(*g, ground.topLeft(), ground);
-    if (group >= 21)
+    if (group_ >= 21)
         return;
     const QFont font = arial(12, true);
     g->setFont(font);
@@ -154,8 +154,8 @@ void GroupPanel::paintSection(int left, int top, int width, int height, const QS
 
 void GroupPanel::paintEnvelopeGround(QPainter& g)
 {
-    paintSection(0, 0, width(), height(), ParameterMap::groupTitle(group));
-    const QPoint at = group == 2 ? QPoint(430, 46) : QPoint(500, 46);
+    paintSection(0, 0, width(), height(), ParameterMap::groupTitle(group_));
+    const QPoint at = group_ == 2 ? QPoint(430, 46) : QPoint(500, 46);
     const QPixmap& ground = Pictures::EnvNew();
     if (!ground.isNull()) {
         const qreal r = ground.devicePixelRatio();
@@ -165,12 +165,12 @@ void GroupPanel::paintEnvelopeGround(QPainter& g)
 
 void GroupPanel::paintArpeggiatorDecor(QPainter&)
 {
-    paintSection(0, 0, width(), height(), ParameterMap::groupTitle(group));
+    paintSection(0, 0, width(), height(), ParameterMap::groupTitle(group_));
 }
 
 void GroupPanel::paintTrackLabels(QPainter& g)
 {
-    paintSection(0, 0, width(), height(), ParameterMap::groupTitle(group));
+    paintSection(0, 0, width(), height(), ParameterMap::groupTitle(group_));
     if (height() <= 500)
         return;
     g.setFont(arial(11, true));
@@ -187,7 +187,7 @@ void GroupPanel::paintTrackLabels(QPainter& g)
 
 void GroupPanel::paintModulationLabels(QPainter& g)
 {
-    paintSection(0, 0, width(), height(), ParameterMap::groupTitle(group));
+    paintSection(0, 0, width(), height(), ParameterMap::groupTitle(group_));
     const QFont font = arial(12, true);
     g.setFont(font);
     g.setPen(ModLabel);

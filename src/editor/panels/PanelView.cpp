@@ -34,7 +34,7 @@ GroupPanel* PanelView::build(int index) const
     GroupPanel* p = builder_(index);
     panels_[std::size_t(index)] = p;
     if (p)
-        p->sequencerEditor = sequencer_;
+        p->setSequencerEditor(sequencer_);
     return p;
 }
 
@@ -44,7 +44,7 @@ void PanelView::setPanel(int index, GroupPanel* panel)
         return;
     panels_[std::size_t(index)] = panel;
     if (panel)
-        panel->sequencerEditor = sequencer_;
+        panel->setSequencerEditor(sequencer_);
 }
 
 void PanelView::setSequencer(SequencerPane* sequencer)
@@ -52,13 +52,13 @@ void PanelView::setSequencer(SequencerPane* sequencer)
     sequencer_ = sequencer;
     for (GroupPanel* panel : panels_)
         if (panel)
-            panel->sequencerEditor = sequencer;
+            panel->setSequencerEditor(sequencer);
 }
 
 bool PanelView::isPanelVisible(int panel) const
 {
     const GroupPanel* p = builtPanel(panel);
-    return p && p->shown;
+    return p && p->shown();
 }
 
 void PanelView::showAllValues(int panel)

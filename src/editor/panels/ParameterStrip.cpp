@@ -101,7 +101,7 @@ const Child* childOf(Child::Kind kind, int index)
 class ParameterStrip::SlidersPanel final : public TouchSliders::SliderPanel {
 public:
     explicit SlidersPanel(const ParameterStrip& strip) : strip_(strip) {}
-    bool isVisible() const override { return panel() && panel()->shown; }
+    bool isVisible() const override { return panel() && panel()->shown(); }
     void paintSlider1() override
     {
         if (panel())
@@ -187,9 +187,7 @@ GroupPanel* ParameterStrip::buildPanel(int index)
         editor->open();
         if (const PanelGroups::Row* b = bindingOf(index)) {
             const auto& [attack, decay, sustain, release] = b->envelope;
-            const auto nrpn = [](int offset) { return ParameterMap::description(offset)->nrpnNumber; };
             editor->bindBytes(attack, decay, sustain, release);
-            editor->bindNrpns(nrpn(attack), nrpn(decay), nrpn(sustain), nrpn(release));
         }
     }
     if (const std::optional<QPoint>& at = placed_[std::size_t(index)])
@@ -199,8 +197,8 @@ GroupPanel* ParameterStrip::buildPanel(int index)
 
 ParameterStrip::~ParameterStrip()
 {
-    if (midi_.sliderPanel() == sliders_.get())
-        midi_.setSliderPanel(nullptr);
+    if (midi_.sliders().panel() == sliders_.get())
+        midi_.sliders().setPanel(nullptr);
 }
 
 EditorPanes::StripFactory ParameterStrip::factory(SequencerPanes sequencer)
@@ -380,17 +378,17 @@ void ParameterStrip::placePage(int page)
 
     for (const PanelGroups::Row& b : PanelGroups::Rows) {
         const GroupPanel* p = b.hasEnvelope() ? builtPanel(b.panel) : nullptr;
-        if (!p || !p->shown)
+        if (!p || !p->shown())
             continue;
         EnvelopeEditor* e = envelopeEditor(b.panel);
         const int dx = b.panel == ParameterMap::GroupAmplifier ? 426 : 500;
-        e->setBounds(p->placedLeft + dx, p->placedTop + 44, EnvelopeWidth, EnvelopeHeight);
+        e->setBounds(p->placedLeft() + dx, p->placedTop() + 44, EnvelopeWidth, EnvelopeHeight);
         e->show();
         e->raise();
         loadEnvelope(b.panel);
     }
 
-    if (const GroupPanel* sequencer = builtPanel(SequencerPanel); sequencer && sequencer->shown) {
+    if (const GroupPanel* sequencer = builtPanel(SequencerPanel); sequencer && sequencer->shown()) {
         SequencerPane* editor = sequencerEditor();
         SequencerToolbarPane* toolbar = sequencerToolbar();
         editor->reloadAllSteps();
@@ -452,7 +450,7 @@ void ParameterStrip::hideGroupPanels()
     for (int i = 1; i <= 20; ++i) {
         std::optional<QPoint>& at = placed_[std::size_t(i)];
         GroupPanel* p = builtPanel(i);
-        const int top = p ? p->placedTop : at ? at->y() : 0;
+        const int top = p ? p->placedTop() : at ? at->y() : 0;
         at = QPoint(DisplayModes::ParkedLeft, top);
         if (p) {
             p->hidePanel();

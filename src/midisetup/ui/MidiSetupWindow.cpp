@@ -65,18 +65,7 @@ QLabel* makeLabel(QWidget* parent, const QString& text, QRect at, int size, cons
     return label;
 }
 
-// The row of the last listed endpoint whose display name is `name`, letter case aside, as the
-// MIDI start-up finds it; -1 when none is (or the name is empty).
-int rowOfName(const QString& name, const QStringList& names, int count)
-{
-    int row = -1;
-    if (name.isEmpty())
-        return row;
-    for (int i = 0; i < count && i + 1 < names.size(); ++i)
-        if (name.compare(names[i + 1], Qt::CaseInsensitive) == 0)
-            row = i;
-    return row;
-}
+using Port = PortChoice::Port;
 
 int listedCount(qsizetype offered) { return int(std::min<qsizetype>(offered, MidiTraffic::PortNameBound)); }
 
@@ -105,7 +94,7 @@ MidiSetupWindow::MidiSetupWindow(MidiSession& midi, GlobalSettings& globals, Edi
     blinkTimer.start();
 
     midi_.setSetupStatus(this);
-    midi_.setPianoHost(this);
+    midi_.keyboardPiano().setHost(this);
     opened();
 }
 
@@ -119,8 +108,8 @@ MidiSetupWindow::~MidiSetupWindow()
 {
     if (&midi_.setupStatus() == this)
         midi_.setSetupStatus(nullptr);
-    if (&midi_.pianoHost() == this)
-        midi_.setPianoHost(nullptr);
+    if (&midi_.keyboardPiano().host() == this)
+        midi_.keyboardPiano().setHost(nullptr);
     leave();
     midi_.setupWindowOpen = 0;
 }
@@ -226,8 +215,8 @@ void MidiSetupWindow::build()
     realTimeCheck->setGeometry(632, 350, 266, 20);
     sysexCheck = new QCheckBox(QStringLiteral("Use Sysex parameter messages"), this);
     sysexCheck->setGeometry(632, 382, 266, 20);
-    realTimeCheck->setChecked(midi_.realTimeControlUpdate);
-    sysexCheck->setChecked(midi_.sysexParameterMessages);
+    realTimeCheck->setChecked(midi_.switches().realTimeControlUpdate());
+    sysexCheck->setChecked(midi_.switches().sysexParameterMessages());
     connect(ccMapCheck, &QCheckBox::toggled, this, &MidiSetupWindow::ccMapToggled);
     connect(realTimeCheck, &QCheckBox::toggled, this, &MidiSetupWindow::realTimeToggled);
     connect(sysexCheck, &QCheckBox::toggled, this, &MidiSetupWindow::sysexToggled);
@@ -262,7 +251,7 @@ void MidiSetupWindow::setVisible(bool visible)
 void MidiSetupWindow::opened()
 {
     midi_.setupWindowOpen = 1;
-    clockThruSwitch->setOn(midi_.clockThru);
+    clockThruSwitch->setOn(midi_.switches().clockThru());
     channelField->showChannel(globals_.channelEntry());
     showView(0);
 }
@@ -289,7 +278,7 @@ void MidiSetupWindow::activated()
 {
     {
         const QSignalBlocker quiet(ccMapCheck);
-        ccMapCheck->setChecked(midi_.ccMapActive);
+        ccMapCheck->setChecked(midi_.switches().controllerMapActive());
     }
     showPorts();
 }
@@ -401,43 +390,44 @@ void MidiSetupWindow::fillLists()
 
 void MidiSetupWindow::showPorts()
 {
-    MidiSession& midi = midi_;
+    PortChoice& ports = midi_.ports();
     MidiPorts::listEndpoints(midi_);
     // Each choice is found again by the name of the endpoint it is connected to, wherever that
     // endpoint now stands in the list; a vanished one leaves no row selected (and its port as
     // it is) until the user picks a row. The controller port, when off, keeps its last row
     // offered for switching it on again.
-    midi.inputNumber = rowOfName(midi.inputName, midi.inputNames, midi.inputCount);
-    midi.outputNumber = rowOfName(midi.outputName, midi.outputNames, midi.outputCount);
-    if (!midi.keyboardName.isEmpty())
-        midi.keyboardNumber = rowOfName(midi.keyboardName, midi.inputNames, midi.inputCount);
+    const auto findAgain = [&ports](Port port) { ports.setNumber(port, ports.rowOfName(port)); };
+    findAgain(Port::Instrument);
+    findAgain(Port::Output);
+    if (!ports.name(Port::Keyboard).isEmpty())
+        findAgain(Port::Keyboard);
     // The names listed are those after the leading entry, as many as counted.
-    const auto listedNames = [](const QStringList& names, int count) { return names.mid(1, std::max(count, 0)); };
-    listed_ = {listedNames(midi.inputNames, midi.inputCount), listedNames(midi.outputNames, midi.outputCount),
-               midi.inputNumber, midi.outputNumber, midi.keyboardNumber};
+    const auto listedNames = [&ports](Port port) { return ports.names(port).mid(1, std::max(ports.count(port), 0)); };
+    listed_ = {listedNames(Port::Instrument), listedNames(Port::Output), ports.number(Port::Instrument),
+               ports.number(Port::Output), ports.number(Port::Keyboard)};
     fillLists();
-    keyboardSwitch->setOn(!midi.keyboardName.isEmpty() && midi.keyboardNumber >= 0);
+    keyboardSwitch->setOn(!ports.name(Port::Keyboard).isEmpty() && ports.number(Port::Keyboard) >= 0);
     MidiTraffic::sendDeviceInquiry(midi_, session_);
 }
 
 bool MidiSetupWindow::portListsChanged() const
 {
-    auto& backend = midi_.client.backend();
-    return listedCount(backend.destinations().size()) != midi_.outputCount
-        || listedCount(backend.sources().size()) != midi_.inputCount;
+    auto& backend = midi_.client().backend();
+    return listedCount(backend.destinations().size()) != midi_.ports().count(Port::Output)
+        || listedCount(backend.sources().size()) != midi_.ports().count(Port::Instrument);
 }
 
 void MidiSetupWindow::switchKeyboardOff()
 {
     MidiPorts::disconnectKeyboardInput(midi_);
-    midi_.keyboardName.clear();
+    midi_.ports().setName(Port::Keyboard, QString());
     MidiSettingsFile::saveIfChanged(midi_, notices_);
 }
 
 void MidiSetupWindow::applyKeyboardSwitch(int row)
 {
     if (keyboardSwitch->on) {
-        midi_.keyboardNumber = row;
+        midi_.ports().setNumber(Port::Keyboard, row);
         MidiPorts::connectKeyboardInput(midi_, notices_);
     } else {
         switchKeyboardOff();
@@ -449,7 +439,7 @@ void MidiSetupWindow::inputChosen()
     const int row = selectedRow(inputList);
     if (row < 0)
         return;
-    midi_.inputNumber = row;
+    midi_.ports().setNumber(Port::Instrument, row);
     // The controller keyboard never shares the instrument's input.
     if (selectedRow(keyboardList) == row && keyboardSwitch->on) {
         keyboardSwitch->setOn(false);
@@ -464,7 +454,7 @@ void MidiSetupWindow::outputChosen()
     const int row = selectedRow(outputList);
     if (row < 0)
         return;
-    midi_.outputNumber = row;
+    midi_.ports().setNumber(Port::Output, row);
     MidiPorts::connectOutputPort(midi_, notices_);
     MidiTraffic::sendDeviceInquiry(midi_, session_);
 }
@@ -494,7 +484,7 @@ void MidiSetupWindow::keyboardSwitched()
 
 void MidiSetupWindow::clockThruSwitched()
 {
-    midi_.clockThru = clockThruSwitch->on;
+    midi_.switches().setClockThru(clockThruSwitch->on);
     MidiSettingsFile::saveIfChanged(midi_, notices_);
 }
 
@@ -502,18 +492,18 @@ void MidiSetupWindow::channelChosen(int channel) { globals_.chooseChannelEntry(c
 
 void MidiSetupWindow::ccMapToggled()
 {
-    midi_.ccMapActive = ccMapCheck->isChecked();
+    midi_.switches().setControllerMapActive(ccMapCheck->isChecked());
 }
 
 void MidiSetupWindow::realTimeToggled()
 {
-    midi_.realTimeControlUpdate = realTimeCheck->isChecked();
+    midi_.switches().setRealTimeControlUpdate(realTimeCheck->isChecked());
     MidiSettingsFile::saveIfChanged(midi_, notices_);
 }
 
 void MidiSetupWindow::sysexToggled()
 {
-    midi_.sysexParameterMessages = sysexCheck->isChecked();
+    midi_.switches().setSysexParameterMessages(sysexCheck->isChecked());
     MidiSettingsFile::saveIfChanged(midi_, notices_);
 }
 
@@ -566,7 +556,7 @@ void MidiSetupWindow::releaseWatchTick()
     for (int code = 'b'; code <= 'z'; ++code) {
         if (heldKeys->isHeld(code))
             held = true;
-        else if (midi_.notes[code] == 1)
+        else if (midi_.keyboardPiano().sounds(code))
             ComputerKeyPiano::releaseKey(midi_, code);
     }
     if (!held)
@@ -582,4 +572,4 @@ void MidiSetupWindow::fireSliderTimer()
         sliderTimer.start();
 }
 
-void MidiSetupWindow::sliderTick() { TouchSliders::showReceived(midi_); }
+void MidiSetupWindow::sliderTick() { midi_.sliders().showReceived(); }

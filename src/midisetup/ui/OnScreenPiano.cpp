@@ -72,11 +72,11 @@ OnScreenPiano::OnScreenPiano(MidiSession& midi)
     connect(keyboard, &PianoKeyboard::keyReleased, this, &OnScreenPiano::keyReleased);
 
     modulationWheel = new PianoWheel(this);
-    modulationWheel->kind = PianoWheel::ModulationWheel;
+    modulationWheel->setKind(PianoWheel::ModulationWheel);
     modulationWheel->setGeometry(39, 13, 19, 90);
     connect(modulationWheel, &PianoWheel::valueChanged, this, &OnScreenPiano::modulationMoved);
     pitchBendWheel = new PianoWheel(this);
-    pitchBendWheel->kind = PianoWheel::PitchWheel;
+    pitchBendWheel->setKind(PianoWheel::PitchWheel);
     pitchBendWheel->setGeometry(11, 13, 18, 90);
     connect(pitchBendWheel, &PianoWheel::valueChanged, this, &OnScreenPiano::pitchBendMoved);
     connect(pitchBendWheel, &PianoWheel::released, this, &OnScreenPiano::pitchBendReleased);
@@ -104,14 +104,14 @@ OnScreenPiano::OnScreenPiano(MidiSession& midi)
     statusLabel->setPalette(p);
 
     // Opening: the keyboard starts at C of octave 3; from now on notes are mirrored here.
-    firstNote = 36;
-    octaveLabel->setText(QStringLiteral(" Oct + %1").arg(firstNote / 12));
+    firstNote_ = 36;
+    octaveLabel->setText(QStringLiteral(" Oct + %1").arg(firstNote_ / 12));
     showChannelAndVelocity();
     midi_.onScreenPianoOpened = true;
     midi_.setPianoMirror(this);
 }
 
-int OnScreenPiano::channel() const { return midi_.channel; }
+int OnScreenPiano::channel() const { return midi_.channel(); }
 
 OnScreenPiano::~OnScreenPiano()
 {
@@ -123,14 +123,14 @@ OnScreenPiano::~OnScreenPiano()
 void OnScreenPiano::showChannelAndVelocity()
 {
     channelLabel->setText(QStringLiteral("Chn. %1").arg(channel() + 1));
-    velocityLabel->setText(QStringLiteral("Vel.%1").arg(midi_.velocity));
+    velocityLabel->setText(QStringLiteral("Vel.%1").arg(midi_.keyboardPiano().velocity()));
 }
 
 // --- what arrives from outside ---
 
-void OnScreenPiano::noteOn(int note) { keyboard->showKeyDown(note - firstNote, true); }
+void OnScreenPiano::noteOn(int note) { keyboard->showKeyDown(note - firstNote_, true); }
 
-void OnScreenPiano::noteOff(int note) { keyboard->showKeyUp(note - firstNote, true); }
+void OnScreenPiano::noteOff(int note) { keyboard->showKeyUp(note - firstNote_, true); }
 
 // --- playing ---
 
@@ -142,33 +142,33 @@ void OnScreenPiano::playNote(int note, int velocity)
 
 void OnScreenPiano::keyPressed(int key)
 {
-    const int note = key + firstNote;
+    const int note = key + firstNote_;
     if (note > 127)
         return;
-    playNote(note, midi_.velocity);
+    playNote(note, midi_.keyboardPiano().velocity());
     statusLabel->setText(QStringLiteral("Play Chn: %1 Key: %2 Vel: %3")
                       .arg(channel() + 1)
                       .arg(QString::fromLatin1(NoteNames::noteName(note)))
-                      .arg(midi_.velocity));
+                      .arg(midi_.keyboardPiano().velocity()));
 }
 
 void OnScreenPiano::keyReleased(int key)
 {
-    const int note = key + firstNote;
+    const int note = key + firstNote_;
     if (note <= 127)
         MidiTraffic::sendControlChange(midi_, 0x80 + channel(), note, 0);
 }
 
 void OnScreenPiano::modulationMoved()
 {
-    statusLabel->setText(QStringLiteral("Modul: %1").arg(modulationWheel->value));
-    MidiTraffic::sendControlChange(midi_, 0xB0 + channel(), 1, modulationWheel->value);
+    statusLabel->setText(QStringLiteral("Modul: %1").arg(modulationWheel->value()));
+    MidiTraffic::sendControlChange(midi_, 0xB0 + channel(), 1, modulationWheel->value());
 }
 
 void OnScreenPiano::pitchBendMoved()
 {
-    statusLabel->setText(QStringLiteral("Pitch: %1").arg(pitchBendWheel->value));
-    MidiTraffic::sendControlChange(midi_, 0xE0 + channel(), 0, pitchBendWheel->value);
+    statusLabel->setText(QStringLiteral("Pitch: %1").arg(pitchBendWheel->value()));
+    MidiTraffic::sendControlChange(midi_, 0xE0 + channel(), 0, pitchBendWheel->value());
 }
 
 void OnScreenPiano::pitchBendReleased()
@@ -181,34 +181,34 @@ void OnScreenPiano::pitchBendReleased()
 
 void OnScreenPiano::openChoiceSlider(int what)
 {
-    sliderTarget = 0; // the settings below are no choice of the user's
+    sliderTarget_ = 0; // the settings below are no choice of the user's
     const struct {
         int maximum;
         int value;
-    } ranges[] = {{15, channel()}, {127, midi_.velocity}, {6, firstNote / 12}};
+    } ranges[] = {{15, channel()}, {127, midi_.keyboardPiano().velocity()}, {6, firstNote_ / 12}};
     if (what < 1 || what > 3)
         return;
     choiceSlider->setMinimum(0);
     choiceSlider->setMaximum(ranges[what - 1].maximum);
     choiceSlider->setValue(ranges[what - 1].value);
-    sliderTarget = what;
+    sliderTarget_ = what;
     choiceSlider->show();
     choiceSlider->raise();
 }
 
 void OnScreenPiano::choiceSliderMoved(int value)
 {
-    switch (sliderTarget) {
+    switch (sliderTarget_) {
     case 1:
-        midi_.channel = value;
+        midi_.setChannel(value);
         channelLabel->setText(QStringLiteral("Chn. %1").arg(value + 1));
         break;
     case 2:
-        midi_.velocity = value;
+        midi_.keyboardPiano().setVelocity(value);
         velocityLabel->setText(QStringLiteral("Vel.%1").arg(value));
         break;
     case 3:
-        firstNote = value * 12;
+        firstNote_ = value * 12;
         octaveLabel->setText(QStringLiteral(" Oct + %1").arg(value));
         break;
     default:

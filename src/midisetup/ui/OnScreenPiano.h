@@ -24,8 +24,8 @@ public:
     static OnScreenPiano* open(MidiSession& midi);
     ~OnScreenPiano() override;
 
-    int firstNote = 36; // note number of the keyboard's key 0
-    int sliderTarget = 0;     // what the pop-up slider sets: 0 nothing, 1 channel, 2 velocity, 3 octave
+    // The note number of the keyboard's key 0.
+    int firstNote() const { return firstNote_; }
 
     // PianoMirror: light / release the key of a note (nothing for notes off the keyboard).
     void noteOn(int note) override;
@@ -68,4 +68,6 @@ private:
     MidiSession& midi_;
     void showChannelAndVelocity();
     QObject* pressedLabel_ = nullptr;
+    int firstNote_ = 36;   // note number of the keyboard's key 0
+    int sliderTarget_ = 0; // what the pop-up slider sets: 0 nothing, 1 channel, 2 velocity, 3 octave
 };

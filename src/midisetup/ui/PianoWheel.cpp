@@ -46,46 +46,46 @@ PianoWheel::PianoWheel(QWidget* parent)
 
 void PianoWheel::firstShown()
 {
-    shownValue = -99;
-    value = minimum;
-    buffer = QImage(size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
-    buffer.setDevicePixelRatio(devicePixelRatioF());
+    shownValue_ = -99;
+    value_ = minimum_;
+    buffer_ = QImage(size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+    buffer_.setDevicePixelRatio(devicePixelRatioF());
     const QSizeF track = Pictures::SliderVBlue().deviceIndependentSize();
     if (!track.isEmpty())
         resize(track.toSize());
-    setRange(minimum, maximum);
+    setRange(minimum_, maximum_);
 }
 
 void PianoWheel::setRange(int min, int max)
 {
-    minimum = min;
-    maximum = max;
+    minimum_ = min;
+    maximum_ = max;
     // A track no taller than its thumb (or a missing picture) leaves no travel: the wheel then
     // counts one pixel of travel rather than dividing by nothing.
     const int travel = height() - int(Pictures::ThumbBlue().deviceIndependentSize().height());
-    valueRange = float(double(maximum - minimum) / double(std::max(1, travel)));
-    if (kind == PitchWheel)
+    valueRange_ = float(double(maximum_ - minimum_) / double(std::max(1, travel)));
+    if (kind_ == PitchWheel)
         setValue(64);
 }
 
 void PianoWheel::setValue(int v)
 {
-    value = v;
-    if (v >= 0 && v != shownValue) {
-        shownValue = v;
+    value_ = v;
+    if (v >= 0 && v != shownValue_) {
+        shownValue_ = v;
         redraw(false);
     }
 }
 
 void PianoWheel::paintBuffer()
 {
-    if (buffer.isNull())
+    if (buffer_.isNull())
         return;
-    buffer.fill(Qt::transparent);
-    QPainter p(&buffer);
+    buffer_.fill(Qt::transparent);
+    QPainter p(&buffer_);
     p.drawPixmap(0, 0, Pictures::SliderVBlue());
-    const qreal range = valueRange > 0 ? valueRange : 1.0;
-    p.drawPixmap(QPointF(ThumbLeft, (maximum - value) / range), Pictures::ThumbBlue());
+    const qreal range = valueRange_ > 0 ? valueRange_ : 1.0;
+    p.drawPixmap(QPointF(ThumbLeft, (maximum_ - value_) / range), Pictures::ThumbBlue());
 }
 
 void PianoWheel::paintEvent(QPaintEvent* event)
@@ -93,7 +93,7 @@ void PianoWheel::paintEvent(QPaintEvent* event)
     (void)event;
     paintBuffer();
     QPainter g(this);
-    g.drawImage(0, 0, buffer);
+    g.drawImage(0, 0, buffer_);
 }
 
 void PianoWheel::mousePressEvent(QMouseEvent* event)
@@ -107,12 +107,12 @@ void PianoWheel::mouseMoveEvent(QMouseEvent* event)
     if (!(event->buttons() & Qt::LeftButton))
         return;
     const int t = std::max(0, pixelPosition(event->position()).y() - ThumbGrip);
-    int v = maximum + minimum - int(std::floor(double(t) * double(valueRange)));
-    if (v > maximum)
-        v = maximum;
-    if (v < minimum)
-        v = minimum;
-    if (v != shownValue) {
+    int v = maximum_ + minimum_ - int(std::floor(double(t) * double(valueRange_)));
+    if (v > maximum_)
+        v = maximum_;
+    if (v < minimum_)
+        v = minimum_;
+    if (v != shownValue_) {
         setValue(v);
         emit valueChanged();
     }

@@ -14,13 +14,13 @@ public:
 
     explicit PianoWheel(QWidget* parent = nullptr);
 
-    int value = 0;
-    int minimum = 0;
-    int maximum = 127;
-    int shownValue = -99;
-    float valueRange = 1.0f;
-    int kind = ModulationWheel;
-    QImage buffer;
+    // The value the wheel stands at, and the one its thumb is drawn at (-99 before the first).
+    int value() const { return value_; }
+    int shownValue() const { return shownValue_; }
+    // Values per pixel of the thumb's travel.
+    float valuesPerPixel() const { return valueRange_; }
+    // A pitch wheel springs to the middle (64) when its range is set.
+    void setKind(Kind kind) { kind_ = kind; }
 
     void setRange(int min, int max);
     void setValue(int v);
@@ -38,4 +38,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+
+private:
+    int value_ = 0;
+    int minimum_ = 0;
+    int maximum_ = 127;
+    int shownValue_ = -99;
+    float valueRange_ = 1.0f;
+    Kind kind_ = ModulationWheel;
+    QImage buffer_;
 };

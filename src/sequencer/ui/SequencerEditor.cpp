@@ -47,15 +47,15 @@ SequencerEditor::SequencerEditor(EditSession& session, ParameterEntries& entries
         label->onDestinationWheel = [this](SequencerTrackLabel& l, int x, int y, int dx, int dy) {
             return destinationWheel(l, x, y, dx, dy);
         };
-        label->onModeChosen = [this](SequencerTrackLabel& l, int mode) { labelModeChosen(l, mode); };
+        label->onModeChosen = [this](SequencerTrackLabel& l, SeqTrack::DrawMode mode) { labelModeChosen(l, mode); };
         label->onTieSwitched = [this](SequencerTrackLabel& l, bool on) { labelTieSwitched(l, on); };
         labels_[static_cast<size_t>(t)] = label;
     }
 
     // Opening: the note track shows notes, the others values; then the first arrangement.
-    setTrackDrawRow(0, 0);
+    setTrackDrawMode(0, SeqTrack::DrawMode::Note);
     for (int t = 1; t < Tracks; ++t)
-        setTrackDrawRow(t, 3);
+        setTrackDrawMode(t, SeqTrack::DrawMode::Value);
     for (SequencerTrackLabel* label : labels_)
         label->move(10, label->y());
     setSequencerLayout();
@@ -73,18 +73,16 @@ SequencerTrackLabel* SequencerEditor::trackLabel(int index) const
 
 // --- arrangement ---
 
-void SequencerEditor::setTrackDrawRow(int track, int mode)
+void SequencerEditor::setTrackDrawMode(int track, SeqTrack::DrawMode mode)
 {
-    trackCanvas(track)->drawRow = mode;
+    trackCanvas(track)->setDrawMode(mode);
     trackLabel(track)->lightMode(mode);
 }
 
-void SequencerEditor::selectPenMode(int mode)
+void SequencerEditor::selectPenMode(SeqTrack::PenMode mode)
 {
-    if (mode != 0 && mode != 1)
-        return;
     for (SequencerTrackCanvas* c : canvases_)
-        c->penMode = mode;
+        c->setPenMode(mode);
 }
 
 void SequencerEditor::placeScroller()
@@ -145,7 +143,7 @@ void SequencerEditor::setParameterValue(int param, int, bool)
     trackLabel(t)->showDestination();
     const ParameterEntry* entry = destinationEntry(t);
     const int value = entry ? entry->shownValue : 0;
-    const bool shown = trackCanvas(t)->shown;
+    const bool shown = trackCanvas(t)->shown();
     if ((!shown && value > 0) || (shown && value == 0))
         arrangeTracks();
 }
@@ -218,11 +216,13 @@ bool SequencerEditor::destinationWheel(SequencerTrackLabel& label, int, int, int
     return entry ? ParamControl::turnWheel(settings_, *entry, deltaY) : false;
 }
 
-void SequencerEditor::labelModeChosen(SequencerTrackLabel& label, int mode)
+void SequencerEditor::labelModeChosen(SequencerTrackLabel& label, SeqTrack::DrawMode mode)
 {
+    using Mode = SeqTrack::DrawMode;
     const int t = label.trackIndex;
-    if (t == 0 ? (mode >= 0 && mode <= 2) : (mode == 3 || mode == 2))
-        setTrackDrawRow(t, mode);
+    // The note track shows notes, velocities or slews; a value track values or slews.
+    if (t == 0 ? mode != Mode::Value : (mode == Mode::Value || mode == Mode::Slew))
+        setTrackDrawMode(t, mode);
     trackCanvas(t)->repaintTrack(true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "editor/panels/SequencerPane.h"
+#include "sequencer/SeqTrack.h"
 
 #include <array>
 
@@ -47,15 +48,15 @@ public:
 
     void setSequencerLayout();
     void arrangeTracks();
-    // Pen mode of every track: 0 sliders, 1 pen; other values change nothing.
-    void selectPenMode(int mode);
-    void setTrackDrawRow(int track, int mode);
+    // The pen mode of every track.
+    void selectPenMode(SeqTrack::PenMode mode);
+    void setTrackDrawMode(int track, SeqTrack::DrawMode mode);
 
     // --- handlers of the labels' events ---
     bool destinationPressed(SequencerTrackLabel& label, int x, int y);
     void destinationReleased(SequencerTrackLabel& label, int x, int y);
     bool destinationWheel(SequencerTrackLabel& label, int x, int y, int deltaX, int deltaY);
-    void labelModeChosen(SequencerTrackLabel& label, int mode);
+    void labelModeChosen(SequencerTrackLabel& label, SeqTrack::DrawMode mode);
     void labelTieSwitched(SequencerTrackLabel& label, bool on);
 
 protected:

@@ -17,6 +17,20 @@ namespace {
 constexpr int ButtonStyle = 201;
 constexpr int FirstCode = 500;
 enum { Templates = 0, Functions = 1, PenModes = 2 };
+
+// Whether the tracks draw with the pen (all tracks share the pen mode).
+bool penOn(const SequencerEditor* e)
+{
+    return e && e->trackCanvas(0)->penMode() == SeqTrack::PenMode::Pen;
+}
+
+// Gives every track the pen mode of item `item` of the pen-mode menu ("Sliders", "Pen"); any
+// other item changes nothing.
+void choosePenItem(SequencerEditor* e, int item)
+{
+    if (e && (item == 0 || item == 1))
+        e->selectPenMode(item == 1 ? SeqTrack::PenMode::Pen : SeqTrack::PenMode::Sliders);
+}
 } // namespace
 
 SequencerPanes::ToolbarFactory SequencerToolbar::factory(EditSession& session, CommandRegistry& commands)
@@ -74,8 +88,7 @@ void SequencerToolbar::buttonMenuAboutToShow(PictureButton& button)
 {
     if (button.arrayIndex != PenModes)
         return;
-    const SequencerEditor* e = editor();
-    const bool pen = e && e->trackCanvas(0)->penMode != 0;
+    const bool pen = penOn(editor());
     while (button.menuChecks.size() < 2)
         button.menuChecks.append(false);
     button.menuChecks[0] = !pen;
@@ -91,8 +104,7 @@ void SequencerToolbar::buttonMenuChosen(PictureButton& button, int item)
         if (const ProgramPtr clip = session_.clipboards().sequencer)
             edit.pasteSequencer(session_, clip.get(), false, true, true);
     } else if (button.arrayIndex == PenModes) {
-        if (SequencerEditor* e = editor())
-            e->selectPenMode(item);
+        choosePenItem(editor(), item);
     }
 }
 
@@ -108,8 +120,7 @@ void SequencerToolbar::runCommand(int code)
 
 void SequencerToolbar::selectPenMode(int x, int y)
 {
-    SequencerEditor* e = editor();
-    const bool pen = e && e->trackCanvas(0)->penMode != 0;
+    const bool pen = penOn(editor());
     QMenu menu;
     QAction* sliders = menu.addAction(QStringLiteral("Sliders"));
     sliders->setData(0);
@@ -120,8 +131,8 @@ void SequencerToolbar::selectPenMode(int x, int y)
     sliders->setChecked(!pen);
     penItem->setChecked(pen);
     const QAction* chosen = menu.exec(QPoint(x, y));
-    if (chosen && (e = editor()))
-        e->selectPenMode(chosen->data().toInt());
+    if (chosen)
+        choosePenItem(editor(), chosen->data().toInt());
 }
 
 void SequencerToolbar::paintEvent(QPaintEvent*)

@@ -43,11 +43,8 @@ SequencerTrackCanvas::SequencerTrackCanvas(int index, EditSession& session, cons
     SeqArtwork::registerPictures();
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
-    // What opening gives: pen mode "Sliders", reset step 31, black step pictures.
-    resetStep = 31;
-    displayScale = 1.0f;
-    penMode = PenSliders;
-    for (QImage& p : sliderPictures)
+    // What opening gives: the track's pen mode "Sliders" and reset step 31, black step pictures.
+    for (QImage& p : sliderPictures_)
         p = blackPicture();
     stepPicture_ = blackPicture();
     buffer_ = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
@@ -62,14 +59,14 @@ void SequencerTrackCanvas::showAt(int top)
     setGeometry(10, top, StepPitch * n + 10, CanvasHeight);
     buffer_ = QImage(width(), height(), QImage::Format_RGB32);
     buffer_.fill(Qt::black);
-    shown = true;
+    setShown(true);
     QWidget::setVisible(true);
     repaintTrack(true);
 }
 
 void SequencerTrackCanvas::hideAt(int top)
 {
-    shown = false;
+    setShown(false);
     QWidget::setVisible(false);
     setGeometry(-2000, top, 10, 1);
 }
@@ -95,7 +92,7 @@ void SequencerTrackCanvas::showOrHideAt(int top, bool show)
 
 void SequencerTrackCanvas::repaintTrack(bool refresh)
 {
-    if (!shown)
+    if (!shown())
         return;
     {
         QPainter g(&buffer_);
@@ -112,15 +109,13 @@ void SequencerTrackCanvas::repaintTrack(bool refresh)
 
 void SequencerTrackCanvas::paintStep(int step)
 {
-    if (!shown)
+    if (!shown())
         return;
-    findTieSpan();
-    switch (drawRow) {
-    case ModeNote: paintNoteStep(step); break;
-    case ModeVelocity: paintVelocityStep(step); break;
-    case ModeSlew: paintSlewStep(step); break;
-    case ModeValue: paintValueStep(step); break;
-    default: break;
+    switch (drawMode()) {
+    case DrawMode::Note: paintNoteStep(step); break;
+    case DrawMode::Velocity: paintVelocityStep(step); break;
+    case DrawMode::Slew: paintSlewStep(step); break;
+    case DrawMode::Value: paintValueStep(step); break;
     }
     // A step changed outside a paint (an edit, a value from the instrument, a tie) reaches the
     // screen with the next paint.
@@ -132,7 +127,7 @@ void SequencerTrackCanvas::paintNoteStep(int step)
 {
     if (step < 0 || step > lastStep())
         return;
-    const int v = notes[step];
+    const int v = notes()[step];
     paintStep(step, v, 120, static_cast<int>((120 - v) * 1.08), 0,
               QString::fromLatin1(NoteNames::noteName(v)));
 }
@@ -141,7 +136,7 @@ void SequencerTrackCanvas::paintVelocityStep(int step)
 {
     if (step < 0 || step > lastStep())
         return;
-    const int v = velocities[step];
+    const int v = velocities()[step];
     paintStep(step, v, 127, 127 - v, 2, QString::number(v));
 }
 
@@ -149,7 +144,7 @@ void SequencerTrackCanvas::paintSlewStep(int step)
 {
     if (step < 0 || step > lastStep())
         return;
-    const int v = slews[step];
+    const int v = slews()[step];
     paintStep(step, v, 127, 127 - v, 3, v == 127 ? QStringLiteral("PtP") : QString::number(v));
 }
 
@@ -157,7 +152,7 @@ void SequencerTrackCanvas::paintValueStep(int step)
 {
     if (step < 0 || step > lastStep())
         return;
-    const int v = values[step];
+    const int v = values()[step];
     paintStep(step, v, 254, (254 - v) / 2, 1, QString::number(v - 127));
 }
 
@@ -167,17 +162,18 @@ void SequencerTrackCanvas::paintStep(int step, int value, int maximum, int tops,
     // caption, but the step still draws its ground with its rest and reset rows, its rest mark and
     // its group mark, over all that it showed before (another draw mode's caption among it).
     const bool inRange = value <= maximum;
-    stepTops[step] = inRange ? tops : 0;
-    drawSlider(step, style, inRange);
+    const TieSpan span = tieSpan();
+    stepTops_[step] = inRange ? tops : 0;
+    drawSlider(step, style, inRange, span);
     if (inRange)
-        drawCaption(step, caption, stepTops[step]);
-    else if (rests[step] != 0)
+        drawCaption(step, caption, stepTops_[step], span);
+    else if (rests()[step] != 0)
         drawRestMark(step);
-    if (step >= resetStep)
-        sliderPictures[step] = PanelLook::dimmed(sliderPictures[step], DimAmount).convertToFormat(QImage::Format_RGB32);
+    if (step >= resetStep())
+        sliderPictures_[step] = PanelLook::dimmed(sliderPictures_[step], DimAmount).convertToFormat(QImage::Format_RGB32);
     drawSeparator(step);
     QPainter g(&buffer_);
-    g.drawImage(sliderLefts[step], sliderTop, sliderPictures[step]);
+    g.drawImage(sliderLefts_[step], sliderTop_, sliderPictures_[step]);
 }
 
 void SequencerTrackCanvas::drawSeparator(int step)
@@ -189,22 +185,22 @@ void SequencerTrackCanvas::drawSeparator(int step)
     g.fillRect(x, 0, 1, 5, TickColour);
 }
 
-void SequencerTrackCanvas::drawSlider(int step, int style, bool bar)
+void SequencerTrackCanvas::drawSlider(int step, int style, bool bar, const TieSpan& span)
 {
-    const float s = displayScale;
-    sliderLefts[step] = static_cast<int>((StepPitch * step + 5) * s);
-    sliderTop = static_cast<int>(3 * s);
+    const float s = DisplayScale;
+    sliderLefts_[step] = static_cast<int>((StepPitch * step + 5) * s);
+    sliderTop_ = static_cast<int>(3 * s);
     const QImage& art = SeqArtwork::slider(style);
     if (art.isNull())
         return;
-    const bool tied = ties[step] > 0 || (step > 0 && ties[step - 1] > 0);
+    const bool tied = ties()[step] > 0 || (step > 0 && ties()[step - 1] > 0);
     const int c = tied ? 60 : 0;
     const int w = SeqArtwork::ColumnWidth, h = SeqArtwork::ColumnHeight;
     {
         QPainter p(&stepPicture_);
         p.drawImage(QRect(0, 0, w, h), art, QRect(c, 0, w, h));
-        if (bar && rests[step] == 0 && (c == 0 || step == tieStart)) {
-            const int r = stepTops[step];
+        if (bar && rests()[step] == 0 && (c == 0 || step == span.start)) {
+            const int r = stepTops_[step];
             if (style != 1)
                 p.drawImage(QRect(0, r, w, h - r), art, QRect(c + 30, r, w, h - r));
             else if (r > 63)
@@ -213,14 +209,14 @@ void SequencerTrackCanvas::drawSlider(int step, int style, bool bar)
                 p.drawImage(QRect(0, r, w, 71 - r), art, QRect(c + 30, r, w, 71 - r));
         }
     }
-    QPainter d(&sliderPictures[step]);
+    QPainter d(&sliderPictures_[step]);
     d.drawImage(QRectF(0, 0, w * s, h * s), stepPicture_, QRectF(0, 0, w, h));
 }
 
-void SequencerTrackCanvas::drawCaption(int step, const QString& text, int y)
+void SequencerTrackCanvas::drawCaption(int step, const QString& text, int y, const TieSpan& span)
 {
-    const float s = displayScale;
-    QPainter p(&sliderPictures[step]);
+    const float s = DisplayScale;
+    QPainter p(&sliderPictures_[step]);
     auto cell = [&](int top, bool left, bool right) {
         p.drawImage(QRectF(0, top, 29 * s, 16 * s), SeqArtwork::captionMiddle());
         if (left)
@@ -235,24 +231,24 @@ void SequencerTrackCanvas::drawCaption(int step, const QString& text, int y)
         const int w = QFontMetrics(font).horizontalAdvance(text);
         PanelLook::drawText(p, QPointF(static_cast<int>((29 * s - w) / 2), static_cast<int>(y + 12 * s)), text);
     };
-    if (tieGestureOn && step >= tieStart && step <= tieEnd) {
-        if (rests[tieStart] != 0) {
+    if (span.holds(step)) {
+        if (rests()[span.start] != 0) {
             p.end();
             drawRestMark(step);
             return;
         }
-        const int top = stepTops[tieStart];
-        if (step == tieStart) {
+        const int top = stepTops_[span.start];
+        if (step == span.start) {
             cell(top, true, false);
             caption();
-        } else if (step == tieEnd) {
+        } else if (step == span.end) {
             cell(top, false, true);
         } else {
             cell(top, false, false);
         }
         return;
     }
-    if (rests[step] != 0) {
+    if (rests()[step] != 0) {
         p.end();
         drawRestMark(step);
         return;
@@ -263,7 +259,7 @@ void SequencerTrackCanvas::drawCaption(int step, const QString& text, int y)
 
 void SequencerTrackCanvas::drawRestMark(int step)
 {
-    QPainter p(&sliderPictures[step]);
+    QPainter p(&sliderPictures_[step]);
     p.setFont(PanelLook::font(QStringLiteral("Arial"), 18));
     p.setPen(QColor(0xff, 0xff, 0xff));
     PanelLook::drawText(p, QPointF(11, 102), QStringLiteral("*"));

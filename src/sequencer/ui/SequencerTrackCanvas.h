@@ -32,18 +32,6 @@ public:
     // The buffer as last composed (for the container's tests and pictures).
     const QImage& buffer() const { return buffer_; }
 
-    // --- one step's slider picture ---
-    // The step's column in the artwork of `style`, with the bar over the rows its value covers
-    // when `bar` (not for a value beyond the row's range).
-    void drawSlider(int step, int style, bool bar = true);
-    void drawCaption(int step, const QString& text, int y);
-    void drawRestMark(int step);
-    void drawSeparator(int step);
-
-    std::array<int, StepCount> sliderLefts{};
-    std::array<QImage, StepCount> sliderPictures;
-    int sliderTop = 0;
-
 protected:
     void redrawCanvas() override { redraw(true); }
     void paintEvent(QPaintEvent* event) override;
@@ -54,12 +42,25 @@ protected:
 
 private:
     void paintStep(int step, int value, int maximum, int tops, int style, const QString& caption);
+    // --- one step's slider picture ---
+    // The step's column in the artwork of `style`, with the bar over the rows its value covers
+    // when `bar` (not for a value beyond the row's range); a tied step draws its bar only at the
+    // start of the tie span.
+    void drawSlider(int step, int style, bool bar, const TieSpan& span);
+    // The caption cell at height y: one long cell over the tie span, captioned on its first step.
+    void drawCaption(int step, const QString& text, int y, const TieSpan& span);
+    void drawRestMark(int step);
+    void drawSeparator(int step);
     void paintNoteStep(int step);
     void paintVelocityStep(int step);
     void paintSlewStep(int step);
     void paintValueStep(int step);
 
     const Settings& settings_;
+    std::array<int, StepCount> sliderLefts_{};
+    std::array<QImage, StepCount> sliderPictures_;
+    std::array<int, StepCount> stepTops_{}; // the top of each step's bar, as last painted
+    int sliderTop_ = 0;
     QImage stepPicture_;
     QImage buffer_;
     bool dragging_ = false;  // the press asked for the drags that follow

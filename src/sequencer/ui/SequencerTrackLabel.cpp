@@ -15,6 +15,8 @@
 #include <QPainterPath>
 #include <QWheelEvent>
 
+#include <array>
+
 namespace {
 const QColor Ground(0x0f, 0x0f, 0x0f);
 const QColor Legend(0xc0, 0xc0, 0xc0);
@@ -22,6 +24,10 @@ const QColor LitFill(0x3f, 0x3f, 0x3f);
 const QColor ButtonFrame(0x86, 0x86, 0x86);
 constexpr int DestinationColumn = 1;
 constexpr int TieColumn = 5;
+// The columns: title, destination, then four buttons 74 pixels apart.
+constexpr std::array<int, 6> ColumnLefts{4, 90, 166, 240, 314, 388};
+constexpr std::array<int, 6> ColumnWidths{ColumnLefts[1] - ColumnLefts[0], ColumnLefts[2] - ColumnLefts[1] + 40,
+                                          60, 60, 60, 60};
 } // namespace
 
 SequencerTrackLabel::SequencerTrackLabel(int index, const EditSession& session, const ParameterEntries& entries, QWidget* parent)
@@ -30,16 +36,19 @@ SequencerTrackLabel::SequencerTrackLabel(int index, const EditSession& session, 
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     resize(DesignWidth, 20);
-    // The columns: title, destination, then four buttons 74 pixels apart.
-    columnLefts = {4, 90, 166, 240, 314, 388};
-    columnWidths = {columnLefts[1] - columnLefts[0], columnLefts[2] - columnLefts[1] + 40, 60, 60, 60, 60};
     if (trackIndex == 0)
-        buttonsActive = true;
+        buttonsActive_ = true;
 }
 
 // --- mouse ---
 
-void SequencerTrackLabel::raiseMode(int mode)
+bool SequencerTrackLabel::hits(int column, int x)
+{
+    const auto c = static_cast<std::size_t>(column);
+    return x >= ColumnLefts[c] && x < ColumnLefts[c] + ColumnWidths[c];
+}
+
+void SequencerTrackLabel::raiseMode(SeqTrack::DrawMode mode)
 {
     if (onModeChosen)
         onModeChosen(*this, mode);
@@ -53,18 +62,24 @@ bool SequencerTrackLabel::pressAt(int x, int y)
             continue;
         if (c == DestinationColumn && trackIndex > 0)
             return onDestinationPress ? onDestinationPress(*this, x, y) : false;
-        if (c == TieColumn && buttonsActive) {
+        if (c == TieColumn && buttonsActive_) {
             if (onTieSwitched)
                 onTieSwitched(*this, true);
             lightTie();
             return true;
         }
-        if (trackIndex == 0)
-            raiseMode(c - 2);
-        else if (buttonsActive && c == 3)
-            raiseMode(3);
-        else if (buttonsActive && c == 4)
-            raiseMode(2);
+        using Mode = SeqTrack::DrawMode;
+        if (trackIndex == 0) {
+            // Note, Velocity, Slew; a press on the title or beside the buttons only ends tie mode.
+            if (c >= 2 && c <= 4)
+                raiseMode(c == 2 ? Mode::Note : c == 3 ? Mode::Velocity : Mode::Slew);
+            else
+                endTie();
+        } else if (buttonsActive_ && c == 3) {
+            raiseMode(Mode::Value);
+        } else if (buttonsActive_ && c == 4) {
+            raiseMode(Mode::Slew);
+        }
     }
     return false;
 }
@@ -77,8 +92,8 @@ void SequencerTrackLabel::releaseAt(int x, int y)
 
 bool SequencerTrackLabel::turnWheel(int, int, int deltaX, int deltaY)
 {
-    if (trackIndex > 0 && hits(DestinationColumn, pointerX))
-        return onDestinationWheel ? onDestinationWheel(*this, pointerX, pointerY, deltaX, deltaY) : false;
+    if (trackIndex > 0 && hits(DestinationColumn, pointerX_))
+        return onDestinationWheel ? onDestinationWheel(*this, pointerX_, pointerY_, deltaX, deltaY) : false;
     return true;
 }
 
@@ -117,22 +132,25 @@ void SequencerTrackLabel::wheelEvent(QWheelEvent* event)
 
 // --- state shown ---
 
-void SequencerTrackLabel::lightMode(int mode)
+void SequencerTrackLabel::lightMode(SeqTrack::DrawMode mode)
 {
-    tieLit = false;
+    using Mode = SeqTrack::DrawMode;
+    litMode_ = mode == Mode::Velocity ? 1 : mode == Mode::Slew ? 2 : 0;
+    endTie();
+}
+
+void SequencerTrackLabel::endTie()
+{
+    tieLit_ = false;
     if (onTieSwitched)
         onTieSwitched(*this, false);
-    if (mode == 0 || mode == 3)
-        litMode = 0;
-    else if (mode == 1 || mode == 2)
-        litMode = mode;
     drawButtons();
     redraw(false);
 }
 
 void SequencerTrackLabel::lightTie()
 {
-    tieLit = true;
+    tieLit_ = true;
     drawButtons();
     redraw(false);
 }
@@ -144,17 +162,17 @@ void SequencerTrackLabel::showDestination()
         return;
     if (!picture_.isNull()) {
         QPainter g(&picture_);
-        ParamControl::drawEntryAt(g, *entry, columnLefts[DestinationColumn], 0);
+        ParamControl::drawEntryAt(g, *entry, ColumnLefts[DestinationColumn], 0);
     }
-    buttonsActive = entry->shownValue != 0;
+    buttonsActive_ = entry->shownValue != 0;
     redraw(false);
 }
 
 bool SequencerTrackLabel::buttonLit(int n) const
 {
-    if (tieLit)
+    if (tieLit_)
         return n == 3;
-    return n == litMode || (trackIndex > 0 && litMode == 0 && n == 1);
+    return n == litMode_ || (trackIndex > 0 && litMode_ == 0 && n == 1);
 }
 
 void SequencerTrackLabel::drawButtons()
@@ -171,8 +189,8 @@ void SequencerTrackLabel::drawButton(int n, bool refresh)
     static const char* const valueCaptions[] = {"", "Value", "Slew", "Tie"};
     const QString caption = QString::fromLatin1(trackIndex == 0 ? noteCaptions[n] : valueCaptions[n]);
     const bool lit = buttonLit(n);
-    const int left = columnLefts[static_cast<size_t>(n + 2)];
-    const int width = columnWidths[static_cast<size_t>(n + 2)];
+    const int left = ColumnLefts[static_cast<size_t>(n + 2)];
+    const int width = ColumnWidths[static_cast<size_t>(n + 2)];
     QPainter g(&picture_);
     g.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
@@ -190,7 +208,7 @@ void SequencerTrackLabel::drawButton(int n, bool refresh)
 
 void SequencerTrackLabel::paintLabel()
 {
-    if (!shown || picture_.isNull())
+    if (!shown_ || picture_.isNull())
         return;
     {
         QPainter g(&picture_);
@@ -199,12 +217,12 @@ void SequencerTrackLabel::paintLabel()
         g.setPen(Legend);
         PanelLook::drawText(g, QPointF(4, 12), QStringLiteral("Track %1").arg(trackIndex + 1));
     }
-    if (buttonsActive)
+    if (buttonsActive_)
         drawButtons();
     if (trackIndex > 0)
         if (ParameterEntry* entry = entries_.entry(SeqLayout::destinationByte(trackIndex))) {
             QPainter g(&picture_);
-            ParamControl::drawEntryAt(g, *entry, columnLefts[DestinationColumn], 0);
+            ParamControl::drawEntryAt(g, *entry, ColumnLefts[DestinationColumn], 0);
         }
 }
 
@@ -221,7 +239,7 @@ void SequencerTrackLabel::paintEvent(QPaintEvent*)
 void SequencerTrackLabel::showAt(int top)
 {
     setGeometry(10, top, width(), ShownHeight);
-    shown = true;
+    shown_ = true;
     QWidget::setVisible(true);
     picture_ = QImage(width(), ShownHeight, QImage::Format_RGB32);
     picture_.fill(Ground);
@@ -229,7 +247,7 @@ void SequencerTrackLabel::showAt(int top)
 
 void SequencerTrackLabel::hideAt(int top)
 {
-    shown = false;
+    shown_ = false;
     QWidget::setVisible(false);
     setGeometry(-2000, top, width(), ShownHeight);
 }

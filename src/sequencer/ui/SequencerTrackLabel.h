@@ -1,8 +1,8 @@
 #pragma once
 #include "controls/CanvasControl.h"
+#include "sequencer/SeqTrack.h"
 
 #include <QImage>
-#include <array>
 #include <functional>
 
 class EditSession;
@@ -25,19 +25,15 @@ public:
 
     const int trackIndex; // the track T
 
-    std::array<int, 6> columnLefts{};
-    std::array<int, 6> columnWidths{};
-    int litMode = 0;      // lit draw-mode button: 0 Note (note track) or Value, 1 Velocity, 2 Slew
-    bool tieLit = false;   // tie mode: only "Tie" is lit
-    bool buttonsActive = false; // the buttons are drawn and answer presses
-    bool shown = false;
-    int pointerX = 0, pointerY = 0;
+    // Shown by the arrangement (showAt), cleared by hideAt.
+    bool shown() const { return shown_; }
 
     // --- events ---
     std::function<bool(SequencerTrackLabel&, int x, int y)> onDestinationPress;
     std::function<void(SequencerTrackLabel&, int x, int y)> onDestinationRelease;
     std::function<bool(SequencerTrackLabel&, int x, int y, int deltaX, int deltaY)> onDestinationWheel;
-    std::function<void(SequencerTrackLabel&, int mode)> onModeChosen;
+    // A draw-mode button was pressed: one of the modes the track offers.
+    std::function<void(SequencerTrackLabel&, SeqTrack::DrawMode mode)> onModeChosen;
     std::function<void(SequencerTrackLabel&, bool on)> onTieSwitched;
 
     // --- mouse, in label coordinates ---
@@ -47,14 +43,14 @@ public:
     bool turnWheel(int x, int y, int deltaX, int deltaY);
     void pointerMovedTo(int x, int y)
     {
-        pointerX = x;
-        pointerY = y;
+        pointerX_ = x;
+        pointerY_ = y;
     }
 
     // Shows the track's destination and lights the buttons by it (value tracks).
     void showDestination();
     // Ends tie mode and lights the button of a draw mode.
-    void lightMode(int mode);
+    void lightMode(SeqTrack::DrawMode mode);
     // Tie mode on.
     void lightTie();
     void drawButton(int n, bool refresh);
@@ -77,12 +73,22 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    bool hits(int column, int x) const { return x >= columnLefts[column] && x < columnLefts[column] + columnWidths[column]; }
+    // Whether x lies in column `column`: title, destination, then the four buttons.
+    static bool hits(int column, int x);
     void drawButtons();
-    void raiseMode(int mode);
+    // Raises onModeChosen and lights the mode's button.
+    void raiseMode(SeqTrack::DrawMode mode);
+    // Ends tie mode (raising onTieSwitched) and redraws the buttons.
+    void endTie();
 
     const EditSession& session_;
     const ParameterEntries& entries_;
     QImage picture_;
     bool pressed_ = false; // the last press was taken: the release belongs to it
+    // The lit draw-mode button: 0 Note (note track) or Value, 1 Velocity, 2 Slew.
+    int litMode_ = 0;
+    bool tieLit_ = false;        // tie mode: only "Tie" is lit
+    bool buttonsActive_ = false; // the buttons are drawn and answer presses
+    bool shown_ = false;
+    int pointerX_ = 0, pointerY_ = 0; // last pointer position
 };

@@ -151,7 +151,7 @@ void BankLoaderWindow::loadIntoUserBank(int dest)
         return;
     if (data_.loadBank(midi_, session_, listedBank_, dest) == 0)
         return;
-    midi_.transferKind = 10;
+    midi_.transfer().choose(TransferKind::AllUserBanks);
     BankTransmitWindow::showWindow(midi_, session_);
 }
 
@@ -160,7 +160,7 @@ void BankLoaderWindow::loadAllPressed()
     playListPressed();
     if (data_.loadAll(midi_, session_) == 0)
         return;
-    midi_.transferKind = 10;
+    midi_.transfer().choose(TransferKind::AllUserBanks);
     BankTransmitWindow::showWindow(midi_, session_);
 }
 

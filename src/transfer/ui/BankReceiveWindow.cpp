@@ -17,14 +17,6 @@
 #include <QSlider>
 #include <QTimer>
 
-namespace {
-
-bool userBankType(int type) { return type >= 1 && type <= 4; }
-bool factoryType(int type) { return type >= 5 && type <= 8; }
-bool knownType(int type) { return userBankType(type) || factoryType(type) || type == 10; }
-
-} // namespace
-
 BankReceiveWindow::BankReceiveWindow(MidiSession& midi, EditSession& session) : midi_(midi), session_(session)
 {
     using namespace TransferDialog;
@@ -65,18 +57,18 @@ BankReceiveWindow::~BankReceiveWindow()
         closing();
 }
 
-void BankReceiveWindow::showWindow(MidiSession& midi, EditSession& session, int type)
+void BankReceiveWindow::showWindow(MidiSession& midi, EditSession& session, TransferKind kind)
 {
-    midi.transferKind = type;
-    if (!knownType(type))
+    midi.transfer().choose(kind);
+    if (kind == TransferKind::None)
         return;
     BankReceiveWindow* w = instance(midi, session);
-    if (userBankType(type))
-        w->kindLabel_->setText(QStringLiteral("Receive Program Bank U%1").arg(type));
-    else if (type == 10)
+    if (isUserBank(kind))
+        w->kindLabel_->setText(QStringLiteral("Receive Program Bank U%1").arg(firstBankOf(kind) + 1));
+    else if (kind == TransferKind::AllUserBanks)
         w->kindLabel_->setText(QStringLiteral("Receive User Program Banks"));
     else
-        w->kindLabel_->setText(QStringLiteral("Receive Program Factory F%1").arg(type - 4));
+        w->kindLabel_->setText(QStringLiteral("Receive Program Factory F%1").arg(firstBankOf(kind) - 3));
     w->show();
     w->raise();
     w->activateWindow();
@@ -93,12 +85,12 @@ void BankReceiveWindow::activated()
     int& pacing = session_.flags().bankReceivePacing;
     if (pacing < 1)
         pacing = 1;
-    const int type = midi_.transferKind;
-    if (userBankType(type))
-        kindLabel_->setText(QStringLiteral("Receive Program Bank U%1").arg(type));
-    else if (type == 10)
+    const TransferKind kind = midi_.transfer().kind();
+    if (isUserBank(kind))
+        kindLabel_->setText(QStringLiteral("Receive Program Bank U%1").arg(firstBankOf(kind) + 1));
+    else if (kind == TransferKind::AllUserBanks)
         kindLabel_->setText(QStringLiteral("Receive Program Banks"));
-    if (knownType(type)) {
+    if (kind != TransferKind::None) {
         if (pacingSlider_->value() == pacing)
             pacingChanged(pacing);
         else
@@ -109,7 +101,7 @@ void BankReceiveWindow::activated()
 void BankReceiveWindow::pacingChanged(int value)
 {
     // The factory banks are paced by the slider too: a slow instrument needs it there as well.
-    if (!knownType(midi_.transferKind))
+    if (midi_.transfer().kind() == TransferKind::None)
         return;
     session_.flags().bankReceivePacing = value;
     pacingLabel_->setText(QStringLiteral("%1 mS").arg(value * 10));
@@ -118,21 +110,17 @@ void BankReceiveWindow::pacingChanged(int value)
 
 void BankReceiveWindow::startPressed()
 {
-    const int type = midi_.transferKind;
+    const TransferKind kind = midi_.transfer().kind();
+    const int bank = firstBankOf(kind);
     statusLabel_->setText(QStringLiteral("Check MIDI Communication"));
-    midi_.transferRunning = true;
+    midi_.transfer().start();
     receiving_ = true;
-    int bank = -1;
-    if (userBankType(type)) {
-        statusLabel_->setText(QStringLiteral("Requesting Program Bank U%1").arg(type));
-        bank = type - 1;
-    } else if (type == 10) {
+    if (isUserBank(kind))
+        statusLabel_->setText(QStringLiteral("Requesting Program Bank U%1").arg(bank + 1));
+    else if (kind == TransferKind::AllUserBanks)
         statusLabel_->setText(QStringLiteral("Requesting All Program Banks "));
-        bank = 0;
-    } else if (factoryType(type)) {
-        statusLabel_->setText(QStringLiteral("Requesting Program Bank F%1").arg(type - 4));
-        bank = type - 1;
-    }
+    else if (isFactoryBank(kind))
+        statusLabel_->setText(QStringLiteral("Requesting Program Bank F%1").arg(bank - 3));
     if (bank < 0)
         return;
     progressBar_->setMaximum(101);
@@ -169,12 +157,12 @@ void BankReceiveWindow::timedOut()
         return;
     asking_ = true;
     QPointer<BankReceiveWindow> self(this);
-    QuestionBox::ask(session_.flags(), QStringLiteral("Data not received or received incomplete - request again?"), true, true,
-                  false);
+    const int answer =
+        QuestionBox::ask(QStringLiteral("Data not received or received incomplete - request again?"), true, true, false);
     if (!self || closed_)
         return;
     asking_ = false;
-    if (session_.flags().messageAnswer == 1)
+    if (answer == 1)
         sendStored();
     // "&Cancel": the run stands still; a dump that still arrives for the slot asked last goes on.
 }
@@ -201,9 +189,8 @@ void BankReceiveWindow::closing()
     requestTimer_->stop();
     timeoutTimer_->stop();
     receiving_ = false;
-    midi_.transferRunning = false;
-    midi_.transferKind = 0;
+    midi_.transfer().finish();
     // A dump still on its way is not taken into the bank any more.
-    InstrumentSysex::clearPendingProgramRequest(midi_);
+    midi_.transfer().forgetRequest();
     midi_.setReceiveSink(nullptr);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "controls/SingleWindow.h"
 #include "midi/ReceiveSink.h"
+#include "midi/TransferKind.h"
 
 #include <QDialog>
 
@@ -23,9 +24,8 @@ class QTimer;
 // A single instance, modal, created on first use and discarded when closed.
 class BankReceiveWindow final : public QDialog, public ReceiveSink, public SingleWindow<BankReceiveWindow> {
 public:
-    // Opens the window for a transfer type (1-4 U1-U4, 5-8 F1-F4, 10 the user banks in a row);
-    // any other type changes nothing more than MidiSession::transferKind.
-    static void showWindow(MidiSession& midi, EditSession& session, int type);
+    // Chooses what the bank transfer moves and opens the window for it; None opens nothing.
+    static void showWindow(MidiSession& midi, EditSession& session, TransferKind kind);
     ~BankReceiveWindow() override;
 
     // --- ReceiveSink ---

@@ -4,7 +4,6 @@
 #include "files/DataFiles.h"
 #include "midi/MidiTraffic.h"
 #include "midi/ProgramDumps.h"
-#include "midi/BankSendQueue.h"
 #include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "model/Program.h"
@@ -26,9 +25,6 @@
 #include <utility>
 
 namespace {
-
-bool bankType(int type) { return type >= 1 && type <= 8; }
-bool knownType(int type) { return bankType(type) || type == 10; }
 
 int at(const QByteArray& m, int i) { return i < m.size() ? static_cast<unsigned char>(m.at(i)) : 0; }
 
@@ -102,13 +98,13 @@ void BankTransmitWindow::activated()
     int& interval = session_.flags().bankSendInterval;
     if (interval < 1)
         interval = 1;
-    const int type = midi_.transferKind;
-    if (type >= 1 && type <= 4)
-        kindLabel_->setText(QStringLiteral("Transmit Program Bank U%1").arg(type));
-    else if (type == 10)
+    const TransferKind kind = midi_.transfer().kind();
+    if (isUserBank(kind))
+        kindLabel_->setText(QStringLiteral("Transmit Program Bank U%1").arg(firstBankOf(kind) + 1));
+    else if (kind == TransferKind::AllUserBanks)
         kindLabel_->setText(QStringLiteral("Transmit Program Banks"));
-    else if (type >= 5 && type <= 8)
-        kindLabel_->setText(QStringLiteral("Transmit Factory Program Bank F%1").arg(type - 4));
+    else if (isFactoryBank(kind))
+        kindLabel_->setText(QStringLiteral("Transmit Factory Program Bank F%1").arg(firstBankOf(kind) - 3));
     else
         return;
     if (intervalSlider_->value() == interval)
@@ -120,7 +116,7 @@ void BankTransmitWindow::activated()
 void BankTransmitWindow::intervalChanged(int value)
 {
     // The factory banks follow the slider too.
-    if (!knownType(midi_.transferKind))
+    if (midi_.transfer().kind() == TransferKind::None)
         return;
     session_.flags().bankSendInterval = value;
     intervalLabel_->setText(QStringLiteral("%1 mS").arg(value * 10));
@@ -129,17 +125,18 @@ void BankTransmitWindow::intervalChanged(int value)
 
 void BankTransmitWindow::startPressed()
 {
-    if (BankSendQueue::queue(midi_).isEmpty()) {
+    const BankTransfer& transfer = midi_.transfer();
+    if (transfer.sendQueue().dumps().isEmpty()) {
         // Nothing queued (a phantom bank without programs): nothing leaves, and the opener hears
         // that no bank was sent.
         finish(QStringLiteral("Nothing sent: there are no programs to send."));
         reportDone(false);
         return;
     }
-    midi_.transferRunning = true;
-    nextDump = 1;
+    midi_.transfer().start();
+    nextDump_ = 1;
     statusLabel_->setText(QStringLiteral("Check MIDI Communication"));
-    progressBar_->setMaximum(int(BankSendQueue::queue(midi_).size()) + 1);
+    progressBar_->setMaximum(int(transfer.sendQueue().dumps().size()) + 1);
     progressBar_->setValue(0);
     sendTimer_->start();
     startButton_->setEnabled(false);
@@ -155,36 +152,38 @@ void BankTransmitWindow::finish(const QString& text)
 
 void BankTransmitWindow::sendNext()
 {
-    const int type = midi_.transferKind;
-    if (!knownType(type))
+    const TransferKind kind = midi_.transfer().kind();
+    if (kind == TransferKind::None)
         return;
     // One dump at a time on the wire: the next goes once the output queue has sent the last one
     // and the instrument has had its pause to take it in, so every dump leaves at its own tick.
-    auto& client = midi_.client;
+    auto& client = midi_.client();
     if (!client.output().idle())
         return;
-    const QList<QByteArray>& queue = BankSendQueue::queue(midi_);
-    if (nextDump >= queue.size() + 1) {
-        finish(type == 10 ? QStringLiteral("Program Banks Sent!")
-                          : QStringLiteral("Program Bank %1 Sent!").arg(type));
+    const QList<QByteArray>& queue = midi_.transfer().sendQueue().dumps();
+    if (nextDump_ >= queue.size() + 1) {
+        // A factory bank is named by its number from 1 among all eight (F1 is "Program Bank 5").
+        finish(kind == TransferKind::AllUserBanks ? QStringLiteral("Program Banks Sent!")
+                                                  : QStringLiteral("Program Bank %1 Sent!").arg(firstBankOf(kind) + 1));
         reportDone(true);
         return;
     }
-    const QByteArray dump = queue[nextDump - 1];
+    const QByteArray dump = queue[nextDump_ - 1];
     const int bank = at(dump, SysexProtocol::ProgramDumpBankAt);
     const int program = at(dump, SysexProtocol::ProgramDumpProgramAt);
     QString slot;
-    if (type == 10) {
+    if (kind == TransferKind::AllUserBanks) {
         slot = SessionAccess::slotLabel(bank, program);
     } else {
-        const QString label = type <= 4 ? QStringLiteral("U%1").arg(type) : QStringLiteral("F%1").arg(type - 4);
+        const int shown = firstBankOf(kind);
+        const QString label = isUserBank(kind) ? QStringLiteral("U%1").arg(shown + 1) : QStringLiteral("F%1").arg(shown - 3);
         slot = QStringLiteral("%1 :%2").arg(label).arg(program + 1, 2, 10, QLatin1Char('0'));
     }
     statusLabel_->setText(QStringLiteral("Transmiting Program: %1 %2").arg(slot, nameInDump(dump)));
     MidiTraffic::sendSysex(midi_, dump);
     progressBar_->setValue(progressBar_->value() + 1);
-    ++nextDump;
-    if (!midi_.transferRunning) {
+    ++nextDump_;
+    if (!midi_.transfer().running()) {
         sendTimer_->stop();
         startButton_->setEnabled(true);
     }
@@ -212,7 +211,6 @@ void BankTransmitWindow::closing()
     sendTimer_->stop();
     for (int bank = 0; bank < 4; ++bank)
         DataFiles::redrawBank(session_, bank);
-    midi_.transferRunning = false;
-    midi_.transferKind = 0;
+    midi_.transfer().finish();
     reportDone(false);
 }

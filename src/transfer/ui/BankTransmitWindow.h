@@ -12,10 +12,10 @@ class QPushButton;
 class QSlider;
 class QTimer;
 
-// "Transmit": sends the bank send queue (BankSendQueue::queue, filled by the opener, who also
-// sets MidiSession::transferKind) to the instrument, one program dump per tick of sendTimer. A
-// tick sends only when the output queue has let the previous dump go, so the window follows the
-// wire and says "Sent!" once the last dump has left; with an empty queue "Start" sends nothing
+// "Transmit": sends the bank send queue (the MIDI session's BankTransfer::sendQueue, filled by
+// the opener, who also chooses what the transfer moves) to the instrument, one program dump per
+// tick of sendTimer. A tick sends only when the output queue has let the previous dump go, so
+// the window follows the wire and says "Sent!" once the last dump has left; with an empty queue "Start" sends nothing
 // and says so. The status line names each dump by its own slot and by the name the dump
 // carries.
 //
@@ -39,9 +39,6 @@ public:
     QPushButton* closeButton() const { return closeButton_; }
     QPushButton* startButton() const { return startButton_; }
     QTimer* sendTimer() const { return sendTimer_; }
-
-    // The queue position of the next dump (1 at "Start").
-    qint64 nextDump = 1;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -73,4 +70,5 @@ private:
     QTimer* sendTimer_;
     bool closed_ = false;
     WhenDone whenDone_;
+    qint64 nextDump_ = 1; // the queue position of the next dump (1 at "Start")
 };

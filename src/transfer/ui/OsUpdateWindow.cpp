@@ -25,9 +25,9 @@ constexpr int QueuedPieces = 64;
 
 } // namespace
 
-OsUpdateWindow::OsUpdateWindow(MidiSession& midi, EditSession& session, platform::UserNotice& notices, const QString& fileName,
-           QWidget* parent)
-    : QDialog(parent), midi_(midi), session_(session), notices_(notices)
+OsUpdateWindow::OsUpdateWindow(MidiSession& midi, EditSession& session, platform::UserNotice& notices,
+                               const QString& fileName, const QByteArray& image, QWidget* parent)
+    : QDialog(parent), midi_(midi), session_(session), notices_(notices), image_(image)
 {
     using namespace TransferDialog;
     // Room for the line naming the file below the design's controls.
@@ -35,7 +35,7 @@ OsUpdateWindow::OsUpdateWindow(MidiSession& midi, EditSession& session, platform
     statusLabel_ = label(this, QStringLiteral("---"), {43, 9, 396, 20});
     startButton_ = button(this, QStringLiteral("Start"), {364, 38, 75, 20}, true);
     closeButton_ = button(this, QStringLiteral("Cancel"), {277, 38, 75, 20});
-    fileLabel_ = label(this, OsUpdateImage::describe(fileName, midi_.osUpdateImage.size()), {18, 40, 250, 20});
+    fileLabel_ = label(this, OsUpdateImage::describe(fileName, image_.size()), {18, 40, 250, 20});
     progressLabel_ = label(this, QStringLiteral("Monitor Vir 2 oLED display..."), {18, 70, 443, 20});
     // Two lines where the design had one: the sentence is longer than the line in the system font.
     sizeLabel_ = label(this,
@@ -66,7 +66,7 @@ void OsUpdateWindow::showEvent(QShowEvent* event)
 
 void OsUpdateWindow::opened()
 {
-    if (!midi_.osUpdateImage.isEmpty())
+    if (!image_.isEmpty())
         return;
     notices_.tell(QStringLiteral("Nothing loaded..."));
     close();
@@ -74,10 +74,10 @@ void OsUpdateWindow::opened()
 
 void OsUpdateWindow::startPressed()
 {
-    const QByteArray& image = midi_.osUpdateImage;
+    const QByteArray& image = image_;
     if (image.isEmpty())
         return;
-    auto& client = midi_.client;
+    auto& client = midi_.client();
     const QString refusal = OsUpdateImage::refusal(OsUpdateImage::longestPiece(image),
                                                    client.backend().largestMessage(), client.backend().apiName());
     if (!refusal.isEmpty()) {
@@ -86,10 +86,10 @@ void OsUpdateWindow::startPressed()
         return;
     }
     if (!OsUpdateImage::looksLikeSysex(image)) {
-        QuestionBox::ask(session_.flags(), QStringLiteral("This file does not begin with F0 and end with F7: it may not be an OS "
-                                     "update. Send it to the instrument anyway?"),
-                      true, true, false);
-        if (session_.flags().messageAnswer != 1)
+        if (QuestionBox::ask(QStringLiteral("This file does not begin with F0 and end with F7: it may not be an OS "
+                                            "update. Send it to the instrument anyway?"),
+                             true, true, false)
+            != 1)
             return;
     }
     startButton_->setEnabled(false);
@@ -109,8 +109,8 @@ void OsUpdateWindow::sendImage()
 
 void OsUpdateWindow::feed()
 {
-    const QByteArray& image = midi_.osUpdateImage;
-    const platform::OutputQueue& queue = midi_.client.output();
+    const QByteArray& image = image_;
+    const platform::OutputQueue& queue = midi_.client().output();
     while (nextPiece_ < image.size() && queue.pending() < QueuedPieces) {
         const qsizetype end = OsUpdateImage::pieceEnd(image, nextPiece_);
         MidiTraffic::sendSysex(midi_, image.mid(nextPiece_, end - nextPiece_));
@@ -121,8 +121,8 @@ void OsUpdateWindow::feed()
 void OsUpdateWindow::watchSent()
 {
     feed();
-    const platform::OutputQueue& queue = midi_.client.output();
-    if (nextPiece_ < midi_.osUpdateImage.size() || !queue.idle())
+    const platform::OutputQueue& queue = midi_.client().output();
+    if (nextPiece_ < image_.size() || !queue.idle())
         return;
     sentWatchTimer_->stop();
     sending_ = false;
@@ -169,8 +169,7 @@ void OsUpdateChooser::updateFromFile(const QString& name, const QByteArray& byte
 {
     if (bytes.isEmpty() || !DataFiles::sysexFileFits(notices_, bytes))
         return;
-    midi_.osUpdateImage = bytes;
-    auto* sender = new OsUpdateWindow(midi_, session_, notices_, name, this);
+    auto* sender = new OsUpdateWindow(midi_, session_, notices_, name, bytes, this);
     sender->exec();
     close();
 }

@@ -14,7 +14,7 @@ namespace platform {
 class UserNotice;
 }
 
-// "Raw sysex dumping utility.": sends the operating-system image (MidiSession::osUpdateImage) to the
+// "Raw sysex dumping utility.": sends the operating-system image it is given to the
 // instrument. It shows the file's name and size; "Start" asks first when the file does not look
 // like SysEx, and refuses a file holding a message longer than the MIDI service carries, before
 // anything is sent. The image leaves unchanged, cut at F0/F7 into messages that go whole, each
@@ -26,7 +26,7 @@ class UserNotice;
 class OsUpdateWindow final : public QDialog {
 public:
     OsUpdateWindow(MidiSession& midi, EditSession& session, platform::UserNotice& notices, const QString& fileName,
-         QWidget* parent = nullptr);
+                   const QByteArray& image, QWidget* parent = nullptr);
 
     QLabel* statusLabel() const { return statusLabel_; }
     QLabel* fileLabel() const { return fileLabel_; }
@@ -57,6 +57,7 @@ private:
     MidiSession& midi_;
     EditSession& session_;
     platform::UserNotice& notices_;
+    const QByteArray image_;
     QLabel* statusLabel_;
     QLabel* fileLabel_;
     QLabel* progressLabel_;
@@ -88,8 +89,8 @@ public:
     // The chosen file's bytes (empty when none was chosen or the file is empty).
     QByteArray chooseUpdate();
     // The update of a chosen file: an empty one leaves the chooser open, and so does one too
-    // large for a SysEx file (the user is told); otherwise the image becomes
-    // MidiSession::osUpdateImage, the sender runs modally, and the chooser closes after it.
+    // large for a SysEx file (the user is told); otherwise the sender runs modally with the
+    // image, and the chooser closes after it.
     void updateFromFile(const QString& name, const QByteArray& bytes);
 
     QPushButton* chooseButton() const { return chooseButton_; }

@@ -14,7 +14,7 @@ void install(CommandRegistry& commands, MidiSession& midi, EditSession& session,
              FileSession& files)
 {
     commands.receiveWindow.setHandler(
-        [&midi, &session](int transferKind) { BankReceiveWindow::showWindow(midi, session, transferKind); });
+        [&midi, &session](TransferKind transferKind) { BankReceiveWindow::showWindow(midi, session, transferKind); });
     commands.transmitWindow.setHandler([&midi, &session](CommandRegistry::TransferEnded transferEnded) {
         BankTransmitWindow::showWindow(midi, session, std::move(transferEnded));
     });

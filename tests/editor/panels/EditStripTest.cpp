@@ -44,11 +44,10 @@ TEST_F(StripTest, TheStripHoldsItsPanelsEditorsAndSequencer)
         ASSERT_EQ(strip->envelopeEditor(i) != nullptr, editor) << i;
         if (editor) {
             EXPECT_EQ(strip->envelopeEditor(i)->parentWidget(), strip->groupPanel(i));
-            EXPECT_EQ(strip->envelopeEditor(i)->attackByte, 194 + (i == 5 ? 0 : i == 6 ? 1 : i == 2 ? 2 : i == 10 ? 3 : 4));
+            EXPECT_EQ(strip->envelopeEditor(i)->boundBytes()[0], 194 + (i == 5 ? 0 : i == 6 ? 1 : i == 2 ? 2 : i == 10 ? 3 : 4));
         }
     }
-    EXPECT_EQ(strip->envelopeEditor(2)->attackNrpn, 114);
-    EXPECT_EQ(strip->envelopeEditor(11)->releaseNrpn, 161);
+    EXPECT_EQ(strip->envelopeEditor(11)->boundBytes(), (std::array<int, 4>{198, 203, 208, 213}));
     EXPECT_NE(strip->sequencerEditor(), nullptr);
     EXPECT_NE(strip->sequencerToolbar(), nullptr);
     // The strip's panels and the window watch the edit session; the window shows the on-line mark.
@@ -89,13 +88,13 @@ TEST_F(StripTest, APanelIsBuiltWhenItsPageIsFirstShownAndHiddenWithItsPage)
     strip->showPage(3);
     GroupPanel* shown = strip->builtPanel(8);
     ASSERT_NE(shown, nullptr);
-    EXPECT_TRUE(shown->shown);
+    EXPECT_TRUE(shown->shown());
     EXPECT_EQ(strip->builtPanel(19), nullptr);
     strip->showPage(0);
     EXPECT_EQ(strip->builtPanel(8), shown);
-    EXPECT_FALSE(shown->shown);
+    EXPECT_FALSE(shown->shown());
     EXPECT_TRUE(shown->isHidden());
-    EXPECT_TRUE(strip->groupPanel(1)->shown);
+    EXPECT_TRUE(strip->groupPanel(1)->shown());
 }
 
 TEST_F(StripTest, PageOneShowsTheFilterColumns)
@@ -145,7 +144,7 @@ TEST_F(StripTest, TheWheelOnEveryKindOfControl)
     for (int t = 1; t <= 15; ++t)
         receive(398 + t, t); // every track shown, so the tracks scroll
     int valueBox = -1;
-    for (int n : strip->groupPanel(1)->parameters)
+    for (int n : strip->groupPanel(1)->parameters())
         if (valueBox < 0 && n > 0 && entry(n).description().controlKind == ParameterMap::KindValueBox && entry(n).visible
             && entry(n).description().maxValue - entry(n).description().minValue >= 4)
             valueBox = n;
@@ -170,7 +169,7 @@ TEST_F(StripTest, TheWheelOnEveryKindOfControl)
         {"value box", 0, [&] { return strip->groupPanel(1); }, [&] { return centreOf(valueBox); },
          byteAt(valueBox, (entry(valueBox).description().minValue + entry(valueBox).description().maxValue) / 2), byte(valueBox), 1},
         {"envelope handle", 0, [&] { return env; },
-         [&] { return QPoint(env->pointX[1] + env->areaLeft, env->pointY[1] + env->areaTop); }, byteAt(AmpAttack, 60),
+         [&] { return env->pointOnWidget(1); }, byteAt(AmpAttack, 60),
          byte(AmpAttack), 1},
         {"sequencer step", 6, [&] { return seq->trackCanvas(0); }, [] { return QPoint(29 * 3 + 14, 100); },
          byteAt(515, 60), byte(515), 1},
@@ -250,8 +249,8 @@ TEST_F(StripTest, DraggingTheAmplifierAttackSendsEachNewValue)
     ParameterStrip* strip = openStrip(1400);
     receive(AmpAttack, 10);
     EnvelopeEditor* env = strip->envelopeEditor(2);
-    ASSERT_EQ(env->valuesX[1], 10);
-    const QPoint handle(env->pointX[1] + env->areaLeft, env->pointY[1] + env->areaTop);
+    ASSERT_EQ(env->lengthAt(1), 10);
+    const QPoint handle = env->pointOnWidget(1);
     EXPECT_EQ(handle, QPoint(14, 12));
     clearSent();
 
@@ -270,7 +269,7 @@ TEST_F(StripTest, DraggingTheAmplifierAttackSendsEachNewValue)
     EXPECT_EQ(out.last(), QByteArray::fromHex("B0261E"));
     EXPECT_EQ(out.size(), 16) << "one NRPN for each of the values 15, 20, 25 and 30";
     EXPECT_EQ(edit().byteAt(AmpAttack), 30);
-    EXPECT_EQ(env->valuesX[1], 30);
+    EXPECT_EQ(env->lengthAt(1), 30);
     EXPECT_EQ(entry(AmpAttack).shownValue, 30) << "the panel's attack knob follows";
     savePicture(strip->groupPanel(2), QStringLiteral("panel_02_attack_30"));
 }
@@ -299,19 +298,19 @@ TEST_F(StripTest, DraggingTheSustainMovesThePlateau)
     ParameterStrip* strip = openStrip(1400);
     receive(AmpSustain, 100);
     EnvelopeEditor* env = strip->envelopeEditor(2);
-    const QPoint handle(env->pointX[2] + env->areaLeft, env->pointY[2] + env->areaTop);
+    const QPoint handle = env->pointOnWidget(2);
     clearSent();
     press(env, handle);
     // (A drag event whose x differs from the last one handled acts on the decay alone, so the
     // first event of a straight upward drag moves nothing.)
     drag(env, handle - QPoint(0, 5));
     drag(env, handle - QPoint(0, 10));
-    EXPECT_TRUE(env->held);
+    EXPECT_TRUE(env->handleHeld());
     release(env, handle - QPoint(0, 10));
     EXPECT_EQ(sent(), nrpn(116, 110));
-    EXPECT_EQ(env->valuesY[2], 110);
-    EXPECT_EQ(env->pointY[3], env->pointY[2]);
-    EXPECT_FALSE(env->held);
+    EXPECT_EQ(env->levelAt(2), 110);
+    EXPECT_EQ(env->pointPosition(3).y(), env->pointPosition(2).y());
+    EXPECT_FALSE(env->handleHeld());
 }
 
 TEST_F(StripTest, EnvelopeEditorPointsAndShownValues)
@@ -321,19 +320,19 @@ TEST_F(StripTest, EnvelopeEditorPointsAndShownValues)
     env->setStages(0, 0, 0, 0);
     const QPoint defaults[] = {{0, 55}, {0, 2}, {0, 55}, {32, 55}, {32, 55}};
     for (int k = 0; k < 5; ++k)
-        EXPECT_EQ(QPoint(env->pointX[k], env->pointY[k]), defaults[k]) << k;
+        EXPECT_EQ(env->pointPosition(k), defaults[k]) << k;
     env->setStages(127, 127, 127, 127);
     const int xs[] = {0, 52, 104, 136, 188};
     for (int k = 0; k < 5; ++k)
-        EXPECT_EQ(env->pointX[k], xs[k]) << k;
-    EXPECT_EQ(env->pointY[2], 2);
+        EXPECT_EQ(env->pointPosition(k).x(), xs[k]) << k;
+    EXPECT_EQ(env->pointPosition(2).y(), 2);
 
     // Bytes beyond the range, as a received program may carry, show at the range's end; the
     // program keeps them.
     receive(204, 200);
     receive(194, 200);
-    EXPECT_EQ(env->valuesY[2], 127);
-    EXPECT_EQ(env->valuesX[1], 127);
+    EXPECT_EQ(env->levelAt(2), 127);
+    EXPECT_EQ(env->lengthAt(1), 127);
     EXPECT_EQ(edit().byteAt(204), 200);
     EXPECT_EQ(edit().byteAt(194), 200);
     // A press away from the handles starts nothing.
@@ -345,10 +344,9 @@ TEST_F(StripTest, AnEnvelopeShowsItsShapeOverTheBackgroundPicture)
     ParameterStrip* strip = openStrip(1400);
     EnvelopeEditor* env = strip->envelopeEditor(2);
     receive(AmpSustain, 100);
-    const QImage back = PictureFactory::picture(QStringLiteral("EnvBkNew.png"))
-                            .toImage()
-                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage& shown = env->shapePicture;
+    const QImage back = PictureFactory::picture(QStringLiteral("EnvBkNew.png")).toImage();
+    // The drawing area, 200 x 58 at (10, 10) of the editor.
+    const QImage shown = env->grab(QRect(QPoint(10, 10), back.size())).toImage();
     ASSERT_EQ(shown.size(), back.size());
     // Away from the shape and its label every pixel is the background's (most of the area).
     int same = 0;
@@ -362,14 +360,14 @@ TEST_F(StripTest, HiddenEnvelopeCatchesUpWhenItsPageShows)
 {
     ParameterStrip* strip = openStrip(1000); // filter 2 is off screen on page 0 in this window
     strip->showPage(0);
-    ASSERT_FALSE(strip->groupPanel(6)->shown);
+    ASSERT_FALSE(strip->groupPanel(6)->shown());
     QByteArray record = edit().record();
     record[Flt2Attack] = char(99);
     edit().setRecord(record);
     edit().showAsStored(testCore().editSession);
-    EXPECT_NE(strip->envelopeEditor(6)->valuesX[1], 99);
+    EXPECT_NE(strip->envelopeEditor(6)->lengthAt(1), 99);
     strip->showPage(2);
-    EXPECT_EQ(strip->envelopeEditor(6)->valuesX[1], 99);
+    EXPECT_EQ(strip->envelopeEditor(6)->lengthAt(1), 99);
 }
 
 TEST_F(StripTest, TouchSliderSpringsBackAndTellsTheInstrument)
@@ -379,16 +377,16 @@ TEST_F(StripTest, TouchSliderSpringsBackAndTellsTheInstrument)
     receive(375, 0); // "S1 Latch" off
     clearSent();
     press(sliders, QPoint(30, 100));
-    EXPECT_EQ(sliders->pressedZone, 1);
+    EXPECT_EQ(sliders->pressedZone(), 1);
     drag(sliders, QPoint(30, 10));
     drag(sliders, QPoint(100, 10));
-    EXPECT_EQ(testCore().midi.slider1Position, 127);
-    EXPECT_EQ(testCore().midi.slider1Pressure, 50);
+    EXPECT_EQ(testCore().midi.sliders().slider1Position(), 127);
+    EXPECT_EQ(testCore().midi.sliders().slider1Pressure(), 50);
     savePicture(sliders, QStringLiteral("panel_15_slider_held"));
     release(sliders, QPoint(100, 10));
     EXPECT_EQ(sent(), (QList<QByteArray>{cc(14, 127), cc(16, 50), cc(14, 0), cc(16, 0)}));
-    EXPECT_EQ(testCore().midi.slider1Position, 0);
-    EXPECT_EQ(testCore().midi.slider1Pressure, 0);
+    EXPECT_EQ(testCore().midi.sliders().slider1Position(), 0);
+    EXPECT_EQ(testCore().midi.sliders().slider1Pressure(), 0);
 
     // Latched, it stays where it was let go.
     receive(375, 1);
@@ -397,7 +395,7 @@ TEST_F(StripTest, TouchSliderSpringsBackAndTellsTheInstrument)
     drag(sliders, QPoint(30, 80));
     release(sliders, QPoint(30, 80));
     EXPECT_EQ(sent(), QList<QByteArray>{cc(14, 71)});
-    EXPECT_EQ(testCore().midi.slider1Position, 71);
+    EXPECT_EQ(testCore().midi.sliders().slider1Position(), 71);
 }
 
 TEST_F(StripTest, SliderLedsLightByThreshold)
@@ -415,7 +413,7 @@ TEST_F(StripTest, SliderLedsLightByThreshold)
         int value, leds;
     } const cases[] = {{0, 0}, {12, 1}, {13, 2}, {113, 8}, {114, 9}, {127, 9}};
     for (const Case& c : cases) {
-        TouchSliders::setSlider1(testCore().midi, c.value, 0, false);
+        testCore().midi.sliders().setSlider1(c.value, 0, false);
         EXPECT_EQ(lit(), c.leds) << c.value;
     }
     EXPECT_TRUE(sent().isEmpty());
@@ -429,10 +427,10 @@ TEST_F(StripTest, SliderPadSetsBothPositions)
     receive(376, 0);
     clearSent();
     press(sliders, QPoint(150, 100));
-    EXPECT_EQ(sliders->pressedZone, 3);
+    EXPECT_EQ(sliders->pressedZone(), 3);
     drag(sliders, QPoint(123 + 44, 153 - 44)); // 44 pixels in from the left and from the bottom
-    EXPECT_EQ(testCore().midi.slider1Position, 64);
-    EXPECT_EQ(testCore().midi.slider2Position, 64);
+    EXPECT_EQ(testCore().midi.sliders().slider1Position(), 64);
+    EXPECT_EQ(testCore().midi.sliders().slider2Position(), 64);
     EXPECT_EQ(pixelOf(*sliders, 167, 80), qRgb(0xc8, 0xc8, 0xc8));
     release(sliders, QPoint(167, 109));
     EXPECT_EQ(sent(), (QList<QByteArray>{cc(14, 64), cc(15, 64), cc(14, 0), cc(15, 0)}));
@@ -449,7 +447,7 @@ TEST_F(StripTest, FilterPadSetsMixAndBandPass)
     {
         ModalAnswerer answers; // a contextual press on the pad opens no menu
         press(route, QPoint(100, 150), Qt::RightButton);
-        EXPECT_EQ(route->pressedZone, 4);
+        EXPECT_EQ(route->pressedZone(), 4);
         drag(route, QPoint(68 + 22, 208 - 44), Qt::RightButton);
         EXPECT_EQ(sent(), nrpn(100, 64) + nrpn(98, 32));
         clearSent();
@@ -551,7 +549,7 @@ TEST_F(StripTest, ADroppedProgramFileBecomesTheEditBuffer)
     EXPECT_TRUE(drop({a, b}));
     EXPECT_EQ(edit().record(), first) << "of two files only the first is loaded";
     EXPECT_EQ(entry(AmpAttack).shownValue, 33);
-    EXPECT_EQ(strip->envelopeEditor(2)->valuesX[1], 33);
+    EXPECT_EQ(strip->envelopeEditor(2)->lengthAt(1), 33);
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 1);
     EXPECT_EQ(out.first(), SimulatedInstrument::editBufferDump(first));

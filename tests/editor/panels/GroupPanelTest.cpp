@@ -40,25 +40,25 @@ TEST_F(GroupPanelTest, PanelsTakeTheSizeAndEntriesOfTheirGroup)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);
         GroupPanel* p = panel(c.panel);
-        EXPECT_EQ(p->group, c.group);
-        EXPECT_EQ(QSize(p->placedWidth, p->placedHeight), QSize(c.width, c.height));
+        EXPECT_EQ(p->group(), c.group);
+        EXPECT_EQ(QSize(p->placedWidth(), p->placedHeight()), QSize(c.width, c.height));
         only(c.panel);
         EXPECT_EQ(p->picture().deviceIndependentSize().toSize(), QSize(c.width, c.height));
         p->hidePanel();
         if (c.panel == 19 || c.panel == 21)
             continue;
-        ASSERT_EQ(p->lastParameterIndex, int(p->parameters.size()) - 1);
-        EXPECT_GE(p->lastParameterIndex, 0);
-        for (std::size_t i = 0; i < p->parameters.size(); ++i) {
-            EXPECT_EQ(entry(p->parameters[i]).description().groupCode, c.group);
-            EXPECT_LE(p->parameters[i], 511);
+        ASSERT_EQ(p->lastParameterIndex(), int(p->parameters().size()) - 1);
+        EXPECT_GE(p->lastParameterIndex(), 0);
+        for (std::size_t i = 0; i < p->parameters().size(); ++i) {
+            EXPECT_EQ(entry(p->parameters()[i]).description().groupCode, c.group);
+            EXPECT_LE(p->parameters()[i], 511);
             if (i > 0) {
-                EXPECT_LT(p->parameters[i - 1], p->parameters[i]);
+                EXPECT_LT(p->parameters()[i - 1], p->parameters()[i]);
             }
         }
     }
-    EXPECT_EQ(panel(19)->lastParameterIndex, -1);
-    EXPECT_EQ(panel(20)->parameters, panel(17)->parameters);
+    EXPECT_EQ(panel(19)->lastParameterIndex(), -1);
+    EXPECT_EQ(panel(20)->parameters(), panel(17)->parameters());
 }
 
 TEST_F(GroupPanelTest, EveryVoicePanelBeforeThe15thOffersCopyPasteAndReset)
@@ -181,19 +181,18 @@ TEST_F(GroupPanelTest, AHiddenEntryTakesNoClick)
         answers.dismissMenu();
         click(seq, onBox);
         EXPECT_TRUE(answers.allAnswered());
-        EXPECT_EQ(seq->pressedParameter, Track9Dest);
+        EXPECT_EQ(seq->pressedParameter(), Track9Dest);
     }
-    seq->pressedParameter = 0;
     receive(SeqLayout, 1); // 8 tracks of 32 steps: tracks 9-16 go
     ASSERT_FALSE(entry(Track9Dest).visible);
     EXPECT_EQ(seq->parameterAt(onBox.x(), onBox.y()), -1);
+    EXPECT_FALSE(seq->pressAt(onBox.x(), onBox.y())) << "the press is taken by nothing";
     {
         ModalAnswerer answers; // any menu fails the test
         click(seq, onBox);
         QCoreApplication::processEvents(); // a menu posted by the click would open now
         EXPECT_TRUE(answers.seen().isEmpty());
     }
-    EXPECT_EQ(seq->pressedParameter, 0);
     EXPECT_TRUE(sent().isEmpty());
     savePicture(seq, QStringLiteral("panel_20_32_steps"));
 }
@@ -249,11 +248,11 @@ TEST_F(GroupPanelTest, AReceivedProgramRepaintsEveryVisiblePanel)
         if (i == 19)
             continue;
         const GroupPanel* p = panel(i);
-        for (int n : p->parameters) {
+        for (int n : p->parameters()) {
             const ParameterEntry& e = entry(n);
             // (The tempo knob is drawn for two places in turn; panel 20 checks it.)
             if (n != GroupPanel::TempoParam && e.visible && e.description().maxValue > e.description().minValue
-                && e.rectTop + e.rectHeight <= p->placedHeight) {
+                && e.rectTop + e.rectHeight <= p->placedHeight()) {
                 const int now = quint8(record.at(n));
                 record[n] = char(now == e.description().maxValue ? e.description().minValue : now + 1);
                 changed[i] = n;
@@ -294,7 +293,7 @@ TEST_F(GroupPanelTest, PositionChangesOnlyWhatDiffers)
     p->setPosition(40, 50);
     EXPECT_EQ(p->pos(), QPoint(40, 50));
     p->setPosition(40, 50);
-    EXPECT_EQ(QPoint(p->placedLeft, p->placedTop), QPoint(40, 50));
+    EXPECT_EQ(QPoint(p->placedLeft(), p->placedTop()), QPoint(40, 50));
     p->setPosition(-200, 50);
     EXPECT_EQ(p->pos(), QPoint(-200, 50));
 }
@@ -381,7 +380,7 @@ TEST_F(GroupPanelTest, AValueThatChangesWhileThePanelIsHiddenShowsWhenItIsShownA
     for (int i : {1, 4, 15, 20}) {
         SCOPED_TRACE(i);
         GroupPanel* p = only(i);
-        const int n = p->parameters.front();
+        const int n = p->parameters().front();
         const ParameterEntry& e = entry(n);
         receive(n, e.description().maxValue);
         const QImage shownAlong = p->picture();

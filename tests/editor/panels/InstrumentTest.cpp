@@ -33,9 +33,9 @@ protected:
     // A shown entry of a panel that lies within the panel's height (the tempo knob aside).
     static int shownEntryOf(const GroupPanel* p, int skip = 0)
     {
-        for (int n : p->parameters) {
+        for (int n : p->parameters()) {
             const ParameterEntry& e = entry(n);
-            if (n != GroupPanel::TempoParam && e.visible && e.description().maxValue > e.description().minValue && e.rectTop + e.rectHeight <= p->placedHeight
+            if (n != GroupPanel::TempoParam && e.visible && e.description().maxValue > e.description().minValue && e.rectTop + e.rectHeight <= p->placedHeight()
                 && skip-- == 0)
                 return n;
         }
@@ -67,14 +67,14 @@ TEST_F(StripWithInstrument, TheInstrumentsEditBufferShowsOnEveryPanel)
     InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::EditBuffer);
     settle();
     ASSERT_EQ(edit().record(), sim.editBuffer);
-    EXPECT_EQ(strip->envelopeEditor(2)->valuesX[1], 77);
+    EXPECT_EQ(strip->envelopeEditor(2)->lengthAt(1), 77);
 
     // Every page in turn: each panel shows the instrument's values as it comes into view.
     for (int page : {0, 1, 2, 3, 4, 5}) {
         strip->showPage(page);
         for (const auto& [i, n] : probe) {
             GroupPanel* p = strip->groupPanel(i);
-            if (!p->shown)
+            if (!p->shown())
                 continue;
             SCOPED_TRACE(QStringLiteral("page %1, panel %2, byte %3").arg(page).arg(i).arg(n).toStdString());
             const ParameterEntry& e = entry(n);
@@ -103,7 +103,7 @@ TEST_F(StripWithInstrument, EditsOnEveryPageReachTheInstrument)
     for (const Edit& c : edits) {
         strip->showPage(c.page);
         GroupPanel* p = strip->groupPanel(c.panel);
-        ASSERT_TRUE(p->shown) << c.panel;
+        ASSERT_TRUE(p->shown()) << c.panel;
         // A knob where the panel has one (value boxes and switches answer the wheel too).
         int n = shownEntryOf(p);
         for (int skip = 0; skip < 40; ++skip) {
@@ -124,7 +124,7 @@ TEST_F(StripWithInstrument, EditsOnEveryPageReachTheInstrument)
     // An envelope handle on page 2.
     strip->showPage(2);
     EnvelopeEditor* env = strip->envelopeEditor(5);
-    const QPoint handle(env->pointX[4] + env->areaLeft, env->pointY[4] + env->areaTop);
+    const QPoint handle = env->pointOnWidget(4);
     press(env, handle);
     drag(env, handle + QPoint(7, 0));
     release(env, handle + QPoint(7, 0));

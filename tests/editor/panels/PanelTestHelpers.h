@@ -32,7 +32,7 @@ inline void receive(int offset, int value)
 // The four controller messages of one NRPN on the global channel.
 inline QList<QByteArray> nrpn(int number, int value)
 {
-    const char status = char(0xB0 + testCore().midi.channel);
+    const char status = char(0xB0 + testCore().midi.channel());
     auto cc = [status](int c, int v) { return QByteArray{} + status + char(c) + char(v); };
     return {cc(99, number / 128), cc(98, number % 128), cc(6, value / 128), cc(38, value % 128)};
 }

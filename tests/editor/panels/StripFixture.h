@@ -57,7 +57,7 @@ protected:
     {
         QList<int> shown;
         for (int i = 1; i <= 21; ++i)
-            if (strip->groupPanel(i)->shown && !strip->groupPanel(i)->isHidden())
+            if (strip->groupPanel(i)->shown() && !strip->groupPanel(i)->isHidden())
                 shown << i;
         return shown;
     }

@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+using Port = PortChoice::Port;
+
 namespace {
 
 int at(const QByteArray& m, int i) { return static_cast<unsigned char>(m.at(i)); }
@@ -82,9 +84,9 @@ void SimulatedInstrument::connectEditor(platform::InMemoryMidiBackend& backend, 
     backend.setSources({out});
     MidiPorts::connectReadEvents(road);
     MidiPorts::listEndpoints(road.midi);
-    road.midi.outputNumber = 0;
+    road.midi.ports().setNumber(Port::Output, 0);
     MidiPorts::connectOutputPort(road.midi, road.notices);
-    road.midi.inputNumber = 0;
+    road.midi.ports().setNumber(Port::Instrument, 0);
     MidiPorts::connectInstrumentInput(road.midi, road.notices);
 }
 

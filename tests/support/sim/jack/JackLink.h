@@ -23,7 +23,7 @@ inline bool startMidiOnJackWithInstrument(const QString& simClient)
         auto backend = platform::RtMidiBackend::openApi(platform::RtMidiBackend::Api::Jack, MidiPorts::clientName());
         if (!backend)
             return false;
-        testCore().midi.client.install(std::move(backend), platform::makeSystemClock());
+        testCore().midi.client().install(std::move(backend), platform::makeSystemClock());
         return true;
     });
     MidiPorts::startUp(testRoad());
@@ -33,6 +33,6 @@ inline bool startMidiOnJackWithInstrument(const QString& simClient)
 // Back to the in-memory MIDI client, the settings file gone.
 inline void stopMidiOnJack()
 {
-    testCore().midi.client.useInMemoryBackend();
+    testCore().midi.client().useInMemoryBackend();
     QFile::remove(MidiSettingsFile::settingsPath());
 }
