@@ -22,5 +22,8 @@ int main(int argc, char** argv)
     window.resize(size);
     FirstPaintProbe::watch(&window);
     window.show();
+    // Nothing to do after the first frame: the memory is watched from then on.
+    FirstPaintProbe::startUpWorkDone();
+    FirstPaintProbe::startUpOver();
     return app.exec();
 }

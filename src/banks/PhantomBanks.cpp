@@ -95,13 +95,18 @@ void PhantomBanks::restoreRow(int row, const RowCopy& copy)
 
 ProgramPtr PhantomBanks::programAt(int row, int slot) const
 {
-    return inStore(row, slot) ? store_[std::size_t(row * StoreSlots + slot)] : nullptr;
+    const auto at = std::size_t(row * StoreSlots + slot);
+    return inStore(row, slot) && at < store_.size() ? store_[at] : nullptr;
 }
 
 void PhantomBanks::setProgram(int row, int slot, ProgramPtr program)
 {
-    if (inStore(row, slot))
-        store_[std::size_t(row * StoreSlots + slot)] = std::move(program);
+    if (!inStore(row, slot) || (store_.empty() && !program))
+        return;
+    // The store is made with its first program: a run that uses no phantom bank keeps none.
+    if (store_.empty())
+        store_.resize(std::size_t(StoreRows * StoreSlots));
+    store_[std::size_t(row * StoreSlots + slot)] = std::move(program);
 }
 
 // --- the path list ---

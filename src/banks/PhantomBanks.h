@@ -184,7 +184,7 @@ private:
     MidiSession& midi_;
     FileSession& files_;
     platform::UserNotice& notices_;
-    std::vector<ProgramPtr> store_ = std::vector<ProgramPtr>(std::size_t(StoreRows * StoreSlots));
+    std::vector<ProgramPtr> store_; // by row and slot; empty until the first program is set
     // The path of each row as "vir2phan.ini" holds it (bytes of the file system's encoding).
     QList<QByteArray> paths_ = QList<QByteArray>(Rows);
     // The lines of "vir2phan.ini" after the 99th: no row shows them, they are written back.

@@ -117,12 +117,22 @@ const QPixmap& picture(const QString& fileName, qreal ratio)
     const auto key = std::make_pair(fileName, ratio);
     if (const auto hit = cache().find(key); hit != cache().end())
         return hit->second;
+    QImage image = drawnPicture(fileName, ratio);
+    if (image.isNull())
+        return nullPicture();
+    // Handed over whole: the pixmap takes the pixels without a second copy of the picture.
+    return cache().emplace(key, QPixmap::fromImage(std::move(image))).first->second;
+}
 
+QImage drawnPicture(const QString& fileName, qreal ratio)
+{
+    if (!(ratio > 0))
+        ratio = 1.0;
     ensureBuiltIns();
     const auto it = drawings().find(fileName);
-    // Pixmaps need the GUI application; without one (a core tool) there is no picture.
+    // Pictures need the GUI application; without one (a core tool) there is no picture.
     if (it == drawings().end() || !qGuiApp || it->second.size.isEmpty())
-        return nullPicture();
+        return {};
 
     const QSize logical = it->second.size;
     QImage image((QSizeF(logical) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -135,8 +145,7 @@ const QPixmap& picture(const QString& fileName, qreal ratio)
     if (isWhiteTransparent(fileName))
         leaveOutWhite(image);
     image.setDevicePixelRatio(ratio);
-    // Handed over whole: the pixmap takes the pixels without a second copy of the picture.
-    return cache().emplace(key, QPixmap::fromImage(std::move(image))).first->second;
+    return image;
 }
 
 void dropCache()

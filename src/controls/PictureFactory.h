@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -35,6 +36,10 @@ bool registerPicture(const QString& fileName, QSize size, DrawFunction draw);
 const QPixmap& picture(const QString& fileName);
 // The same, drawn for a given device pixel ratio (each ratio is cached on its own).
 const QPixmap& picture(const QString& fileName, qreal devicePixelRatio);
+// The picture of that bundle file name drawn anew for a device pixel ratio and not kept: for a
+// picture that is used once, composed into another. A null image where picture() gives a null
+// picture.
+QImage drawnPicture(const QString& fileName, qreal devicePixelRatio);
 
 // Whether the bundle marks that picture white-transparent.
 bool isWhiteTransparent(const QString& fileName);

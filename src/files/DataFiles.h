@@ -144,8 +144,8 @@ QByteArray factoryFileContent(EditSession& session);
 // The program data of F1-F4; empty when a slot holds no complete program.
 QByteArray factoryBanksData(EditSession& session);
 // The built-in factory data: a whole all-banks data content whose program data holds four
-// banks of 99 programs, generated once per run and kept.
-const QByteArray& builtInFactoryContent();
+// banks of 99 programs, generated anew by each call (nothing of it is kept).
+QByteArray builtInFactoryContent();
 
 // Reads both bank files from the application folder and loads them in start-up order: the
 // factory file first, then the all-banks data file. A file that exists but cannot be read is

@@ -53,8 +53,8 @@ void loadFourBanks(EditSession& session, int firstBank, const QByteArray& payloa
         loadBankData(session, firstBank + j, payload.mid(qsizetype(j) * BankBytes, BankBytes));
 }
 
-// The built-in banks' program data.
-QByteArray builtInPayload() { return AllBanksLayout::banksPayload(builtInFactoryContent()); }
+// The built-in banks' program data, the program data of builtInFactoryContent().
+QByteArray builtInPayload() { return FactoryData::makeFactoryBanks(); }
 
 // Puts a new program holding the initial program into every slot of banks first..last.
 void initialiseBanks(EditSession& session, int first, int last)
@@ -292,16 +292,13 @@ bool saveFactoryBanksAtQuit(FileSession& files, QString* error)
                      QStringLiteral("The factory banks"), error);
 }
 
-const QByteArray& builtInFactoryContent()
+QByteArray builtInFactoryContent()
 {
-    static const QByteArray content = [] {
-        QByteArray lists;
-        for (int k = 0; k < PlayList::Lists; ++k)
-            lists.append(PlayList().dataFileBytes());
-        return frame(marker(DataStart), FactoryData::makeFactoryBanks(), marker(DataEnd))
-               + frame(marker(PlayListStart), lists, marker(PlayListEnd));
-    }();
-    return content;
+    QByteArray lists;
+    for (int k = 0; k < PlayList::Lists; ++k)
+        lists.append(PlayList().dataFileBytes());
+    return frame(marker(DataStart), builtInPayload(), marker(DataEnd))
+           + frame(marker(PlayListStart), lists, marker(PlayListEnd));
 }
 
 void loadBankFiles(FileSession& files)

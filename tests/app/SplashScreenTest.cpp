@@ -58,6 +58,29 @@ TEST_F(SplashScreenTest, TheSixthTickEndsTheShowAndTheCloseStartsTheRequest)
     EXPECT_EQ(timer1Starts, 1);
 }
 
+TEST_F(SplashScreenTest, CreditsShowOverThePictureAndThePicturesGoWithTheShow)
+{
+    intro->showSplash(window.width(), window.height());
+    ASSERT_FALSE(intro->splashPicture.isNull());
+    // The composed splash keeps the picture's own pixels under the credits display, so the
+    // credits look as they do over the bare picture (the about box's).
+    const QRect display = SplashPictures::CreditsDisplay;
+    for (const int offset : {0, 40})
+        EXPECT_EQ(SplashPictures::creditsPicture(intro->splashPicture, display, intro->creditLines, offset),
+                  SplashPictures::creditsPicture(display, intro->creditLines, offset))
+            << offset;
+    // Around the instrument the splash is clear.
+    EXPECT_EQ(qAlpha(intro->splashPicture.pixel(0, 0)), 0);
+
+    intro->startTimer.stop();
+    for (int i = 0; i < 6; ++i)
+        intro->startTick();
+    intro->closeTimer.stop();
+    intro->closeTick();
+    EXPECT_TRUE(intro->splashPicture.isNull());
+    EXPECT_TRUE(intro->creditsImage.isNull());
+}
+
 TEST_F(SplashScreenTest, RunsOnItsOwnTimers)
 {
     intro->showSplash(window.width(), window.height());

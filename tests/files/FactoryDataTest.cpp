@@ -1,5 +1,6 @@
 #include "FilesFixture.h"
 
+#include "files/AllBanksLayout.h"
 #include "files/FactoryData.h"
 
 #include <set>
@@ -31,8 +32,10 @@ TEST(FactoryData, EveryNameIsDistinctAndPrintable)
 
 TEST(FactoryData, BuiltInContentIsAWholeAllBanksFile)
 {
-    const QByteArray& content = builtInFactoryContent();
+    const QByteArray content = builtInFactoryContent();
     EXPECT_EQ(content.size(), AllBanksFileBytes);
     EXPECT_EQ(recordSection("Vuzez12 Data>", "<Vuzez12 Data", content), FactoryData::makeFactoryBanks());
-    EXPECT_EQ(&builtInFactoryContent(), &content);
+    EXPECT_EQ(AllBanksLayout::banksPayload(content), FactoryData::makeFactoryBanks());
+    // Made anew by each call, always the same.
+    EXPECT_EQ(builtInFactoryContent(), content);
 }

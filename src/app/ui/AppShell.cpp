@@ -43,7 +43,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <csignal>
+#include <functional>
 #include <memory>
 
 namespace AppShell {
@@ -126,7 +130,8 @@ void installUserInterface(Core& core)
     core.shell = std::move(parts);
 }
 
-void openMainWindow(Core& core)
+// `splashOver` runs as the splash ends (after the window's own work at that moment).
+void openMainWindow(Core& core, const std::function<void()>& splashOver)
 {
     // The editor window opens itself (sized, edit buffer shown, first page) and starts the
     // splash; its edit strip and the strip's sequencer editor follow the session's settings.
@@ -134,7 +139,14 @@ void openMainWindow(Core& core)
     addBankPane(panes, core.editSession, core.midi, core.commands, core.notices, core.doubleClick);
     panes.strip = ParameterStrip::factory({SequencerEditor::factory(core.editSession, core.parameters, core.settings),
                                      SequencerToolbar::factory(core.editSession, core.commands)});
-    panes.splash = SplashScreen::factory();
+    panes.splash = [splashOver](QWidget* mainWindow, std::function<void()> startEditBufferRequest) {
+        return SplashScreen::factory()(mainWindow, [startEditBufferRequest = std::move(startEditBufferRequest), splashOver] {
+            if (startEditBufferRequest)
+                startEditBufferRequest();
+            if (splashOver)
+                splashOver();
+        });
+    };
     addGeneratorPanes(panes, core);
     editorWindow(core, panes)->useApplication(core.run, core.quitSaves);
 }
@@ -146,6 +158,45 @@ void loadBankFiles(Core& core) { App::loadBankFiles(core.app, core.files); }
 // the bank files are read all the same.
 constexpr int LatestDeferredStartMs = 1000;
 
+// Hands the heap's free pages back to the system: what the start-up drew and read only once
+// (pictures, file contents, the splash) leaves holes that the allocator would otherwise keep.
+void releaseFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+// The end of the start-up: its work after the window's first frame done and the splash over.
+// Then what the start-up let go of is handed back.
+class StartUpEnd {
+public:
+    void workDone()
+    {
+        workDone_ = true;
+        check();
+    }
+    void splashOver()
+    {
+        splashOver_ = true;
+        check();
+    }
+
+private:
+    void check()
+    {
+        if (!workDone_ || !splashOver_ || ended_)
+            return;
+        ended_ = true;
+        releaseFreedMemory();
+        FirstPaintProbe::startUpOver();
+    }
+
+    bool workDone_ = false;
+    bool splashOver_ = false;
+    bool ended_ = false;
+};
+
 } // namespace
 
 void startUp(Core& core, const App::StartHooks& hooks, StartOrder order)
@@ -156,7 +207,7 @@ void startUp(Core& core, const App::StartHooks& hooks, StartOrder order)
     installUserInterface(core);
     if (order == StartOrder::AllBeforeEventLoop) {
         App::runStartUp(core, hooks);
-        openMainWindow(core);
+        openMainWindow(core, {});
         loadBankFiles(core);
         return;
     }
@@ -165,12 +216,15 @@ void startUp(Core& core, const App::StartHooks& hooks, StartOrder order)
     App::StartHooks windowFirst = hooks;
     windowFirst.midiStartUpLater = true;
     App::runStartUp(core, windowFirst);
-    openMainWindow(core);
+    auto end = std::make_shared<StartUpEnd>();
+    openMainWindow(core, [end] { end->splashOver(); });
     AfterFirstPaint::run(
         mainWindow(core),
-        [&core, hooks] {
+        [&core, hooks, end] {
             App::startMidi(core, hooks);
             loadBankFiles(core);
+            FirstPaintProbe::startUpWorkDone();
+            end->workDone();
         },
         LatestDeferredStartMs);
 }

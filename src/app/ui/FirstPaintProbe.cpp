@@ -4,10 +4,13 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFile>
+#include <QList>
 #include <QMetaObject>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -54,11 +57,18 @@ long jackSharedKb()
     return kb;
 }
 
-// When the window's frame is reported, how long the run waits for the notice that no MIDI client
-// could be created (which comes once the window is on the screen) before it ends.
-constexpr int NoticeWaitMs = 1500;
+// After the window's first frame, how long the run waits for the notice that no MIDI client could
+// be created or for the end of the start-up before it ends.
+constexpr int StartUpWaitMs = 10000;
+// How the resident memory is watched once the start-up's work is done: read every SampleMs, it
+// has settled when the last SettledSamples readings lie within 1 % of the highest; at most
+// MostSamples readings are taken.
+constexpr int SampleMs = 100;
+constexpr int SettledSamples = 10;
+constexpr int MostSamples = 80;
 
-void report(const char* what, QWidget* window, bool last)
+// Prints one report line for the moment it is called; a non-empty `tail` ends the line.
+void report(const char* what, const QWidget* window, const char* tail = "")
 {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
@@ -68,15 +78,93 @@ void report(const char* what, QWidget* window, bool last)
     getrusage(RUSAGE_SELF, &usage);
     const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
         + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-    std::printf("%s %lld rss-kb %ld hwm-kb %ld size %dx%d anon-kb %ld file-kb %ld cpu-ms %.1f jack-kb %ld\n",
+    std::printf("%s %lld rss-kb %ld hwm-kb %ld size %dx%d anon-kb %ld file-kb %ld cpu-ms %.1f jack-kb %ld%s\n",
                 what, static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
                 statusField(status, "VmRSS"), statusField(status, "VmHWM"), window->width(),
                 window->height(), statusField(status, "RssAnon"), statusField(status, "RssFile"), cpuMs,
-                jackSharedKb());
+                jackSharedKb(), tail);
     std::fflush(stdout);
-    if (last)
+}
+
+long residentKb()
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    return file.open(QIODevice::ReadOnly) ? statusField("\n" + file.readAll(), "VmRSS") : -1;
+}
+
+// The run after the window's first frame: reports the end of the start-up's work, waits for the
+// end of the start-up, then for the resident memory to settle, and ends the run (see the header).
+class Settling final : public QObject {
+public:
+    explicit Settling(QObject* parent) : QObject(parent)
+    {
+        wait_.setSingleShot(true);
+        connect(&wait_, &QTimer::timeout, this, [] { std::_Exit(0); });
+        sampler_.setInterval(SampleMs);
+        connect(&sampler_, &QTimer::timeout, this, &Settling::sample);
+    }
+
+    void painted(const QWidget* window)
+    {
+        window_ = window;
+        wait_.start(StartUpWaitMs);
+        follow();
+    }
+    void workDone()
+    {
+        workDone_ = true;
+        follow();
+    }
+    void over()
+    {
+        over_ = true;
+        follow();
+    }
+
+private:
+    void follow()
+    {
+        if (!window_)
+            return;
+        if (workDone_ && !workReported_) {
+            workReported_ = true;
+            report("started", window_);
+        }
+        if (over_ && !sampler_.isActive()) {
+            wait_.stop();
+            sampler_.start();
+        }
+    }
+    void sample()
+    {
+        readings_.append(residentKb());
+        if (readings_.size() > SettledSamples)
+            readings_.removeFirst();
+        const auto [low, high] = std::minmax_element(readings_.cbegin(), readings_.cend());
+        const bool settled = readings_.size() == SettledSamples && (*high - *low) * 100 <= *high;
+        if (!settled && ++taken_ < MostSamples)
+            return;
+        report("settled", window_, settled ? " stable 1" : " stable 0");
         std::_Exit(0);
-    QTimer::singleShot(NoticeWaitMs, [] { std::_Exit(0); });
+    }
+
+    const QWidget* window_ = nullptr;
+    bool workDone_ = false;
+    bool workReported_ = false;
+    bool over_ = false;
+    QTimer wait_;
+    QTimer sampler_;
+    QList<long> readings_;
+    int taken_ = 0;
+};
+
+// The run's settling, made with the first watch.
+QPointer<Settling>& settling()
+{
+    static QPointer<Settling> run;
+    if (!run)
+        run = new Settling(qApp);
+    return run;
 }
 
 // Sees the first paint event of a window (or of any of its children) that `watched` picks;
@@ -97,7 +185,15 @@ public:
                 seen_ = true;
                 const char* what = what_;
                 const bool last = last_;
-                QMetaObject::invokeMethod(this, [what, w, last] { report(what, w, last); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this,
+                    [what, w, last] {
+                        report(what, w);
+                        if (last)
+                            std::_Exit(0);
+                        settling()->painted(w);
+                    },
+                    Qt::QueuedConnection);
             }
         }
         return false;
@@ -122,6 +218,18 @@ void watch(QWidget* window)
     auto* probe = new Probe(window, "first-paint", window,
                             [](QWidget* w, QWidget* target) { return w == target; }, false);
     qApp->installEventFilter(probe);
+}
+
+void startUpWorkDone()
+{
+    if (requested())
+        settling()->workDone();
+}
+
+void startUpOver()
+{
+    if (requested())
+        settling()->over();
 }
 
 void watchNotices()

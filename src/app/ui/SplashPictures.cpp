@@ -154,13 +154,17 @@ QImage newPicture(QSize size, qreal ratio)
 QImage creditsPicture(const QRect& area, const QStringList& lines, int offset)
 {
     ensureRegistered();
-    const QPixmap& splash = Pictures::instrumentFrontPanel();
-    const qreal ratio = splash.isNull() ? 1.0 : splash.devicePixelRatio();
+    return creditsPicture(Pictures::instrumentFrontPanel().toImage(), area, lines, offset);
+}
+
+QImage creditsPicture(const QImage& background, const QRect& area, const QStringList& lines, int offset)
+{
+    const qreal ratio = background.isNull() ? 1.0 : background.devicePixelRatio();
     QImage picture = newPicture(area.size(), ratio);
     QPainter p(&picture);
-    if (!splash.isNull()) {
+    if (!background.isNull()) {
         const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
-        p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(area.size())), splash, source);
+        p.drawImage(QRectF(QPointF(0, 0), QSizeF(area.size())), background, source);
     }
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(QColor(0xFF, 0xFF, 0xFF));

@@ -25,5 +25,8 @@ QImage newPicture(QSize size, qreal ratio);
 // A credits display: the part `area` of the splash picture as its background, the lines
 // drawn over it in white italic 13-pixel Arial, line i at x 10 on baseline 16 i - offset + 25.
 QImage creditsPicture(const QRect& area, const QStringList& lines, int offset);
+// The same with the part `area` of `background` (a picture of the splash's size and pixel ratio,
+// or none) as its background.
+QImage creditsPicture(const QImage& background, const QRect& area, const QStringList& lines, int offset);
 
 } // namespace SplashPictures

@@ -4,7 +4,8 @@
 #include "app/Credits.h"
 #include "app/ui/SplashPictures.h"
 #include "controls/PanelLook.h"
-#include "controls/Pictures.h"
+#include "controls/PictureCatalogue.h"
+#include "controls/PictureFactory.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -48,21 +49,19 @@ QString SplashScreen::noticeText()
 
 bool SplashScreen::buildSplash()
 {
-    const QPixmap& splash = Pictures::instrumentFrontPanel();
-    const QPixmap& mask = Pictures::splashMask();
+    // Both pictures are drawn for this once and not kept: the splash holds the one it composes
+    // from them, and only while it shows.
+    const qreal ratio = PictureFactory::devicePixelRatio();
+    QImage splash = PictureFactory::drawnPicture(PictureFile::instrumentFrontPanel(), ratio);
+    QImage mask = PictureFactory::drawnPicture(PictureFile::splashMask(), ratio);
     if (splash.isNull() || mask.isNull())
         return false;
-    const qreal ratio = splash.devicePixelRatio();
     const QSize size = splash.deviceIndependentSize().toSize();
 
     creditsImage = newPicture(QSize(CreditsWidth, CreditsHeight), ratio);
-    splashPicture = newPicture(size, ratio);
-    {
-        QPainter p(&splashPicture);
-        p.drawPixmap(0, 0, splash);
-    }
+    splashPicture = std::move(splash).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     // The mask: black keeps a pixel, white clears it, grey lets it partly through.
-    QImage maskImage = mask.toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage maskImage = std::move(mask).convertToFormat(QImage::Format_ARGB32);
     maskImage = maskImage.scaled(splashPicture.size());
     for (int y = 0; y < splashPicture.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(splashPicture.scanLine(y));
@@ -127,6 +126,9 @@ void SplashScreen::startTick()
 void SplashScreen::closeTick()
 {
     setVisible(false);
+    // The show is over: its pictures go.
+    splashPicture = QImage();
+    creditsImage = QImage();
     if (startEditBufferRequest_)
         startEditBufferRequest_();
 }
@@ -149,7 +151,9 @@ void SplashScreen::bringMainWindowToFront()
 void SplashScreen::drawCredits(QPainter& g)
 {
     // The background of the credits is the very part of the splash they cover.
-    creditsImage = SplashPictures::creditsPicture(QRect(CreditsLeft, CreditsTop, CreditsWidth, CreditsHeight), creditLines, creditsOffset);
+    // The composed splash holds the picture's pixels under the credits display as they are.
+    creditsImage = SplashPictures::creditsPicture(splashPicture, QRect(CreditsLeft, CreditsTop, CreditsWidth, CreditsHeight),
+                                                  creditLines, creditsOffset);
     g.drawImage(QPointF(pictureLeft + CreditsLeft, pictureTop + CreditsTop), creditsImage);
 }
 

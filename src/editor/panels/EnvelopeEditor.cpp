@@ -82,13 +82,6 @@ void EnvelopeEditor::setUp(int left, int top, int width, int height, int lines, 
     hasGrid_ = withGrid;
     gridLines_ = 3;
     hasBackground_ = withBackground;
-    if (withBackground) {
-        backgroundPicture_ = newPicture(width, height);
-        QPainter g(&backgroundPicture_);
-        const QPixmap& back = Pictures::envelopeEditorGround();
-        if (!back.isNull())
-            g.drawPixmap(QPointF(0, 0), back);
-    }
     fixedLevel_.fill(false);
     isHandle_.fill(false);
     fixedLevel_[1] = fixedLevel_[3] = fixedLevel_[4] = true;
@@ -281,8 +274,12 @@ void EnvelopeEditor::paintBackground()
 {
     shapePicture_.fill(Qt::transparent);
     QPainter g(&shapePicture_);
-    if (!backgroundPicture_.isNull())
-        g.drawImage(QPointF(0, 0), backgroundPicture_);
+    // The background is the shared picture itself: the editors keep no copy of it.
+    if (hasBackground_) {
+        const QPixmap& back = Pictures::envelopeEditorGround();
+        if (!back.isNull())
+            g.drawPixmap(QPointF(0, 0), back);
+    }
     paintShape(g, true);
     paintLabel(g);
 }

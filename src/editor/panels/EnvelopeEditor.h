@@ -109,8 +109,7 @@ private:
     std::array<int, 13> valuesX_{}, valuesY_{};
     std::array<int, 13> pointX_{}, pointY_{}; // pixel position of each point in the drawing area
     int lastDragX_ = 0, lastDragY_ = 0; // last pointer x and y a drag handled
-    QImage backgroundPicture_;         // the shape's background
-    bool hasBackground_ = false;
+    bool hasBackground_ = false;       // the shape is drawn over the picture "EnvBkNew.png"
     float displayScale_ = 0.0f;        // display scale of the drawing area
     int attackByte_ = 0, decayByte_ = 0, sustainByte_ = 0, releaseByte_ = 0; // bytes of attack, decay, sustain, release
 };

@@ -4,6 +4,8 @@
 #include "StripFixture.h"
 #include "params/ParameterEntries.h"
 #include "FreshCore.h"
+#include "controls/PictureCatalogue.h"
+#include "controls/PictureFactory.h"
 #include "controls/ui/PictureScrollBar.h"
 #include "model/EditSession.h"
 #include "sequencer/ui/SequencerTrackLabel.h"
@@ -337,6 +339,23 @@ TEST_F(StripTest, EnvelopeEditorPointsAndShownValues)
     EXPECT_EQ(edit().byteAt(194), 200);
     // A press away from the handles starts nothing.
     EXPECT_FALSE(env->pressAt(200, 75));
+}
+
+TEST_F(StripTest, AnEnvelopeShowsItsShapeOverTheBackgroundPicture)
+{
+    ParameterStrip* strip = openStrip(1400);
+    EnvelopeEditor* env = strip->envelopeEditor(2);
+    receive(AmpSustain, 100);
+    const QImage back = PictureFactory::picture(PictureFile::envelopeEditorGround()).toImage();
+    // The drawing area, 200 x 58 at (10, 10) of the editor.
+    const QImage shown = env->grab(QRect(QPoint(10, 10), back.size())).toImage();
+    ASSERT_EQ(shown.size(), back.size());
+    // Away from the shape and its label every pixel is the background's (most of the area).
+    int same = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            same += shown.pixel(x, y) == back.pixel(x, y);
+    EXPECT_GT(same, shown.width() * shown.height() / 2);
 }
 
 TEST_F(StripTest, HiddenEnvelopeCatchesUpWhenItsPageShows)
