@@ -39,6 +39,7 @@
 #include "templates/ui/TemplateWindow.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -48,6 +49,7 @@
 #endif
 #include <csignal>
 #include <functional>
+#include <future>
 #include <memory>
 
 namespace AppShell {
@@ -231,6 +233,11 @@ void startUp(Core& core, const App::StartHooks& hooks, StartOrder order)
 
 int run(QApplication& app)
 {
+    // Reading the fonts' set-up and families is the longest single step before the first frame
+    // and needs nothing of the session: it runs on a thread of its own while the session and the
+    // main window are built. The font database guards itself; the first text measured waits for
+    // it only where it is not done by then.
+    const std::future<void> fontsRead = std::async(std::launch::async, [] { QFontDatabase::families(); });
     Core core;
     return run(app, core);
 }

@@ -1,8 +1,7 @@
-// The group_ panel's data, opening and sizes, its placement on the strip, and the turning of the
-// mouse into work for the right receiver: a pad or touch slider, the group_ menu, or the
+// The group panel's data, opening and sizes, its placement on the strip, and the turning of the
+// mouse into work for the right receiver: a pad or touch slider, the group menu, or the
 // parameter entry under the pointer. Values arriving from elsewhere are drawn here too.
 #include "editor/panels/GroupPanel.h"
-#include "platform/Settings.h"
 #include "platform/Settings.h"
 
 #include "controls/PictureFactory.h"

@@ -1,4 +1,4 @@
-// Painting of a group_ panel's picture as a whole: the frame with its title bar, the decorations
+// Painting of a group panel's picture as a whole: the frame with its title bar, the decorations
 // of particular panels (envelope ground, modulation-slot labels, sequencer track labels), and the
 // order in which the controls and the special painters are laid over them.
 #include "editor/panels/GroupPanel.h"

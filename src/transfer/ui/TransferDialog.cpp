@@ -43,6 +43,7 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& place, const QF
 QTimer* timer(QWidget* parent, int periodMs, bool singleShot)
 {
     auto* t = new QTimer(parent);
+    t->setTimerType(Qt::PreciseTimer);
     t->setInterval(periodMs);
     t->setSingleShot(singleShot);
     return t;

@@ -20,7 +20,8 @@ void frame(QDialog* window, const QString& title, int width, int height, bool mi
 // A push button of the system font at 11 pixels; the default button answers Return.
 QPushButton* button(QWidget* parent, const QString& text, const QRect& place, bool isDefault = false);
 QLabel* label(QWidget* parent, const QString& text, const QRect& place, const QFont& font = QFont());
-// A timer of the window with its period; single shot when asked.
+// A timer of the window with its period; single shot when asked. It never fires early: a pause the
+// user set between messages to the instrument is at least that long.
 QTimer* timer(QWidget* parent, int periodMs, bool singleShot);
 
 } // namespace TransferDialog
