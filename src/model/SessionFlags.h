@@ -1,24 +1,41 @@
 #pragma once
 
+#include <algorithm>
+
 // The small state that windows and handlers hand each other while the editor runs: the current
-// bank slot and the link's state.
+// bank slot, the last changed parameter's group, the transfers' pacing and the link's state.
 class SessionFlags {
 public:
-    // --- messages and choices ---
-    bool liveEdit = false;  // program lists also show what they send to the edit buffer
+    // --- choices ---
+    // Whether program lists also show what they send to the edit buffer.
+    bool liveEdit() const { return liveEdit_; }
+    void setLiveEdit(bool on) { liveEdit_ = on; }
 
     // --- the current slot and the edit path ---
     // The current bank 0-7 and program 0-98 of that bank: the slot last selected, or named by a
     // received bank select, program change or program dump.
-    int currentBank = 0;
-    int currentProgram = 0;
+    int currentBank() const { return currentBank_; }
+    int currentProgram() const { return currentProgram_; }
+    void setCurrentSlot(int bank, int program)
+    {
+        currentBank_ = bank;
+        currentProgram_ = program;
+    }
+    // A bank selected on its own keeps the program number, and a program the bank.
+    void setCurrentBank(int bank) { currentBank_ = bank; }
+    void setCurrentProgram(int program) { currentProgram_ = program; }
     // Group code of the parameter last stored in the edit buffer (0 unused byte, 100 name
     // character, 101 category), whether the change came from the user or from the instrument.
-    int lastParameterGroup = 0;
+    int lastParameterGroup() const { return lastParameterGroup_; }
+    void setLastParameterGroup(int group) { lastParameterGroup_ = group; }
 
     // --- transfers and link state ---
-    int bankReceivePacing = 0;    // bank receive pacing
-    int bankSendInterval = 0;     // bank transmit interval
+    // The pause before each bank receive request and between the programs of a bank transmit,
+    // in steps of 10 ms; at least one step.
+    int bankReceivePacing() const { return std::max(1, bankReceivePacing_); }
+    void setBankReceivePacing(int steps) { bankReceivePacing_ = steps; }
+    int bankSendInterval() const { return std::max(1, bankSendInterval_); }
+    void setBankSendInterval(int steps) { bankSendInterval_ = steps; }
 
     // Whether the instrument is connected: it has answered since the last request went
     // unanswered.
@@ -26,5 +43,11 @@ public:
     void setInstrumentConnected(bool connected) { connected_ = connected; }
 
 private:
+    bool liveEdit_ = false;
+    int currentBank_ = 0;
+    int currentProgram_ = 0;
+    int lastParameterGroup_ = 0;
+    int bankReceivePacing_ = 0;
+    int bankSendInterval_ = 0;
     bool connected_ = false;
 };

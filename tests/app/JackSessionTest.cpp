@@ -153,8 +153,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     }
 
     // 2. A program of the bank to the edit buffer, then a knob of the DELAY panel turned by hand.
-    testCore().editSession.flags().currentBank = 0;
-    testCore().editSession.flags().currentProgram = Mother;
+    testCore().editSession.flags().setCurrentSlot(0, Mother);
     ProgramCommands::editCurrentSlot(testCore().editSession);
     runMenu("ParametersDelayLfo");
     const int before = testCore().editSession.buffer().byteAt(DelayAmount);

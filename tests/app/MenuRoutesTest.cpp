@@ -346,7 +346,7 @@ TEST_F(MenuRoutesTest, EveryItemAndShortcutOfTheEditorMenuBarReachesItsTarget)
         {"ParametersModulation", {"mode 2 page 4"}},
         {"ParametersSequencer", {"mode 2 page 5"}},
         {"ParametersLastChanged", {"target LastChangedPage", "mode 2 page 0"}, [](MenuRoutesTest&) {
-             testCore().editSession.flags().lastParameterGroup = 1; // an oscillator
+             testCore().editSession.flags().setLastParameterGroup(1); // an oscillator
          }},
         {"SnapShotAddSnapshot", {"target AddSnapshot", "snapshot added"}},
         {"SnapShotViewSnapShots", {"target SnapshotWindow", "window SnapshotWindow"}},

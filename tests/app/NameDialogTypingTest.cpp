@@ -133,8 +133,7 @@ public:
             testLibrary().addQuietly(*named(QStringLiteral("Library %1").arg(i + 1)), 2);
         for (int i = 0; i < 3; ++i)
             testCore().snapshots.add(*named(QStringLiteral("Snapshot %1").arg(i + 1)));
-        testCore().editSession.flags().currentBank = 1;
-        testCore().editSession.flags().currentProgram = 3;
+        testCore().editSession.flags().setCurrentSlot(1, 3);
     }
 
     // The banks' programs named after their slots, the edit buffer "Edit Sound".

@@ -495,8 +495,7 @@ TEST_F(ProgramListSafety, ControlClickIsAContextualClick)
 // The write dialog's slot list: a right click never chooses the slot that OK writes into.
 TEST_F(ProgramListSafety, RightClickInTheWriteDialogLeavesItsDestination)
 {
-    testCore().editSession.flags().currentBank = 0;
-    testCore().editSession.flags().currentProgram = 1;
+    testCore().editSession.flags().setCurrentSlot(0, 1);
     sentSince();
     ModalAnswerer answers;
     QString chosen;
@@ -563,8 +562,7 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
         {"Edit > Paste Program with the bank pane up", {},
          [](ProgramListSafety& t) {
              DisplayModes::switchDisplayMode(*t.window, DisplayModes::BankMode);
-             testCore().editSession.flags().currentBank = 1;
-             testCore().editSession.flags().currentProgram = 3;
+             testCore().editSession.flags().setCurrentSlot(1, 3);
              t.window->runMenuCommand(QStringLiteral("EditPasteProgram"));
          },
          [&pasted] { return pasted; }, true},

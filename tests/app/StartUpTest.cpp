@@ -36,7 +36,7 @@ protected:
         EXPECT_TRUE(testCore().settings.preferences[0] == 1 || testCore().settings.preferences[0] == -1);
         EXPECT_GE(testCore().settings.preferences[1], 0);
         EXPECT_LE(testCore().settings.preferences[1], 2);
-        EXPECT_TRUE(testCore().editSession.flags().liveEdit);
+        EXPECT_TRUE(testCore().editSession.flags().liveEdit());
         EXPECT_EQ(testCore().midi.transfer().kind(), TransferKind::None);
         EXPECT_EQ(testCore().midi.keyboardPiano().octave(), 36);
         EXPECT_TRUE(testCore().app.startUpFailures().isEmpty()) << testCore().app.startUpFailures().join("; ").toStdString();
@@ -180,7 +180,7 @@ TEST_F(StartUpTest, StartUpOrder)
     int seenWheel = 0;
     bool editBufferReady = false;
     App::StartHooks hooks;
-    hooks.buildKnobFilm = [&] { editBufferReady = testCore().editSession.flags().liveEdit; };
+    hooks.buildKnobFilm = [&] { editBufferReady = testCore().editSession.flags().liveEdit(); };
     hooks.midiStartUp = [&] { seenWheel = testCore().settings.preferences[0]; };
     App::runStartUp(testCore(), hooks);
     EXPECT_EQ(seenWheel, -1);

@@ -312,7 +312,7 @@ TEST_F(BankManagerOps, AuditionFollowsTheSwitches)
     midi.flush();
     ASSERT_EQ(midi.sent().size(), 1);
     EXPECT_EQ(midi.sent()[0].size(), 1176);
-    EXPECT_EQ(testCore().editSession.flags().currentProgram, 7);
+    EXPECT_EQ(testCore().editSession.flags().currentProgram(), 7);
     EXPECT_EQ(testLibrary().selectedBankSlot, 7);
 }
 

@@ -190,7 +190,7 @@ TEST_F(BankManagerWindowTest, MenuBarHoldsSevenMenusAndNamesTheBankOnShow)
         SCOPED_TRACE(c.label);
         QTest::mouseClick(w->bankButtons[std::size_t(c.button)], Qt::LeftButton);
         EXPECT_EQ(w->bankOnShow, c.button);
-        EXPECT_EQ(testCore().editSession.flags().currentBank, c.button);
+        EXPECT_EQ(testCore().editSession.flags().currentBank(), c.button);
         EXPECT_EQ(w->menuItem("BankLoad")->text(), QString("Load to Bank ") + c.label);
         EXPECT_EQ(w->menuItem("BankSave")->text(), QString("Save Bank ") + c.label);
         EXPECT_EQ(w->menuItem("MidiTransmitBank")->text(), QString("Transmit Bank ") + c.label);

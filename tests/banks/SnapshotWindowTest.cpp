@@ -94,7 +94,7 @@ protected:
     {
         ProgramCategories::setDefaultNames(testCore().editSession.categoryNames());
         SimulatedInstrument::connectEditor(midi.backend(), testRoad());
-        testCore().editSession.flags().liveEdit = true; // as after start-up
+        testCore().editSession.flags().setLiveEdit(true); // as after start-up
         testCore().commands.setMenuPresenter(&menus);
         testCore().notices.setTarget(&notices);
         testCore().files.setChooser(&paths);

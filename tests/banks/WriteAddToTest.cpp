@@ -91,8 +91,7 @@ TEST_F(WriteAndAddTo, WriteDialogPreselectsAUserBankAndTheCurrentSlot)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.curBank << "/" << c.curProgram);
-        testCore().editSession.flags().currentBank = c.curBank;
-        testCore().editSession.flags().currentProgram = c.curProgram;
+        testCore().editSession.flags().setCurrentSlot(c.curBank, c.curProgram);
         ModalAnswerer answers;
         answers.handleModal([&](QWidget* box) {
             auto* d = qobject_cast<WriteProgramDialog*>(box);
@@ -144,8 +143,7 @@ TEST_F(WriteAndAddTo, WriteDialogStoresTheEditBufferInTheChosenSlotOfTheInstrume
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         testCore().editSession.buffer().setRecord(record(7, 3, "Edit Sound"));
-        testCore().editSession.flags().currentBank = 1;
-        testCore().editSession.flags().currentProgram = 12;
+        testCore().editSession.flags().setCurrentSlot(1, 12);
         const QByteArray otherSlot = testCore().editSession.bankImage().slot(1, 12)->recordCopy();
         midi.clear();
         sim.received.clear();
@@ -175,8 +173,8 @@ TEST_F(WriteAndAddTo, WriteDialogStoresTheEditBufferInTheChosenSlotOfTheInstrume
         EXPECT_EQ(sim.received[0], SimulatedInstrument::programDump(c.bank, c.slot, testCore().editSession.buffer().record()));
         EXPECT_EQ(sim.banks[std::size_t(c.bank)][std::size_t(c.slot)], testCore().editSession.buffer().record());
         // The current slot stays where it was.
-        EXPECT_EQ(testCore().editSession.flags().currentBank, 1);
-        EXPECT_EQ(testCore().editSession.flags().currentProgram, 12);
+        EXPECT_EQ(testCore().editSession.flags().currentBank(), 1);
+        EXPECT_EQ(testCore().editSession.flags().currentProgram(), 12);
         EXPECT_EQ(testCore().editSession.bankImage().slot(1, 12)->recordCopy(), otherSlot);
     }
 }

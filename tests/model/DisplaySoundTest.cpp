@@ -13,8 +13,7 @@ TEST_F(DisplaySoundTest, DeviceDisplayShowsNameCategoryAndCurrentSlot)
     Program& edit = testCore().editSession.buffer();
     edit.setName(QStringLiteral("Warm Pad"));
     edit.setCategory(24);
-    testCore().editSession.flags().currentBank = 4;
-    testCore().editSession.flags().currentProgram = 11;
+    testCore().editSession.flags().setCurrentSlot(4, 11);
     edit.showAsStored(testCore().editSession);
     EXPECT_EQ(view.lcd, (QStringList{QStringLiteral("Warm Pad            "), QStringLiteral("Pads"),
                                      QStringLiteral("F1 P 12")}));

@@ -93,7 +93,7 @@ void BankManagerWindow::bankSelectionChanged(int row)
     const int slot = bankGrid->cellText(row, 3).toInt();
     if (slot < 0 || slot > LastSlot)
         return;
-    session_.flags().currentProgram = slot;
+    session_.flags().setCurrentProgram(slot);
     library_.selectedBankSlot = slot;
     if (!useLoadedData->on) {
         ProgramDumps::selectProgram(midi_, session_, int(bankOnShow), slot);
@@ -116,7 +116,7 @@ void BankManagerWindow::librarySelectionChanged(int row)
     const ProgramPtr p = library_.programAt(library_.shownCategory, place);
     if (p && p->isUsable()) {
         const EditSession::Applying guard(session_, Origin::Stored);
-        ProgramTransfer::sendToEditBuffer(session_, *p, session_.flags().liveEdit);
+        ProgramTransfer::sendToEditBuffer(session_, *p, session_.flags().liveEdit());
     }
 }
 

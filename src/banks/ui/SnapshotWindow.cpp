@@ -191,7 +191,7 @@ bool SnapshotWindow::cellPressed(int row, int column, bool contextual)
         const EditSession::Applying quiet(session_, Origin::Stored);
         statusTimer.start();
         statusLabel->setText(QStringLiteral("Sent: ") + QString::fromLatin1(snap->nameBytes()));
-        ProgramTransfer::sendToEditBuffer(session_, *snap, session_.flags().liveEdit);
+        ProgramTransfer::sendToEditBuffer(session_, *snap, session_.flags().liveEdit());
     }
     ComputerKeyPiano::silenceAll(midi());
     return false;

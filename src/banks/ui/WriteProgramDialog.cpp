@@ -125,7 +125,7 @@ void WriteProgramDialog::reloadFromEditBuffer()
     category = edit.category();
     categoryLabel->setText(edit.categoryName(session_.categoryNames()));
     // A factory bank cannot be written: its slot number is offered in U1.
-    const int bank = session_.flags().currentBank >= 0 && session_.flags().currentBank < UserBanks ? session_.flags().currentBank : 0;
+    const int bank = session_.flags().currentBank() >= 0 && session_.flags().currentBank() < UserBanks ? session_.flags().currentBank() : 0;
     if (bankChoice->currentIndex() == bank)
         bankChosen();
     else
@@ -146,7 +146,7 @@ void WriteProgramDialog::bankChosen()
         const ProgramPtr p = session_.bankImage().slot(bank, i);
         row->setText(1, p ? QString::fromLatin1(p->nameBytes()) : QString());
     }
-    const int slot = session_.flags().currentProgram;
+    const int slot = session_.flags().currentProgram();
     if (slot >= 0 && slot < SlotCount) {
         slotList->setCurrentItem(slotList->topLevelItem(slot));
         slotList->scrollToItem(slotList->topLevelItem(slot));
