@@ -2,7 +2,7 @@
 #include "app/Core.h"
 
 #include "app/ui/AboutBox.h"
-#include "app/ui/AfterFirstPaint.h"
+#include "app/ui/AfterNextPaint.h"
 #include "app/ui/FirstPaintProbe.h"
 #include "app/ui/SplashScreen.h"
 #include "app/ui/ApplicationMenuBar.h"
@@ -169,10 +169,17 @@ void releaseFreedMemory()
 #endif
 }
 
+// When nothing repaints the editor window after the splash, the memory is handed back all the
+// same after this long.
+constexpr int LatestRepaintAfterSplashMs = 1000;
+
 // The end of the start-up: its work after the window's first frame done and the splash over.
-// Then what the start-up let go of is handed back.
+// Then, once the window has repainted what the splash covered, what the start-up let go of is
+// handed back (the repaint draws the panels once more and lets go of that too).
 class StartUpEnd {
 public:
+    explicit StartUpEnd(Core& core) : core_(core) {}
+
     void workDone()
     {
         workDone_ = true;
@@ -190,10 +197,16 @@ private:
         if (!workDone_ || !splashOver_ || ended_)
             return;
         ended_ = true;
-        releaseFreedMemory();
-        FirstPaintProbe::startUpOver();
+        AfterNextPaint::run(
+            mainWindow(core_),
+            [] {
+                releaseFreedMemory();
+                FirstPaintProbe::startUpOver();
+            },
+            LatestRepaintAfterSplashMs);
     }
 
+    Core& core_;
     bool workDone_ = false;
     bool splashOver_ = false;
     bool ended_ = false;
@@ -218,9 +231,9 @@ void startUp(Core& core, const App::StartHooks& hooks, StartOrder order)
     App::StartHooks windowFirst = hooks;
     windowFirst.midiStartUpLater = true;
     App::runStartUp(core, windowFirst);
-    auto end = std::make_shared<StartUpEnd>();
+    auto end = std::make_shared<StartUpEnd>(core);
     openMainWindow(core, [end] { end->splashOver(); });
-    AfterFirstPaint::run(
+    AfterNextPaint::run(
         mainWindow(core),
         [&core, hooks, end] {
             App::startMidi(core, hooks);

@@ -1,4 +1,4 @@
-#include "app/ui/AfterFirstPaint.h"
+#include "app/ui/AfterNextPaint.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -6,11 +6,11 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace AfterFirstPaint {
+namespace AfterNextPaint {
 
 namespace {
 
-// Watches every paint event of the application (a window's first frame may well paint only its
+// Watches every paint event of the application (a window's frame may well paint only its
 // children) for one of `window`; it lives as a child of the window, so it goes with it.
 class Watch final : public QObject {
 public:
@@ -66,4 +66,4 @@ void run(QWidget* window, std::function<void()> work, int latestMs)
     new Watch(window, std::move(work), latestMs);
 }
 
-} // namespace AfterFirstPaint
+} // namespace AfterNextPaint
