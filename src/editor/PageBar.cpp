@@ -11,10 +11,9 @@ constexpr int ButtonWidth = 94;
 constexpr int BarHeight = 15;
 constexpr int PageButtonStyle = 201;
 
-PictureButton* makeButton(QWidget* parent, int index, int left, int top)
+PictureButton* makeButton(QWidget* parent, int left, int top)
 {
     auto* b = new PictureButton(parent);
-    b->arrayIndex = index;
     b->setGeometry(left, top, ButtonWidth, BarHeight);
     return b;
 }
@@ -28,16 +27,16 @@ PageBar::PageBar(QWidget* parent) : QWidget(parent)
     // Creation order as the bar is laid out; buttons with a negative top lie above the strip's
     // visible area and can be neither seen nor clicked (pages 2, 6 and 7 are reached through
     // the scroller, "CHANGED" by nothing).
-    pageButtons[0] = makeButton(this, 0, 99, 0);
-    pageButtons[1] = makeButton(this, 1, 194, 0);
-    pageButtons[2] = makeButton(this, 2, 300, -27);
-    pageButtons[4] = makeButton(this, 4, 384, 0);
-    pageButtons[5] = makeButton(this, 5, 479, 0);
-    pageButtons[6] = makeButton(this, 6, 577, -20);
-    pageButtons[7] = makeButton(this, 7, 767, -20);
-    banksButton = makeButton(this, -1, 4, 0);
-    changedButton = makeButton(this, -1, 862, -20);
-    pageButtons[3] = makeButton(this, 3, 289, 0);
+    pageButtons[0] = makeButton(this, 99, 0);
+    pageButtons[1] = makeButton(this, 194, 0);
+    pageButtons[2] = makeButton(this, 300, -27);
+    pageButtons[4] = makeButton(this, 384, 0);
+    pageButtons[5] = makeButton(this, 479, 0);
+    pageButtons[6] = makeButton(this, 577, -20);
+    pageButtons[7] = makeButton(this, 767, -20);
+    banksButton = makeButton(this, 4, 0);
+    changedButton = makeButton(this, 862, -20);
+    pageButtons[3] = makeButton(this, 289, 0);
     scroller = new PageBarScrollBar(this);
     scroller->setGeometry(ScrollerLeft, 0, 301, BarHeight);
     scroller->orientation = 1;

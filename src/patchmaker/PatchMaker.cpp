@@ -110,7 +110,6 @@ PatchMaker::PatchMaker(CommandRegistry& commands, Library& library, EditSession&
                                           QStringLiteral("ADD TO LIBRARY")};
     for (int i = 0; i < 3; ++i) {
         auto* b = new PictureButton(this);
-        b->arrayIndex = i;
         b->setGeometry(buttonPlaces[std::size_t(i)]);
         b->setUp(QString(), 202);
         b->setCaption(captions[std::size_t(i)]);

@@ -127,7 +127,7 @@ protected:
         if (auto* box = qobject_cast<QMessageBox*>(w))
             d += QStringLiteral(" ") + box->text();
         if (auto* box = qobject_cast<QuestionDialog*>(w))
-            d += QStringLiteral(" ") + box->textLabel->text();
+            d += QStringLiteral(" ") + box->textLabel()->text();
         return d;
     }
 

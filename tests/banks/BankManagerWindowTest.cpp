@@ -119,13 +119,13 @@ TEST_F(BankManagerWindowTest, ControlsStandWhereTheDesignPutsThem)
     // Captions given when the controls open.
     const char* bankCaptions[] = {"U - 1", "U - 2", "U - 3", "U - 4", "F - 1", "F - 2", "F - 3", "F - 4"};
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(w->bankButtons[std::size_t(i)]->captionText, bankCaptions[i]);
-        EXPECT_FALSE(w->bankButtons[std::size_t(i)]->clickCommand);
+        EXPECT_EQ(w->bankButtons[std::size_t(i)]->caption(), bankCaptions[i]);
+        EXPECT_FALSE(w->bankButtons[std::size_t(i)]->hasCommand());
     }
     const char* pushCaptions[] = {"Add Current Program", "Load", "Save", "Receive", "Transmit", "Load", "Save", "New", "Import"};
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(w->commandButtons[std::size_t(i)]->captionText, pushCaptions[i]);
-    EXPECT_EQ(w->editFromBankButton->captionText, "Edit");
+        EXPECT_EQ(w->commandButtons[std::size_t(i)]->caption(), pushCaptions[i]);
+    EXPECT_EQ(w->editFromBankButton->caption(), "Edit");
     EXPECT_EQ(w->editFromLibraryButton->toolTip(), "Edit Program from Library");
     EXPECT_EQ(w->useLoadedData->captionText, "Use Loaded Data");
     EXPECT_EQ(w->autoAuditionLibrary->captionText, "Auto Audition");

@@ -99,7 +99,7 @@ TEST(SetupLedSwitch, IsAlways20By20AndTogglesOnThePress)
 
     QSignalSpy clicked(led, &SetupLedSwitch::clicked);
     bool valueAtClick = false;
-    QObject::connect(led, &SetupLedSwitch::clicked, led, [&] { valueAtClick = led->on; });
+    QObject::connect(led, &SetupLedSwitch::clicked, led, [&] { valueAtClick = led->isOn(); });
     QTest::mousePress(led, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(clicked.count(), 1); // before any release
     EXPECT_TRUE(valueAtClick);
@@ -108,7 +108,7 @@ TEST(SetupLedSwitch, IsAlways20By20AndTogglesOnThePress)
 
     led->setOn(true); // already lit: repaints only
     EXPECT_EQ(clicked.count(), 1);
-    EXPECT_TRUE(led->on);
+    EXPECT_TRUE(led->isOn());
 
     // The 12 x 12 lamp sits centred: at (4, 4) in the 20 x 20 control.
     led->repaint();

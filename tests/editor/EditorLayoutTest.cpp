@@ -369,7 +369,7 @@ TEST_F(EditorLayoutTest, PageBarReadsLeftToRight)
         {bar->pageButtons[3], "DELAY / LFO"}, {bar->pageButtons[4], "MODULATION"}, {bar->pageButtons[5], "SEQUENCER"}};
     int left = -1;
     for (const auto& [button, caption] : visible) {
-        EXPECT_EQ(button->captionText, caption);
+        EXPECT_EQ(button->caption(), caption);
         EXPECT_GT(button->x(), left);
         EXPECT_EQ(button->y(), 0);
         left = button->x();

@@ -143,10 +143,10 @@ TEST_F(GeneticsPaneControlsTest, ControlsAsCreatedAndPrepared)
         {panel->modeButtons[3], "Random", {315, 2, 100, 18}},  {panel->categoryButton, "Clear", {448, 270, 49, 18}},
     };
     for (const auto& b : buttons) {
-        EXPECT_EQ(b.button->captionText, QString::fromLatin1(b.caption));
+        EXPECT_EQ(b.button->caption(), QString::fromLatin1(b.caption));
         EXPECT_EQ(b.button->geometry(), b.place) << b.caption;
-        EXPECT_FALSE(b.button->clickCommand) << b.caption;
-        EXPECT_EQ(b.button->faceStyle, 202) << b.caption;
+        EXPECT_FALSE(b.button->hasCommand()) << b.caption;
+        EXPECT_EQ(b.button->faceStyle(), 202) << b.caption;
     }
 
     // Prepared: both grids list user bank 1 with nothing chosen, the lists have their widths.

@@ -103,7 +103,7 @@ TEST_F(MorpherPaneTest, FirstShowingSendsTheStepItShows)
     EXPECT_EQ(morpher->toLabel->text(), "F1 P 94  PROG 493");
     EXPECT_EQ(morpher->stepScroller->thumbCaption(), "41 %");
     EXPECT_EQ(morpher->sentStep, 41);
-    EXPECT_EQ(morpher->padControl->presetButton->captionText, "Osc 3-4 Shaping");
+    EXPECT_EQ(morpher->padControl->presetButton->caption(), "Osc 3-4 Shaping");
     EXPECT_EQ(settleDumps(), 1) << "exactly one dump at the first showing";
     EXPECT_EQ(sim.editBuffer, step(41)) << "screen and instrument agree";
     EXPECT_EQ(testCore().editSession.buffer().record(), step(41));
@@ -140,7 +140,7 @@ TEST_F(MorpherPaneTest, ChoosingProgramsFollowsTheResetSwitches)
     morpher->prepare();
     settleDumps();
     morpher->selectorsA[2]->click(); // "U - 2": bank U3
-    EXPECT_EQ(morpher->selectorsA[2]->captionText, "U - 2");
+    EXPECT_EQ(morpher->selectorsA[2]->caption(), "U - 2");
     EXPECT_EQ(morpher->listA->model().rowBanks[0], 2);
     EXPECT_EQ(morpher->listA->selectedRow(), -1);
     EXPECT_EQ(settleDumps(), 0) << "filling a list sends nothing";
@@ -204,7 +204,7 @@ TEST_F(MorpherPaneTest, ArpsAndCategoryButtonsFillTheirList)
         {morpher->selectorsA, morpher->listA, 11, "By Category", catBanks, catPrograms},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(c.row[c.index]->captionText, c.caption);
+        EXPECT_EQ(c.row[c.index]->caption(), c.caption);
         c.row[c.index]->click();
         EXPECT_EQ(c.list->model().rowBanks, c.banks) << c.caption;
         EXPECT_EQ(c.list->model().rowPrograms, c.programs) << c.caption;

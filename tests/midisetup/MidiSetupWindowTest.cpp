@@ -47,8 +47,8 @@ TEST_F(MidiSetupWindowTest, OpensFromTheMidiCommandInViewZeroWithTheRestoredChoi
     EXPECT_EQ(window().windowTitle(), "MIDI Setup");
     EXPECT_EQ(window().size(), QSize(614, 396));
     EXPECT_TRUE(window().setupOpen());
-    EXPECT_EQ(window().channelField->text, "Channel 5");
-    EXPECT_TRUE(window().clockThruSwitch->on);
+    EXPECT_EQ(window().channelField->text(), "Channel 5");
+    EXPECT_TRUE(window().clockThruSwitch->isOn());
     EXPECT_TRUE(window().inputList->isVisible());
     EXPECT_TRUE(window().outputList->isVisible());
     EXPECT_FALSE(window().keyboardList->isVisible());
@@ -144,7 +144,7 @@ TEST_F(MidiSetupWindowTest, ListsMadeAfterARefillShowWhatItFound)
     testCore().midi.ports().setName(Port::Output, "USB:Out B");
     testCore().midi.ports().setName(Port::Keyboard, "USB:In A");
     window().showPorts();
-    EXPECT_TRUE(window().keyboardSwitch->on);
+    EXPECT_TRUE(window().keyboardSwitch->isOn());
     midi.backend().setSources({endpoint("USB", "Later")});
     window().buildPortLists();
     EXPECT_EQ(rowsOf(window().inputList), (QStringList{"1 USB:In A", "2 USB:In B"}));
@@ -153,7 +153,7 @@ TEST_F(MidiSetupWindowTest, ListsMadeAfterARefillShowWhatItFound)
     EXPECT_EQ(MidiSetupWindow::selectedRow(window().inputList), 1);
     EXPECT_EQ(MidiSetupWindow::selectedRow(window().outputList), 1);
     EXPECT_EQ(MidiSetupWindow::selectedRow(window().keyboardList), 0);
-    EXPECT_TRUE(window().keyboardSwitch->on);
+    EXPECT_TRUE(window().keyboardSwitch->isOn());
     EXPECT_FALSE(window().inputList->isVisible()) << "the window is still hidden";
     // Made in view 0: once shown, the instrument's lists show, the controller's does not.
     window().showWindow();
@@ -275,23 +275,23 @@ TEST_F(MidiSetupWindowTest, ControllerPortNeverSharesTheInstrumentInput)
 
     // Switching on without a controller row: the LED stays on, nothing connects.
     QTest::mouseClick(w.keyboardSwitch, Qt::LeftButton);
-    EXPECT_TRUE(w.keyboardSwitch->on);
+    EXPECT_TRUE(w.keyboardSwitch->isOn());
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), -1);
     QTest::mouseClick(w.keyboardSwitch, Qt::LeftButton); // off again
     // The instrument's own row: the switch goes back off, nothing connects.
     w.selectRow(w.keyboardList, 0);
     QTest::mouseClick(w.keyboardSwitch, Qt::LeftButton);
-    EXPECT_FALSE(w.keyboardSwitch->on);
+    EXPECT_FALSE(w.keyboardSwitch->isOn());
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), -1);
     // Another row: connected under its name.
     pick(w.keyboardList, 1);
     QTest::mouseClick(w.keyboardSwitch, Qt::LeftButton);
-    EXPECT_TRUE(w.keyboardSwitch->on);
+    EXPECT_TRUE(w.keyboardSwitch->isOn());
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), 1);
     EXPECT_EQ(testCore().midi.ports().name(Port::Keyboard), "USB:Keys");
     // Picking the controller's row for the instrument switches the controller off first.
     pick(w.inputList, 1);
-    EXPECT_FALSE(w.keyboardSwitch->on);
+    EXPECT_FALSE(w.keyboardSwitch->isOn());
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), -1);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Instrument), 1);
     EXPECT_TRUE(testCore().midi.ports().name(Port::Keyboard).isEmpty());
@@ -306,7 +306,7 @@ TEST_F(MidiSetupWindowTest, ControllerPortNeverSharesTheInstrumentInput)
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), 2);
     midi.backend().setSources({endpoint("USB", "New"), endpoint("USB", "In A"), endpoint("USB", "Keys"), endpoint("USB", "In C")});
     w.showPorts();
-    EXPECT_TRUE(w.keyboardSwitch->on);
+    EXPECT_TRUE(w.keyboardSwitch->isOn());
     EXPECT_EQ(MidiSetupWindow::selectedRow(w.keyboardList), 3);
     // Switched off: the port is let go, the row kept.
     QTest::mouseClick(w.keyboardSwitch, Qt::LeftButton);
@@ -361,7 +361,7 @@ TEST_F(MidiSetupWindowTest, WithoutAnyMidiServiceTheWindowWorksAndSaysNotConnect
     window().activated();
     EXPECT_EQ(window().inputList->topLevelItemCount(), 0);
     EXPECT_EQ(window().outputList->topLevelItemCount(), 0);
-    EXPECT_FALSE(window().keyboardSwitch->on);
+    EXPECT_FALSE(window().keyboardSwitch->isOn());
     EXPECT_EQ(status(), "Not Connected");
     QTest::mouseClick(window().searchButton, Qt::LeftButton);
     EXPECT_EQ(status(), "Not Connected");

@@ -131,7 +131,7 @@ protected:
     PictureButton* button(const QString& caption) const
     {
         for (PictureButton* b : pm->findChildren<PictureButton*>())
-            if (b->captionText == caption)
+            if (b->caption() == caption)
                 return b;
         ADD_FAILURE() << "no button " << caption.toStdString();
         return nullptr;

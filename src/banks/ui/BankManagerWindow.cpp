@@ -440,12 +440,11 @@ void BankManagerWindow::createButtons()
         auto* b = new PictureButton(content);
         b->setObjectName(name);
         b->setBounds(r.x(), r.y(), r.width(), r.height());
-        b->captionText = QStringLiteral("BANKS");
+        b->setCaption(QStringLiteral("BANKS"));
         return b;
     };
     for (int i = 0; i < 8; ++i) {
         PictureButton* b = make(QStringLiteral("BankButton%1").arg(i), QRect(6 + 48 * i, 46, 46, 18));
-        b->arrayIndex = i;
         connect(b, &PictureButton::opened, this, [b, i] {
             b->setUp(QString(), 202);
             b->setCaption(i < 4 ? QStringLiteral("U - %1").arg(i + 1) : QStringLiteral("F - %1").arg(i - 3));
@@ -461,7 +460,6 @@ void BankManagerWindow::createButtons()
                                                             "Transmit", "Load", "Save", "New", "Import"};
     for (int i = 0; i < 9; ++i) {
         PictureButton* b = make(QStringLiteral("CommandButton%1").arg(i), pushGeometry[std::size_t(i)]);
-        b->arrayIndex = i;
         connect(b, &PictureButton::opened, this, [b, i] {
             b->setUp(QString(), 202);
             b->setCaption(QString::fromLatin1(pushCaptions[std::size_t(i)]));

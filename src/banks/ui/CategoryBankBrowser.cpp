@@ -21,10 +21,9 @@ constexpr int CategoryTops[9] = {110, 137, 164, 191, 218, 245, 272, 299, 327};
 constexpr int BankLefts[4] = {288, 354, 420, 486};
 constexpr int TextColour = 0xE1E1E1;
 
-PictureButton* makeButton(QWidget* parent, int index, int left, int top, int width)
+PictureButton* makeButton(QWidget* parent, int left, int top, int width)
 {
     auto* b = new PictureButton(parent);
-    b->arrayIndex = index;
     b->setGeometry(left, top, width, 18);
     return b;
 }
@@ -38,7 +37,7 @@ CategoryBankBrowser::CategoryBankBrowser(EditSession& session, MidiSession& midi
     setFocusPolicy(Qt::NoFocus);
     resize(971, 534);
     for (int i = 0; i < int(categoryButtons.size()); ++i) {
-        PictureButton* b = makeButton(this, i, CategoryLefts[i % 3], CategoryTops[i / 3], 86);
+        PictureButton* b = makeButton(this, CategoryLefts[i % 3], CategoryTops[i / 3], 86);
         // The category's name at the time the browser is built.
         b->setUp(QString(), 202);
         b->setCaption(session_.categoryNames()[std::size_t(i)]);
@@ -46,7 +45,7 @@ CategoryBankBrowser::CategoryBankBrowser(EditSession& session, MidiSession& midi
         categoryButtons[std::size_t(i)] = b;
     }
     for (int i = 0; i < int(bankButtons.size()); ++i) {
-        PictureButton* b = makeButton(this, i, BankLefts[i % 4], i < 4 ? 22 : 66, 64);
+        PictureButton* b = makeButton(this, BankLefts[i % 4], i < 4 ? 22 : 66, 64);
         b->setUp(QString(), 202);
         b->setCaption(i < 4 ? QStringLiteral("U - ") + QString::number(i + 1)
                             : QStringLiteral("F - ") + QString::number(i - 3));
@@ -105,7 +104,7 @@ void CategoryBankBrowser::showCategory(int i)
     if (i < 0 || i >= int(categoryButtons.size()))
         return;
     BankBrowser::fillWithCategory(session_.bankImage(), i, programGrid->model());
-    showStatus(QStringLiteral("Caregory: "), categoryButtons[std::size_t(i)]->captionText);
+    showStatus(QStringLiteral("Caregory: "), categoryButtons[std::size_t(i)]->caption());
 }
 
 void CategoryBankBrowser::showBank(int i)
@@ -113,7 +112,7 @@ void CategoryBankBrowser::showBank(int i)
     if (i < 0 || i >= int(bankButtons.size()))
         return;
     BankBrowser::fillWithBank(i, programGrid->model());
-    showStatus(QStringLiteral("Bank: "), bankButtons[std::size_t(i)]->captionText);
+    showStatus(QStringLiteral("Bank: "), bankButtons[std::size_t(i)]->caption());
 }
 
 void CategoryBankBrowser::paintEvent(QPaintEvent*)

@@ -259,7 +259,7 @@ bool ProgramGrid::wheelTurned(int x, int y, int deltaX, int deltaY)
     (void)x;
     (void)y;
     (void)deltaX;
-    model_.wheel(width() - ListMargin < pointerX, deltaY);
+    model_.wheel(width() - ListMargin < pointerX(), deltaY);
     return true;
 }
 

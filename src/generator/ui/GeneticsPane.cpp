@@ -28,10 +28,9 @@ constexpr int ButtonStyle = 202;
 const QColor LabelColour(247, 247, 247);
 const QString ColumnWidths = QStringLiteral("45,170");
 
-PictureButton* makeButton(QWidget* parent, int index, int left, int top, int width)
+PictureButton* makeButton(QWidget* parent, int left, int top, int width)
 {
     auto* b = new PictureButton(parent);
-    b->arrayIndex = index;
     b->setGeometry(left, top, width, 18);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
@@ -86,13 +85,13 @@ GeneticsPane::GeneticsPane(const GeneratorPaneContext& context, QWidget* parent)
     static constexpr int SelectorLefts[] = {7, 60, 113, 166};
     for (auto [buttons, offset] : {std::pair{&motherSelectors, 0}, std::pair{&fatherSelectors, 284}}) {
         for (int i = 0; i < 8; ++i)
-            (*buttons)[i] = makeButton(this, i, SelectorLefts[i % 4] + offset, i < 4 ? 28 : 49, 50);
-        (*buttons)[ArpsSelector] = makeButton(this, ArpsSelector, 7 + offset, 70, 50);
-        (*buttons)[CategorySelector] = makeButton(this, CategorySelector, (offset ? 60 : 59) + offset, 70, 76);
+            (*buttons)[i] = makeButton(this, SelectorLefts[i % 4] + offset, i < 4 ? 28 : 49, 50);
+        (*buttons)[ArpsSelector] = makeButton(this, 7 + offset, 70, 50);
+        (*buttons)[CategorySelector] = makeButton(this, (offset ? 60 : 59) + offset, 70, 76);
     }
     static const char* const Modes[] = {"Mix", "Morph", "Mutate", "Random"};
     for (int i = 0; i < 4; ++i) {
-        modeButtons[std::size_t(i)] = makeButton(this, i, 6 + 103 * i, 2, 100);
+        modeButtons[std::size_t(i)] = makeButton(this, 6 + 103 * i, 2, 100);
         whenOpened(modeButtons[std::size_t(i)], QString::fromLatin1(Modes[i]));
         connect(modeButtons[std::size_t(i)], &PictureButton::changed, this, [this, i] { breed(i); });
     }
@@ -117,7 +116,7 @@ GeneticsPane::GeneticsPane(const GeneratorPaneContext& context, QWidget* parent)
     connect(motherGrid, &ProgramGrid::rowChosen, this, &GeneticsPane::motherChosen);
     connect(fatherGrid, &ProgramGrid::rowChosen, this, &GeneticsPane::fatherChosen);
 
-    categoryButton = makeButton(this, -1, 448, 270, 49);
+    categoryButton = makeButton(this, 448, 270, 49);
     categoryButton->setToolTip(QStringLiteral("Clear Top Offspring"));
     whenOpened(categoryButton, QStringLiteral("Clear"));
     connect(categoryButton, &PictureButton::changed, this, &GeneticsPane::categoryPressed);
@@ -129,8 +128,8 @@ GeneticsPane::GeneticsPane(const GeneratorPaneContext& context, QWidget* parent)
     toTopButton->setVisible(false);
     connect(toTopButton, &ArrowButton::clicked, this, &GeneticsPane::addChosenToTop);
 
-    motherSelectors[KidsSelector] = makeButton(this, KidsSelector, 138, 70, 76);
-    fatherSelectors[KidsSelector] = makeButton(this, KidsSelector, 423, 70, 76);
+    motherSelectors[KidsSelector] = makeButton(this, 138, 70, 76);
+    fatherSelectors[KidsSelector] = makeButton(this, 423, 70, 76);
     for (auto& [index, b] : motherSelectors) {
         whenOpened(b, selectorCaption(index));
         connect(b, &PictureButton::changed, this, [this, i = index] { motherSelectorPressed(i); });

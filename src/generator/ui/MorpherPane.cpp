@@ -136,7 +136,6 @@ MorpherPane::MorpherPane(const GeneratorPaneContext& context, QWidget* parent)
     for (const SelectorPlace& s : SelectorPlaces) {
         for (bool a : {true, false}) {
             auto* b = new PictureButton(this);
-            b->arrayIndex = s.index;
             b->setGeometry(a ? s.leftA : s.leftB, a ? s.topA : s.topB, a ? s.widthA : s.widthB, 18);
             b->setUp(QString(), 202);
             b->setCaption(selectorCaption(s.index));

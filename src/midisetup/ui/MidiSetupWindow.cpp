@@ -428,7 +428,7 @@ void MidiSetupWindow::switchKeyboardOff()
 
 void MidiSetupWindow::applyKeyboardSwitch(int row)
 {
-    if (keyboardSwitch->on) {
+    if (keyboardSwitch->isOn()) {
         midi_.ports().setNumber(Port::Keyboard, row);
         MidiPorts::connectKeyboardInput(midi_, notices_);
     } else {
@@ -443,7 +443,7 @@ void MidiSetupWindow::inputChosen()
         return;
     midi_.ports().setNumber(Port::Instrument, row);
     // The controller keyboard never shares the instrument's input.
-    if (selectedRow(keyboardList) == row && keyboardSwitch->on) {
+    if (selectedRow(keyboardList) == row && keyboardSwitch->isOn()) {
         keyboardSwitch->setOn(false);
         switchKeyboardOff();
     }
@@ -475,7 +475,7 @@ void MidiSetupWindow::keyboardSwitched()
 {
     buildPortLists();
     const int row = selectedRow(keyboardList);
-    if (row == selectedRow(inputList) && keyboardSwitch->on) {
+    if (row == selectedRow(inputList) && keyboardSwitch->isOn()) {
         keyboardSwitch->setOn(false);
         return;
     }
@@ -486,7 +486,7 @@ void MidiSetupWindow::keyboardSwitched()
 
 void MidiSetupWindow::clockThruSwitched()
 {
-    midi_.switches().setClockThru(clockThruSwitch->on);
+    midi_.switches().setClockThru(clockThruSwitch->isOn());
     MidiSettingsFile::saveIfChanged(midi_, notices_);
 }
 

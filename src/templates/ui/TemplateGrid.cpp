@@ -233,7 +233,7 @@ void TemplateGrid::dragTo(int x, int y)
 bool TemplateGrid::wheelTurned(int x, int y, int deltaX, int deltaY)
 {
     (void)x, (void)y, (void)deltaX;
-    model_.wheel(pointerX > width() - StripWidth, deltaY);
+    model_.wheel(pointerX() > width() - StripWidth, deltaY);
     return true;
 }
 
