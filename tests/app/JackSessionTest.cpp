@@ -174,11 +174,11 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
         answers.handleModal([](QWidget* box) {
             auto* d = qobject_cast<WriteProgramDialog*>(box);
             ASSERT_TRUE(d);
-            d->bankChoice->setCurrentIndex(WrittenBank);
-            d->slotList->setCurrentItem(d->slotList->topLevelItem(WrittenSlot));
-            d->nameEdit->clear();
-            d->nameEdit->insert(QStringLiteral("Session Delay"));
-            d->okButton->click();
+            d->bankChoice()->setCurrentIndex(WrittenBank);
+            d->slotList()->setCurrentItem(d->slotList()->topLevelItem(WrittenSlot));
+            d->nameEdit()->clear();
+            d->nameEdit()->insert(QStringLiteral("Session Delay"));
+            d->okButton()->click();
         });
         runMenu("EditWriteProgram");
         ASSERT_TRUE(answers.allAnswered());
@@ -195,9 +195,9 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     QTest::mouseClick(genetics->filters->addToLibraryButton, Qt::LeftButton);
     AddToLibraryDialog* adding = testWindows().addToLibrary.get();
     ASSERT_TRUE(adding);
-    adding->nameEdit->clear();
-    adding->nameEdit->insert(QStringLiteral("Session Library"));
-    adding->okButton->click();
+    adding->nameEdit()->clear();
+    adding->nameEdit()->insert(QStringLiteral("Session Library"));
+    adding->okButton()->click();
     QByteArray filed; // the library held nothing before
     for (int c = 0; c < Program::CategoryCount; ++c)
         for (int j = 0; j < testLibrary().count(c); ++j) {

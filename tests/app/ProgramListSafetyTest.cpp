@@ -503,10 +503,10 @@ TEST_F(ProgramListSafety, RightClickInTheWriteDialogLeavesItsDestination)
     answers.handleModal([&chosen](QWidget* box) {
         auto* dialog = qobject_cast<WriteProgramDialog*>(box);
         ASSERT_NE(dialog, nullptr);
-        const ListView list = itemView(dialog->slotList);
+        const ListView list = itemView(dialog->slotList());
         rightClick(list.clicked, list.rowAt(3));
         chosen = list.selection();
-        dialog->okButton->click();
+        dialog->okButton()->click();
     });
     testCore().commands.writeDialog();
     EXPECT_TRUE(answers.allAnswered());

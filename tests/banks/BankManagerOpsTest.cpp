@@ -486,10 +486,10 @@ protected:
             auto* dialog = qobject_cast<RenameDialog*>(box);
             ASSERT_NE(dialog, nullptr);
             if (shown)
-                *shown = dialog->nameEdit->text();
-            dialog->nameEdit->clear();
-            dialog->nameEdit->insert(typed);
-            (ok ? dialog->okButton : dialog->cancelButton)->click();
+                *shown = dialog->nameEdit()->text();
+            dialog->nameEdit()->clear();
+            dialog->nameEdit()->insert(typed);
+            (ok ? dialog->okButton() : dialog->cancelButton())->click();
         });
     }
 };
@@ -576,11 +576,11 @@ TEST_F(BankManagerRename, DialogShowsTheCategoryByContext)
             answers.handleModal([&](QWidget* box) {
                 auto* dialog = qobject_cast<RenameDialog*>(box);
                 ASSERT_NE(dialog, nullptr);
-                name = dialog->nameEdit->text();
-                category = dialog->categoryLabel->text();
-                shown = dialog->categoryLabel->isVisibleTo(dialog);
-                colour = dialog->categoryLabel->palette().color(QPalette::WindowText);
-                dialog->cancelButton->click();
+                name = dialog->nameEdit()->text();
+                category = dialog->categoryLabel()->text();
+                shown = dialog->categoryLabel()->isVisibleTo(dialog);
+                colour = dialog->categoryLabel()->palette().color(QPalette::WindowText);
+                dialog->cancelButton()->click();
             });
             RenameDialog::runFor(testCore().editSession, *p, 0, 0, c.context);
             EXPECT_TRUE(answers.allAnswered());

@@ -440,16 +440,16 @@ TEST_F(SnapshotWindowTest, RenameThroughTheDialogAndInPlace)
         answers.handleModal([&c](QWidget* box) {
             auto* dialog = qobject_cast<RenameDialog*>(box);
             ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->listKind, QStringLiteral("SN"));
-            EXPECT_EQ(dialog->nameEdit->text(), QStringLiteral("Two")); // trimmed
-            EXPECT_EQ(dialog->categoryLabel->text(), QStringLiteral("Bass"));
-            dialog->nameEdit->setText(QString::fromLatin1(c.typed));
+            EXPECT_EQ(dialog->listKind(), QStringLiteral("SN"));
+            EXPECT_EQ(dialog->nameEdit()->text(), QStringLiteral("Two")); // trimmed
+            EXPECT_EQ(dialog->categoryLabel()->text(), QStringLiteral("Bass"));
+            dialog->nameEdit()->setText(QString::fromLatin1(c.typed));
             if (c.category >= 0) {
                 ValueMenuAnswer pick;
                 pick.choice = c.category;
-                QTest::mouseClick(dialog->categoryLabel, Qt::LeftButton);
+                QTest::mouseClick(dialog->categoryLabel(), Qt::LeftButton);
             }
-            (c.ok ? dialog->okButton : dialog->cancelButton)->click();
+            (c.ok ? dialog->okButton() : dialog->cancelButton())->click();
         });
         menus.answers = {3};
         rightClickMenu(1);
