@@ -113,7 +113,7 @@ TEST_F(SeqEditor, BuiltWithItsTracksAndArrangedForSixteenSteps)
     EXPECT_EQ(seq->trackLabel(16), nullptr);
     EXPECT_EQ(seq->scrollBar()->maximum, 14);
     EXPECT_EQ(seq->scrollBar()->x(), 490);
-    EXPECT_EQ(seq->shownLayout, 15);
+    EXPECT_EQ(seq->shownLastStep(), 15);
     savePicture(window(), QStringLiteral("sequencer_page"));
 }
 
@@ -158,7 +158,7 @@ TEST_F(SeqEditor, WhatArrivedBeforeTheEditorWasBuiltShowsInIt)
     auto* seq = dynamic_cast<SequencerEditor*>(strip->sequencerEditor());
     ASSERT_NE(seq, nullptr);
     EXPECT_FALSE(seq->isHidden());
-    EXPECT_EQ(seq->shownLayout, 31);
+    EXPECT_EQ(seq->shownLastStep(), 31);
     EXPECT_EQ(seq->trackCanvas(0)->width(), 938);
     for (int s = 16; s < 32; ++s)
         EXPECT_EQ(seq->trackCanvas(0)->notes()[s], 40 + s - 16) << s;
@@ -181,7 +181,7 @@ TEST_F(SeqEditor, LayoutSwitchReloadsTheTracks)
     EXPECT_EQ(seq->trackCanvas(8)->values()[3], 43);
 
     userSets(414, 1);
-    EXPECT_EQ(seq->shownLayout, 31);
+    EXPECT_EQ(seq->shownLastStep(), 31);
     EXPECT_EQ(seq->trackCanvas(0)->width(), 938);
     EXPECT_EQ(seq->scrollBar()->x(), 954);
     for (int t = 8; t < 16; ++t)
@@ -199,7 +199,7 @@ TEST_F(SeqEditor, LayoutSwitchReloadsTheTracks)
     EXPECT_EQ(sent(), nrpn(412, 0x0d));
 
     userSets(414, 2); // still 32 steps: nothing moves
-    EXPECT_EQ(seq->shownLayout, 31);
+    EXPECT_EQ(seq->shownLastStep(), 31);
     userSets(414, 0);
     EXPECT_EQ(seq->trackCanvas(8)->values()[3], 43);
     EXPECT_EQ(seq->trackCanvas(8)->rests()[3], 1);
@@ -432,7 +432,7 @@ TEST_F(SeqEditor, ToolbarCopiesAndPastesTheWholeSequencer)
     EXPECT_EQ(out[0], SimulatedInstrument::editBufferDump(expected));
     EXPECT_EQ(edit().byteAt(417), 0);
     EXPECT_EQ(seq->trackCanvas(0)->notes()[0], 60) << "the editor shows the pasted steps";
-    EXPECT_EQ(seq->shownLayout, 15);
+    EXPECT_EQ(seq->shownLastStep(), 15);
 }
 
 TEST_F(SeqEditor, ToolbarPenModeAndCommands)

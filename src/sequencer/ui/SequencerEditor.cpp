@@ -95,10 +95,10 @@ void SequencerEditor::setSequencerLayout(int) { setSequencerLayout(); }
 void SequencerEditor::setSequencerLayout()
 {
     const int last = session_.buffer().lastStep();
-    if (last == shownLayout)
+    if (last == shownLastStep_)
         return;
-    const bool first = shownLayout == 0;
-    shownLayout = last;
+    const bool first = shownLastStep_ == 0;
+    shownLastStep_ = last;
     scrollBar_->move(29 * (last + 1) + 26, scrollBar_->y());
     // The same bytes mean other steps in the other layout: every track is read again, so
     // no track shows (and later sends back) what it held in the previous layout.
