@@ -49,8 +49,8 @@ private:
     const EditStrip* pageUp() const;
     // The height the editor page has: the window's, less the page's horizontal scroll bar.
     int pageRoom() const;
-    // The height the editor page needs: down to the lowest of its rows (the designed height while
-    // another pane is up).
+    // The height the editor page needs: down to the lowest of its rows; while another pane is
+    // up, the page's full height as laid out (DesignHeight).
     int pageNeeds() const;
 
     EditorWindow& window_;

@@ -214,7 +214,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     QTest::mouseClick(genetics->motherSelectors[0], Qt::LeftButton);
     QTest::mouseClick(genetics->fatherSelectors[WrittenBank], Qt::LeftButton);
     const auto choose = [](ProgramGrid* grid, int row) {
-        const int h = grid->model().rowHeight;
+        const int h = grid->model().rowHeight();
         QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, QPoint(30, row * h + h / 2));
     };
     choose(genetics->motherGrid, Mother);

@@ -451,7 +451,7 @@ TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
                     ASSERT_TRUE(list);
                     ProgramGrid* grid = list->bankGrid(bank);
                     ASSERT_TRUE(grid && grid->isVisible());
-                    const int h = grid->model().rowHeight;
+                    const int h = grid->model().rowHeight();
                     QTest::mouseClick(grid, Qt::RightButton, {}, QPoint(60, 3 * h + h / 2));
                 }};
         r.chooseInMenu = item;

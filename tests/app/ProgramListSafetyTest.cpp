@@ -72,8 +72,8 @@ ListView canvasList(Grid* grid)
 {
     return {grid,
             [grid](int row) {
-                const int h = grid->model().rowHeight;
-                return QPoint(30, (row - grid->model().topRow) * h + h / 2);
+                const int h = grid->model().rowHeight();
+                return QPoint(30, (row - grid->model().topRow()) * h + h / 2);
             },
             [grid] { return QString::number(grid->selectedRow()); }};
 }

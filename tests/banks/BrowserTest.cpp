@@ -281,8 +281,8 @@ TEST_F(BrowserTest, CategoryBrowserListsAndCounts)
         testCore().editSession.bankImage().slot(b, p)->setCategory(20);
     cat->categoryButtons[20]->click();
     EXPECT_EQ(cat->statusLabel->text(), QStringLiteral("Caregory: ") + testCore().editSession.categoryNames()[20] + QStringLiteral("   (3)"));
-    EXPECT_EQ(cat->programGrid->model().rowBanks, (std::vector<int>{0, 3, 6}));
-    EXPECT_EQ(cat->programGrid->model().rowPrograms, (std::vector<int>{77, 4, 1}));
+    EXPECT_EQ(cat->programGrid->model().rowBanks(), (std::vector<int>{0, 3, 6}));
+    EXPECT_EQ(cat->programGrid->model().rowPrograms(), (std::vector<int>{77, 4, 1}));
     EXPECT_EQ(cat->programGrid->cellText(2, 0), QStringLiteral("F3 P 02"));
 
     for (auto [b, p] : {std::pair{6, 1}, {0, 77}, {3, 4}})

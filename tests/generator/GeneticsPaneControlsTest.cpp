@@ -66,7 +66,7 @@ protected:
     }
     void chooseParent(ProgramGrid* grid, int row)
     {
-        const int h = grid->model().rowHeight;
+        const int h = grid->model().rowHeight();
         QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, QPoint(30, row * h + h / 2));
     }
     void chooseRow(GeneticsList* list, int row)

@@ -95,7 +95,7 @@ TEST_F(MorpherPaneTest, FirstShowingSendsTheStepItShows)
 {
     morpher->prepare();
     EXPECT_TRUE(morpher->prepared);
-    EXPECT_EQ(morpher->listA->model().rowBanks[0], 4);
+    EXPECT_EQ(morpher->listA->model().rowBanks()[0], 4);
     EXPECT_EQ(morpher->listA->selectedRow(), 50);
     EXPECT_EQ(morpher->listB->selectedRow(), 93);
     EXPECT_EQ(morpher->stepLabel->text(), "F1 P 51  PROG 450");
@@ -141,7 +141,7 @@ TEST_F(MorpherPaneTest, ChoosingProgramsFollowsTheResetSwitches)
     settleDumps();
     morpher->selectorsA[2]->click(); // "U - 2": bank U3
     EXPECT_EQ(morpher->selectorsA[2]->caption(), "U - 2");
-    EXPECT_EQ(morpher->listA->model().rowBanks[0], 2);
+    EXPECT_EQ(morpher->listA->model().rowBanks()[0], 2);
     EXPECT_EQ(morpher->listA->selectedRow(), -1);
     EXPECT_EQ(settleDumps(), 0) << "filling a list sends nothing";
     emit morpher->filters->changed();
@@ -206,8 +206,8 @@ TEST_F(MorpherPaneTest, ArpsAndCategoryButtonsFillTheirList)
     for (const auto& c : cases) {
         EXPECT_EQ(c.row[c.index]->caption(), c.caption);
         c.row[c.index]->click();
-        EXPECT_EQ(c.list->model().rowBanks, c.banks) << c.caption;
-        EXPECT_EQ(c.list->model().rowPrograms, c.programs) << c.caption;
+        EXPECT_EQ(c.list->model().rowBanks(), c.banks) << c.caption;
+        EXPECT_EQ(c.list->model().rowPrograms(), c.programs) << c.caption;
         EXPECT_EQ(c.list->selectedRow(), -1);
     }
     EXPECT_EQ(menu.shown, 1) << "the category menu pops up once";

@@ -59,13 +59,13 @@ CategoryBankBrowser::CategoryBankBrowser(EditSession& session, MidiSession& midi
     statusLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     programGrid = new ProgramGrid(clicks, this);
-    programGrid->gridStyle = 0;
-    programGrid->contextualSelection = ContextualClickFilter::Selection::ForMenu;
+    programGrid->setGridStyle(0);
+    programGrid->setContextualSelection(ContextualClickFilter::Selection::ForMenu);
     programGrid->setSlotDrag(BankBrowser::exchangeDrag(session_));
     programGrid->setGeometry(20, GridTop, 230, 399);
-    programGrid->cellText = [this](int row, int column) {
+    programGrid->setCellText([this](int row, int column) {
         return BankBrowser::slotRowText(session_, bankOf(row), programOf(row), column);
-    };
+    });
     programGrid->openNow();
     // The grid starts empty: nothing is listed until a button is clicked.
     programGrid->model().setRows({}, {});
@@ -83,19 +83,19 @@ CategoryBankBrowser::CategoryBankBrowser(EditSession& session, MidiSession& midi
 
 int CategoryBankBrowser::bankOf(int row) const
 {
-    const auto& bn = programGrid->model().rowBanks;
+    const auto& bn = programGrid->model().rowBanks();
     return row >= 0 && row < int(bn.size()) ? bn[std::size_t(row)] : -1;
 }
 
 int CategoryBankBrowser::programOf(int row) const
 {
-    const auto& pr = programGrid->model().rowPrograms;
+    const auto& pr = programGrid->model().rowPrograms();
     return row >= 0 && row < int(pr.size()) ? pr[std::size_t(row)] : -1;
 }
 
 void CategoryBankBrowser::showStatus(const QString& kind, const QString& caption)
 {
-    statusLabel->setText(kind + caption + QStringLiteral("   (") + QString::number(programGrid->model().rowPrograms.size())
+    statusLabel->setText(kind + caption + QStringLiteral("   (") + QString::number(programGrid->model().rowPrograms().size())
                   + QStringLiteral(")"));
 }
 

@@ -99,17 +99,17 @@ GeneticsPane::GeneticsPane(const GeneratorPaneContext& context, QWidget* parent)
     // Second batch.
     for (ProgramGrid** grid : {&motherGrid, &fatherGrid}) {
         *grid = new ProgramGrid(context.clicks, this);
-        (*grid)->gridStyle = 1;
+        (*grid)->setGridStyle(1);
         (*grid)->setSlotDrag(BankBrowser::exchangeDrag(session_));
         (*grid)->setFocusPolicy(Qt::StrongFocus);
         (*grid)->setAttribute(Qt::WA_MacShowFocusRect, false);
         ProgramGrid* g = *grid;
-        g->cellText = [this, g](int row, int column) {
+        g->setCellText([this, g](int row, int column) {
             const ProgramGridModel& m = g->model();
-            if (row < 0 || row >= int(m.rowBanks.size()) || row >= int(m.rowPrograms.size()))
+            if (row < 0 || row >= int(m.rowBanks().size()) || row >= int(m.rowPrograms().size()))
                 return QString();
-            return parentRowText(m.rowBanks[std::size_t(row)], m.rowPrograms[std::size_t(row)], column);
-        };
+            return parentRowText(m.rowBanks()[std::size_t(row)], m.rowPrograms()[std::size_t(row)], column);
+        });
     }
     motherGrid->setGeometry(4, 110, 212, 154);
     fatherGrid->setGeometry(289, 110, 212, 154);
@@ -264,9 +264,9 @@ void GeneticsPane::fatherChosen(int row) { parentChosen(fatherGrid, row); }
 void GeneticsPane::parentChosen(ProgramGrid* grid, int row)
 {
     const ProgramGridModel& m = grid->model();
-    if (row < 0 || row >= int(m.rowBanks.size()) || row >= int(m.rowPrograms.size()) || !autoAudition->isChecked())
+    if (row < 0 || row >= int(m.rowBanks().size()) || row >= int(m.rowPrograms().size()) || !autoAudition->isChecked())
         return;
-    if (const ProgramPtr program = session_.bankImage().slot(m.rowBanks[std::size_t(row)], m.rowPrograms[std::size_t(row)]))
+    if (const ProgramPtr program = session_.bankImage().slot(m.rowBanks()[std::size_t(row)], m.rowPrograms()[std::size_t(row)]))
         audition(*program);
 }
 
@@ -287,8 +287,8 @@ void GeneticsPane::breed(int mode)
     const ProgramGridModel& m = motherGrid->model();
     const ProgramGridModel& d = fatherGrid->model();
     // An unusable parent is told by the generator, and the offspring stay as they were.
-    if (!filters->table->breed(generator_, session_.bankImage(), notices_, mode, m.rowBanks[std::size_t(mom)],
-                                   m.rowPrograms[std::size_t(mom)], d.rowBanks[std::size_t(dad)], d.rowPrograms[std::size_t(dad)]))
+    if (!filters->table->breed(generator_, session_.bankImage(), notices_, mode, m.rowBanks()[std::size_t(mom)],
+                                   m.rowPrograms()[std::size_t(mom)], d.rowBanks()[std::size_t(dad)], d.rowPrograms()[std::size_t(dad)]))
         return;
     {
         const QSignalBlocker quiet(offspringList); // filling the list chooses nothing

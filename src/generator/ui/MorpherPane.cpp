@@ -83,13 +83,13 @@ LedSwitch* makeLed(QWidget* parent, int left, const QString& tip)
 int rowBank(const ProgramGrid* list)
 {
     const auto& m = list->model();
-    return m.selectedRow >= 0 && m.selectedRow < int(m.rowBanks.size()) ? m.rowBanks[std::size_t(m.selectedRow)] : -1;
+    return m.selectedRow() >= 0 && m.selectedRow() < int(m.rowBanks().size()) ? m.rowBanks()[std::size_t(m.selectedRow())] : -1;
 }
 
 int rowProgram(const ProgramGrid* list)
 {
     const auto& m = list->model();
-    return m.selectedRow >= 0 && m.selectedRow < int(m.rowPrograms.size()) ? m.rowPrograms[std::size_t(m.selectedRow)] : -1;
+    return m.selectedRow() >= 0 && m.selectedRow() < int(m.rowPrograms().size()) ? m.rowPrograms()[std::size_t(m.selectedRow())] : -1;
 }
 
 // The slot label, two blanks and the trimmed name of a bank slot.
@@ -151,18 +151,18 @@ MorpherPane::MorpherPane(const GeneratorPaneContext& context, QWidget* parent)
 
     for (bool a : {true, false}) {
         auto* list = new ProgramGrid(context.clicks, this);
-        list->gridStyle = 1;
+        list->setGridStyle(1);
         list->setSlotDrag(BankBrowser::exchangeDrag(session_));
         list->setGeometry(a ? 10 : 407, ListTop, 210, 222);
-        list->cellText = [this, list](int row, int column) {
+        list->setCellText([this, list](int row, int column) {
             const auto& m = list->model();
-            if (row < 0 || row >= int(m.rowBanks.size()) || row >= int(m.rowPrograms.size()))
+            if (row < 0 || row >= int(m.rowBanks().size()) || row >= int(m.rowPrograms().size()))
                 return QString();
-            return BankBrowser::slotRowText(session_, m.rowBanks[std::size_t(row)], m.rowPrograms[std::size_t(row)], column);
-        };
+            return BankBrowser::slotRowText(session_, m.rowBanks()[std::size_t(row)], m.rowPrograms()[std::size_t(row)], column);
+        });
         list->openNow();
         list->model().setRows({}, {});
-        list->model().selectedRow = -1;
+        list->model().setSelectedRow(-1);
         connect(list, &ProgramGrid::rowChosen, this,
                 a ? &MorpherPane::listAChosen : &MorpherPane::listBChosen);
         (a ? listA : listB) = list;
@@ -250,8 +250,8 @@ void MorpherPane::showMorph(int bankA, int programA, int bankB, int programB, in
 {
     BankBrowser::fillWithBank(bankA, listA->model());
     BankBrowser::fillWithBank(bankB, listB->model());
-    listA->model().selectedRow = programA;
-    listB->model().selectedRow = programB;
+    listA->model().setSelectedRow(programA);
+    listB->model().setSelectedRow(programB);
     // The screen and the instrument agree from the start: the step shown is the step sent.
     morphSelected(step);
     padControl->selectPreset(padPreset);
@@ -291,7 +291,7 @@ void MorpherPane::fillList(ProgramGrid* list, int index)
         BankBrowser::fillWithArpeggiated(session_.bankImage(), list->model());
     else if (index == CategoryButton)
         BankBrowser::fillFromCategoryMenu(session_, commands_.menuPresenter(), list->model());
-    list->model().selectedRow = -1;
+    list->model().setSelectedRow(-1);
     list->redraw(false);
 }
 

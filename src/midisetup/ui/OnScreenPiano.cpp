@@ -103,7 +103,7 @@ OnScreenPiano::OnScreenPiano(MidiSession& midi)
     p.setColor(QPalette::WindowText, QColor(0xC0, 0xC0, 0xC0));
     statusLabel_->setPalette(p);
 
-    // Opening: the keyboard_ starts at C of octave 3; from now on notes are mirrored here.
+    // Opening: the keyboard starts at C of octave 3; from now on notes are mirrored here.
     firstNote_ = 36;
     octaveLabel_->setText(QStringLiteral(" Oct + %1").arg(firstNote_ / 12));
     showChannelAndVelocity();
@@ -262,7 +262,7 @@ bool OnScreenPiano::event(QEvent* event)
 
 void OnScreenPiano::activated()
 {
-    // The computer keyboard_ and the global settings may have changed them meanwhile.
+    // The computer keyboard and the global settings may have changed them meanwhile.
     showChannelAndVelocity();
     setFocus();
 }
