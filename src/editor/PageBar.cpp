@@ -39,9 +39,9 @@ PageBar::PageBar(QWidget* parent) : QWidget(parent)
     pageButtons[3] = makeButton(this, 289, 0);
     scroller = new PageBarScrollBar(this);
     scroller->setGeometry(ScrollerLeft, 0, 301, BarHeight);
-    scroller->orientation = 1;
-    scroller->maximum = 7;
-    scroller->largeStep = 2;
+    scroller->setOrientation(1);
+    scroller->setMaximum(7);
+    scroller->setLargeStep(2);
     connect(scroller, &PageBarScrollBar::changed, this, &PageBar::scrollerMoved);
 
     // The bar's open event: captions and what each button does.
@@ -73,7 +73,7 @@ void PageBar::scrollerMoved()
 {
     // Another pane is up: back to the parameter editor before the page is chosen.
     run(actions_.showEditor);
-    const int v = scroller->value;
+    const int v = scroller->value();
     if (v >= 0 && v < int(pageButtons.size()))
         pageButtons[v]->click();
 }

@@ -96,9 +96,9 @@ WoodSidePanel::WoodSidePanel(EditorWindow& window, QWidget* parent) : QWidget(pa
     scroller = new PictureScrollBar(this);
     scroller->setGeometry(3, ScrollerTop, 16, 400);
     scroller->setVisible(false);
-    scroller->orientation = 0;
-    scroller->maximum = 1;
-    scroller->largeStep = 10;
+    scroller->setOrientation(0);
+    scroller->setMaximum(1);
+    scroller->setLargeStep(10);
     connect(scroller, &PictureScrollBar::changed, this, &WoodSidePanel::scrollerMoved);
 }
 
@@ -114,7 +114,7 @@ int WoodSidePanel::shiftForScroller() const
 {
     // The lower position moves the page up by what the window lacks of the page's height, so its
     // lowest row comes to rest right above the page's scroll bar; never down.
-    return scroller->value < 1 ? 0 : std::min(0, pageRoom() - pageNeeds());
+    return scroller->value() < 1 ? 0 : std::min(0, pageRoom() - pageNeeds());
 }
 
 void WoodSidePanel::placeAtEdge()

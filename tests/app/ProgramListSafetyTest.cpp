@@ -128,7 +128,7 @@ public:
     {
         testCore().commands.bankManager();
         BankManagerWindow* w = testWindows().bankManager.get();
-        w->useLoadedData->on = useLoadedData;
+        w->useLoadedData->setOn(useLoadedData);
         front(w);
         const EditSession::Applying quiet(testCore().editSession, Origin::Stored); // the row the activation chose is not a click
         w->bankGrid->clearSelection();
@@ -143,7 +143,7 @@ public:
         for (int i = 0; i < 6; ++i)
             testLibrary().addQuietly(*testCore().editSession.bankImage().slot(0, i), 2);
         w->showCategoryFromTop(2);
-        w->autoAuditionLibrary->on = true;
+        w->autoAuditionLibrary->setOn(true);
         front(w);
         return itemView(w->libraryGrid);
     }

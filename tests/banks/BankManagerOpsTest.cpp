@@ -298,7 +298,7 @@ TEST_F(BankManagerOps, AuditionFollowsTheSwitches)
 {
     fillCategory(6, 1, "D");
     midi.clear();
-    w->autoAuditionLibrary->on = true;
+    w->autoAuditionLibrary->setOn(true);
     select(w->libraryGrid, {});
     w->libraryGrid->setCurrentItem(w->libraryGrid->topLevelItem(0));
     midi.flush();
@@ -307,7 +307,7 @@ TEST_F(BankManagerOps, AuditionFollowsTheSwitches)
     EXPECT_FALSE(testCore().editSession.applying());
 
     midi.clear();
-    w->useLoadedData->on = true;
+    w->useLoadedData->setOn(true);
     w->bankGrid->setCurrentItem(w->bankGrid->topLevelItem(7));
     midi.flush();
     ASSERT_EQ(midi.sent().size(), 1);

@@ -127,12 +127,12 @@ TEST_F(BankManagerWindowTest, ControlsStandWhereTheDesignPutsThem)
         EXPECT_EQ(w->commandButtons[std::size_t(i)]->caption(), pushCaptions[i]);
     EXPECT_EQ(w->editFromBankButton->caption(), "Edit");
     EXPECT_EQ(w->editFromLibraryButton->toolTip(), "Edit Program from Library");
-    EXPECT_EQ(w->useLoadedData->captionText, "Use Loaded Data");
-    EXPECT_EQ(w->autoAuditionLibrary->captionText, "Auto Audition");
-    EXPECT_FALSE(w->useLoadedData->on);
-    EXPECT_FALSE(w->autoAuditionLibrary->on);
-    EXPECT_EQ(w->arrowButtons[0]->facing, 1);
-    EXPECT_EQ(w->arrowButtons[1]->facing, 0);
+    EXPECT_EQ(w->useLoadedData->caption(), "Use Loaded Data");
+    EXPECT_EQ(w->autoAuditionLibrary->caption(), "Auto Audition");
+    EXPECT_FALSE(w->useLoadedData->isOn());
+    EXPECT_FALSE(w->autoAuditionLibrary->isOn());
+    EXPECT_EQ(w->arrowButtons[0]->facing(), 1);
+    EXPECT_EQ(w->arrowButtons[1]->facing(), 0);
 
     // Category labels: category 0 by its fixed text, the others by their names, as they stand.
     EXPECT_EQ(w->categoryLabels[0]->text(), "Library (Not Assigned)");

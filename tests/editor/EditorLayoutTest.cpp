@@ -237,7 +237,7 @@ TEST_F(EditorLayoutTest, ScrollerShiftsThePageAndAResizeShiftsItBack)
     ASSERT_NE(w->editStrip->editTop, 0);
     sizeBody(w, 1024, 620);
     EXPECT_EQ(w->editStrip->editTop, 0);
-    EXPECT_EQ(w->rightWood->scroller->value, 0);
+    EXPECT_EQ(w->rightWood->scroller->value(), 0);
 }
 
 // The page's lowest row as the window shows it: true when the bottom `rows` pixel rows of what
@@ -323,7 +323,7 @@ TEST_F(EditorLayoutTest, TheLowestRowComesIntoViewAboveThePageScrollBar)
 
                 auto* across = w->editStrip->findChild<PictureScrollBar*>(QString(), Qt::FindDirectChildrenOnly);
                 ASSERT_NE(across, nullptr);
-                across->setPosition(across->value + 1);
+                across->setPosition(across->value() + 1);
                 EXPECT_EQ(topOnScreen(), shifted) << where;
                 EXPECT_TRUE(lowestRowShown(w, 20, &why)) << where << ": " << why.toStdString();
 
@@ -353,7 +353,7 @@ TEST_F(EditorLayoutTest, PageBarButtonsAndScroller)
     }
     // The scroller does not follow a page chosen elsewhere, and its own value again does nothing.
     bar->pageButtons[1]->click();
-    EXPECT_EQ(bar->scroller->value, 7);
+    EXPECT_EQ(bar->scroller->value(), 7);
     bar->scroller->setPosition(7);
     EXPECT_EQ(testCore().parameters.shownPage, 1);
     bar->scroller->setPosition(6);

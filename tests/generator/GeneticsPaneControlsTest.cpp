@@ -163,7 +163,7 @@ TEST_F(GeneticsPaneControlsTest, ControlsAsCreatedAndPrepared)
     EXPECT_EQ(panel->topOffspringList->columnWidth(1), 170);
     EXPECT_TRUE(panel->topOffspringList->acceptDrops());
     EXPECT_FALSE(panel->offspringList->acceptDrops());
-    EXPECT_EQ(panel->topOffspringBar->boundList, panel->topOffspringList);
+    EXPECT_EQ(panel->topOffspringBar->boundList(), panel->topOffspringList);
 }
 
 TEST_F(GeneticsPaneControlsTest, BreedingWantsBothParents)
@@ -246,7 +246,7 @@ TEST_F(GeneticsPaneControlsTest, ANewBreedingShowsTheFirstOffspringAsCurrent)
     // Once the list has laid out its new rows, row 01 is the top row on the screen.
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel->offspringList->indexAt(QPoint(5, 2)).row() == 0; }, GenerousWaitMs));
     EXPECT_EQ(panel->offspringList->topRow(), 0);
-    EXPECT_EQ(panel->offspringBar->value, 0);
+    EXPECT_EQ(panel->offspringBar->value(), 0);
     EXPECT_EQ(panel->offspringList->currentRow(), 0);
     EXPECT_TRUE(panel->offspringList->selectedItems().isEmpty()) << "breeding chooses nothing";
     EXPECT_TRUE(taken().isEmpty()) << "and sends nothing";
@@ -423,7 +423,7 @@ TEST_F(GeneticsPaneControlsTest, ScrollBarsFollowTheirLists)
     wheel(panel->offspringList->viewport(), -120 * 3);
     const int top = panel->offspringList->topRow();
     EXPECT_GT(top, 0);
-    EXPECT_EQ(panel->offspringBar->value, top);
+    EXPECT_EQ(panel->offspringBar->value(), top);
     panel->offspringBar->setPosition(40);
     EXPECT_EQ(panel->offspringList->topRow(), 40);
     EXPECT_TRUE(taken().isEmpty());

@@ -158,13 +158,13 @@ TEST_F(MorpherPaneTest, ChoosingProgramsFollowsTheResetSwitches)
     EXPECT_EQ(sim.editBuffer, step(100));
     EXPECT_TRUE(endsAt(4, 5));
 
-    morpher->resetA->on = false;
-    morpher->resetB->on = false;
+    morpher->resetA->setOn(false);
+    morpher->resetB->setOn(false);
     morpher->stepScroller->setPosition(30);
     settleDumps();
     click(morpher->listB, 7); // dark switch: step 30 of the new morph
     EXPECT_EQ(settleDumps(), 1);
-    EXPECT_EQ(morpher->stepScroller->value, 30);
+    EXPECT_EQ(morpher->stepScroller->value(), 30);
     EXPECT_EQ(sim.editBuffer, step(30));
 
     // A filter change recomputes and re-sends the current step, unchanged as it is.
@@ -330,7 +330,7 @@ TEST_F(MorpherPaneTest, EditorWindowShowsThePanelAsItsMorpherPane)
 
     DisplayModes::switchDisplayMode(*w, DisplayModes::MorpherMode);
     EXPECT_EQ(settleDumps(), 0) << "a later showing sends nothing";
-    EXPECT_EQ(pane->stepScroller->value, 41);
+    EXPECT_EQ(pane->stepScroller->value(), 41);
     if (qEnvironmentVariableIsSet("VIR2_GRAB"))
         w->grab().save(qEnvironmentVariable("VIR2_GRAB") + "/morpher.png");
 }

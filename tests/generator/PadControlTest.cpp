@@ -28,7 +28,7 @@ TEST_F(PadControlTest, ANewPadShowsTheFirstFactoryPreset)
 {
     EXPECT_EQ(captions(), QStringList({"Osc 1-2 Shaping", "Osc 1 Shape", "Osc 2 Shape Mod", "Osc 2 Shape",
                                        "Osc 1 Shape Mod"}));
-    EXPECT_FALSE(pad.timedReset->on);
+    EXPECT_FALSE(pad.timedReset->isOn());
     EXPECT_EQ(pad.surface->geometry(), QRect(7, 4, 170, 170));
     EXPECT_EQ(pad.crossX, 0);
     EXPECT_EQ(pad.crossY, 0);
@@ -131,7 +131,7 @@ TEST_F(PadControlTest, TimedResetAppliesOnTheTimerOnly)
 {
     pad.selectPreset(2);
     QTest::mouseClick(pad.timedReset, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_TRUE(pad.timedReset->on);
+    ASSERT_TRUE(pad.timedReset->isOn());
     press();
     dragTo(170, 170);
     dragTo(85, 0);

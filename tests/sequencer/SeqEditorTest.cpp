@@ -111,7 +111,7 @@ TEST_F(SeqEditor, BuiltWithItsTracksAndArrangedForSixteenSteps)
     EXPECT_EQ(seq->trackCanvas(16), nullptr);
     EXPECT_EQ(seq->trackCanvas(-1), nullptr);
     EXPECT_EQ(seq->trackLabel(16), nullptr);
-    EXPECT_EQ(seq->scrollBar()->maximum, 14);
+    EXPECT_EQ(seq->scrollBar()->maximum(), 14);
     EXPECT_EQ(seq->scrollBar()->x(), 490);
     EXPECT_EQ(seq->shownLastStep(), 15);
     savePicture(window(), QStringLiteral("sequencer_page"));
@@ -137,7 +137,7 @@ TEST_F(SeqEditor, DestinationsAndScrollingPlaceTheTracks)
         EXPECT_FALSE(seq->trackCanvas(t)->shown() || seq->trackLabel(t)->shown()) << t;
     EXPECT_EQ(seq->trackLabel(4)->y(), 220);
     seq->scrollBar()->setPosition(20);
-    EXPECT_EQ(seq->scrollBar()->value, 14);
+    EXPECT_EQ(seq->scrollBar()->value(), 14);
     EXPECT_TRUE(seq->trackCanvas(15)->shown());
     EXPECT_EQ(seq->trackLabel(15)->y(), 220);
     EXPECT_TRUE(seq->trackCanvas(0)->shown());

@@ -95,7 +95,7 @@ void BankManagerWindow::bankSelectionChanged(int row)
         return;
     session_.flags().currentProgram = slot;
     library_.selectedBankSlot = slot;
-    if (!useLoadedData->on) {
+    if (!useLoadedData->isOn()) {
         ProgramDumps::selectProgram(midi_, session_, int(bankOnShow), slot);
         return;
     }
@@ -111,7 +111,7 @@ void BankManagerWindow::librarySelectionChanged(int row)
     if (row < 0 || libraryGrid->rowCount() == 0)
         return;
     const int place = libraryGrid->cellText(row, 2).toInt();
-    if (!autoAuditionLibrary->on)
+    if (!autoAuditionLibrary->isOn())
         return;
     const ProgramPtr p = library_.programAt(library_.shownCategory, place);
     if (p && p->isUsable()) {

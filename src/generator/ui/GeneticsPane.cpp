@@ -123,7 +123,7 @@ GeneticsPane::GeneticsPane(const GeneratorPaneContext& context, QWidget* parent)
 
     toTopButton = new ArrowButton(this);
     toTopButton->setGeometry(247, 318, 28, 84);
-    toTopButton->facing = 1;
+    toTopButton->setFacing(1);
     toTopButton->setFocusPolicy(Qt::NoFocus);
     toTopButton->setVisible(false);
     connect(toTopButton, &ArrowButton::clicked, this, &GeneticsPane::addChosenToTop);
@@ -154,7 +154,7 @@ GeneticsPane::GeneticsPane(const GeneratorPaneContext& context, QWidget* parent)
     for (const auto& follow : {std::pair{offspringList, offspringBar}, std::pair{topOffspringList, topOffspringBar}}) {
         PictureScrollBar* bar = follow.second;
         connect(follow.first->verticalScrollBar(), &QScrollBar::valueChanged, bar, [bar](int top) {
-            if (bar->boundList)
+            if (bar->boundList())
                 bar->setPosition(top);
         });
     }
@@ -163,8 +163,8 @@ GeneticsPane::GeneticsPane(const GeneratorPaneContext& context, QWidget* parent)
 GeneticsPane::~GeneticsPane()
 {
     // The bars outlive nothing they point at.
-    topOffspringBar->boundList = nullptr;
-    offspringBar->boundList = nullptr;
+    topOffspringBar->bindList(nullptr);
+    offspringBar->bindList(nullptr);
 }
 
 QString GeneticsPane::selectorCaption(int index)
@@ -199,8 +199,8 @@ void GeneticsPane::prepare()
     }
     topOffspringList->setColumnWidths(ColumnWidths);
     offspringList->setColumnWidths(ColumnWidths);
-    topOffspringBar->boundList = topOffspringList;
-    offspringBar->boundList = offspringList;
+    topOffspringBar->bindList(topOffspringList);
+    offspringBar->bindList(offspringList);
 }
 
 void GeneticsPane::fitHeight(int h)

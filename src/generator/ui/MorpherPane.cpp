@@ -122,15 +122,15 @@ MorpherPane::MorpherPane(const GeneratorPaneContext& context, QWidget* parent)
     resize(1000, 632);
     filters = new GenerationFilters(context, this);
     filters->setGeometry(629, 0, 378, 620);
-    connect(filters, &GenerationFilters::changed, this, [this] { morphSelected(stepScroller->value); });
+    connect(filters, &GenerationFilters::changed, this, [this] { morphSelected(stepScroller->value()); });
 
     stepScroller = new PictureScrollBar(this);
     stepScroller->setGeometry(172, 150, 280, 16);
-    stepScroller->orientation = 1;
-    stepScroller->maximum = 100;
-    stepScroller->largeStep = 10;
-    stepScroller->value = 0;
-    stepScroller->thumbCaption = [this] { return QString::number(stepScroller->value) + QStringLiteral(" %"); };
+    stepScroller->setOrientation(1);
+    stepScroller->setMaximum(100);
+    stepScroller->setLargeStep(10);
+    stepScroller->setValueQuietly(0);
+    stepScroller->setThumbCaption([this] { return QString::number(stepScroller->value()) + QStringLiteral(" %"); });
     connect(stepScroller, &PictureScrollBar::changed, this, &MorpherPane::stepMoved);
 
     for (const SelectorPlace& s : SelectorPlaces) {
@@ -181,8 +181,8 @@ MorpherPane::MorpherPane(const GeneratorPaneContext& context, QWidget* parent)
     graph->setBounds(10, 10, 607, 130);
 
     // Opening: both reset switches lit; the background is built at the first paint.
-    resetA->on = true;
-    resetB->on = true;
+    resetA->setOn(true);
+    resetB->setOn(true);
 }
 
 MorpherPane::~MorpherPane() = default;
@@ -238,9 +238,9 @@ void MorpherPane::morphSelected(int step)
     showWhole(toLabel, programLabel(banks, bankB, programB));
 
     sentStep = -1;
-    stepScroller->value = -1;
+    stepScroller->setValueQuietly(-1);
     stepScroller->setPosition(step);
-    if (stepScroller->value != sentStep) {
+    if (stepScroller->value() != sentStep) {
         stepChanged();
         drawGraph();
     }
@@ -261,18 +261,18 @@ void MorpherPane::showMorph(int bankA, int programA, int bankB, int programB, in
 
 void MorpherPane::stepChanged()
 {
-    if (stepScroller->value == sentStep)
+    if (stepScroller->value() == sentStep)
         return;
-    const ProgramPtr& p = generator_.morphSteps[std::size_t(std::clamp(stepScroller->value, 0, Generator::LastStep))];
+    const ProgramPtr& p = generator_.morphSteps[std::size_t(std::clamp(stepScroller->value(), 0, Generator::LastStep))];
     if (p)
         ProgramTransfer::sendToEditBuffer(session_, *p, true);
-    sentStep = stepScroller->value;
+    sentStep = stepScroller->value();
 }
 
 void MorpherPane::drawGraph()
 {
     QPainter g(&graph->picture);
-    filters->table->drawGraphStep(g, generator_, stepScroller->value);
+    filters->table->drawGraphStep(g, generator_, stepScroller->value());
     g.end();
     graph->update();
 }
@@ -299,9 +299,9 @@ void MorpherPane::selectorAPressed(int index) { fillList(listA, index); }
 
 void MorpherPane::selectorBPressed(int index) { fillList(listB, index); }
 
-void MorpherPane::listAChosen() { morphSelected(resetA->on ? 0 : stepScroller->value); }
+void MorpherPane::listAChosen() { morphSelected(resetA->isOn() ? 0 : stepScroller->value()); }
 
-void MorpherPane::listBChosen() { morphSelected(resetB->on ? 100 : stepScroller->value); }
+void MorpherPane::listBChosen() { morphSelected(resetB->isOn() ? 100 : stepScroller->value()); }
 
 void MorpherPane::sizeBuffer()
 {

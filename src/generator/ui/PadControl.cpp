@@ -264,7 +264,7 @@ void PadControl::surfaceDragged(qint64 x, qint64 y)
         return;
     dragX = std::clamp<qint64>(x, 0, PadSize);
     dragY = std::clamp<qint64>(y, 0, PadSize);
-    if (timedReset->on) {
+    if (timedReset->isOn()) {
         if (!resetTimer->isActive())
             resetTimer->start();
         return;
@@ -275,7 +275,7 @@ void PadControl::surfaceDragged(qint64 x, qint64 y)
 void PadControl::surfaceReleased(qint64 x, qint64 y)
 {
     emit released(int(x), int(y));
-    if (timedReset->on)
+    if (timedReset->isOn())
         resetTimer->stop();
 }
 

@@ -148,8 +148,7 @@ void MidiSetupWindow::build()
     const auto viewButton = [this](const QString& caption, int left) {
         auto* b = new KeyFaceButton(this);
         b->setGeometry(left, 24, 198, 16);
-        b->faceStyle = 16;
-        b->baselineOffset = 12;
+        b->setFaceStyle(16);
         b->setCaption(caption);
         return b;
     };

@@ -35,9 +35,9 @@ SequencerEditor::SequencerEditor(EditSession& session, ParameterEntries& entries
     for (int t = 0; t < Tracks; ++t)
         canvases_[static_cast<size_t>(t)] = new SequencerTrackCanvas(t, session_, entries_, settings_, this);
     scrollBar_ = new PictureScrollBar(this);
-    scrollBar_->maximum = 14;
-    scrollBar_->orientation = 0;
-    scrollBar_->largeStep = 10;
+    scrollBar_->setMaximum(14);
+    scrollBar_->setOrientation(0);
+    scrollBar_->setLargeStep(10);
     scrollBar_->setGeometry(560, 0, 16, 100);
     connect(scrollBar_, &PictureScrollBar::changed, this, [this] { arrangeTracks(); });
     for (int t = 0; t < Tracks; ++t) {
@@ -113,7 +113,7 @@ void SequencerEditor::arrangeTracks()
     trackLabel(0)->showOrHideAt(0, true);
     trackCanvas(0)->showOrHideAt(LabelHeight, true);
     int y = trackCanvas(0)->y() + trackCanvas(0)->height() + TrackGap;
-    const int scrolled = scrollBar_->value;
+    const int scrolled = scrollBar_->value();
     for (int t = 1; t <= scrolled && t < Tracks; ++t) {
         trackLabel(t)->showOrHideAt(y, false);
         trackCanvas(t)->showOrHideAt(y, false);

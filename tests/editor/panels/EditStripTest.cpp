@@ -178,7 +178,7 @@ TEST_F(StripTest, TheWheelOnEveryKindOfControl)
         {"destination box", 6, [&] { return seq->trackLabel(2); }, [] { return QPoint(100, 8); }, byteAt(400, 20),
          byte(400), 1},
         {"scroll bar", 6, [&] { return seq->scrollBar(); }, [&] { return QPoint(8, seq->scrollBar()->height() / 2); },
-         [&] { seq->scrollBar()->setPosition(5); }, [&] { return seq->scrollBar()->value; }, -1},
+         [&] { seq->scrollBar()->setPosition(5); }, [&] { return seq->scrollBar()->value(); }, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
