@@ -56,7 +56,7 @@ struct Knob {
 
 Knob firstKnob(EditorWindow* w)
 {
-    auto* view = dynamic_cast<PanelView*>(w->editStrip);
+    auto* view = dynamic_cast<PanelView*>(w->editStrip());
     GroupPanel* panel = view ? view->groupPanel(1) : nullptr;
     if (!panel || !panel->shown())
         return {};

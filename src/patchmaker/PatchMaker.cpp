@@ -173,7 +173,7 @@ PatchMaker::~PatchMaker() = default;
 
 void PatchMaker::openOnce()
 {
-    deviceDisplay_->withoutOnlineMark = true;
+    deviceDisplay_->setWithoutOnlineMark(true);
     using namespace ParameterMap;
     auto setUp = [](SingleParameterControl* c, int index, ParamGroup group, const char* caption, int width, int height,
                     int min, int max, ControlKind kind, DisplayStyle display, int nrpn) {

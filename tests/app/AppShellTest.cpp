@@ -51,11 +51,11 @@ TEST_F(AppShellTest, StartsWithAUsableEditorWindow)
     EXPECT_TRUE(answers.seen()[0].contains("vir2pro.ini"));
     ASSERT_NE(testWindows().editor.get(), nullptr);
     EXPECT_EQ(AppShell::mainWindow(testCore()), testWindows().editor.get());
-    const DeviceDisplay* display = testWindows().editor.get()->header->deviceDisplay;
+    const DeviceDisplay* display = testWindows().editor.get()->header()->deviceDisplay();
     Program& edit = testCore().editSession.buffer();
-    EXPECT_EQ(display->nameLine, QString::fromLatin1(edit.nameBytes()).trimmed());
-    EXPECT_FALSE(display->nameLine.isEmpty());
-    EXPECT_EQ(display->categoryLine, edit.categoryName(testCore().editSession.categoryNames()));
+    EXPECT_EQ(display->nameLine(), QString::fromLatin1(edit.nameBytes()).trimmed());
+    EXPECT_FALSE(display->nameLine().isEmpty());
+    EXPECT_EQ(display->categoryLine(), edit.categoryName(testCore().editSession.categoryNames()));
     EXPECT_EQ(midiStartUps, 1);
     // The bank files are read once the window is open.
     EXPECT_TRUE(testCore().app.bankFilesLoaded());
@@ -138,7 +138,7 @@ TEST_F(AppShellTest, SplashEndsWithTheFirstEditBufferRequest)
 TEST_F(AppShellTest, WindowsReachTheShellsBoxesThroughTheCommandTable)
 {
     start();
-    EXPECT_TRUE(qobject_cast<SplashScreen*>(testWindows().editor.get()->splash));
+    EXPECT_TRUE(qobject_cast<SplashScreen*>(testWindows().editor.get()->splash()));
     EXPECT_TRUE(testWindows().editor.get()->runMenuCommand("HelpAbout"));
     ASSERT_NE(testWindows().about.get(), nullptr);
     EXPECT_TRUE(testWindows().about.get()->isVisible());

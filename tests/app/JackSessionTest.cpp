@@ -104,7 +104,7 @@ protected:
     {
         const ParameterEntry& knob = *testCore().parameters.entry(offset);
         GroupPanel* panel = nullptr;
-        for (GroupPanel* g : window->editStrip->findChildren<GroupPanel*>())
+        for (GroupPanel* g : window->editStrip()->findChildren<GroupPanel*>())
             if (g->isVisible() && g->group() == knob.description().groupCode)
                 panel = g;
         ASSERT_TRUE(panel) << "no panel shows group " << knob.description().groupCode;

@@ -282,7 +282,7 @@ TEST_F(NameDialogs, ANameTypedAtOnceIsTheNameStored)
     for (const NameDialogCase& c : cases) {
         SCOPED_TRACE(c.name);
         nameProgramsAfresh();
-        window->editBufferRequestTimer->stop();
+        window->cancelEditBufferRequest();
         taken();
         QuickTypist typist;
         auto typeName = [&typist](QWidget* dialog) {

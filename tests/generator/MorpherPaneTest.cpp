@@ -308,7 +308,7 @@ TEST_F(MorpherPaneTest, EditorWindowShowsThePanelAsItsMorpherPane)
     EditorPanes panes;
     AppShell::addGeneratorPanes(panes, testCore());
     EditorWindow* w = AppShell::editorWindow(testCore(), panes);
-    w->splashTimer->stop();
+    w->cancelSplash();
     auto* pane = qobject_cast<MorpherPane*>(w->morpherPane());
     ASSERT_NE(pane, nullptr);
     settleDumps();
@@ -317,9 +317,9 @@ TEST_F(MorpherPaneTest, EditorWindowShowsThePanelAsItsMorpherPane)
     EXPECT_TRUE(pane->isVisible());
     EXPECT_EQ(settleDumps(), 1);
     EXPECT_EQ(sim.editBuffer, step(41));
-    EXPECT_EQ(w->header->deviceDisplay->nameLine.trimmed(), QStringLiteral("PROG 450")) << "the device display names program A";
+    EXPECT_EQ(w->header()->deviceDisplay()->nameLine().trimmed(), QStringLiteral("PROG 450")) << "the device display names program A";
     EXPECT_TRUE(pane->prefLoaded());
-    EXPECT_EQ(pane->y(), w->header->height());
+    EXPECT_EQ(pane->y(), w->header()->height());
 
     pane->filters->table->setRowExcluded(3, true);
     DisplayModes::switchDisplayMode(*w, DisplayModes::BankMode);

@@ -178,8 +178,8 @@ TEST_F(PatchMakerTest, NewWindowShowsTheEditBufferAndSendsNothing)
         values.push_back(shown(pm->valueControl(k)));
     }
     EXPECT_EQ(values, std::vector<int>({100, 120, 0, 1}));
-    EXPECT_EQ(pm->display()->nameLine, "EDIT");
-    EXPECT_TRUE(pm->display()->withoutOnlineMark);
+    EXPECT_EQ(pm->display()->nameLine(), "EDIT");
+    EXPECT_TRUE(pm->display()->withoutOnlineMark());
     EXPECT_TRUE(hint()->isVisible());
     EXPECT_FALSE(pm->picker(19)->isVisible());
     EXPECT_TRUE(sent().isEmpty());
