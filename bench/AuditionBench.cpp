@@ -67,7 +67,7 @@ void BM_OffspringWalkedWithDownKey(benchmark::State& state)
     SimulatedInstrument sim(backend, clock);
 
     App::loadParameterMap(core);
-    core.editSession.flags().liveEdit = true;
+    core.editSession.flags().setLiveEdit(true);
     for (int p = 0; p < 2; ++p) {
         auto program = std::make_shared<Program>();
         program->setRecord(InitialProgram::makeBasicProgram());

@@ -95,7 +95,7 @@ void applyStartSettings(Core& core, const StartHooks& hooks)
     });
     step("settings file", [&core] { SettingsFile::read(core); });
     step("preferences file", [&settings = core.settings] { PreferencesFile::read(settings); });
-    step("live audition", [&session = core.editSession] { session.flags().liveEdit = true; });
+    step("live audition", [&session = core.editSession] { session.flags().setLiveEdit(true); });
     step("knob film", hooks.buildKnobFilm);
 }
 

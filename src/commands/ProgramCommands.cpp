@@ -132,7 +132,7 @@ void renameSlot(EditSession& session, CommandRegistry& commands, int bank, int p
 
 void editCurrentSlot(EditSession& session)
 {
-    if (const ProgramPtr p = slotProgram(session, session.flags().currentBank, session.flags().currentProgram))
+    if (const ProgramPtr p = slotProgram(session, session.flags().currentBank(), session.flags().currentProgram()))
         ProgramTransfer::sendToEditBuffer(session, *p, true);
 }
 

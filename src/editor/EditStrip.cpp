@@ -49,7 +49,7 @@ bool EditStrip::groupShown(int group) const
 
 void EditStrip::showLastChangedPage()
 {
-    const int group = session_.flags().lastParameterGroup;
+    const int group = session_.flags().lastParameterGroup();
     const int page = pageOfGroup(group);
     if (page >= 0 && !groupShown(group))
         showPage(page);

@@ -142,7 +142,7 @@ bool quit(EditorWindow& window)
 bool pasteProgram(EditorWindow& window)
 {
     if (window.bankPaneUp())
-        ProgramCommands::writeCopiesFrom(session(window), notices(window), session(window).flags().currentBank, session(window).flags().currentProgram);
+        ProgramCommands::writeCopiesFrom(session(window), notices(window), session(window).flags().currentBank(), session(window).flags().currentProgram());
     else
         ProgramCommands::pasteIntoEditBuffer(session(window)); // into the edit buffer only: shown and sent
     return Unhandled;
@@ -152,7 +152,7 @@ bool copyProgram(EditorWindow& window)
 {
     if (window.bankPaneUp()) {
         session(window).clipboards().programCount = 0;
-        ProgramCommands::copySlot(session(window), session(window).flags().currentBank, session(window).flags().currentProgram);
+        ProgramCommands::copySlot(session(window), session(window).flags().currentBank(), session(window).flags().currentProgram());
     } else {
         ProgramCommands::copyEditBuffer(session(window));
     }
@@ -162,7 +162,7 @@ bool copyProgram(EditorWindow& window)
 bool renameProgram(EditorWindow& window)
 {
     if (window.bankPaneUp())
-        ProgramCommands::renameSlot(session(window), commands(window), session(window).flags().currentBank, session(window).flags().currentProgram);
+        ProgramCommands::renameSlot(session(window), commands(window), session(window).flags().currentBank(), session(window).flags().currentProgram());
     else
         ProgramCommands::renameEditBuffer(session(window), commands(window));
     return Handled;

@@ -24,7 +24,7 @@ void copyLeftSlot(MidiSession& midi, EditSession& edit)
 {
     if (!midi.input().takeSlotCopy())
         return;
-    const ProgramPtr slot = edit.bankImage().slot(edit.flags().currentBank, edit.flags().currentProgram);
+    const ProgramPtr slot = edit.bankImage().slot(edit.flags().currentBank(), edit.flags().currentProgram());
     if (!slot || !slot->isUsable())
         return;
     edit.replace(*slot, Origin::Instrument);
@@ -55,8 +55,8 @@ void selectSlot(MidiSession& midi, EditSession& edit, int bank, int program)
     const bool copies = slot && slot->isUsable();
     if (!copies)
         copyLeftSlot(midi, edit);
-    edit.flags().currentBank = bank;
-    edit.flags().currentProgram = program;
+    edit.flags().setCurrentBank(bank);
+    edit.flags().setCurrentProgram(program);
     if (copies)
         midi.input().leaveSlotCopy();
 }
@@ -76,7 +76,7 @@ bool nrpnOrBank(MidiSession& midi, EditSession& edit, int controller, int value)
     case 32:
         // Banks 0-7 only: anything else would name no slot of the instrument.
         if (value < BankImage::InstrumentBanks)
-            selectSlot(midi, edit, value, edit.flags().currentProgram);
+            selectSlot(midi, edit, value, edit.flags().currentProgram());
         return true;
     default:
         return false;
@@ -129,7 +129,7 @@ void takeInstrumentMessage(const MidiRoad& road, const QByteArray& packet)
     } else if (status >= 0xC0 && status <= 0xCF) {
         // Programs 0-98 only: anything else would name no slot of the instrument.
         if (packet.size() >= 2 && at(packet, 1) < BankImage::SlotsPerBank)
-            selectSlot(road.midi, road.edit, road.edit.flags().currentBank, at(packet, 1));
+            selectSlot(road.midi, road.edit, road.edit.flags().currentBank(), at(packet, 1));
     } else if (status >= 0x80 && status <= 0x9F) {
         mirrorNote(road.midi, packet);
     } else if (status == protocol::SysexProtocol::SysexStart || status < 0x80 || status == protocol::SysexProtocol::SysexEnd) {

@@ -133,8 +133,8 @@ bool takeProgramDump(const MidiRoad& road, const QByteArray& message, protocol::
         const int program = at(message, protocol::SysexProtocol::ProgramDumpProgramAt);
         // A dump naming no slot of the instrument only reaches the edit buffer.
         if (BankImage::isInstrumentSlot(bank, program)) {
-            road.edit.flags().currentBank = bank;
-            road.edit.flags().currentProgram = program;
+            road.edit.flags().setCurrentBank(bank);
+            road.edit.flags().setCurrentProgram(program);
             storeInSlot(road.edit, bank, program, record);
             DragList::refreshSlot(road.edit, bank, program);
         }
@@ -149,8 +149,8 @@ void selectProgram(MidiSession& midi, EditSession& edit, int bank, int program)
         return;
     if (!BankImage::isInstrumentSlot(bank, program))
         return;
-    edit.flags().currentBank = bank;
-    edit.flags().currentProgram = program;
+    edit.flags().setCurrentBank(bank);
+    edit.flags().setCurrentProgram(program);
     BankViews& grids = edit.bankImage().views();
     for (int i = 0; i < BankImage::InstrumentBanks; ++i)
         if (i != bank && grids.selectedRow(i) >= 0)
@@ -159,14 +159,14 @@ void selectProgram(MidiSession& midi, EditSession& edit, int bank, int program)
     if (edit.applying())
         return;
     const int ch = midi.channel();
-    MidiTraffic::sendControlChange(midi, 0xB0 + ch, 32, edit.flags().currentBank);
-    MidiTraffic::sendProgramChange(midi, 0xC0 + ch, edit.flags().currentProgram);
+    MidiTraffic::sendControlChange(midi, 0xB0 + ch, 32, edit.flags().currentBank());
+    MidiTraffic::sendProgramChange(midi, 0xC0 + ch, edit.flags().currentProgram());
     // While a bank transfer runs, the receive keeps waiting for its own slot: the answer to this
     // request is not a step of the bank (it would store a foreign slot and move the receive on
     // from there).
     const auto receiveRequest = midi.transfer().requestedSlot();
-    InstrumentSysex::requestDump(midi, edit, DumpRequest::Program, edit.flags().currentBank,
-                                 edit.flags().currentProgram);
+    InstrumentSysex::requestDump(midi, edit, DumpRequest::Program, edit.flags().currentBank(),
+                                 edit.flags().currentProgram());
     if (midi.transfer().running())
         midi.transfer().restoreRequest(receiveRequest);
 }

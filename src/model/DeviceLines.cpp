@@ -7,5 +7,5 @@ DeviceLines deviceLinesOf(EditSession& session)
 {
     Program& program = session.buffer();
     return {QString::fromLatin1(program.nameBytes()), program.categoryName(session.categoryNames()),
-            SlotNames::slotLabel(session.flags().currentBank, session.flags().currentProgram)};
+            SlotNames::slotLabel(session.flags().currentBank(), session.flags().currentProgram())};
 }

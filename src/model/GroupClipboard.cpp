@@ -27,7 +27,7 @@ bool pasteGroup(EditSession& session, int group)
 bool resetGroup(EditSession& session, int group)
 {
     const SessionFlags& flags = session.flags();
-    return pasteFrom(session, session.bankImage().slot(flags.currentBank, flags.currentProgram), group);
+    return pasteFrom(session, session.bankImage().slot(flags.currentBank(), flags.currentProgram()), group);
 }
 
 } // namespace GroupClipboard

@@ -38,6 +38,6 @@ bool Program::applyParameterChange(SessionFlags& flags, int offset, int value, c
 
     setByteAt(offset, value);
     const ParameterEntry* entry = entries ? entries->entry(offset) : nullptr;
-    flags.lastParameterGroup = entry ? entry->description().groupCode : 0;
+    flags.setLastParameterGroup(entry ? entry->description().groupCode : 0);
     return true;
 }

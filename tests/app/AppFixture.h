@@ -83,7 +83,7 @@ protected:
         clearFolder(platform::appFolder());
         clearFolder(platform::preferenceFolder());
         QDir(platform::preferenceFolder()).removeRecursively();
-        testCore().editSession.flags().liveEdit = false;
+        testCore().editSession.flags().setLiveEdit(false);
         testCore().editSession.categoryNames().fill(QString());
         testCore().settings.preferences.fill(0);
         testCore().notices.setTarget(&notice);

@@ -223,18 +223,18 @@ TEST_F(AppShellTest, AddSnapshotStoresTheEditBufferFromMenuAndShortcut)
     Program& edit = testCore().editSession.buffer();
     edit.setName(QStringLiteral("First"));
     add->trigger();
-    ASSERT_EQ(snapshots.count, 1);
+    ASSERT_EQ(snapshots.count(), 1);
     const QByteArray first = edit.record();
-    EXPECT_EQ(snapshots.programs[0]->record(), first);
+    EXPECT_EQ(snapshots.program(0)->record(), first);
 
     // The shortcut takes the same road; the snapshot is a copy the later edit does not reach.
     edit.setName(QStringLiteral("Second"));
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w, GenerousWaitMs));
     QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-    ASSERT_EQ(snapshots.count, 2);
-    EXPECT_EQ(snapshots.programs[0]->record(), first);
-    EXPECT_EQ(snapshots.programs[1]->record(), edit.record());
+    ASSERT_EQ(snapshots.count(), 2);
+    EXPECT_EQ(snapshots.program(0)->record(), first);
+    EXPECT_EQ(snapshots.program(1)->record(), edit.record());
 }
 
 TEST_F(AppShellTest, VoiceBringsTheMainWindowBack)

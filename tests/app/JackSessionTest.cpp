@@ -153,8 +153,8 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     }
 
     // 2. A program of the bank to the edit buffer, then a knob of the DELAY panel turned by hand.
-    testCore().editSession.flags().currentBank = 0;
-    testCore().editSession.flags().currentProgram = Mother;
+    testCore().editSession.flags().setCurrentBank(0);
+    testCore().editSession.flags().setCurrentProgram(Mother);
     ProgramCommands::editCurrentSlot(testCore().editSession);
     runMenu("ParametersDelayLfo");
     const int before = testCore().editSession.buffer().byteAt(DelayAmount);

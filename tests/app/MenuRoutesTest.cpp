@@ -176,7 +176,7 @@ protected:
         urls.opened.clear();
 
         const int mode = window->displayMode(), page = testCore().parameters.shownPage;
-        const int copies = testCore().editSession.clipboards().programCount, snaps = testCore().snapshots.count;
+        const int copies = testCore().editSession.clipboards().programCount, snaps = testCore().snapshots.count();
         const bool arp = testCore().editSession.clipboards().groupCopied[14], seq = testCore().editSession.clipboards().sequencer != nullptr;
         const bool editorShown = window->isVisible();
 
@@ -213,7 +213,7 @@ protected:
             got << QStringLiteral("arp copied");
         if (!seq && testCore().editSession.clipboards().sequencer)
             got << QStringLiteral("sequencer copied");
-        if (testCore().snapshots.count == snaps + 1)
+        if (testCore().snapshots.count() == snaps + 1)
             got << QStringLiteral("snapshot added");
         if (window->isFullScreen() && !window->menuBar()->isVisible())
             got << QStringLiteral("full screen");
@@ -346,7 +346,7 @@ TEST_F(MenuRoutesTest, EveryItemAndShortcutOfTheEditorMenuBarReachesItsTarget)
         {"ParametersModulation", {"mode 2 page 4"}},
         {"ParametersSequencer", {"mode 2 page 5"}},
         {"ParametersLastChanged", {"target LastChangedPage", "mode 2 page 0"}, [](MenuRoutesTest&) {
-             testCore().editSession.flags().lastParameterGroup = 1; // an oscillator
+             testCore().editSession.flags().setLastParameterGroup(1); // an oscillator
          }},
         {"SnapShotAddSnapshot", {"target AddSnapshot", "snapshot added"}},
         {"SnapShotViewSnapShots", {"target SnapshotWindow", "window SnapshotWindow"}},

@@ -146,8 +146,8 @@ TEST_F(ProgramCommandsTest, PasteProgramGoesToTheEditBufferOnly)
     EXPECT_TRUE(sent().isEmpty());
 
     ProgramCommands::copySlot(session, 4, 9);
-    testCore().editSession.flags().currentBank = 0;
-    testCore().editSession.flags().currentProgram = 3;
+    testCore().editSession.flags().setCurrentBank(0);
+    testCore().editSession.flags().setCurrentProgram(3);
     ProgramCommands::pasteIntoEditBuffer(session);
     EXPECT_EQ(nameOf(testCore().editSession.buffer()), "F1 9");
     EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(0, 3)), "U1 3");
@@ -209,8 +209,8 @@ TEST_F(ProgramCommandsTest, PhantomAndLibraryCopiesAndTheCurrentSlot)
     EXPECT_EQ(nameOf(*ProgramList::at(testCore().editSession.clipboards().programs, 0)), "Phantom 6");
     EXPECT_EQ(nameOf(*ProgramList::at(testCore().editSession.clipboards().programs, 1)), "Library 1");
 
-    testCore().editSession.flags().currentBank = 4;
-    testCore().editSession.flags().currentProgram = 20;
+    testCore().editSession.flags().setCurrentBank(4);
+    testCore().editSession.flags().setCurrentProgram(20);
     ProgramCommands::editCurrentSlot(session);
     EXPECT_EQ(nameOf(testCore().editSession.buffer()), "F1 20");
 }

@@ -133,8 +133,8 @@ public:
             testLibrary().addQuietly(*named(QStringLiteral("Library %1").arg(i + 1)), 2);
         for (int i = 0; i < 3; ++i)
             testCore().snapshots.add(*named(QStringLiteral("Snapshot %1").arg(i + 1)));
-        testCore().editSession.flags().currentBank = 1;
-        testCore().editSession.flags().currentProgram = 3;
+        testCore().editSession.flags().setCurrentBank(1);
+        testCore().editSession.flags().setCurrentProgram(3);
     }
 
     // The banks' programs named after their slots, the edit buffer "Edit Sound".
@@ -255,7 +255,7 @@ TEST_F(NameDialogs, ANameTypedAtOnceIsTheNameStored)
              rightClick(snapshotList(), name);
          },
          {},
-         [] { return testCore().snapshots.programs[1]->nameBytes(); }, [] { return std::string(); }},
+         [] { return testCore().snapshots.program(1)->nameBytes(); }, [] { return std::string(); }},
         {"snapshots, a double click on the name", {},
          [](NameDialogs& t) {
              const QPoint name = clickSnapshotName(2); // opens the window before its list is asked for
@@ -263,7 +263,7 @@ TEST_F(NameDialogs, ANameTypedAtOnceIsTheNameStored)
              t.taken(); // a press on a row silences every channel
          },
          [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); },
-         [] { return testCore().snapshots.programs[2]->nameBytes(); }, [] { return std::string(); }},
+         [] { return testCore().snapshots.program(2)->nameBytes(); }, [] { return std::string(); }},
         {"generator, Add to Lib", {},
          [](NameDialogs& t) {
              DisplayModes::switchDisplayMode(*t.window, DisplayModes::GeneratorMode);

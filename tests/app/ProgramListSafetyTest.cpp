@@ -495,8 +495,8 @@ TEST_F(ProgramListSafety, ControlClickIsAContextualClick)
 // The write dialog's slot list: a right click never chooses the slot that OK writes into.
 TEST_F(ProgramListSafety, RightClickInTheWriteDialogLeavesItsDestination)
 {
-    testCore().editSession.flags().currentBank = 0;
-    testCore().editSession.flags().currentProgram = 1;
+    testCore().editSession.flags().setCurrentBank(0);
+    testCore().editSession.flags().setCurrentProgram(1);
     sentSince();
     ModalAnswerer answers;
     QString chosen;
@@ -563,8 +563,8 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
         {"Edit > Paste Program with the bank pane up", {},
          [](ProgramListSafety& t) {
              DisplayModes::switchDisplayMode(*t.window, DisplayModes::BankMode);
-             testCore().editSession.flags().currentBank = 1;
-             testCore().editSession.flags().currentProgram = 3;
+             testCore().editSession.flags().setCurrentBank(1);
+             testCore().editSession.flags().setCurrentProgram(3);
              t.window->runMenuCommand(QStringLiteral("EditPasteProgram"));
          },
          [&pasted] { return pasted; }, true},

@@ -36,7 +36,7 @@ protected:
         EXPECT_TRUE(testCore().settings.preferences[0] == 1 || testCore().settings.preferences[0] == -1);
         EXPECT_GE(testCore().settings.preferences[1], 0);
         EXPECT_LE(testCore().settings.preferences[1], 2);
-        EXPECT_TRUE(testCore().editSession.flags().liveEdit);
+        EXPECT_TRUE(testCore().editSession.flags().liveEdit());
         EXPECT_EQ(testCore().midi.transfer().kind(), TransferKind::None);
         EXPECT_EQ(testCore().midi.keyboardPiano().octave(), 36);
         EXPECT_TRUE(testCore().app.startUpFailures().isEmpty()) << testCore().app.startUpFailures().join("; ").toStdString();
@@ -169,8 +169,8 @@ TEST_F(StartUpTest, TheEditBufferRequestAndTheSnapshotNeedNoWindow)
 
     testCore().editSession.buffer().setName("Snapped");
     EXPECT_TRUE(testCore().commands.addSnapshot());
-    ASSERT_EQ(testCore().snapshots.count, 1);
-    EXPECT_EQ(testCore().snapshots.programs[0]->record(), testCore().editSession.buffer().record());
+    ASSERT_EQ(testCore().snapshots.count(), 1);
+    EXPECT_EQ(testCore().snapshots.program(0)->record(), testCore().editSession.buffer().record());
 }
 
 TEST_F(StartUpTest, StartUpOrder)
@@ -180,7 +180,7 @@ TEST_F(StartUpTest, StartUpOrder)
     int seenWheel = 0;
     bool editBufferReady = false;
     App::StartHooks hooks;
-    hooks.buildKnobFilm = [&] { editBufferReady = testCore().editSession.flags().liveEdit; };
+    hooks.buildKnobFilm = [&] { editBufferReady = testCore().editSession.flags().liveEdit(); };
     hooks.midiStartUp = [&] { seenWheel = testCore().settings.preferences[0]; };
     App::runStartUp(testCore(), hooks);
     EXPECT_EQ(seenWheel, -1);

@@ -174,7 +174,7 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
         {"BankRename", [this] { w->bankButtonPressed(4); select(w->bankGrid, {4}); }, {}, [&] { EXPECT_EQ(modalClass, ""); }},
         {"BankInitialize", [this] { select(w->bankGrid, {4}); }, click("&OK"), sentOnly({SimulatedInstrument::programDump(0, 4, initial.record())})},
         {"BankInitialize", [this] { select(w->bankGrid, {4}); }, click("&Cancel"), sentOnly({})},
-        {"BankEditProgram", [] { testCore().editSession.flags().currentProgram = 6; }, {},
+        {"BankEditProgram", [] { testCore().editSession.flags().setCurrentProgram(6); }, {},
          [&] {
              sentOnly({SimulatedInstrument::editBufferDump(slotRecord(0, 6))})();
              EXPECT_EQ(count(Target::ShowMainWindow), 0);
@@ -336,7 +336,7 @@ TEST_F(BankManagerCommands, OnlyTheEditButtonsHideTheBankManager)
         w->bankButtonPressed(0);
         libraryOfThree();
         select(w->libraryGrid, {1});
-        testCore().editSession.flags().currentProgram = 6;
+        testCore().editSession.flags().setCurrentProgram(6);
         reached.clear();
         midi.flush();
         midi.clear();

@@ -247,7 +247,7 @@ TEST_F(BankManagerOps, LibraryCopyDeleteAndMovesRoundTripThroughTheLibraryFile)
     for (int c = 0; c < 26; ++c)
         before << names(c).join(',');
     emptyTestLibrary();
-    testLibrary().loaded = false;
+    testLibrary().setFileLoaded(false);
     LibraryFileLoading::loadOnce(testCore().files, testLibrary());
     QStringList after;
     for (int c = 0; c < 26; ++c)
@@ -312,8 +312,8 @@ TEST_F(BankManagerOps, AuditionFollowsTheSwitches)
     midi.flush();
     ASSERT_EQ(midi.sent().size(), 1);
     EXPECT_EQ(midi.sent()[0].size(), 1176);
-    EXPECT_EQ(testCore().editSession.flags().currentProgram, 7);
-    EXPECT_EQ(testLibrary().selectedBankSlot, 7);
+    EXPECT_EQ(testCore().editSession.flags().currentProgram(), 7);
+    EXPECT_EQ(testLibrary().selectedBankSlot(), 7);
 }
 
 TEST_F(BankManagerOps, BankWarningGoesOnOnlyWhenTheBankIsSafe)
@@ -400,7 +400,7 @@ TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBa
     w->bankButtonPressed(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        testLibrary().selectedBankSlot = 60; // a slot selected earlier, elsewhere
+        testLibrary().setSelectedBankSlot(60); // a slot selected earlier, elsewhere
         select(w->bankGrid, c.selected);
         dragKids();
         midi.clear();

@@ -190,7 +190,7 @@ TEST_F(BankManagerWindowTest, MenuBarHoldsSevenMenusAndNamesTheBankOnShow)
         SCOPED_TRACE(c.label);
         QTest::mouseClick(w->bankButtons[std::size_t(c.button)], Qt::LeftButton);
         EXPECT_EQ(w->bankOnShow, c.button);
-        EXPECT_EQ(testCore().editSession.flags().currentBank, c.button);
+        EXPECT_EQ(testCore().editSession.flags().currentBank(), c.button);
         EXPECT_EQ(w->menuItem("BankLoad")->text(), QString("Load to Bank ") + c.label);
         EXPECT_EQ(w->menuItem("BankSave")->text(), QString("Save Bank ") + c.label);
         EXPECT_EQ(w->menuItem("MidiTransmitBank")->text(), QString("Transmit Bank ") + c.label);
@@ -287,7 +287,7 @@ TEST_F(BankManagerWindowTest, LibraryDisplayShowsTheCurrentCategory)
         for (int i = 0; i < c.programs; ++i)
             testLibrary().addQuietly(*programOf(record(i, 7, "P" + QByteArray::number(i))), 7);
         QTest::mouseClick(w->categoryLabels[7], Qt::LeftButton);
-        EXPECT_EQ(testLibrary().shownCategory, 7);
+        EXPECT_EQ(testLibrary().shownCategory(), 7);
         EXPECT_EQ(w->libraryGrid->rowCount(), c.programs);
         EXPECT_EQ(w->libraryGrid->height(), c.height);
         EXPECT_EQ(w->libraryGrid->verticalScrollBarPolicy(), c.bar);

@@ -204,7 +204,7 @@ TEST_F(BankModuleTest, BankManagerRowFollowsTheBankItShows)
     RecordingManagerRows manager;
     testCore().editSession.bankImage().setManagerRows(&manager);
     manager.bank = 2;
-    testCore().editSession.flags().currentBank = 0; // another bank was selected in the editor's bank grids
+    testCore().editSession.flags().setCurrentBank(0); // another bank was selected in the editor's bank grids
 
     ProgramTransfer::writeToSlot(testCore().editSession, *program("Written U3", 4), 2, 17);
     ProgramTransfer::writeToSlot(testCore().editSession, *program("Written U1", 4), 0, 17);

@@ -133,8 +133,8 @@ TEST_F(BrowserTest, ClickSelectsTheProgramOnTheInstrumentAndClearsOtherHighlight
     EXPECT_EQ(sent(), (QList<QByteArray>{bytesFromHex("B02002"), bytesFromHex("C005"), bytesFromHex("F0012C050205F7")}));
     for (int b = 0; b < 8; ++b)
         EXPECT_EQ(grid(b)->selectedRow(), b == 2 ? 5 : -1) << b;
-    EXPECT_EQ(testCore().editSession.flags().currentBank, 2);
-    EXPECT_EQ(testCore().editSession.flags().currentProgram, 5);
+    EXPECT_EQ(testCore().editSession.flags().currentBank(), 2);
+    EXPECT_EQ(testCore().editSession.flags().currentProgram(), 5);
     settle();
     EXPECT_EQ(sim.currentBank, 2);
     EXPECT_EQ(sim.currentProgram, 5);

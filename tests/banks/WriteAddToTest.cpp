@@ -91,8 +91,8 @@ TEST_F(WriteAndAddTo, WriteDialogPreselectsAUserBankAndTheCurrentSlot)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.curBank << "/" << c.curProgram);
-        testCore().editSession.flags().currentBank = c.curBank;
-        testCore().editSession.flags().currentProgram = c.curProgram;
+        testCore().editSession.flags().setCurrentBank(c.curBank);
+        testCore().editSession.flags().setCurrentProgram(c.curProgram);
         ModalAnswerer answers;
         answers.handleModal([&](QWidget* box) {
             auto* d = qobject_cast<WriteProgramDialog*>(box);
@@ -144,8 +144,8 @@ TEST_F(WriteAndAddTo, WriteDialogStoresTheEditBufferInTheChosenSlotOfTheInstrume
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         testCore().editSession.buffer().setRecord(record(7, 3, "Edit Sound"));
-        testCore().editSession.flags().currentBank = 1;
-        testCore().editSession.flags().currentProgram = 12;
+        testCore().editSession.flags().setCurrentBank(1);
+        testCore().editSession.flags().setCurrentProgram(12);
         const QByteArray otherSlot = testCore().editSession.bankImage().slot(1, 12)->recordCopy();
         midi.clear();
         sim.received.clear();
@@ -175,8 +175,8 @@ TEST_F(WriteAndAddTo, WriteDialogStoresTheEditBufferInTheChosenSlotOfTheInstrume
         EXPECT_EQ(sim.received[0], SimulatedInstrument::programDump(c.bank, c.slot, testCore().editSession.buffer().record()));
         EXPECT_EQ(sim.banks[std::size_t(c.bank)][std::size_t(c.slot)], testCore().editSession.buffer().record());
         // The current slot stays where it was.
-        EXPECT_EQ(testCore().editSession.flags().currentBank, 1);
-        EXPECT_EQ(testCore().editSession.flags().currentProgram, 12);
+        EXPECT_EQ(testCore().editSession.flags().currentBank(), 1);
+        EXPECT_EQ(testCore().editSession.flags().currentProgram(), 12);
         EXPECT_EQ(testCore().editSession.bankImage().slot(1, 12)->recordCopy(), otherSlot);
     }
 }
@@ -209,7 +209,7 @@ TEST_F(WriteAndAddTo, AddToFilesACopyUnderEveryCategoryTheLibraryKeeps)
         const ProgramPtr filed = testLibrary().programAt(c, before);
         EXPECT_EQ(filed->nameBytes(), "Pad One             ");
         EXPECT_EQ(filed->category(), c);
-        EXPECT_EQ(testLibrary().shownCategory, c); // the bank manager shows the category
+        EXPECT_EQ(testLibrary().shownCategory(), c); // the bank manager shows the category
         EXPECT_EQ(testWindows().addToLibrary.get(), nullptr);
     }
     for (int k = 26; k < 32; ++k)

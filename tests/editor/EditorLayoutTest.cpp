@@ -381,7 +381,7 @@ TEST_F(EditorLayoutTest, PageBarReadsLeftToRight)
         EXPECT_EQ(displayType(), EditorMode) << i;
         EXPECT_EQ(testCore().parameters.shownPage, i);
     }
-    testCore().editSession.flags().lastParameterGroup = 12;
+    testCore().editSession.flags().setLastParameterGroup(12);
     bar->changedButton()->click();
     EXPECT_EQ(testCore().parameters.shownPage, 4);
     EXPECT_TRUE(w->editStrip()->groupShown(12));
@@ -416,8 +416,8 @@ TEST_F(EditorLayoutTest, DisplayShowsTheProgramAndTheLink)
     p->initialise();
     p->setName(QStringLiteral("  Glass Pad"));
     p->setCategory(24);
-    testCore().editSession.flags().currentBank = 5;
-    testCore().editSession.flags().currentProgram = 41;
+    testCore().editSession.flags().setCurrentBank(5);
+    testCore().editSession.flags().setCurrentProgram(41);
     testCore().editSession.buffer().copyFrom(*p);
     testCore().editSession.buffer().showAsStored(testCore().editSession);
     session.view().setOnline(true);

@@ -317,8 +317,8 @@ TEST_F(EditorMenuTest, CopyProgramFollowsTheBankPane)
 {
     fillBank(1);
     testCore().editSession.bankImage().slot(1, 5)->setName(QStringLiteral("Slot Six"));
-    testCore().editSession.flags().currentBank = 1;
-    testCore().editSession.flags().currentProgram = 5;
+    testCore().editSession.flags().setCurrentBank(1);
+    testCore().editSession.flags().setCurrentProgram(5);
     EditorWindow* w = open();
     // Bank pane hidden: the edit buffer becomes the one copied program.
     w->runMenuCommand("EditCopyProgram");
@@ -409,12 +409,12 @@ TEST_F(EditorMenuTest, LastChangedShowsThePanelOfTheLastChangedGroup)
 {
     EditorWindow* w = open();
     for (int group : {17, 8, 19, 12}) {
-        testCore().editSession.flags().lastParameterGroup = group;
+        testCore().editSession.flags().setLastParameterGroup(group);
         EXPECT_TRUE(w->runMenuCommand("ParametersLastChanged"));
         EXPECT_TRUE(w->editStrip()->groupShown(group)) << group;
     }
     // From the bank pane too: back to the parameter editor with the group shown.
-    testCore().editSession.flags().lastParameterGroup = 5;
+    testCore().editSession.flags().setLastParameterGroup(5);
     w->runMenuCommand("FileProgramBanks");
     w->runMenuCommand("ParametersLastChanged");
     EXPECT_EQ(EditorTest::displayType(), DisplayModes::EditorMode);

@@ -34,7 +34,7 @@ class GeneticsPaneControlsTest : public GeneratorUiTest {
 protected:
     GeneticsPaneControlsTest() : sim(midi.backend(), midi.clock())
     {
-        testCore().editSession.flags().liveEdit = true; // as the application starts
+        testCore().editSession.flags().setLiveEdit(true); // as the application starts
         SimulatedInstrument::connectEditor(midi.backend(), testRoad());
         testCore().doubleClick.setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
         for (int b = 0; b < 8; ++b)

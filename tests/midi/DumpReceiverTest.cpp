@@ -50,8 +50,8 @@ TEST_F(DumpReceiver, ProgramDumpWhileEditingBecomesEditBufferSlotAndCurrentSlot)
 {
     const QByteArray r = record("BANK 2 PROG 11");
     InstrumentSysex::handleSysex(testRoad(), programDump(2, 10, r));
-    EXPECT_EQ(testCore().editSession.flags().currentBank, 2);
-    EXPECT_EQ(testCore().editSession.flags().currentProgram, 10);
+    EXPECT_EQ(testCore().editSession.flags().currentBank(), 2);
+    EXPECT_EQ(testCore().editSession.flags().currentProgram(), 10);
     EXPECT_EQ(testCore().editSession.buffer().record(), r);
     EXPECT_EQ(slotData(2, 10), r);
     EXPECT_NE(testCore().editSession.bankImage().slot(2, 10).get(), &testCore().editSession.buffer());
@@ -63,14 +63,14 @@ TEST_F(DumpReceiver, ProgramDumpWhileEditingBecomesEditBufferSlotAndCurrentSlot)
 
 TEST_F(DumpReceiver, EditBufferDumpWhileEditingTouchesOnlyTheEditBuffer)
 {
-    testCore().editSession.flags().currentBank = 3;
-    testCore().editSession.flags().currentProgram = 7;
+    testCore().editSession.flags().setCurrentBank(3);
+    testCore().editSession.flags().setCurrentProgram(7);
     testCore().editSession.bankImage().setSlot(0, 0, std::make_shared<Program>());
     const QByteArray r = record("EDITED");
     InstrumentSysex::handleSysex(testRoad(), editDump(r));
     EXPECT_EQ(testCore().editSession.buffer().record(), r);
-    EXPECT_EQ(testCore().editSession.flags().currentBank, 3);
-    EXPECT_EQ(testCore().editSession.flags().currentProgram, 7);
+    EXPECT_EQ(testCore().editSession.flags().currentBank(), 3);
+    EXPECT_EQ(testCore().editSession.flags().currentProgram(), 7);
     EXPECT_TRUE(grids.refreshed.isEmpty());
     EXPECT_EQ(view.slot, SlotNames::slotLabel(3, 7));
 }
@@ -78,14 +78,14 @@ TEST_F(DumpReceiver, EditBufferDumpWhileEditingTouchesOnlyTheEditBuffer)
 TEST_F(DumpReceiver, DumpNamingNoInstrumentSlotOnlyReachesTheEditBuffer)
 {
     for (auto [bank, program] : {std::pair{8, 0}, std::pair{0, 99}, std::pair{127, 127}}) {
-        testCore().editSession.flags().currentBank = 1;
-        testCore().editSession.flags().currentProgram = 1;
+        testCore().editSession.flags().setCurrentBank(1);
+        testCore().editSession.flags().setCurrentProgram(1);
         grids.refreshed.clear();
         const QByteArray r = record("STRAY");
         InstrumentSysex::handleSysex(testRoad(), programDump(bank, program, r));
         EXPECT_EQ(testCore().editSession.buffer().record(), r);
-        EXPECT_EQ(testCore().editSession.flags().currentBank, 1);
-        EXPECT_EQ(testCore().editSession.flags().currentProgram, 1);
+        EXPECT_EQ(testCore().editSession.flags().currentBank(), 1);
+        EXPECT_EQ(testCore().editSession.flags().currentProgram(), 1);
         EXPECT_TRUE(grids.refreshed.isEmpty());
         EXPECT_FALSE(testCore().editSession.applying());
     }
@@ -159,7 +159,7 @@ TEST_F(DumpReceiver, SingleBankReceiveRunsToItsEnd)
         EXPECT_EQ(window.requests.size(), 98);
         EXPECT_EQ(slotData(c.bank, 42).mid(378, 2), "42");
         EXPECT_EQ(testCore().editSession.buffer().record(), before) << "the edit buffer is not touched";
-        EXPECT_EQ(testCore().editSession.flags().currentBank, 0);
+        EXPECT_EQ(testCore().editSession.flags().currentBank(), 0);
         testCore().midi.transfer().finish();
     }
 }
@@ -212,7 +212,7 @@ TEST_F(DumpReceiver, DumpsDuringATransmitAreIgnored)
     EXPECT_EQ(slotData(0, 3), before);
     EXPECT_TRUE(window.requests.isEmpty());
     EXPECT_EQ(window.pbar, 0);
-    EXPECT_EQ(testCore().editSession.flags().currentProgram, 0);
+    EXPECT_EQ(testCore().editSession.flags().currentProgram(), 0);
 }
 
 } // namespace

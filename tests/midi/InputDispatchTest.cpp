@@ -108,13 +108,13 @@ TEST_F(InputDispatch, ParametersTheRecordDoesNotHoldChangeNothing)
 
 TEST_F(InputDispatch, BankSelectAndProgramChangeCopyTheSlotWithoutSending)
 {
-    testCore().editSession.flags().currentProgram = 4;
+    testCore().editSession.flags().setCurrentProgram(4);
     receive("B02002");
     EXPECT_EQ(editName(), "B2 P4") << "the bank select alone shows (new bank, current program)";
     receive("C005");
     EXPECT_EQ(editName(), "B2 P5");
-    EXPECT_EQ(testCore().editSession.flags().currentBank, 2);
-    EXPECT_EQ(testCore().editSession.flags().currentProgram, 5);
+    EXPECT_EQ(testCore().editSession.flags().currentBank(), 2);
+    EXPECT_EQ(testCore().editSession.flags().currentProgram(), 5);
     EXPECT_EQ(view.slot, SlotNames::slotLabel(2, 5));
     receive("C30A"); // any channel
     EXPECT_EQ(editName(), "B2 P10");
@@ -125,14 +125,14 @@ TEST_F(InputDispatch, BankSelectAndProgramChangeCopyTheSlotWithoutSending)
     receive("B0207F");
     receive("C063");
     receive("C07F");
-    EXPECT_EQ(testCore().editSession.flags().currentBank, 2);
-    EXPECT_EQ(testCore().editSession.flags().currentProgram, 10);
+    EXPECT_EQ(testCore().editSession.flags().currentBank(), 2);
+    EXPECT_EQ(testCore().editSession.flags().currentProgram(), 10);
     EXPECT_EQ(editName(), "B2 P10");
 
     // Several controllers in one packet: bank 3, controller 7 ignored, bank 1.
     view.shown = 0;
     receive("B02003B00764B02001");
-    EXPECT_EQ(testCore().editSession.flags().currentBank, 1);
+    EXPECT_EQ(testCore().editSession.flags().currentBank(), 1);
     EXPECT_EQ(view.shown, 2);
     EXPECT_EQ(editName(), "B1 P10");
 }
@@ -262,8 +262,8 @@ TEST_F(InputDispatch, SelectingAProgramOnTheInstrument)
     grids.rows[0] = 0;
     grids.rows[3] = 12;
     ProgramDumps::selectProgram(testCore().midi, testCore().editSession, 5, 0);
-    EXPECT_EQ(testCore().editSession.flags().currentBank, 5);
-    EXPECT_EQ(testCore().editSession.flags().currentProgram, 0);
+    EXPECT_EQ(testCore().editSession.flags().currentBank(), 5);
+    EXPECT_EQ(testCore().editSession.flags().currentProgram(), 0);
     EXPECT_EQ(grids.gridCalls, (QStringList{"0:-1", "3:-1", "5:0"}));
     ASSERT_EQ(midi.sent().size(), 3);
     EXPECT_EQ(midi.sent()[0], bytesFromHex("B02005"));
@@ -283,7 +283,7 @@ TEST_F(InputDispatch, SelectingAProgramOnTheInstrument)
         EditSession::Applying guard(testCore().editSession, Origin::Stored);
         ProgramDumps::selectProgram(testCore().midi, testCore().editSession, 2, 3);
     }
-    EXPECT_EQ(testCore().editSession.flags().currentBank, 2);
+    EXPECT_EQ(testCore().editSession.flags().currentBank(), 2);
     EXPECT_EQ(grids.rows[2], 3);
     EXPECT_EQ(grids.rows[1], -1);
     EXPECT_TRUE(midi.sent().isEmpty());
@@ -291,7 +291,7 @@ TEST_F(InputDispatch, SelectingAProgramOnTheInstrument)
     // No program: nothing at all.
     grids.gridCalls.clear();
     ProgramDumps::selectProgram(testCore().midi, testCore().editSession, 4, -1);
-    EXPECT_EQ(testCore().editSession.flags().currentBank, 2);
+    EXPECT_EQ(testCore().editSession.flags().currentBank(), 2);
     EXPECT_TRUE(grids.gridCalls.isEmpty());
     EXPECT_TRUE(midi.sent().isEmpty());
 }

@@ -76,8 +76,8 @@ protected:
     {
         MidiSession& m = testCore().midi;
         EditSession& edit = testCore().editSession;
-        edit.flags().currentBank = 0;
-        edit.flags().currentProgram = 0;
+        edit.flags().setCurrentBank(0);
+        edit.flags().setCurrentProgram(0);
         edit.replace(named(QStringLiteral("BEFORE THE FLOOD")), Origin::Stored);
         m.input().restart();
         for (int controller = 14; controller <= 17; ++controller)
@@ -96,7 +96,7 @@ protected:
         midi.flush();
         const MidiSession& m = testCore().midi;
         EditSession& edit = testCore().editSession;
-        return {edit.flags().currentBank, edit.flags().currentProgram, edit.buffer().record(),
+        return {edit.flags().currentBank(), edit.flags().currentProgram(), edit.buffer().record(),
                 view.name, view.category, view.slot, view.changes, piano.keys, sim.received,
                 {m.sliders().receivedSlider1Position(), m.sliders().receivedSlider1Pressure(),
                  m.sliders().receivedSlider2Position(), m.sliders().receivedSlider2Pressure()}};

@@ -167,8 +167,8 @@ TEST_F(JackEndToEnd, AnEditBufferDumpInPiecesWithRealTimeBytesBetweenStaysAnEdit
     auto slot = std::make_shared<Program>();
     slot->setRecord(record("U1 P61 OF MINE"));
     testCore().editSession.bankImage().setSlot(0, 60, slot);
-    testCore().editSession.flags().currentBank = 2;
-    testCore().editSession.flags().currentProgram = 9;
+    testCore().editSession.flags().setCurrentBank(2);
+    testCore().editSession.flags().setCurrentProgram(9);
 
     ASSERT_TRUE(askUntil([] { InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::EditBuffer); },
                          [] { return testCore().editSession.flags().instrumentConnected(); }));
@@ -176,8 +176,8 @@ TEST_F(JackEndToEnd, AnEditBufferDumpInPiecesWithRealTimeBytesBetweenStaysAnEdit
     EXPECT_EQ(testCore().editSession.buffer().byteAt(0), 0x3C);
     EXPECT_EQ(testCore().editSession.bankImage().slot(0, 60), slot);
     EXPECT_EQ(slot->record(), record("U1 P61 OF MINE")) << "the bank slot is untouched";
-    EXPECT_EQ(testCore().editSession.flags().currentBank, 2);
-    EXPECT_EQ(testCore().editSession.flags().currentProgram, 9);
+    EXPECT_EQ(testCore().editSession.flags().currentBank(), 2);
+    EXPECT_EQ(testCore().editSession.flags().currentProgram(), 9);
     EXPECT_TRUE(handed.contains(QByteArray("\xF8", 1)));
     EXPECT_TRUE(handed.contains(QByteArray("\xFE", 1)));
     int dumps = 0;

@@ -102,8 +102,8 @@ TEST_F(EndToEnd, ProgramChangeOnTheInstrumentCopiesTheSlot)
     testCore().editSession.bankImage().setSlot(1, 7, stored);
     sim.selectProgram(1, 7);
     settle();
-    EXPECT_EQ(testCore().editSession.flags().currentBank, 1);
-    EXPECT_EQ(testCore().editSession.flags().currentProgram, 7);
+    EXPECT_EQ(testCore().editSession.flags().currentBank(), 1);
+    EXPECT_EQ(testCore().editSession.flags().currentProgram(), 7);
     EXPECT_EQ(editName(), "SIM U2 P08");
     EXPECT_TRUE(sim.received.isEmpty()) << "the copy comes from memory: nothing is requested";
 }
@@ -234,8 +234,8 @@ TEST_F(MergedInput, AnEditBufferDumpWithRealTimeBytesBetweenItsPiecesStaysAnEdit
     slot->setRecord(sim.banks[0][60]);
     testCore().editSession.bankImage().setSlot(0, 60, slot);
     const QByteArray slotBefore = slot->record();
-    testCore().editSession.flags().currentBank = 2;
-    testCore().editSession.flags().currentProgram = 9;
+    testCore().editSession.flags().setCurrentBank(2);
+    testCore().editSession.flags().setCurrentProgram(9);
 
     const QByteArray realTime = bytesFromHex("F8FE");
     const qsizetype half = dump.size() / 2;
@@ -264,8 +264,8 @@ TEST_F(MergedInput, AnEditBufferDumpWithRealTimeBytesBetweenItsPiecesStaysAnEdit
         EXPECT_EQ(testCore().editSession.buffer().record(), sim.editBuffer) << d.what;
         EXPECT_EQ(testCore().editSession.bankImage().slot(0, 60), slot) << d.what;
         EXPECT_EQ(slot->record(), slotBefore) << d.what << ": the bank slot is untouched";
-        EXPECT_EQ(testCore().editSession.flags().currentBank, 2) << d.what;
-        EXPECT_EQ(testCore().editSession.flags().currentProgram, 9) << d.what;
+        EXPECT_EQ(testCore().editSession.flags().currentBank(), 2) << d.what;
+        EXPECT_EQ(testCore().editSession.flags().currentProgram(), 9) << d.what;
         EXPECT_TRUE(testCore().editSession.flags().instrumentConnected()) << d.what << ": connected";
     }
 }
@@ -321,8 +321,8 @@ TEST_F(MergedInput, ACutSysexIsDroppedAndWhatFollowsIsHandled)
     // Folded: what followed the cut message arrives with it once some event ends in F7.
     inject(cut + bytesFromHex("B02001C005") + dump);
     EXPECT_EQ(handed, (QList<QByteArray>{bytesFromHex("B02001"), bytesFromHex("C005"), dump}));
-    EXPECT_EQ(testCore().editSession.flags().currentBank, 1);
-    EXPECT_EQ(testCore().editSession.flags().currentProgram, 5);
+    EXPECT_EQ(testCore().editSession.flags().currentBank(), 1);
+    EXPECT_EQ(testCore().editSession.flags().currentProgram(), 5);
     EXPECT_EQ(testCore().editSession.buffer().record(), sim.editBuffer) << "the dump sent again is taken";
 
     // Delivered packet by packet: the next status byte ends the cut message; data bytes that
@@ -333,7 +333,7 @@ TEST_F(MergedInput, ACutSysexIsDroppedAndWhatFollowsIsHandled)
     inject(bytesFromHex("F00102F7"));
     inject(bytesFromHex("0203F7"));
     EXPECT_EQ(handed, (QList<QByteArray>{bytesFromHex("B02000"), bytesFromHex("F00102F7")}));
-    EXPECT_EQ(testCore().editSession.flags().currentBank, 0);
+    EXPECT_EQ(testCore().editSession.flags().currentBank(), 0);
     EXPECT_EQ(editName(), "SIM U1 P06");
     EXPECT_FALSE(testCore().editSession.applying());
 }

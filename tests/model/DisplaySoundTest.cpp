@@ -13,8 +13,8 @@ TEST_F(DisplaySoundTest, DeviceDisplayShowsNameCategoryAndCurrentSlot)
     Program& edit = testCore().editSession.buffer();
     edit.setName(QStringLiteral("Warm Pad"));
     edit.setCategory(24);
-    testCore().editSession.flags().currentBank = 4;
-    testCore().editSession.flags().currentProgram = 11;
+    testCore().editSession.flags().setCurrentBank(4);
+    testCore().editSession.flags().setCurrentProgram(11);
     edit.showAsStored(testCore().editSession);
     EXPECT_EQ(view.lcd, (QStringList{QStringLiteral("Warm Pad            "), QStringLiteral("Pads"),
                                      QStringLiteral("F1 P 12")}));

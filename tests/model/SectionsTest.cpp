@@ -110,8 +110,8 @@ TEST_F(GroupClipboardTest, PasteOfAGroupNeverCopiedDoesNothing)
 
 TEST_F(GroupClipboardTest, ResetTakesTheGroupFromTheCurrentSlot)
 {
-    testCore().editSession.flags().currentBank = 2;
-    testCore().editSession.flags().currentProgram = 7;
+    testCore().editSession.flags().setCurrentBank(2);
+    testCore().editSession.flags().setCurrentProgram(7);
     testCore().editSession.bankImage().setSlot(2, 7, programWith(patternRecord(3)));
     testCore().editSession.buffer().setRecord(patternRecord(1));
     EXPECT_TRUE(EF::resetGroup(testCore().editSession, 7));
@@ -122,8 +122,8 @@ TEST_F(GroupClipboardTest, ResetTakesTheGroupFromTheCurrentSlot)
 TEST_F(GroupClipboardTest, ResetFromAMissingOrShortSlotDoesNothing)
 {
     testCore().editSession.buffer().setRecord(patternRecord(1));
-    testCore().editSession.flags().currentBank = 1;
-    testCore().editSession.flags().currentProgram = 1;
+    testCore().editSession.flags().setCurrentBank(1);
+    testCore().editSession.flags().setCurrentProgram(1);
     EXPECT_FALSE(EF::resetGroup(testCore().editSession, 7));
     testCore().editSession.bankImage().setSlot(1, 1, programWith(QByteArray(300, char(4))));
     EXPECT_FALSE(EF::resetGroup(testCore().editSession, 7));

@@ -35,7 +35,7 @@ TEST_F(EditRoadTest, OneEditChangesTheByteAndSendsOneNRPN)
 {
     userSet(99, 100); // "Voice Volume"
     EXPECT_EQ(edit().byteAt(99), 100);
-    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 2);
+    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup(), 2);
     EXPECT_EQ(sent(), nrpn(107, 100));
 }
 
@@ -136,7 +136,7 @@ TEST_F(EditRoadTest, ArpeggiatorOnSwitchesTheSequencerOffFirst)
     userSet(283, 1);
     EXPECT_EQ(edit().byteAt(417), 0);
     EXPECT_EQ(edit().byteAt(283), 1);
-    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 14); // the edited byte's group comes last
+    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup(), 14); // the edited byte's group comes last
     EXPECT_EQ(sent(), nrpn(331, 0) + nrpn(320, 1));
 }
 
@@ -189,7 +189,7 @@ TEST_F(EditRoadTest, BytesWithoutTheirOwnNumberAreStoredButNeverSent)
         SCOPED_TRACE(c.offset);
         userSet(c.offset, c.value);
         EXPECT_EQ(edit().byteAt(c.offset), c.value);
-        EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, c.group);
+        EXPECT_EQ(testCore().editSession.flags().lastParameterGroup(), c.group);
         EXPECT_TRUE(sent().isEmpty());
     }
 }
@@ -218,12 +218,12 @@ TEST_F(EditRoadTest, AppliedValueOutsideTheRangeIsStoredAsGiven)
 TEST_F(EditRoadTest, ReceivedValuesAboveOneByteAreIgnored)
 {
     edit().applyParameterChange(testCore().editSession.flags(), 99, 40, &testCore().parameters);
-    testCore().editSession.flags().lastParameterGroup = 0;
+    testCore().editSession.flags().setLastParameterGroup(0);
     for (int v : {256, 300, 16383, -1}) {
         edit().applyParameterChange(testCore().editSession.flags(), 99, v, &testCore().parameters);
         EXPECT_EQ(edit().byteAt(99), 40) << v;
     }
-    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 0);
+    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup(), 0);
     edit().applyParameterChange(testCore().editSession.flags(), 99, 255, &testCore().parameters);
     EXPECT_EQ(edit().byteAt(99), 255);
 }
@@ -231,13 +231,13 @@ TEST_F(EditRoadTest, ReceivedValuesAboveOneByteAreIgnored)
 TEST_F(EditRoadTest, LastChangedGroup)
 {
     edit().applyParameterChange(testCore().editSession.flags(), 380, 65, &testCore().parameters);
-    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 100);
+    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup(), 100);
     edit().applyParameterChange(testCore().editSession.flags(), 377, 3, &testCore().parameters);
-    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 101);
+    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup(), 101);
     edit().applyParameterChange(testCore().editSession.flags(), 511, 0, &testCore().parameters);
-    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 0);
+    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup(), 0);
     edit().applyParameterChange(testCore().editSession.flags(), 600, 7, &testCore().parameters);
-    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 19);
+    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup(), 19);
 }
 
 TEST_F(EditRoadTest, ReadingsAsValueTexts)

@@ -285,7 +285,7 @@ TEST_F(ReceiveWindow, PacingSliderSetsTheDelayBeforeEachLaterRequest)
     w->pacingSlider()->setValue(50);
     EXPECT_EQ(w->pacingLabel()->text(), "500 mS");
     EXPECT_EQ(w->requestTimer()->interval(), 501);
-    EXPECT_EQ(testCore().editSession.flags().bankReceivePacing, 50);
+    EXPECT_EQ(testCore().editSession.flags().bankReceivePacing(), 50);
     start();
     ASSERT_TRUE(waitFor([&] { return programRequests() == 2; }));
     const auto& sent = midi.sentWithTimes();

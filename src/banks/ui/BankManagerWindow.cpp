@@ -494,7 +494,7 @@ void BankManagerWindow::opened()
 void BankManagerWindow::activated()
 {
     showBank();
-    const int slot = session_.flags().currentProgram;
+    const int slot = session_.flags().currentProgram();
     if (slot >= 0 && slot < bankGrid->rowCount()) {
         const QSignalBlocker quiet(bankGrid); // showing the current slot auditions nothing
         bankGrid->setCurrentItem(bankGrid->topLevelItem(slot));
@@ -656,7 +656,7 @@ void BankManagerWindow::bankButtonPressed(int index)
 {
     if (index < 0 || index > 7)
         return;
-    session_.flags().currentBank = index;
+    session_.flags().setCurrentBank(index);
     bankOnShow = index;
     showBank();
 }

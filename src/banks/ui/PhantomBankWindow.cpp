@@ -228,7 +228,7 @@ bool PhantomBankWindow::programCellPressed(int row, int column, bool contextual)
         const EditSession::Applying quiet(session_, Origin::Stored);
         statusTimer.start();
         statusLabel->setText(QStringLiteral("Sent: ") + QString::fromLatin1(program->nameBytes()));
-        ProgramTransfer::sendToEditBuffer(session_, *program, session_.flags().liveEdit);
+        ProgramTransfer::sendToEditBuffer(session_, *program, session_.flags().liveEdit());
     }
     ComputerKeyPiano::silenceAll(midi());
     return false;

@@ -100,7 +100,7 @@ void RenameDialog::okPressed()
     } else if (listKind_ == QLatin1String("LL")) {
         // Only the bank manager renames a library program, so the library is the one it shows.
         auto* w = dynamic_cast<BankManagerWindow*>(asker_.data());
-        const ProgramPtr p = w ? w->library().programAt(w->library().shownCategory, index) : nullptr;
+        const ProgramPtr p = w ? w->library().programAt(w->library().shownCategory(), index) : nullptr;
         if (p) {
             rename(*p, false);
             // The row shows the name as stored.
@@ -126,8 +126,8 @@ void RenameDialog::okPressed()
         // Only the snapshot window renames a snapshot, so the list is the one it shows.
         if (auto* w = dynamic_cast<SnapshotWindow*>(asker_.data())) {
             const Snapshots& snapshots = w->snapshots();
-            if (index >= 0 && index < snapshots.count && std::size_t(index) < snapshots.programs.size()) {
-                if (const ProgramPtr& p = snapshots.programs[std::size_t(index)]; p && p->isUsable()) {
+            if (index < snapshots.count()) {
+                if (const ProgramPtr p = snapshots.program(index); p && p->isUsable()) {
                     rename(*p, true);
                     w->showSnapshotRow(index);
                 }

@@ -124,7 +124,7 @@ void WriteProgramDialog::reloadFromEditBuffer()
     showName(QString::fromLatin1(edit.nameBytes()).trimmed());
     showCategory(edit.category(), edit.categoryName(session_.categoryNames()));
     // A factory bank cannot be written: its slot number is offered in U1.
-    const int bank = session_.flags().currentBank >= 0 && session_.flags().currentBank < UserBanks ? session_.flags().currentBank : 0;
+    const int bank = session_.flags().currentBank() >= 0 && session_.flags().currentBank() < UserBanks ? session_.flags().currentBank() : 0;
     if (bankChoice_->currentIndex() == bank)
         bankChosen();
     else
@@ -145,7 +145,7 @@ void WriteProgramDialog::bankChosen()
         const ProgramPtr p = session_.bankImage().slot(bank, i);
         row->setText(1, p ? QString::fromLatin1(p->nameBytes()) : QString());
     }
-    const int slot = session_.flags().currentProgram;
+    const int slot = session_.flags().currentProgram();
     if (slot >= 0 && slot < SlotCount) {
         slotList_->setCurrentItem(slotList_->topLevelItem(slot));
         slotList_->scrollToItem(slotList_->topLevelItem(slot));

@@ -273,7 +273,7 @@ void GeneticsPane::parentChosen(ProgramGrid* grid, int row)
 void GeneticsPane::audition(const Program& program)
 {
     EditSession::Applying guard(session_, Origin::Stored);
-    ProgramTransfer::sendToEditBuffer(session_, program, session_.flags().liveEdit);
+    ProgramTransfer::sendToEditBuffer(session_, program, session_.flags().liveEdit());
 }
 
 void GeneticsPane::breed(int mode)

@@ -82,9 +82,9 @@ void BankReceiveWindow::showEvent(QShowEvent* event)
 
 void BankReceiveWindow::activated()
 {
-    int& pacing = session_.flags().bankReceivePacing;
-    if (pacing < 1)
-        pacing = 1;
+    if (session_.flags().bankReceivePacing() < 1)
+        session_.flags().setBankReceivePacing(1);
+    const int pacing = session_.flags().bankReceivePacing();
     const TransferKind kind = midi_.transfer().kind();
     if (isUserBank(kind))
         kindLabel_->setText(QStringLiteral("Receive Program Bank U%1").arg(firstBankOf(kind) + 1));
@@ -103,7 +103,7 @@ void BankReceiveWindow::pacingChanged(int value)
     // The factory banks are paced by the slider too: a slow instrument needs it there as well.
     if (midi_.transfer().kind() == TransferKind::None)
         return;
-    session_.flags().bankReceivePacing = value;
+    session_.flags().setBankReceivePacing(value);
     pacingLabel_->setText(QStringLiteral("%1 mS").arg(value * 10));
     requestTimer_->setInterval(value * 10 + 1);
 }

@@ -95,9 +95,9 @@ void BankTransmitWindow::activated()
     intervalSlider_->setVisible(true);
     intervalLabel_->setVisible(intervalSlider_->isVisible());
     progressBar_->setVisible(intervalSlider_->isVisible());
-    int& interval = session_.flags().bankSendInterval;
-    if (interval < 1)
-        interval = 1;
+    if (session_.flags().bankSendInterval() < 1)
+        session_.flags().setBankSendInterval(1);
+    const int interval = session_.flags().bankSendInterval();
     const TransferKind kind = midi_.transfer().kind();
     if (isUserBank(kind))
         kindLabel_->setText(QStringLiteral("Transmit Program Bank U%1").arg(firstBankOf(kind) + 1));
@@ -118,7 +118,7 @@ void BankTransmitWindow::intervalChanged(int value)
     // The factory banks follow the slider too.
     if (midi_.transfer().kind() == TransferKind::None)
         return;
-    session_.flags().bankSendInterval = value;
+    session_.flags().setBankSendInterval(value);
     intervalLabel_->setText(QStringLiteral("%1 mS").arg(value * 10));
     sendTimer_->setInterval(value * 10 + 1);
 }

@@ -240,7 +240,7 @@ TEST_F(StripTest, LastChangedTurnsToThePageOfTheGroup)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.group);
         strip->showPage(c.pageBefore);
-        testCore().editSession.flags().lastParameterGroup = c.group;
+        testCore().editSession.flags().setLastParameterGroup(c.group);
         strip->showLastChangedPage();
         EXPECT_EQ(testCore().parameters.shownPage, c.pageAfter);
     }

@@ -153,8 +153,8 @@ TEST_F(GroupPanelTest, ResetTakesTheGroupFromTheCurrentBankSlot)
     stored->copyFrom(edit());
     stored->setByteAt(ShapeMod1, 5);
     stored->setByteAt(Cutoff1, 6);
-    testCore().editSession.flags().currentBank = 2;
-    testCore().editSession.flags().currentProgram = 17;
+    testCore().editSession.flags().setCurrentBank(2);
+    testCore().editSession.flags().setCurrentProgram(17);
     testCore().editSession.bankImage().setSlot(2, 17, stored);
     receive(ShapeMod1, 100);
     receive(Cutoff1, 101);
