@@ -99,8 +99,8 @@ TEST_F(SeqEditor, BuiltWithItsTracksAndArrangedForSixteenSteps)
     SequencerEditor* seq = openSequencer();
     for (int t = 0; t < 16; ++t) {
         ASSERT_NE(seq->trackCanvas(t), nullptr);
-        EXPECT_EQ(seq->trackCanvas(t)->trackIndex, t);
-        EXPECT_EQ(seq->trackLabel(t)->trackIndex, t);
+        EXPECT_EQ(seq->trackCanvas(t)->trackIndex(), t);
+        EXPECT_EQ(seq->trackLabel(t)->trackIndex(), t);
         EXPECT_EQ(seq->trackCanvas(t)->drawMode(), t == 0 ? SeqTrack::DrawMode::Note : SeqTrack::DrawMode::Value);
         EXPECT_TRUE(seq->trackLabel(t)->buttonLit(t == 0 ? 0 : 1)) << "Note or Value lit";
         EXPECT_EQ(seq->trackLabel(t)->y(), 220 * t);

@@ -42,13 +42,13 @@ SequencerEditor::SequencerEditor(EditSession& session, ParameterEntries& entries
     connect(scrollBar_, &PictureScrollBar::changed, this, [this] { arrangeTracks(); });
     for (int t = 0; t < Tracks; ++t) {
         auto* label = new SequencerTrackLabel(t, session_, entries_, this);
-        label->onDestinationPress = [this](SequencerTrackLabel& l, int x, int y) { return destinationPressed(l, x, y); };
-        label->onDestinationRelease = [this](SequencerTrackLabel& l, int x, int y) { destinationReleased(l, x, y); };
-        label->onDestinationWheel = [this](SequencerTrackLabel& l, int x, int y, int dx, int dy) {
-            return destinationWheel(l, x, y, dx, dy);
-        };
-        label->onModeChosen = [this](SequencerTrackLabel& l, SeqTrack::DrawMode mode) { labelModeChosen(l, mode); };
-        label->onTieSwitched = [this](SequencerTrackLabel& l, bool on) { labelTieSwitched(l, on); };
+        label->setHandlers({
+            [this](SequencerTrackLabel& l, int x, int y) { return destinationPressed(l, x, y); },
+            [this](SequencerTrackLabel& l, int x, int y) { destinationReleased(l, x, y); },
+            [this](SequencerTrackLabel& l, int x, int y, int dx, int dy) { return destinationWheel(l, x, y, dx, dy); },
+            [this](SequencerTrackLabel& l, SeqTrack::DrawMode mode) { labelModeChosen(l, mode); },
+            [this](SequencerTrackLabel& l, bool on) { labelTieSwitched(l, on); },
+        });
         labels_[static_cast<size_t>(t)] = label;
     }
 
@@ -200,33 +200,33 @@ void SequencerEditor::reloadAllSteps()
 
 bool SequencerEditor::destinationPressed(SequencerTrackLabel& label, int x, int y)
 {
-    ParameterEntry* entry = destinationEntry(label.trackIndex);
+    ParameterEntry* entry = destinationEntry(label.trackIndex());
     return entry ? ParamControl::pressAt(*entry, x - label.x(), y - label.y()) : false;
 }
 
 void SequencerEditor::destinationReleased(SequencerTrackLabel& label, int x, int y)
 {
-    if (ParameterEntry* entry = destinationEntry(label.trackIndex))
+    if (ParameterEntry* entry = destinationEntry(label.trackIndex()))
         ParamControl::releaseAt(*entry, x - label.x(), y - label.y());
 }
 
 bool SequencerEditor::destinationWheel(SequencerTrackLabel& label, int, int, int, int deltaY)
 {
-    ParameterEntry* entry = destinationEntry(label.trackIndex);
+    ParameterEntry* entry = destinationEntry(label.trackIndex());
     return entry ? ParamControl::turnWheel(settings_, *entry, deltaY) : false;
 }
 
 void SequencerEditor::labelModeChosen(SequencerTrackLabel& label, SeqTrack::DrawMode mode)
 {
     using Mode = SeqTrack::DrawMode;
-    const int t = label.trackIndex;
+    const int t = label.trackIndex();
     // The note track shows notes, velocities or slews; a value track values or slews.
     if (t == 0 ? mode != Mode::Value : (mode == Mode::Value || mode == Mode::Slew))
         setTrackDrawMode(t, mode);
     trackCanvas(t)->repaintTrack(true);
 }
 
-void SequencerEditor::labelTieSwitched(SequencerTrackLabel& label, bool on) { trackCanvas(label.trackIndex)->setTieMode(on); }
+void SequencerEditor::labelTieSwitched(SequencerTrackLabel& label, bool on) { trackCanvas(label.trackIndex())->setTieMode(on); }
 
 // --- the frame ---
 
