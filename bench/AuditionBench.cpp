@@ -79,7 +79,7 @@ void BM_OffspringWalkedWithDownKey(benchmark::State& state)
     panel.prepare();
     UiBench::waitForFirstPaint(&panel);
     panel.autoAudition->setChecked(false);
-    const int rowHeight = panel.motherGrid->model().rowHeight;
+    const int rowHeight = panel.motherGrid->model().rowHeight();
     click(panel.motherGrid, QPoint(30, rowHeight / 2));
     click(panel.fatherGrid, QPoint(30, rowHeight + rowHeight / 2));
     panel.autoAudition->setChecked(true);

@@ -82,7 +82,7 @@ inline EditorWindow* openWindow()
     AppShell::addBankPane(panes, c.editSession, c.midi, c.commands, c.notices, c.doubleClick);
     EditorWindow* w = AppShell::editorWindow(c, panes);
     w->setApplicationQuitting(true); // the runs close and destroy it at will
-    w->splashTimer->stop();
+    w->cancelSplash();
     if (opening)
         waitForFirstPaint(w);
     return w;

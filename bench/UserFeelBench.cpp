@@ -56,7 +56,7 @@ struct Knob {
 
 Knob firstKnob(EditorWindow* w)
 {
-    auto* view = dynamic_cast<PanelView*>(w->editStrip);
+    auto* view = dynamic_cast<PanelView*>(w->editStrip());
     GroupPanel* panel = view ? view->groupPanel(1) : nullptr;
     if (!panel || !panel->shown())
         return {};
@@ -81,7 +81,7 @@ void BM_KnobDragToNrpn(benchmark::State& state)
 {
     platform::InMemoryMidiBackend& backend = connectBackend();
     EditorWindow* w = UiBench::openWindow();
-    UiBench::settings().preferences[Settings::KnobMotion] = ParamControl::KnobVertical;
+    UiBench::settings().setPreference(Settings::KnobMotion, ParamControl::KnobVertical);
     const Knob knob = firstKnob(w);
     if (!knob.entry) {
         state.SkipWithError("no knob on the first page");

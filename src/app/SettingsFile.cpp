@@ -23,7 +23,7 @@ constexpr int ChannelLine = 30;
 constexpr int VelocityLine = 33;
 constexpr int ReservedNumberLine = 34;
 
-QString line(const Settings& settings, int n) { return settings.lines.value(n - 1); }
+QString line(const Settings& settings, int n) { return settings.line(n); }
 int number(const Settings& settings, int n) { return TextSettings::numberAtStart(line(settings, n)); }
 
 bool backUpOldFile(QString* error)
@@ -52,17 +52,15 @@ ReadOutcome read(Core& core)
     if (!file.exists)
         return ReadOutcome::Missing;
     if (!file.opened || !file.complete) {
-        for (int i = 0; i < file.lines.size(); ++i)
-            settings.lines[i] = file.lines[i];
-        settings.keepBackup = true;
+        settings.takeLines(file.lines);
+        settings.setKeepBackup(true);
         core.notices.tell(QStringLiteral(
             "The settings file \"%1\" could not be read completely, so its settings were not "
             "used. The file is kept as \"%1.bak\" when the settings are next saved.")
                                .arg(SettingsFileNames::settingsFileName()));
         return ReadOutcome::NotApplied;
     }
-    for (int i = 0; i < file.lines.size(); ++i)
-        settings.lines[i] = file.lines[i];
+    settings.takeLines(file.lines);
 
     PortChoice& ports = midi.ports();
     ports.setNumber(PortChoice::Port::Instrument, number(settings, 3));
@@ -107,10 +105,10 @@ QStringList composeLines(const Core& core)
 bool write(Core& core, QString* error)
 {
     Settings& settings = core.settings;
-    if (settings.keepBackup) {
+    if (settings.keepsBackup()) {
         if (!backUpOldFile(error))
             return false;
-        settings.keepBackup = false;
+        settings.setKeepBackup(false);
     }
     QString why;
     if (!TextSettings::writeLines(path(), composeLines(core), &why)) {

@@ -7,25 +7,25 @@ namespace LibraryFileLoading {
 
 void loadOnce(FileSession& files, Library& library)
 {
-    if (library.loaded)
+    if (library.fileLoaded())
         return;
-    library.loaded = true;
+    library.setFileLoaded(true);
     library.setBeforeFirstAdd(nullptr);
     DataFiles::loadLibraryAtStart(files, library);
 }
 
-bool libraryFileRead(const Library& library) { return library.loaded; }
+bool libraryFileRead(const Library& library) { return library.fileLoaded(); }
 
 bool saveAtQuit(FileSession& files, const Library& library, QString* error)
 {
-    if (!library.loaded)
+    if (!library.fileLoaded())
         return true;
     return DataFiles::saveLibraryAtQuit(files, library, error);
 }
 
 void loadBeforeFirstAdd(FileSession& files, Library& library)
 {
-    if (!library.loaded)
+    if (!library.fileLoaded())
         library.setBeforeFirstAdd([&files, &library] { loadOnce(files, library); });
 }
 

@@ -28,45 +28,62 @@ constexpr ColumnStyle Style1[] = {
 
 void ProgramGridModel::setStyle(int style)
 {
-    styleCode = style;
+    styleCode_ = style;
     const ColumnStyle* table = nullptr;
     int count = 0;
     if (style == 0) {
         table = Style0;
         count = int(std::size(Style0));
-        rowHeight = 46;
+        rowHeight_ = 46;
     } else if (style == 1) {
         table = Style1;
         count = int(std::size(Style1));
-        rowHeight = 22;
+        rowHeight_ = 22;
     } else {
         return;
     }
-    lastColumn = count - 1;
-    rows = 99;
+    lastColumn_ = count - 1;
+    rows_ = 99;
     setBackColours(0x000000, 0x4E4E4E, 0x7C7C7C);
     for (int i = 0; i < count; ++i) {
-        columnWidths[std::size_t(i)] = table[i].width;
-        textSizes[std::size_t(i)] = table[i].size;
-        textLefts[std::size_t(i)] = table[i].left;
-        textTops[std::size_t(i)] = table[i].top;
+        columnWidths_[std::size_t(i)] = table[i].width;
+        textSizes_[std::size_t(i)] = table[i].size;
+        textLefts_[std::size_t(i)] = table[i].left;
+        textTops_[std::size_t(i)] = table[i].top;
         setColumnColours(i, table[i].fore, table[i].foreSel);
     }
 }
 
 void ProgramGridModel::setBackColours(QRgb back, QRgb backSel, QRgb grid)
 {
-    backColour = back;
-    selectedBackColour = backSel;
-    gridColour = grid;
+    backColour_ = back;
+    selectedBackColour_ = backSel;
+    gridColour_ = grid;
 }
 
 void ProgramGridModel::setColumnColours(int column, QRgb fore, QRgb foreSel)
 {
     if (column < 0 || column >= MaxColumns)
         return;
-    textColours[std::size_t(column)] = fore;
-    selectedTextColours[std::size_t(column)] = foreSel;
+    textColours_[std::size_t(column)] = fore;
+    selectedTextColours_[std::size_t(column)] = foreSel;
+}
+
+void ProgramGridModel::setRowLayout(int lastColumn, int rowHeight)
+{
+    lastColumn_ = lastColumn;
+    rowHeight_ = rowHeight;
+}
+
+void ProgramGridModel::setColumnPlace(int column, int width, int textSize, int left, int top)
+{
+    if (column < 0 || column >= MaxColumns)
+        return;
+    const std::size_t i = std::size_t(column);
+    columnWidths_[i] = width;
+    textSizes_[i] = textSize;
+    textLefts_[i] = left;
+    textTops_[i] = top;
 }
 
 void ProgramGridModel::setRows(std::vector<int> banks, std::vector<int> programs)
@@ -74,86 +91,96 @@ void ProgramGridModel::setRows(std::vector<int> banks, std::vector<int> programs
     const std::size_t n = std::min(banks.size(), programs.size());
     banks.resize(n);
     programs.resize(n);
-    rowBanks = std::move(banks);
-    rowPrograms = std::move(programs);
-    rows = int(n);
+    rowBanks_ = std::move(banks);
+    rowPrograms_ = std::move(programs);
+    rows_ = int(n);
     scrollToTop();
 }
 
 int ProgramGridModel::visibleRows() const
 {
-    if (rowHeight <= 0)
+    if (rowHeight_ <= 0)
         return 0;
-    return int(double(height()) / double(rowHeight));
+    return int(double(height()) / double(rowHeight_));
 }
 
 void ProgramGridModel::fitMaximum()
 {
     const int v = visibleRows();
-    maximum = rows - 1;
-    if (maximum < v) {
-        scrollVisible = false;
+    maximum_ = rows_ - 1;
+    if (maximum_ < v) {
+        scrollVisible_ = false;
     } else {
-        scrollVisible = true;
-        maximum = rows - v + 1;
+        scrollVisible_ = true;
+        maximum_ = rows_ - v + 1;
+    }
+}
+
+void ProgramGridModel::fitView()
+{
+    fitMaximum();
+    const int limit = scrollVisible_ ? maximum_ : 0;
+    if (topRow_ > limit || position_ > limit) {
+        topRow_ = std::min(topRow_, limit);
+        position_ = std::min(position_, limit);
     }
 }
 
 void ProgramGridModel::setTopIndex(int n)
 {
     const int v = visibleRows();
-    if (rows < v || n < 0)
-        topRow = 0;
+    if (rows_ < v || n < 0)
+        topRow_ = 0;
     else
-        topRow = std::min(n, rows - v + 1);
+        topRow_ = std::min(n, rows_ - v + 1);
     fitMaximum();
 }
 
 bool ProgramGridModel::setPosition(int n)
 {
-    if (n == position)
+    if (n == position_)
         return false;
     if (n < 0)
         n = 0;
-    if (n > maximum)
-        n = maximum;
+    if (n > maximum_)
+        n = maximum_;
     if (n < 0)
         n = 0;
-    if (n == position)
+    if (n == position_)
         return false;
-    position = n;
+    position_ = n;
     fitMaximum();
-    topRow = position;
+    topRow_ = position_;
     repaintGrid();
     return true;
 }
 
 void ProgramGridModel::scrollBy(int step)
 {
-    int v = position + step;
+    int v = position_ + step;
     if (v < 0)
         v = 0;
-    if (v > maximum)
-        v = maximum;
+    if (v > maximum_)
+        v = maximum_;
     setPosition(v);
 }
 
 float ProgramGridModel::thumbStep() const
 {
-    if (maximum <= 0)
+    if (maximum_ <= 0)
         return 0.0f;
-    const float s = float(double(height() - 2 * ArrowSize - ThumbLength) / double(maximum));
+    const float s = float(double(height() - 2 * ArrowSize - ThumbLength) / double(maximum_));
     return s > 0.0f ? s : 0.0f;
 }
 
-bool ProgramGridModel::hasThumb() const { return scrollVisible && thumbStep() > 0.0f; }
+bool ProgramGridModel::hasThumb() const { return scrollVisible_ && thumbStep() > 0.0f; }
 
 int ProgramGridModel::thumbTop() const
 {
     const float s = thumbStep();
     if (s <= 0.0f)
         return 0;
-    return int(float(position) * s);
+    return int(float(position_) * s);
 }
 
 int ProgramGridModel::dragPosition(int y) const
@@ -167,23 +194,23 @@ int ProgramGridModel::dragPosition(int y) const
 
 void ProgramGridModel::scrollToTop()
 {
-    selectedRow = -1;
-    position = -999;
+    selectedRow_ = -1;
+    position_ = -999;
     setTopIndex(0);
-    setPosition(topRow);
-    selectedRow = -1;
+    setPosition(topRow_);
+    selectedRow_ = -1;
 }
 
 bool ProgramGridModel::scrollBarPress(int y)
 {
-    if (!scrollVisible)
+    if (!scrollVisible_)
         return false;
     fitMaximum();
     const int t = thumbTop();
     if (y < ArrowSize)
-        scrollBy(-largeStep);
+        scrollBy(-LargeStep);
     else if (y > height() - ArrowSize)
-        scrollBy(largeStep);
+        scrollBy(LargeStep);
     else if (y < ArrowSize + t)
         scrollBy(-10);
     else if (y > ArrowSize + t + ThumbLength || !hasThumb())
@@ -195,15 +222,15 @@ bool ProgramGridModel::scrollBarPress(int y)
 
 void ProgramGridModel::wheel(bool overBar, int notches)
 {
-    if (!scrollVisible || notches == 0)
+    if (!scrollVisible_ || notches == 0)
         return;
     // Down (negative notches) shows later rows, over the bar as over the list.
     if (overBar) {
         scrollBy(-notches);
         return;
     }
-    setTopIndex(topRow - notches);
-    setPosition(topRow);
+    setTopIndex(topRow_ - notches);
+    setPosition(topRow_);
 }
 
 int ProgramGridModel::arrowKeyCode(int qtKey)
@@ -217,56 +244,56 @@ int ProgramGridModel::arrowKeyCode(int qtKey)
     }
 }
 
-int ProgramGridModel::lastDrawnRow() const { return std::min(rows - 1, topRow + visibleRows()); }
+int ProgramGridModel::lastDrawnRow() const { return std::min(rows_ - 1, topRow_ + visibleRows()); }
 
 int ProgramGridModel::rowAt(int y) const
 {
-    if (rowHeight <= 0)
+    if (rowHeight_ <= 0)
         return 0;
-    int r = topRow + int(double(y) / double(rowHeight));
+    int r = topRow_ + int(double(y) / double(rowHeight_));
     if (r < 0)
         r = 0;
-    if (r > rows - 1)
-        r = rows - 1;
+    if (r > rows_ - 1)
+        r = rows_ - 1;
     return r;
 }
 
 int ProgramGridModel::columnAt(int x) const
 {
     int sum = 0;
-    for (int i = 0; i <= lastColumn && i < MaxColumns; ++i) {
-        sum += columnWidths[std::size_t(i)];
+    for (int i = 0; i <= lastColumn_ && i < MaxColumns; ++i) {
+        sum += columnWidths_[std::size_t(i)];
         if (x < sum)
             return i;
     }
-    return lastColumn;
+    return lastColumn_;
 }
 
 void ProgramGridModel::selectRow(int n)
 {
-    if (n > rows - 1)
-        n = rows - 1;
+    if (n > rows_ - 1)
+        n = rows_ - 1;
     if (n < 0)
         n = -1;
-    selectedRow = n;
+    selectedRow_ = n;
     repaintGrid();
 }
 
 bool ProgramGridModel::moveSelection(int step)
 {
-    if (rows <= 0)
+    if (rows_ <= 0)
         return false;
-    int next = std::clamp(selectedRow + step, 0, rows - 1);
-    if (next == selectedRow)
+    int next = std::clamp(selectedRow_ + step, 0, rows_ - 1);
+    if (next == selectedRow_)
         return false;
-    selectedRow = next;
+    selectedRow_ = next;
     if (step < 0) {
-        if (next < topRow && topRow > 0)
-            setPosition(topRow - 1);
+        if (next < topRow_ && topRow_ > 0)
+            setPosition(topRow_ - 1);
     } else {
-        const int w = rowHeight > 0 ? int(double(height()) / double(rowHeight) - 1.0) : 0;
-        if ((w < next + topRow || next < topRow) && topRow + 1 < maximum)
-            setPosition(topRow + 1);
+        const int w = rowHeight_ > 0 ? int(double(height()) / double(rowHeight_) - 1.0) : 0;
+        if ((w < next + topRow_ || next < topRow_) && topRow_ + 1 < maximum_)
+            setPosition(topRow_ + 1);
     }
     repaintGrid();
     return true;
@@ -274,6 +301,6 @@ bool ProgramGridModel::moveSelection(int step)
 
 void ProgramGridModel::repaintGrid()
 {
-    if (repaint)
-        repaint();
+    if (repaint_)
+        repaint_();
 }

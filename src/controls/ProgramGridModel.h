@@ -18,53 +18,61 @@ public:
     static constexpr int MaxColumns = 6;
     static constexpr int ThumbLength = 42;
     static constexpr int ArrowSize = 16;
+    static constexpr int LargeStep = 10; // what a press on an arrow square scrolls
 
     // --- rows ---
-    int rows = 0;
-    int selectedRow = -1; // selected row; -1 none
-    std::vector<int> rowBanks = std::vector<int>(100, 0); // bank of each row
-    std::vector<int> rowPrograms = std::vector<int>(100, 0); // program of each row
+    int rows() const { return rows_; }
+    int selectedRow() const { return selectedRow_; } // selected row; -1 none
+    const std::vector<int>& rowBanks() const { return rowBanks_; } // bank of each row
+    const std::vector<int>& rowPrograms() const { return rowPrograms_; } // program of each row
 
     // --- style ---
-    int styleCode = 0;
-    int rowHeight = 0;
-    int lastColumn = 0; // index of the last column
-    std::array<int, MaxColumns> columnWidths{};
-    std::array<int, MaxColumns> textSizes{};
-    std::array<int, MaxColumns> textTops{};
-    std::array<int, MaxColumns> textLefts{};
-    std::array<QRgb, MaxColumns> textColours{};
-    std::array<QRgb, MaxColumns> selectedTextColours{};
-    QRgb backColour = 0;
-    QRgb selectedBackColour = 0;
-    QRgb gridColour = 0;
+    int styleCode() const { return styleCode_; }
+    int rowHeight() const { return rowHeight_; }
+    int lastColumn() const { return lastColumn_; } // index of the last column
+    const std::array<int, MaxColumns>& textSizes() const { return textSizes_; }
+    const std::array<int, MaxColumns>& textTops() const { return textTops_; }
+    const std::array<int, MaxColumns>& textLefts() const { return textLefts_; }
+    const std::array<QRgb, MaxColumns>& textColours() const { return textColours_; }
+    const std::array<QRgb, MaxColumns>& selectedTextColours() const { return selectedTextColours_; }
+    QRgb backColour() const { return backColour_; }
+    QRgb selectedBackColour() const { return selectedBackColour_; }
+    QRgb gridColour() const { return gridColour_; }
 
     // --- scrolling ---
-    int topRow = 0;
-    int largeStep = 10;
-    int maximum = 100;
-    int position = 0;
-    bool scrollVisible = false;
-    int viewHeight = 0; // the control's height in pixels, unless heightSource answers
+    int topRow() const { return topRow_; }
+    int maximum() const { return maximum_; }
+    int position() const { return position_; }
+    bool scrollVisible() const { return scrollVisible_; }
+    // The view's height in pixels: the widget's, where one shows the model (readHeightFrom),
+    // else the one set here.
+    int height() const { return heightSource_ ? heightSource_() : viewHeight_; }
+    void setViewHeight(int height) { viewHeight_ = height; }
     // Where a widget's model reads the control's current height.
-    std::function<int()> heightSource;
-    int height() const { return heightSource ? heightSource() : viewHeight; }
-
-    // Called wherever the grid repaints (Action); the widget connects its repaint here.
-    std::function<void()> repaint;
+    void readHeightFrom(std::function<int()> height) { heightSource_ = std::move(height); }
+    // What repaints the grid wherever it changes; the widget connects its repaint here.
+    void repaintWith(std::function<void()> repaint) { repaint_ = std::move(repaint); }
 
     // Style 0: two-line rows of 46 pixels with five texts; style 1: one-line rows of 22 pixels
     // with two texts. Both set 99 rows. Any other code only sets Style.
     void setStyle(int style);
     void setBackColours(QRgb back, QRgb backSel, QRgb grid);
     void setColumnColours(int column, QRgb fore, QRgb foreSel);
+    // A layout of the host's own: the index of the last column, the rows' height, and each
+    // column's width, text size and the text's place in the row.
+    void setRowLayout(int lastColumn, int rowHeight);
+    void setColumnPlace(int column, int width, int textSize, int left, int top);
 
     // Replaces the rows: BN and PR hold exactly the given slots, then scrollToTop.
     void setRows(std::vector<int> banks, std::vector<int> programs);
+    // The number of rows of a host that draws its rows without slots (the template grids).
+    void setRowCount(int rows) { rows_ = rows; }
 
     // Whole rows that fit in the view.
     int visibleRows() const;
     void fitMaximum();
+    // Fits the bar to the rows and brings a view that lies past the new end back within it.
+    void fitView();
     void setTopIndex(int n);
     // Moves the scroll position (clamped); false when nothing changed.
     bool setPosition(int n);
@@ -78,7 +86,7 @@ public:
     int dragPosition(int y) const;
     void scrollToTop();
     // A press at y (control coordinates) in the scroll-bar strip: the arrow squares move by
-    // largeStep, the track above or below the thumb by 10. True when the press is on the
+    // LargeStep, the track above or below the thumb by 10. True when the press is on the
     // thumb (nothing moves; a drag follows). Nothing while the bar is hidden.
     bool scrollBarPress(int y);
     // A turn of the wheel by `notches` (WheelNotches, up positive), one row per notch, turning
@@ -94,6 +102,8 @@ public:
     int columnAt(int x) const;
     // Selects row n as the host's choice (above the last row: the last row; below 0: none).
     void selectRow(int n);
+    // Makes a pressed row (rowAt) the selection as it is, without a repaint.
+    void setSelectedRow(int row) { selectedRow_ = row; }
     // Moves the selection one row (step -1 or +1), scrolling as the arrow keys do. Returns
     // whether the selection moved (the widget then raises rowChosen).
     bool moveSelection(int step);
@@ -107,4 +117,28 @@ public:
 private:
     // The thumb step in pixels per position, in single precision; 0 when there is none.
     float thumbStep() const;
+
+    int rows_ = 0;
+    int selectedRow_ = -1; // selected row; -1 none
+    std::vector<int> rowBanks_ = std::vector<int>(100, 0); // bank of each row
+    std::vector<int> rowPrograms_ = std::vector<int>(100, 0); // program of each row
+    int styleCode_ = 0;
+    int rowHeight_ = 0;
+    int lastColumn_ = 0; // index of the last column
+    std::array<int, MaxColumns> columnWidths_{};
+    std::array<int, MaxColumns> textSizes_{};
+    std::array<int, MaxColumns> textTops_{};
+    std::array<int, MaxColumns> textLefts_{};
+    std::array<QRgb, MaxColumns> textColours_{};
+    std::array<QRgb, MaxColumns> selectedTextColours_{};
+    QRgb backColour_ = 0;
+    QRgb selectedBackColour_ = 0;
+    QRgb gridColour_ = 0;
+    int topRow_ = 0;
+    int maximum_ = 100;
+    int position_ = 0;
+    bool scrollVisible_ = false;
+    int viewHeight_ = 0; // the control's height in pixels, unless heightSource_ answers
+    std::function<int()> heightSource_;
+    std::function<void()> repaint_;
 };

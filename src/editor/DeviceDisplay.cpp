@@ -70,24 +70,24 @@ DeviceDisplay::DeviceDisplay(QWidget* parent) : QWidget(parent)
 
 void DeviceDisplay::showProgram(const QString& name, const QString& category, const QString& slot)
 {
-    nameLine = name.trimmed();
-    categoryLine = category;
-    slotLine = slot;
+    nameLine_ = name.trimmed();
+    categoryLine_ = category;
+    slotLine_ = slot;
     redraw(false);
 }
 
 void DeviceDisplay::setOnline(bool online)
 {
-    onlineShown = online;
+    onlineShown_ = online;
     const QRect r = markRect();
     redrawRect(r.x(), r.y(), r.width(), r.height(), false);
 }
 
 void DeviceDisplay::setDisplayScale(float factor)
 {
-    if (factor == displayScale)
+    if (factor == displayScale_)
         return;
-    displayScale = factor;
+    displayScale_ = factor;
     setGeometry(int(60 * factor), int(10 * factor), int(240 * factor), int(62 * factor));
     redraw(false);
 }
@@ -112,18 +112,18 @@ void DeviceDisplay::paintEvent(QPaintEvent*)
     const qreal dpr = lcd.devicePixelRatio();
     p.drawPixmap(QRectF(rect()), lcd, QRectF(0, 0, 240 * dpr, 62 * dpr));
 
-    const float s = displayScale;
+    const float s = displayScale_;
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setPen(LcdText);
     p.setFont(PanelLook::font(QStringLiteral("Arial"), 11, true));
-    p.drawText(QPointF(int(76 * s), int(53 * s)), categoryLine);
+    p.drawText(QPointF(int(76 * s), int(53 * s)), categoryLine_);
     p.setFont(PanelLook::font(QStringLiteral("Arial"), 14, true));
-    p.drawText(QPointF(int(10 * s), int(18 * s)), slotLine);
-    p.drawText(QPointF(int(10 * s), int(36 * s)), nameLine);
-    if (!withoutOnlineMark) {
+    p.drawText(QPointF(int(10 * s), int(18 * s)), slotLine_);
+    p.drawText(QPointF(int(10 * s), int(36 * s)), nameLine_);
+    if (!withoutOnlineMark_) {
         p.setFont(PanelLook::font(QStringLiteral("Arial"), 10, true));
-        p.setPen(onlineShown ? LcdText : LcdTextDim);
-        p.drawText(QPointF(180, 16), QString::fromLatin1(onlineShown ? OnlineText : OfflineText));
+        p.setPen(onlineShown_ ? LcdText : LcdTextDim);
+        p.drawText(QPointF(180, 16), QString::fromLatin1(onlineShown_ ? OnlineText : OfflineText));
     }
 }
 

@@ -21,12 +21,15 @@ public:
     void redraw(bool erase);
     void redrawRect(int x, int y, int width, int height, bool erase);
 
-    QString slotLine; // first line: the bank-slot label
-    QString nameLine; // second line: the program name
-    QString categoryLine; // third line: the category
-    float displayScale = 0;
-    bool onlineShown = false;
-    bool withoutOnlineMark = false; // true: no connection mark is drawn
+    // The lines shown: the bank-slot label, the program name, the category.
+    const QString& slotLine() const { return slotLine_; }
+    const QString& nameLine() const { return nameLine_; }
+    const QString& categoryLine() const { return categoryLine_; }
+    // Whether the mark shows the link on line.
+    bool onlineShown() const { return onlineShown_; }
+    // True: no connection mark is drawn.
+    bool withoutOnlineMark() const { return withoutOnlineMark_; }
+    void setWithoutOnlineMark(bool without) { withoutOnlineMark_ = without; }
 
     // Area the mark occupies, in the display's own coordinates.
     static QRect markRect() { return QRect(180, 0, 60, 16); }
@@ -44,4 +47,10 @@ protected:
 
 private:
     bool pressed_ = false;
+    QString slotLine_;
+    QString nameLine_;
+    QString categoryLine_;
+    float displayScale_ = 0;
+    bool onlineShown_ = false;
+    bool withoutOnlineMark_ = false;
 };

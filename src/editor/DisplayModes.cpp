@@ -38,7 +38,7 @@ void showPrefPane(EditorWindow& w, GeneratorPane* pane, int channel)
         pane->prepare();
         pane->prepared = true;
     }
-    pane->setGeometry(w.leftWood->width(), w.header->height(), w.editWidth, pane->height());
+    pane->setGeometry(w.leftWood()->width(), w.header()->height(), w.editWidth(), pane->height());
     pane->fitHeight(w.bodyHeight() - pane->y());
     if (!pane->prefLoaded()) {
         if (pane->loadSettings(channel))
@@ -54,27 +54,27 @@ bool shown(const QWidget* w) { return !w->isHidden(); }
 
 void hideVoice(EditorWindow& w)
 {
-    w.editStrip->setVisible(false);
-    w.editStrip->hideGroupPanels();
-    w.editStrip->hideSequencer();
-    w.editStrip->move(w.editStrip->x(), ParkedTop);
+    w.editStrip()->setVisible(false);
+    w.editStrip()->hideGroupPanels();
+    w.editStrip()->hideSequencer();
+    w.editStrip()->move(w.editStrip()->x(), ParkedTop);
 }
 
 void showVoice(EditorWindow& w)
 {
-    const int s = w.rightWood->width();
-    w.header->setGeometry(s + 4, w.header->y(), w.editWidth - 4, w.header->height());
-    w.editStrip->setBounds(s, w.header->height(), w.editWidth - 2, 700);
-    w.editStrip->setVisible(true);
+    const int s = w.rightWood()->width();
+    w.header()->setGeometry(s + 4, w.header()->y(), w.editWidth() - 4, w.header()->height());
+    w.editStrip()->setBounds(s, w.header()->height(), w.editWidth() - 2, 700);
+    w.editStrip()->setVisible(true);
 }
 
-void hideBank(EditorWindow& w) { park(w.programBrowser); }
+void hideBank(EditorWindow& w) { park(w.programBrowser()); }
 
 void showBank(EditorWindow& w)
 {
-    w.programBrowser->setGeometry(w.leftWood->width(), w.header->height(), w.editWidth,
-                                  w.bodyHeight() - w.header->height());
-    w.programBrowser->setVisible(true);
+    w.programBrowser()->setGeometry(w.leftWood()->width(), w.header()->height(), w.editWidth(),
+                                  w.bodyHeight() - w.header()->height());
+    w.programBrowser()->setVisible(true);
 }
 
 void hideGenerator(EditorWindow& w) { hidePrefPane(w, w.builtGeneratorPane(), BreedingTable::GeneratorChannel); }
@@ -87,10 +87,10 @@ void showMorpher(EditorWindow& w) { showPrefPane(w, w.morpherPane(), BreedingTab
 
 void switchDisplayMode(EditorWindow& w, CommandTargets::DisplayMode mode)
 {
-    if (mode == w.displayMode)
+    if (mode == w.displayMode())
         return;
-    w.editWidth = w.bodyWidth() - 2 * w.leftWood->width() - 1;
-    w.displayMode = mode;
+    w.setEditWidth(w.bodyWidth() - 2 * w.leftWood()->width() - 1);
+    w.setDisplayMode(mode);
     if (mode != EditorMode)
         hideVoice(w);
     if (mode != BankMode)
@@ -110,26 +110,26 @@ void switchDisplayMode(EditorWindow& w, CommandTargets::DisplayMode mode)
 
 void layOutWindow(EditorWindow& w)
 {
-    if (w.splash && shown(w.splash))
-        w.splash->hideSplash();
-    const int s = w.rightWood->width();
+    if (w.splash() && shown(w.splash()))
+        w.splash()->hideSplash();
+    const int s = w.rightWood()->width();
     const int H = w.bodyHeight();
-    w.editWidth = w.bodyWidth() - s - s - 1;
-    w.header->setGeometry(s, w.header->y(), w.editWidth, w.header->height());
-    if (shown(w.editStrip)) {
-        w.editStrip->setBounds(s, w.header->height(), w.editWidth, 700);
-        w.editStrip->showPage(w.editStrip->shownPage());
+    w.setEditWidth(w.bodyWidth() - s - s - 1);
+    w.header()->setGeometry(s, w.header()->y(), w.editWidth(), w.header()->height());
+    if (shown(w.editStrip())) {
+        w.editStrip()->setBounds(s, w.header()->height(), w.editWidth(), 700);
+        w.editStrip()->showPage(w.editStrip()->shownPage());
     }
-    if (shown(w.programBrowser))
-        w.programBrowser->setGeometry(w.programBrowser->x(), w.programBrowser->y(), w.editWidth, H - w.programBrowser->y());
+    if (shown(w.programBrowser()))
+        w.programBrowser()->setGeometry(w.programBrowser()->x(), w.programBrowser()->y(), w.editWidth(), H - w.programBrowser()->y());
     for (GeneratorPane* pane : {w.builtGeneratorPane(), w.builtMorpherPane()}) {
         if (pane && shown(pane)) {
             pane->fitHeight(H - pane->y());
-            pane->resize(w.editWidth, pane->height());
+            pane->resize(w.editWidth(), pane->height());
         }
     }
-    w.leftWood->placeAtEdge();
-    w.rightWood->placeAtEdge();
+    w.leftWood()->placeAtEdge();
+    w.rightWood()->placeAtEdge();
 }
 
 bool saveGeneratorSettings(EditorWindow& w, int channel)

@@ -38,8 +38,8 @@ void EditStrip::showPage(int page)
     if (window)
         DisplayModes::switchDisplayMode(*window, DisplayModes::EditorMode);
     placePage(page);
-    if (window && window->leftWood)
-        window->leftWood->redraw(false);
+    if (window && window->leftWood())
+        window->leftWood()->redraw(false);
 }
 
 bool EditStrip::groupShown(int group) const

@@ -51,9 +51,13 @@ public:
     virtual TouchSliders::SliderPanel* sliderPanel() { return nullptr; }
 
     // The vertical offset of the edit area, set by the right wood panel's scroller; it counts
-    // while windowTooLow says the window is too low for the edit area.
-    int editTop = 0;
-    bool windowTooLow = false;
+    // while the window is too low for the edit area.
+    int rowShift() const { return rowShift_; }
+    void setRowShift(int shift) { rowShift_ = shift; }
+    bool windowTooLow() const { return windowTooLow_; }
+    void setWindowTooLow(bool tooLow) { windowTooLow_ = tooLow; }
+    // The offset the rows take: the one set while the window is too low, else none.
+    int rowShiftInForce() const { return windowTooLow_ ? rowShift_ : 0; }
 
     // Page that holds a parameter group's panel; -1 for a group on no page.
     static int pageOfGroup(int group);
@@ -66,4 +70,6 @@ protected:
 private:
     EditSession& session_;
     ParameterEntries& entries_;
+    int rowShift_ = 0;
+    bool windowTooLow_ = false;
 };

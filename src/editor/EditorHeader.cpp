@@ -129,20 +129,20 @@ EditorHeader::EditorHeader(QWidget* parent) : QWidget(parent)
     (void)logoRegistered;
     setFocusPolicy(Qt::NoFocus);
     resize(1000, 100);
-    deviceDisplay = new DeviceDisplay(this);
-    logo = new LogoCanvas(this);
-    logo->setGeometry(588, 13, LogoWidth, LogoHeight);
-    pageBar = new PageBar(this);
-    pageBar->setGeometry(0, 80, 1000, 15);
+    deviceDisplay_ = new DeviceDisplay(this);
+    logo_ = new LogoCanvas(this);
+    logo_->setGeometry(588, 13, LogoWidth, LogoHeight);
+    pageBar_ = new PageBar(this);
+    pageBar_->setGeometry(0, 80, 1000, 15);
     setDisplayScale(1.0f); // the open event: the display already holds 1.0, so nothing moves
 }
 
 void EditorHeader::setDisplayScale(float factor)
 {
-    if (factor == displayScale)
+    if (factor == displayScale_)
         return;
-    displayScale = factor;
-    deviceDisplay->setDisplayScale(factor);
+    displayScale_ = factor;
+    deviceDisplay_->setDisplayScale(factor);
 }
 
 void EditorHeader::paintEvent(QPaintEvent*)
@@ -158,5 +158,5 @@ void EditorHeader::paintEvent(QPaintEvent*)
 void EditorHeader::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    pageBar->resize(width(), pageBar->height());
+    pageBar_->resize(width(), pageBar_->height());
 }

@@ -14,12 +14,18 @@ public:
     // Passes a new display scale on to the display; nothing when unchanged.
     void setDisplayScale(float factor);
 
-    DeviceDisplay* deviceDisplay = nullptr;
-    QWidget* logo = nullptr;
-    PageBar* pageBar = nullptr;
-    float displayScale = 0;
+    // The header's parts.
+    DeviceDisplay* deviceDisplay() const { return deviceDisplay_; }
+    QWidget* logo() const { return logo_; }
+    PageBar* pageBar() const { return pageBar_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    DeviceDisplay* deviceDisplay_ = nullptr;
+    QWidget* logo_ = nullptr;
+    PageBar* pageBar_ = nullptr;
+    float displayScale_ = 0;
 };

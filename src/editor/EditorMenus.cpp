@@ -55,7 +55,7 @@ bool organize(EditorWindow& window)
 template <int page>
 bool showPage(EditorWindow& window)
 {
-    window.editStrip->showPage(page);
+    window.editStrip()->showPage(page);
     return Handled;
 }
 

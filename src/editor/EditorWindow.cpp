@@ -52,7 +52,7 @@ protected:
     {
         QWidget::resizeEvent(event);
         EditorWindow* window = EditorWindow::of(this);
-        if (window && window->splashTimer) // once the window's controls exist (its timers come last)
+        if (window && window->splashTimer()) // once the window's controls exist (its timers come last)
             DisplayModes::layOutWindow(*window);
     }
 };
@@ -96,50 +96,50 @@ EditorWindow::EditorWindow(const EditorContext& context, const EditorPanes& pane
     setCentralWidget(body_);
 
     // Controls in creation order: a later one lies above an earlier one.
-    editBufferRequestTimer = new QTimer(this);
-    editBufferRequestTimer->setSingleShot(true);
-    editBufferRequestTimer->setInterval(100);
-    connect(editBufferRequestTimer, &QTimer::timeout, this, &EditorWindow::editBufferTimerFired);
-    editStrip = panes_.makeEditStrip(context_, body_);
-    editStrip->setGeometry(20, 231, 1024, 700);
-    header = new EditorHeader(body_);
-    header->setGeometry(6, 0, 992, 100);
-    connect(header->deviceDisplay, &DeviceDisplay::renameRequested, this,
+    editBufferRequestTimer_ = new QTimer(this);
+    editBufferRequestTimer_->setSingleShot(true);
+    editBufferRequestTimer_->setInterval(100);
+    connect(editBufferRequestTimer_, &QTimer::timeout, this, &EditorWindow::editBufferTimerFired);
+    editStrip_ = panes_.makeEditStrip(context_, body_);
+    editStrip_->setGeometry(20, 231, 1024, 700);
+    header_ = new EditorHeader(body_);
+    header_->setGeometry(6, 0, 992, 100);
+    connect(header_->deviceDisplay(), &DeviceDisplay::renameRequested, this,
             [this] { ProgramCommands::renameEditBuffer(context_.session, context_.commands); });
-    header->pageBar->setActions({
-        .showPage = [this](int page) { editStrip->showPage(page); },
+    header_->pageBar()->setActions({
+        .showPage = [this](int page) { editStrip_->showPage(page); },
         .showBanks = [this] { DisplayModes::switchDisplayMode(*this, DisplayModes::BankMode); },
-        .showLastChanged = [this] { editStrip->showLastChangedPage(); },
+        .showLastChanged = [this] { editStrip_->showLastChangedPage(); },
         .showEditor = [this] {
-            if (editStrip->isHidden())
+            if (editStrip_->isHidden())
                 DisplayModes::switchDisplayMode(*this, DisplayModes::EditorMode);
         },
     });
-    programBrowser = panes_.makeBankPane(body_);
-    programBrowser->setGeometry(-42, 219, 678, 628);
-    programBrowser->setVisible(false);
+    programBrowser_ = panes_.makeBankPane(body_);
+    programBrowser_->setGeometry(-42, 219, 678, 628);
+    programBrowser_->setVisible(false);
     // The genetics and the morpher panes come here when first asked for.
-    leftWood = new WoodSidePanel(*this, body_);
-    leftWood->move(1189, 64);
-    rightWood = new WoodSidePanel(*this, body_);
-    rightWood->move(1234, 64);
-    rightWood->side = 1; // the right panel's open handler
-    splashTimer = new QTimer(this);
-    splashTimer->setSingleShot(true);
-    splashTimer->setInterval(200);
-    connect(splashTimer, &QTimer::timeout, this, &EditorWindow::startSplash);
+    leftWood_ = new WoodSidePanel(*this, body_);
+    leftWood_->move(1189, 64);
+    rightWood_ = new WoodSidePanel(*this, body_);
+    rightWood_->move(1234, 64);
+    rightWood_->setSide(1); // the right panel's open handler
+    splashTimer_ = new QTimer(this);
+    splashTimer_->setSingleShot(true);
+    splashTimer_->setInterval(200);
+    connect(splashTimer_, &QTimer::timeout, this, &EditorWindow::startSplash);
     // The splash brings the window to the front as it ends and then starts the first request.
-    splash = panes_.makeSplash(body_, [this] { editBufferRequestTimer->start(); });
+    splash_ = panes_.makeSplash(body_, [this] { editBufferRequestTimer_->start(); });
 
     installMenuBar();
     registerTargets();
     // The device display first, then the strip's panels, as a shown program reaches them.
     EditSession& session = context_.session;
     observe(session);
-    if (auto* panels = dynamic_cast<EditObserver*>(editStrip))
+    if (auto* panels = dynamic_cast<EditObserver*>(editStrip_))
         panels->observe(session);
     session.setView(this);
-    context_.midi.sliders().setPanel(editStrip->sliderPanel());
+    context_.midi.sliders().setPanel(editStrip_->sliderPanel());
 }
 
 EditorWindow::~EditorWindow()
@@ -167,7 +167,7 @@ GeneratorPane* EditorWindow::placePane(GeneratorPane* pane, QRect place, int cha
         place.moveTop(DisplayModes::ParkedTop);
     pane->setGeometry(place);
     pane->setVisible(false);
-    pane->stackUnder(leftWood); // below the wood panels and the splash, as if built with the others
+    pane->stackUnder(leftWood_); // below the wood panels and the splash, as if built with the others
     return pane;
 }
 
@@ -199,8 +199,8 @@ void EditorWindow::registerTargets()
     });
     commands.editorDisplayMode.setHandler(
         [this](CommandTargets::DisplayMode mode) { DisplayModes::switchDisplayMode(*this, mode); });
-    commands.editorPage.setHandler([this](int page) { editStrip->showPage(page); });
-    commands.lastChangedPage.setHandler([this] { editStrip->showLastChangedPage(); });
+    commands.editorPage.setHandler([this](int page) { editStrip_->showPage(page); });
+    commands.lastChangedPage.setHandler([this] { editStrip_->showLastChangedPage(); });
     commands.requestEditBuffer.setHandler([this] { requestEditBuffer(); });
 }
 
@@ -223,29 +223,33 @@ void EditorWindow::opened()
     pal.setColor(QPalette::Window, QColor(0x2A, 0x2A, 0x2A));
     setPalette(pal);
     menuBar()->setVisible(true);
-    editStrip->hideGroupPanels();
-    editStrip->hideSequencer();
+    editStrip_->hideGroupPanels();
+    editStrip_->hideSequencer();
     DisplayModes::layOutWindow(*this);
     context_.session.buffer().showAsStored(context_.session);
-    editStrip->showPage(0);
-    splashTimer->start();
+    editStrip_->showPage(0);
+    splashTimer_->start();
 }
 
 void EditorWindow::activated()
 {
-    if (firstActivationPending)
-        firstActivationPending = false;
+    if (firstActivationPending_)
+        firstActivationPending_ = false;
     else
-        editBufferRequestTimer->start();
+        editBufferRequestTimer_->start();
     setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void EditorWindow::editBufferTimerFired() { requestEditBuffer(); }
 
+void EditorWindow::cancelEditBufferRequest() { editBufferRequestTimer_->stop(); }
+
+void EditorWindow::cancelSplash() { splashTimer_->stop(); }
+
 void EditorWindow::startSplash()
 {
-    if (splash)
-        splash->showSplash(bodyWidth(), bodyHeight());
+    if (splash_)
+        splash_->showSplash(bodyWidth(), bodyHeight());
 }
 
 bool EditorWindow::event(QEvent* event)
@@ -283,11 +287,11 @@ void EditorWindow::replaced(Origin)
 {
     if (EditSession* session = observed()) {
         const DeviceLines lines = deviceLinesOf(*session);
-        header->deviceDisplay->showProgram(lines.name, lines.category, lines.slot);
+        header_->deviceDisplay()->showProgram(lines.name, lines.category, lines.slot);
     }
 }
 
-void EditorWindow::setOnline(bool online) { header->deviceDisplay->setOnline(online); }
+void EditorWindow::setOnline(bool online) { header_->deviceDisplay()->setOnline(online); }
 
 // --- the menu bar ---
 
@@ -307,4 +311,4 @@ void EditorWindow::installMenuBar()
     menuBar()->setVisible(true);
 }
 
-bool EditorWindow::bankPaneUp() const { return !programBrowser->isHidden(); }
+bool EditorWindow::bankPaneUp() const { return !programBrowser_->isHidden(); }

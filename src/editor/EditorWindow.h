@@ -72,28 +72,33 @@ public:
     int bodyHeight() const;
 
     // --- controls, by the names the rest of the system uses ---
-    QTimer* editBufferRequestTimer = nullptr;    // 100 ms, single shot: asks the instrument for its edit buffer
-    EditStrip* editStrip = nullptr;    // editor page of parameter panels
-    EditorHeader* header = nullptr;    // header: device display, logo, page bar
-    QWidget* programBrowser = nullptr;     // program-browser strip
+    EditStrip* editStrip() const { return editStrip_; }          // editor page of parameter panels
+    EditorHeader* header() const { return header_; }             // header: device display, logo, page bar
+    QWidget* programBrowser() const { return programBrowser_; } // program-browser strip
     // The genetics and the morpher panels, built (hidden) on the first call; the Built forms
     // never build one.
     GeneratorPane* generatorPane();
     GeneratorPane* morpherPane();
     GeneratorPane* builtGeneratorPane() const { return generatorPane_; }
     GeneratorPane* builtMorpherPane() const { return morpherPane_; }
-    WoodSidePanel* leftWood = nullptr;
-    WoodSidePanel* rightWood = nullptr;
-    QTimer* splashTimer = nullptr; // 200 ms, single shot: starts the splash
-    SplashPanel* splash = nullptr;  // splash panel, above every pane (none without the shell)
-
-    bool firstActivationPending = true; // cleared by the first activation, which requests nothing
+    WoodSidePanel* leftWood() const { return leftWood_; }
+    WoodSidePanel* rightWood() const { return rightWood_; }
+    SplashPanel* splash() const { return splash_; } // splash panel, above every pane (none without the shell)
+    // The timers of the edit-buffer request (100 ms, single shot: asks the instrument for its
+    // edit buffer) and of the splash (200 ms, single shot: starts it).
+    const QTimer* editBufferRequestTimer() const { return editBufferRequestTimer_; }
+    const QTimer* splashTimer() const { return splashTimer_; }
+    // Drops the edit-buffer request on its way, and the splash not yet started.
+    void cancelEditBufferRequest();
+    void cancelSplash();
 
     // The display mode: which pane fills the body (NoMode before the first page is arranged).
-    CommandTargets::DisplayMode displayMode = CommandTargets::NoMode;
+    CommandTargets::DisplayMode displayMode() const { return displayMode_; }
+    void setDisplayMode(CommandTargets::DisplayMode mode) { displayMode_ = mode; }
     // Width in pixels of the editing area between the two side panels: the body's width less
     // twice a side panel's width, less 1. Written by the display modes and the layout.
-    int editWidth = 0;
+    int editWidth() const { return editWidth_; }
+    void setEditWidth(int width) { editWidth_ = width; }
     // Whether the generator's or the morpher's pane (by channel) was hidden before it was built:
     // the window then builds it parked, where hiding it would have put it.
     bool parkedUnbuilt(int channel) const { return parkedUnbuilt_.contains(channel); }
@@ -156,4 +161,15 @@ private:
     QuitSaveList* quitSaves_ = nullptr;   // the application's, once the shell handed it
     QList<int> parkedUnbuilt_;            // channels of the panes hidden before they were built
     bool quitting_ = false;
+    QTimer* editBufferRequestTimer_ = nullptr;
+    EditStrip* editStrip_ = nullptr;
+    EditorHeader* header_ = nullptr;
+    QWidget* programBrowser_ = nullptr;
+    WoodSidePanel* leftWood_ = nullptr;
+    WoodSidePanel* rightWood_ = nullptr;
+    QTimer* splashTimer_ = nullptr;
+    SplashPanel* splash_ = nullptr;
+    bool firstActivationPending_ = true; // cleared by the first activation, which requests nothing
+    CommandTargets::DisplayMode displayMode_ = CommandTargets::NoMode;
+    int editWidth_ = 0;
 };

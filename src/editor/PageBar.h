@@ -26,10 +26,11 @@ public:
 
     void setActions(Actions actions);
 
-    std::array<PictureButton*, 8> pageButtons{}; // page buttons, index = page
-    PictureButton* banksButton = nullptr;       // "BANKS"
-    PictureButton* changedButton = nullptr;       // "CHANGED" (lies outside the visible strip)
-    PageBarScrollBar* scroller = nullptr;
+    // The bar's buttons and scroller.
+    PictureButton* pageButton(int page) const { return pageButtons_.at(std::size_t(page)); } // page 0-7
+    PictureButton* banksButton() const { return banksButton_; }     // "BANKS"
+    PictureButton* changedButton() const { return changedButton_; } // "CHANGED" (lies outside the visible strip)
+    PageBarScrollBar* scroller() const { return scroller_; }
 
     static constexpr int ScrollerLeft = 574;
 
@@ -47,4 +48,8 @@ private:
     }
 
     Actions actions_;
+    std::array<PictureButton*, 8> pageButtons_{}; // index = page
+    PictureButton* banksButton_ = nullptr;
+    PictureButton* changedButton_ = nullptr;
+    PageBarScrollBar* scroller_ = nullptr;
 };

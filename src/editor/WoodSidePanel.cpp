@@ -71,7 +71,7 @@ const bool rightRegistered = PictureFactory::registerPicture(
 
 const EditStrip* WoodSidePanel::pageUp() const
 {
-    const EditStrip* page = window_.editStrip;
+    const EditStrip* page = window_.editStrip();
     return page && page->isVisibleTo(page->parentWidget()) ? page : nullptr;
 }
 
@@ -93,20 +93,20 @@ WoodSidePanel::WoodSidePanel(EditorWindow& window, QWidget* parent) : QWidget(pa
     (void)rightRegistered;
     setFocusPolicy(Qt::NoFocus);
     resize(WoodSidePanel::Width, DesignHeight);
-    scroller = new PictureScrollBar(this);
-    scroller->setGeometry(3, ScrollerTop, 16, 400);
-    scroller->setVisible(false);
-    scroller->orientation = 0;
-    scroller->maximum = 1;
-    scroller->largeStep = 10;
-    connect(scroller, &PictureScrollBar::changed, this, &WoodSidePanel::scrollerMoved);
+    scroller_ = new PictureScrollBar(this);
+    scroller_->setGeometry(3, ScrollerTop, 16, 400);
+    scroller_->setVisible(false);
+    scroller_->setOrientation(0);
+    scroller_->setMaximum(1);
+    scroller_->setLargeStep(10);
+    connect(scroller_, &PictureScrollBar::changed, this, &WoodSidePanel::scrollerMoved);
 }
 
 void WoodSidePanel::rearrangePage()
 {
     // Laid out in place: hiding the page meanwhile would take its scroll bar out of the room the
     // side scroller measures, and the rows would be placed without their shift.
-    EditStrip* page = window_.editStrip;
+    EditStrip* page = window_.editStrip();
     page->showPage(page->shownPage());
 }
 
@@ -114,20 +114,20 @@ int WoodSidePanel::shiftForScroller() const
 {
     // The lower position moves the page up by what the window lacks of the page's height, so its
     // lowest row comes to rest right above the page's scroll bar; never down.
-    return scroller->value < 1 ? 0 : std::min(0, pageRoom() - pageNeeds());
+    return scroller_->value() < 1 ? 0 : std::min(0, pageRoom() - pageNeeds());
 }
 
 void WoodSidePanel::placeAtEdge()
 {
     EditorWindow& w = window_;
-    const int left = side != 0 ? w.bodyWidth() - WoodSidePanel::Width : 0;
+    const int left = side_ != 0 ? w.bodyWidth() - WoodSidePanel::Width : 0;
     setGeometry(left, 0, 22, w.bodyHeight());
-    if (w.editStrip->editTop != 0) {
-        w.editStrip->editTop = 0;
+    if (w.editStrip()->rowShift() != 0) {
+        w.editStrip()->setRowShift(0);
         // The scroller that made the shift goes back too (the left panel, placed first, would
         // otherwise leave the right one showing a shift that is gone).
-        scroller->setPosition(0);
-        w.rightWood->scroller->setPosition(0);
+        scroller_->setPosition(0);
+        w.rightWood()->scroller()->setPosition(0);
         rearrangePage();
     }
 }
@@ -146,38 +146,38 @@ void WoodSidePanel::resizeEvent(QResizeEvent* event)
 
 void WoodSidePanel::fitScroller()
 {
-    if (side <= 0)
+    if (side_ <= 0)
         return;
     const int H = pageRoom();
-    const int T = scroller->y();
+    const int T = scroller_->y();
     if (H >= pageNeeds()) {
-        scroller->setVisible(false);
+        scroller_->setVisible(false);
     } else if (H - T - 20 > 40) {
-        scroller->resize(scroller->width(), H - T - 20);
-        scroller->setVisible(true);
+        scroller_->resize(scroller_->width(), H - T - 20);
+        scroller_->setVisible(true);
     } else {
-        scroller->setVisible(false);
+        scroller_->setVisible(false);
     }
-    if (!window_.editStrip)
+    if (!window_.editStrip())
         return;
     // The room changes with the page's scroll bar too: a shift in force follows it, and the
     // rows of a page on show move at once, whether the shift comes, goes or changes.
-    EditStrip* page = window_.editStrip;
-    const int before = page->windowTooLow ? page->editTop : 0;
-    page->windowTooLow = !scroller->isHidden();
-    if (page->windowTooLow)
-        page->editTop = shiftForScroller();
-    const int after = page->windowTooLow ? page->editTop : 0;
+    EditStrip* page = window_.editStrip();
+    const int before = page->rowShiftInForce();
+    page->setWindowTooLow(!scroller_->isHidden());
+    if (page->windowTooLow())
+        page->setRowShift(shiftForScroller());
+    const int after = page->rowShiftInForce();
     if (after != before && page->isVisibleTo(page->parentWidget()))
         rearrangePage();
 }
 
 void WoodSidePanel::scrollerMoved()
 {
-    EditStrip* page = window_.editStrip;
-    const int old = page->editTop;
-    page->editTop = shiftForScroller();
-    if (page->editTop == old)
+    EditStrip* page = window_.editStrip();
+    const int old = page->rowShift();
+    page->setRowShift(shiftForScroller());
+    if (page->rowShift() == old)
         return;
     rearrangePage();
 }
@@ -186,7 +186,7 @@ void WoodSidePanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QPixmap& wood = PictureFactory::picture(
-        side != 0 ? PictureFile::woodSideRight() : PictureFile::woodSideLeft());
+        side_ != 0 ? PictureFile::woodSideRight() : PictureFile::woodSideLeft());
     const qreal dpr = wood.devicePixelRatio();
     p.drawPixmap(QRectF(0, 0, 22, height()), wood, QRectF(0, 0, 22 * dpr, DesignHeight * dpr));
 }

@@ -18,8 +18,10 @@ public:
     static constexpr int Width = 22; // width of the editor's wood side panels
     WoodSidePanel(EditorWindow& window, QWidget* parent);
 
-    int side = 0; // 0 left panel, any other value right panel
-    PictureScrollBar* scroller = nullptr;
+    // 0 left panel, any other value right panel.
+    void setSide(int side) { side_ = side; }
+    // The right panel's scroller.
+    PictureScrollBar* scroller() const { return scroller_; }
 
     // Places the panel at its edge of the editor window over the window's height, and cancels
     // any page shift.
@@ -49,9 +51,11 @@ private:
     const EditStrip* pageUp() const;
     // The height the editor page has: the window's, less the page's horizontal scroll bar.
     int pageRoom() const;
-    // The height the editor page needs: down to the lowest of its rows (the designed height while
-    // another pane is up).
+    // The height the editor page needs: down to the lowest of its rows; while another pane is
+    // up, the page's full height as laid out (DesignHeight).
     int pageNeeds() const;
 
     EditorWindow& window_;
+    int side_ = 0;
+    PictureScrollBar* scroller_ = nullptr;
 };

@@ -40,7 +40,7 @@ private:
 void redisplayLibrary(Library& library)
 {
     library.showAllCounts();
-    library.showCategory(library.shownCategory);
+    library.showCategory(library.shownCategory());
 }
 
 RecordSectionRead librarySection(const QByteArray& content)
@@ -186,7 +186,7 @@ bool loadSysexIntoLibrary(platform::UserNotice& notices, Library& library, const
                 continue;
             Program work;
             work.setRecord(protocol::SevenBitPacking::unpackDump(message));
-            const int category = answer == platform::UserNotice::Ok ? work.category() : library.shownCategory;
+            const int category = answer == platform::UserNotice::Ok ? work.category() : library.shownCategory();
             if (!library.addQuietly(work, category)) {
                 tellCategoryFull(notices, library, category);
                 break;
@@ -235,8 +235,8 @@ QByteArray libraryFileContent(const Library& library)
 QByteArray snapshotFileContent(const Snapshots& snapshots)
 {
     QByteArray records;
-    for (int i = 0; i < snapshots.count && std::size_t(i) < snapshots.programs.size(); ++i) {
-        const ProgramPtr& snap = snapshots.programs[std::size_t(i)];
+    for (int i = 0; i < snapshots.count(); ++i) {
+        const ProgramPtr snap = snapshots.program(i);
         if (snap && snap->isUsable())
             records.append(snap->record());
     }

@@ -103,9 +103,9 @@ int loadSnapshots(FileSession& files, Snapshots& snapshots)
     if (content.isEmpty() && !(file.isFile() && file.size() == 0))
         return 0; // unreadable: the user was told why
     const DataFiles::RecordSectionRead section = librarySection(content);
-    const int before = snapshots.count;
+    const int before = snapshots.count();
     DataFiles::loadSnapshotContent(snapshots, content);
-    const int added = snapshots.count - before;
+    const int added = snapshots.count() - before;
     const QString name = file.fileName();
     if (section.payload.isEmpty())
         files.notices().tell(QStringLiteral("\"%1\" holds no programs.").arg(name));

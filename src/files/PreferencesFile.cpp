@@ -30,12 +30,11 @@ bool read(Settings& settings)
         return !file.exists;
     // Lines beyond the 41 read are ignored; lines missing at the end are empty.
     for (int j = 0; j < TextLines; ++j)
-        settings.preferenceTexts[std::size_t(j)] = file.lines.value(j);
+        settings.setPreferenceText(j, file.lines.value(j));
     for (int k = 0; k <= ControlBound; ++k)
-        settings.preferences[std::size_t(k)] = TextSettings::numberAtStart(file.lines.value(k + TextLines));
-    auto& control = settings.preferences;
-    control[WheelStep] = wheelStepFromFile(control[WheelStep]);
-    control[KnobMotion] = correctedKnobMode(control[KnobMotion]);
+        settings.setPreference(k, TextSettings::numberAtStart(file.lines.value(k + TextLines)));
+    settings.setPreference(WheelStep, wheelStepFromFile(settings.preference(WheelStep)));
+    settings.setPreference(KnobMotion, correctedKnobMode(settings.preference(KnobMotion)));
     return true;
 }
 
@@ -43,12 +42,12 @@ bool write(const Settings& settings, QString* error)
 {
     QStringList lines;
     for (int j = 0; j < TextLines; ++j) {
-        QString text = settings.preferenceTexts[std::size_t(j)];
+        QString text = settings.preferenceText(j);
         text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
         lines << text;
     }
     for (int k = 0; k <= ControlBound; ++k) {
-        const int value = settings.preferences[std::size_t(k)];
+        const int value = settings.preference(k);
         lines << QString::number(k == WheelStep ? wheelLineInFile(value) : value);
     }
     return TextSettings::writeLines(path(), lines, error);

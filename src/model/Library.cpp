@@ -24,7 +24,7 @@ const std::vector<ProgramPtr>* Library::row(int category) const
 // show, else only its count label.
 void Library::refreshCategory(int category)
 {
-    if (category == shownCategory)
+    if (category == shownCategory_)
         showCategory(category);
     else
         view_->setCountLabel(category);
@@ -71,7 +71,7 @@ bool Library::add(const Program& program, int category)
     return true;
 }
 
-bool Library::addEditBuffer() { return add(edits_.buffer(), shownCategory); }
+bool Library::addEditBuffer() { return add(edits_.buffer(), shownCategory_); }
 
 void Library::remove(int place, int category)
 {
@@ -88,24 +88,21 @@ void Library::removeMany(const std::vector<int>& places, int category)
     auto* r = row(category);
     if (!r)
         return;
+    std::vector<bool> goes(r->size(), false);
     for (const int place : places) {
         if (place >= 0 && std::size_t(place) < r->size())
-            (*r)[std::size_t(place)]->dirty = true;
+            goes[std::size_t(place)] = true;
     }
-    removeDirty(category);
-}
-
-void Library::removeDirty(int category)
-{
-    auto* r = row(category);
-    if (!r)
-        return;
-    const auto removed = std::stable_partition(r->begin(), r->end(),
-                                               [](const ProgramPtr& p) { return !p->dirty; });
-    for (auto it = removed; it != r->end(); ++it)
-        (*it)->dirty = false;
-    if (removed != r->end()) {
-        r->erase(removed, r->end());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < r->size(); ++i) {
+        if (goes[i])
+            continue;
+        if (kept != i)
+            (*r)[kept] = std::move((*r)[i]);
+        ++kept;
+    }
+    if (kept != r->size()) {
+        r->resize(kept);
         changed_ = true;
     }
 }
@@ -120,7 +117,7 @@ void Library::clearCategory(int category)
         changed_ = true;
     r->clear();
     view_->setCountLabel(category);
-    if (category == shownCategory)
+    if (category == shownCategory_)
         showCategory(category);
 }
 
@@ -156,7 +153,7 @@ void Library::startNew(const std::function<bool()>& saveLibrary)
 
 void Library::showCategory(int category)
 {
-    shownCategory = category;
+    shownCategory_ = category;
     view_->showCategory(category);
 }
 

@@ -54,8 +54,11 @@ public:
     const ProgramCategories::CategoryNames& categoryNames() const;
 
     // Selection state the bank manager's handlers share.
-    int shownCategory = 0;      // the category shown in the library grid (set by showCategory)
-    int selectedBankSlot = 0;   // the bank slot last selected in the bank grid
+    // The category shown in the library grid (set by showCategory).
+    int shownCategory() const { return shownCategory_; }
+    // The bank slot last selected in the bank grid.
+    int selectedBankSlot() const { return selectedBankSlot_; }
+    void setSelectedBankSlot(int slot) { selectedBankSlot_ = slot; }
 
     // --- adding ---
 
@@ -75,11 +78,9 @@ public:
     // category changes nothing.
     void remove(int place, int category);
     // Removes the programs at the listed places in one pass (places outside the category are
-    // passed over, repeated places count once); no display step.
+    // passed over, repeated places count once), closing up the others in order (the program
+    // objects move with their records, byte for byte); no display step.
     void removeMany(const std::vector<int>& places, int category);
-    // Removes the programs of the category marked Dirty, closing up the others in order (the
-    // program objects move with their records, byte for byte).
-    void removeDirty(int category);
     // Empties a category and refreshes the display.
     void clearCategory(int category);
 
@@ -104,7 +105,8 @@ public:
 
     // Whether this run has read the library file (kept by the bank manager's library-file
     // reads: the file is read once, and written back at quit only in a run that read it).
-    bool loaded = false;
+    bool fileLoaded() const { return loaded_; }
+    void setFileLoaded(bool loaded) { loaded_ = loaded; }
 
     // --- display ---
 
@@ -133,4 +135,7 @@ private:
     std::function<void()> beforeFirstAdd_;
     mutable LibraryView defaultView_;
     LibraryView* view_ = &defaultView_;
+    int shownCategory_ = 0;
+    int selectedBankSlot_ = 0;
+    bool loaded_ = false;
 };

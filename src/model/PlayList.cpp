@@ -5,11 +5,11 @@
 
 void PlayList::clear()
 {
-    banks = QByteArray(Entries, '\0');
-    programs = QByteArray(Entries, '\0');
+    banks_ = QByteArray(Entries, '\0');
+    programs_ = QByteArray(Entries, '\0');
 }
 
-QByteArray PlayList::dataFileBytes() const { return banks + programs; }
+QByteArray PlayList::dataFileBytes() const { return banks_ + programs_; }
 
 void PlayList::loadDataFileBlock(int n, const QByteArray& block)
 {
@@ -17,8 +17,8 @@ void PlayList::loadDataFileBlock(int n, const QByteArray& block)
         return;
     const int base = n * ListBytes;
     for (int i = 0; i < Entries; ++i) {
-        banks[i] = block.at(base + i);
-        programs[i] = block.at(base + Entries + i);
+        banks_[i] = block.at(base + i);
+        programs_[i] = block.at(base + Entries + i);
     }
 }
 
@@ -26,8 +26,8 @@ QByteArray PlayList::sysexBytes() const
 {
     QByteArray out(ListBytes, '\0');
     for (int i = 0; i < Entries; ++i) {
-        out[2 * i] = banks.at(i);
-        out[2 * i + 1] = programs.at(i);
+        out[2 * i] = banks_.at(i);
+        out[2 * i + 1] = programs_.at(i);
     }
     return out;
 }
@@ -38,21 +38,21 @@ void PlayList::loadSysexPayload(int n, const QByteArray& block)
         return;
     const int base = n * ListBytes;
     for (int i = 0; i < Entries; ++i) {
-        banks[i] = block.at(base + 2 * i);
-        programs[i] = block.at(base + 2 * i + 1);
+        banks_[i] = block.at(base + 2 * i);
+        programs_[i] = block.at(base + 2 * i + 1);
     }
 }
 
-int PlayList::bankAt(int i) const { return i >= 0 && i < banks.size() ? quint8(banks.at(i)) : 0; }
+int PlayList::bankAt(int i) const { return i >= 0 && i < banks_.size() ? quint8(banks_.at(i)) : 0; }
 
-int PlayList::programAt(int i) const { return i >= 0 && i < programs.size() ? quint8(programs.at(i)) : 0; }
+int PlayList::programAt(int i) const { return i >= 0 && i < programs_.size() ? quint8(programs_.at(i)) : 0; }
 
 void PlayList::setEntry(int i, int bank, int program)
 {
     if (i < 0 || i >= Entries)
         return;
-    banks[i] = char(quint8(bank));
-    programs[i] = char(quint8(program));
+    banks_[i] = char(quint8(bank));
+    programs_[i] = char(quint8(program));
 }
 
 bool PlayList::entrySlot(int i, int& bank, int& program) const

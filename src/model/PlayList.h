@@ -42,6 +42,7 @@ public:
     // The slot label of entry i ("U1 P 01"), or "--" when the entry names no slot.
     QString entryText(int i) const;
 
-    QByteArray banks; // bank number of each entry
-    QByteArray programs; // program number of each entry
+private:
+    QByteArray banks_; // bank number of each entry
+    QByteArray programs_; // program number of each entry
 };

@@ -159,9 +159,6 @@ public:
     QString filterRouteText() const;
     QString filterMixText() const;
 
-    // Never read or changed by the system; kept with the program.
-    bool dirty = false;
-
 private:
     bool takeRecord(const QByteArray& block);
 

@@ -6,13 +6,13 @@ bool Snapshots::add(const Program& program)
 {
     if (!program.isUsable())
         return false;
-    const int n = count < 0 ? 0 : count;
-    programs.resize(std::size_t(n) + 1);
+    const int n = count_ < 0 ? 0 : count_;
+    programs_.resize(std::size_t(n) + 1);
     auto copy = std::make_shared<Program>();
     copy->copyFrom(program);
-    programs[std::size_t(n)] = std::move(copy);
+    programs_[std::size_t(n)] = std::move(copy);
     view_->addSnapshotRow(n);
-    count = n + 1;
+    count_ = n + 1;
     view_->beep();
     return true;
 }

@@ -24,8 +24,14 @@ public:
     Snapshots(const Snapshots&) = delete;
     Snapshots& operator=(const Snapshots&) = delete;
 
-    std::vector<ProgramPtr> programs = std::vector<ProgramPtr>(2);
-    int count = 0;
+    // The number of snapshots, and snapshot `index` (null outside the list's slots).
+    int count() const { return count_; }
+    ProgramPtr program(int index) const
+    {
+        return index >= 0 && std::size_t(index) < programs_.size() ? programs_[std::size_t(index)] : nullptr;
+    }
+    // Empties the list: the next snapshot is number 1 again.
+    void clear() { count_ = 0; }
 
     // Appends a copy of program as the next snapshot: the view gets a row for it (the snapshot
     // window's grid, once the window exists), then the count grows and the system alert sounds
@@ -39,4 +45,6 @@ public:
 private:
     SnapshotView defaultView_;
     SnapshotView* view_ = &defaultView_;
+    std::vector<ProgramPtr> programs_ = std::vector<ProgramPtr>(2);
+    int count_ = 0;
 };

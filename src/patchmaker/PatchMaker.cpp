@@ -110,7 +110,6 @@ PatchMaker::PatchMaker(CommandRegistry& commands, Library& library, EditSession&
                                           QStringLiteral("ADD TO LIBRARY")};
     for (int i = 0; i < 3; ++i) {
         auto* b = new PictureButton(this);
-        b->arrayIndex = i;
         b->setGeometry(buttonPlaces[std::size_t(i)]);
         b->setUp(QString(), 202);
         b->setCaption(captions[std::size_t(i)]);
@@ -174,7 +173,7 @@ PatchMaker::~PatchMaker() = default;
 
 void PatchMaker::openOnce()
 {
-    deviceDisplay_->withoutOnlineMark = true;
+    deviceDisplay_->setWithoutOnlineMark(true);
     using namespace ParameterMap;
     auto setUp = [](SingleParameterControl* c, int index, ParamGroup group, const char* caption, int width, int height,
                     int min, int max, ControlKind kind, DisplayStyle display, int nrpn) {

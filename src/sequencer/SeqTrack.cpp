@@ -9,7 +9,7 @@
 #include <algorithm>
 
 SeqTrack::SeqTrack(int index, EditSession& session, const ParameterEntries& entries)
-    : trackIndex(index), session_(session), entries_(entries)
+    : trackIndex_(index), session_(session), entries_(entries)
 {
 }
 
@@ -81,14 +81,14 @@ void SeqTrack::setValue(int step, int value, bool send)
     if (drawMode_ == DrawMode::Value)
         paintTies(step);
     if (send)
-        sendByte(SeqLayout::firstValueByte(trackIndex, step), values_[step]);
+        sendByte(SeqLayout::firstValueByte(trackIndex_, step), values_[step]);
 }
 
 void SeqTrack::setSlew(int step, int value, bool paint, bool send)
 {
     if (!validStep(step))
         return;
-    if (trackIndex == 0) {
+    if (trackIndex_ == 0) {
         slews_[step] = std::max(0, std::min(value, 127));
     } else {
         ties_[step] = value > 127 ? 1 : 0;
@@ -98,10 +98,10 @@ void SeqTrack::setSlew(int step, int value, bool paint, bool send)
         paintTies(step);
     if (!send)
         return;
-    if (trackIndex == 0)
+    if (trackIndex_ == 0)
         sendByte(SeqLayout::noteSlewByte(step), slews_[step]);
     else
-        sendByte(SeqLayout::secondValueByte(trackIndex, step), slews_[step] + 128 * ties_[step]);
+        sendByte(SeqLayout::secondValueByte(trackIndex_, step), slews_[step] + 128 * ties_[step]);
 }
 
 void SeqTrack::setTie(int step, int value, bool send)
@@ -113,9 +113,9 @@ void SeqTrack::setTie(int step, int value, bool send)
         ties_[step] = 1;
         value -= 128;
     }
-    (trackIndex == 0 ? velocities_ : slews_)[step] = value;
+    (trackIndex_ == 0 ? velocities_ : slews_)[step] = value;
     if (send)
-        sendByte(SeqLayout::secondValueByte(trackIndex, step), value + 128 * ties_[step]);
+        sendByte(SeqLayout::secondValueByte(trackIndex_, step), value + 128 * ties_[step]);
 }
 
 void SeqTrack::setResetStep(int value, bool send)
@@ -123,7 +123,7 @@ void SeqTrack::setResetStep(int value, bool send)
     resetStep_ = value;
     repaintTrack(true);
     if (send)
-        sendByte(SeqLayout::resetByte(trackIndex), value);
+        sendByte(SeqLayout::resetByte(trackIndex_), value);
 }
 
 // --- rests ---
@@ -147,7 +147,7 @@ void SeqTrack::setRests(int group, int byte, bool send)
     unpackRests(8 * group, byte);
     repaintTrack(true);
     if (send) {
-        const int offset = SeqLayout::restByte(trackIndex, group);
+        const int offset = SeqLayout::restByte(trackIndex_, group);
         sendByte(offset, byte);
     }
 }
@@ -242,7 +242,7 @@ void SeqTrack::reloadSteps()
 
 void SeqTrack::load(bool thirtyTwo)
 {
-    const int T = trackIndex;
+    const int T = trackIndex_;
     const int steps = thirtyTwo ? 32 : 16;
     showRests1to8(entryValue(SeqLayout::restByte(T, 0)));
     showRests9to16(entryValue(SeqLayout::restByte(T, 1)));

@@ -39,7 +39,8 @@ public:
 
     using Steps = std::array<int, StepCount>;
 
-    const int trackIndex; // the track T
+    // The track T.
+    int trackIndex() const { return trackIndex_; }
 
     // --- modes ---
     DrawMode drawMode() const { return drawMode_; }
@@ -133,7 +134,7 @@ protected:
 
 private:
     static bool validStep(int step) { return step >= 0 && step < StepCount; }
-    int secondValue(int step) const { return trackIndex == 0 ? velocities_[step] : slews_[step]; }
+    int secondValue(int step) const { return trackIndex_ == 0 ? velocities_[step] : slews_[step]; }
     int restByteOf(int first) const;
     void unpackRests(int first, int byte);
     void setRests(int group, int byte, bool send);
@@ -152,6 +153,7 @@ private:
     // tied step); `step` itself when it lies in no run.
     int tieRunStart(int step) const;
 
+    const int trackIndex_;
     EditSession& session_;
     const ParameterEntries& entries_;
 

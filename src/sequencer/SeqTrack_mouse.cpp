@@ -62,7 +62,7 @@ void SeqTrack::setStepValue(int step, int value)
         setVelocity(step, value + 128 * ties_[step], false, true);
         break;
     case DrawMode::Slew:
-        setSlew(step, trackIndex == 0 ? value : value + 128 * ties_[step], false, true);
+        setSlew(step, trackIndex_ == 0 ? value : value + 128 * ties_[step], false, true);
         break;
     case DrawMode::Value:
         setValue(step, value, true);

@@ -44,8 +44,8 @@ TEST_F(AboutBoxTest, WindowAndTexts)
     EXPECT_EQ(a->supportCaption->geometry(), QRect(0, 284, 298, 21));
     EXPECT_FALSE(a->pageLink->text().isEmpty());
     EXPECT_EQ(a->okButton->geometry(), QRect(576, 337, 64, 18));
-    EXPECT_EQ(a->okButton->captionText, "OK");
-    EXPECT_FALSE(a->okButton->clickCommand);
+    EXPECT_EQ(a->okButton->caption(), "OK");
+    EXPECT_FALSE(a->okButton->hasCommand());
     EXPECT_EQ(a->creditLines.size(), 15);
     // The address is the project's own page, not any maker's.
     EXPECT_TRUE(AboutBox::projectPage().isValid());

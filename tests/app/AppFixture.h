@@ -85,7 +85,8 @@ protected:
         QDir(platform::preferenceFolder()).removeRecursively();
         testCore().editSession.flags().setLiveEdit(false);
         testCore().editSession.categoryNames().fill(QString());
-        testCore().settings.preferences.fill(0);
+        for (int k = 0; k <= Settings::ControlBound; ++k)
+            testCore().settings.setPreference(k, 0);
         testCore().notices.setTarget(&notice);
     }
     ~AppTest() override

@@ -51,11 +51,11 @@ TEST_F(AppShellTest, StartsWithAUsableEditorWindow)
     EXPECT_TRUE(answers.seen()[0].contains("vir2pro.ini"));
     ASSERT_NE(testWindows().editor.get(), nullptr);
     EXPECT_EQ(AppShell::mainWindow(testCore()), testWindows().editor.get());
-    const DeviceDisplay* display = testWindows().editor.get()->header->deviceDisplay;
+    const DeviceDisplay* display = testWindows().editor.get()->header()->deviceDisplay();
     Program& edit = testCore().editSession.buffer();
-    EXPECT_EQ(display->nameLine, QString::fromLatin1(edit.nameBytes()).trimmed());
-    EXPECT_FALSE(display->nameLine.isEmpty());
-    EXPECT_EQ(display->categoryLine, edit.categoryName(testCore().editSession.categoryNames()));
+    EXPECT_EQ(display->nameLine(), QString::fromLatin1(edit.nameBytes()).trimmed());
+    EXPECT_FALSE(display->nameLine().isEmpty());
+    EXPECT_EQ(display->categoryLine(), edit.categoryName(testCore().editSession.categoryNames()));
     EXPECT_EQ(midiStartUps, 1);
     // The bank files are read once the window is open.
     EXPECT_TRUE(testCore().app.bankFilesLoaded());
@@ -138,7 +138,7 @@ TEST_F(AppShellTest, SplashEndsWithTheFirstEditBufferRequest)
 TEST_F(AppShellTest, WindowsReachTheShellsBoxesThroughTheCommandTable)
 {
     start();
-    EXPECT_TRUE(qobject_cast<SplashScreen*>(testWindows().editor.get()->splash));
+    EXPECT_TRUE(qobject_cast<SplashScreen*>(testWindows().editor.get()->splash()));
     EXPECT_TRUE(testWindows().editor.get()->runMenuCommand("HelpAbout"));
     ASSERT_NE(testWindows().about.get(), nullptr);
     EXPECT_TRUE(testWindows().about.get()->isVisible());
@@ -223,18 +223,18 @@ TEST_F(AppShellTest, AddSnapshotStoresTheEditBufferFromMenuAndShortcut)
     Program& edit = testCore().editSession.buffer();
     edit.setName(QStringLiteral("First"));
     add->trigger();
-    ASSERT_EQ(snapshots.count, 1);
+    ASSERT_EQ(snapshots.count(), 1);
     const QByteArray first = edit.record();
-    EXPECT_EQ(snapshots.programs[0]->record(), first);
+    EXPECT_EQ(snapshots.program(0)->record(), first);
 
     // The shortcut takes the same road; the snapshot is a copy the later edit does not reach.
     edit.setName(QStringLiteral("Second"));
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w, GenerousWaitMs));
     QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-    ASSERT_EQ(snapshots.count, 2);
-    EXPECT_EQ(snapshots.programs[0]->record(), first);
-    EXPECT_EQ(snapshots.programs[1]->record(), edit.record());
+    ASSERT_EQ(snapshots.count(), 2);
+    EXPECT_EQ(snapshots.program(0)->record(), first);
+    EXPECT_EQ(snapshots.program(1)->record(), edit.record());
 }
 
 TEST_F(AppShellTest, VoiceBringsTheMainWindowBack)

@@ -104,7 +104,7 @@ protected:
     {
         const ParameterEntry& knob = *testCore().parameters.entry(offset);
         GroupPanel* panel = nullptr;
-        for (GroupPanel* g : window->editStrip->findChildren<GroupPanel*>())
+        for (GroupPanel* g : window->editStrip()->findChildren<GroupPanel*>())
             if (g->isVisible() && g->group() == knob.description().groupCode)
                 panel = g;
         ASSERT_TRUE(panel) << "no panel shows group " << knob.description().groupCode;
@@ -173,11 +173,11 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
         answers.handleModal([](QWidget* box) {
             auto* d = qobject_cast<WriteProgramDialog*>(box);
             ASSERT_TRUE(d);
-            d->bankChoice->setCurrentIndex(WrittenBank);
-            d->slotList->setCurrentItem(d->slotList->topLevelItem(WrittenSlot));
-            d->nameEdit->clear();
-            d->nameEdit->insert(QStringLiteral("Session Delay"));
-            d->okButton->click();
+            d->bankChoice()->setCurrentIndex(WrittenBank);
+            d->slotList()->setCurrentItem(d->slotList()->topLevelItem(WrittenSlot));
+            d->nameEdit()->clear();
+            d->nameEdit()->insert(QStringLiteral("Session Delay"));
+            d->okButton()->click();
         });
         runMenu("EditWriteProgram");
         ASSERT_TRUE(answers.allAnswered());
@@ -194,9 +194,9 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     QTest::mouseClick(genetics->filters->addToLibraryButton, Qt::LeftButton);
     AddToLibraryDialog* adding = testWindows().addToLibrary.get();
     ASSERT_TRUE(adding);
-    adding->nameEdit->clear();
-    adding->nameEdit->insert(QStringLiteral("Session Library"));
-    adding->okButton->click();
+    adding->nameEdit()->clear();
+    adding->nameEdit()->insert(QStringLiteral("Session Library"));
+    adding->okButton()->click();
     QByteArray filed; // the library held nothing before
     for (int c = 0; c < Program::CategoryCount; ++c)
         for (int j = 0; j < testLibrary().count(c); ++j) {
@@ -213,7 +213,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     QTest::mouseClick(genetics->motherSelectors[0], Qt::LeftButton);
     QTest::mouseClick(genetics->fatherSelectors[WrittenBank], Qt::LeftButton);
     const auto choose = [](ProgramGrid* grid, int row) {
-        const int h = grid->model().rowHeight;
+        const int h = grid->model().rowHeight();
         QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, QPoint(30, row * h + h / 2));
     };
     choose(genetics->motherGrid, Mother);

@@ -127,7 +127,7 @@ protected:
         if (auto* box = qobject_cast<QMessageBox*>(w))
             d += QStringLiteral(" ") + box->text();
         if (auto* box = qobject_cast<QuestionDialog*>(w))
-            d += QStringLiteral(" ") + box->textLabel->text();
+            d += QStringLiteral(" ") + box->textLabel()->text();
         return d;
     }
 
@@ -169,14 +169,14 @@ protected:
             window->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(window, GenerousWaitMs)) << qPrintable(route.key);
         }
-        window->editBufferRequestTimer->stop(); // no request of its own on activation
+        window->cancelEditBufferRequest(); // no request of its own on activation
         midi.flush();
         midi.clear();
         reached.clear();
         urls.opened.clear();
 
-        const int mode = window->displayMode, page = testCore().parameters.shownPage;
-        const int copies = testCore().editSession.clipboards().programCount, snaps = testCore().snapshots.count;
+        const int mode = window->displayMode(), page = testCore().parameters.shownPage;
+        const int copies = testCore().editSession.clipboards().programCount, snaps = testCore().snapshots.count();
         const bool arp = testCore().editSession.clipboards().groupCopied[14], seq = testCore().editSession.clipboards().sequencer != nullptr;
         const bool editorShown = window->isVisible();
 
@@ -205,15 +205,15 @@ protected:
         midi.flush();
         for (const QByteArray& m : midi.sent())
             got << QStringLiteral("sent:%1/%2").arg(QString::fromLatin1(m.left(4).toHex())).arg(m.size());
-        if (window->displayMode != mode || testCore().parameters.shownPage != page)
-            got << QStringLiteral("mode %1 page %2").arg(window->displayMode).arg(testCore().parameters.shownPage);
+        if (window->displayMode() != mode || testCore().parameters.shownPage != page)
+            got << QStringLiteral("mode %1 page %2").arg(window->displayMode()).arg(testCore().parameters.shownPage);
         if (testCore().editSession.clipboards().programCount != copies)
             got << QStringLiteral("copies %1").arg(testCore().editSession.clipboards().programCount);
         if (!arp && testCore().editSession.clipboards().groupCopied[14])
             got << QStringLiteral("arp copied");
         if (!seq && testCore().editSession.clipboards().sequencer)
             got << QStringLiteral("sequencer copied");
-        if (testCore().snapshots.count == snaps + 1)
+        if (testCore().snapshots.count() == snaps + 1)
             got << QStringLiteral("snapshot added");
         if (window->isFullScreen() && !window->menuBar()->isVisible())
             got << QStringLiteral("full screen");
@@ -441,17 +441,17 @@ TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
     // A visible button of the page bar in the editor's header.
     const auto pageBarButton = [](const char* name, PictureButton* (*button)(PageBar&), QStringList expect) {
         return Route{QStringLiteral("page bar ") + name, expect, {}, [button](MenuRoutesTest& t) {
-                         QTest::mouseClick(button(*t.window->header->pageBar), Qt::LeftButton);
+                         QTest::mouseClick(button(*t.window->header()->pageBar()), Qt::LeftButton);
                      }};
     };
     // The bank-row menu of the program browser: a right click on row 4 of a bank grid.
     const auto bankRow = [](int bank, const QString& item, QStringList expect, std::function<void(MenuRoutesTest&)> prepare = {}) {
         Route r{QStringLiteral("bank row %1: %2").arg(bank).arg(item), expect, prepare, [bank](MenuRoutesTest& t) {
-                    auto* list = t.window->programBrowser->findChild<BankGridsPanel*>();
+                    auto* list = t.window->programBrowser()->findChild<BankGridsPanel*>();
                     ASSERT_TRUE(list);
                     ProgramGrid* grid = list->bankGrid(bank);
                     ASSERT_TRUE(grid && grid->isVisible());
-                    const int h = grid->model().rowHeight;
+                    const int h = grid->model().rowHeight();
                     QTest::mouseClick(grid, Qt::RightButton, {}, QPoint(60, 3 * h + h / 2));
                 }};
         r.chooseInMenu = item;
@@ -467,15 +467,15 @@ TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
     // A button of the program browser's pane.
     const auto browserButton = [bankPaneUp](const char* name, PictureButton* ProgramBrowserStrip::*button, QStringList expect) {
         return Route{QStringLiteral("program browser ") + name, expect, bankPaneUp, [button](MenuRoutesTest& t) {
-                         auto* pane = qobject_cast<ProgramBrowserStrip*>(t.window->programBrowser);
+                         auto* pane = qobject_cast<ProgramBrowserStrip*>(t.window->programBrowser());
                          ASSERT_TRUE(pane);
                          QTest::mouseClick(pane->*button, Qt::LeftButton);
                      }};
     };
     const std::vector<Route> routes = {
-        pageBarButton("BANKS", [](PageBar& bar) { return bar.banksButton; }, {"mode 1 page 2"}),
-        pageBarButton("OSCILLATORS", [](PageBar& bar) { return bar.pageButtons[0]; }, {"mode 2 page 0"}),
-        pageBarButton("SEQUENCER", [](PageBar& bar) { return bar.pageButtons[5]; }, {"mode 2 page 5"}),
+        pageBarButton("BANKS", [](PageBar& bar) { return bar.banksButton(); }, {"mode 1 page 2"}),
+        pageBarButton("OSCILLATORS", [](PageBar& bar) { return bar.pageButton(0); }, {"mode 2 page 0"}),
+        pageBarButton("SEQUENCER", [](PageBar& bar) { return bar.pageButton(5); }, {"mode 2 page 5"}),
         // A letter typed in the editor window plays the computer-keyboard piano.
         Route{"key a", {"target PlayComputerKey"}, {}, [](MenuRoutesTest& t) { QTest::keyClick(t.window, Qt::Key_A); }},
         bankRow(1, "Copy U2 P4", {"copies 1"}, [bankPaneUp](MenuRoutesTest& t) {

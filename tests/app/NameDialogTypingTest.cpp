@@ -254,7 +254,7 @@ TEST_F(NameDialogs, ANameTypedAtOnceIsTheNameStored)
              rightClick(snapshotList(), name);
          },
          {},
-         [] { return testCore().snapshots.programs[1]->nameBytes(); }, [] { return std::string(); }},
+         [] { return testCore().snapshots.program(1)->nameBytes(); }, [] { return std::string(); }},
         {"snapshots, a double click on the name", {},
          [](NameDialogs& t) {
              const QPoint name = clickSnapshotName(2); // opens the window before its list is asked for
@@ -262,7 +262,7 @@ TEST_F(NameDialogs, ANameTypedAtOnceIsTheNameStored)
              t.taken(); // a press on a row silences every channel
          },
          [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); },
-         [] { return testCore().snapshots.programs[2]->nameBytes(); }, [] { return std::string(); }},
+         [] { return testCore().snapshots.program(2)->nameBytes(); }, [] { return std::string(); }},
         {"generator, Add to Lib", {},
          [](NameDialogs& t) {
              DisplayModes::switchDisplayMode(*t.window, DisplayModes::GeneratorMode);
@@ -281,7 +281,7 @@ TEST_F(NameDialogs, ANameTypedAtOnceIsTheNameStored)
     for (const NameDialogCase& c : cases) {
         SCOPED_TRACE(c.name);
         nameProgramsAfresh();
-        window->editBufferRequestTimer->stop();
+        window->cancelEditBufferRequest();
         taken();
         QuickTypist typist;
         auto typeName = [&typist](QWidget* dialog) {

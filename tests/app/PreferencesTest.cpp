@@ -23,8 +23,8 @@ protected:
 TEST_F(PreferencesTest, NoFileKeepsTheStartValuesAndClosingWritesTheFile)
 {
     EXPECT_TRUE(PreferencesFile::read(settings));
-    EXPECT_EQ(settings.preferences[0], 1); // a notch up raises
-    EXPECT_EQ(settings.preferences[1], 0);
+    EXPECT_EQ(settings.preference(0), 1); // a notch up raises
+    EXPECT_EQ(settings.preference(1), 0);
 
     ASSERT_TRUE(PreferencesFile::write(settings));
     const QStringList lines = linesOf(readFile(PreferencesFile::path()));
@@ -41,10 +41,10 @@ TEST_F(PreferencesTest, ReadsAndRoundTripsTheTextsAndNumbers)
 {
     writeFile(PreferencesFile::path(), joinLines(prefLines(-1, 2)));
     ASSERT_TRUE(PreferencesFile::read(settings));
-    EXPECT_EQ(settings.preferences[0], 1); // the file's "Scroll Up to Increase values"
-    EXPECT_EQ(settings.preferences[1], 2);
-    EXPECT_EQ(settings.preferences[20], 200);
-    EXPECT_EQ(settings.preferenceTexts[5], "c5");
+    EXPECT_EQ(settings.preference(0), 1); // the file's "Scroll Up to Increase values"
+    EXPECT_EQ(settings.preference(1), 2);
+    EXPECT_EQ(settings.preference(20), 200);
+    EXPECT_EQ(settings.preferenceText(5), "c5");
     ASSERT_TRUE(PreferencesFile::write(settings));
     EXPECT_EQ(readFile(PreferencesFile::path()), joinLines(prefLines(-1, 2)));
 }
@@ -64,21 +64,21 @@ TEST_F(PreferencesTest, OddValuesAreCorrectedAndExtraLinesIgnored)
             lines << "extra"; // 57 lines: more than are ever read
         writeFile(PreferencesFile::path(), joinLines(lines));
         ASSERT_TRUE(PreferencesFile::read(settings));
-        EXPECT_EQ(settings.preferences[0], c.expectedWheel) << c.wheel;
-        EXPECT_EQ(settings.preferences[1], c.expectedKnob) << c.knob;
-        EXPECT_EQ(settings.preferences[2], 20);
+        EXPECT_EQ(settings.preference(0), c.expectedWheel) << c.wheel;
+        EXPECT_EQ(settings.preference(1), c.expectedKnob) << c.knob;
+        EXPECT_EQ(settings.preference(2), 20);
     }
 }
 
 // Notches of the wheel, up positive, times the wheel step.
 TEST_F(PreferencesTest, WheelStepFollowsTheDirection)
 {
-    settings.preferences[0] = 1;
+    settings.setPreference(0, 1);
     EXPECT_EQ(settings.wheelStepped(10, 1), 11);
     EXPECT_EQ(settings.wheelStepped(10, -1), 9);
     EXPECT_EQ(settings.wheelStepped(10, 3), 13);
     EXPECT_EQ(settings.wheelStepped(10, 0), 10);
-    settings.preferences[0] = -1;
+    settings.setPreference(0, -1);
     EXPECT_EQ(settings.wheelStepped(10, 1), 9);
 }
 

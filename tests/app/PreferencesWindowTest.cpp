@@ -74,15 +74,15 @@ TEST_F(PreferencesWindowTest, EveryChoiceFitsItsBox)
 TEST_F(PreferencesWindowTest, ShowsTheStoredChoices)
 {
     // The wheel step 1 (as at start-up) raises values with the wheel turned up.
-    settings.preferences[0] = -1;
-    settings.preferences[1] = 1;
+    settings.setPreference(0, -1);
+    settings.setPreference(1, 1);
     PreferencesWindow* w = open();
     EXPECT_EQ(w->choiceBoxes[0]->currentText(), "Scroll Down to Increase values");
     EXPECT_EQ(w->choiceBoxes[1]->currentIndex(), 1);
     // Showing them changes nothing.
-    EXPECT_EQ(settings.preferences[0], -1);
+    EXPECT_EQ(settings.preference(0), -1);
 
-    settings.preferences[0] = 1;
+    settings.setPreference(0, 1);
     w->activated();
     EXPECT_EQ(w->choiceBoxes[0]->currentText(), "Scroll Up to Increase values");
 }
@@ -99,13 +99,13 @@ TEST_F(PreferencesWindowTest, ChoicesTakeEffectAtOnceAndClosingWritesTheFile)
         ASSERT_TRUE(PreferencesFile::read(settings));
         PreferencesWindow* w = open();
         w->choiceBoxes[0]->setCurrentIndex(0); // "Scroll Down to Increase values"
-        EXPECT_EQ(settings.preferences[0], -1);
+        EXPECT_EQ(settings.preference(0), -1);
         EXPECT_EQ(settings.wheelStepped(10, 1), 9) << "a notch up lowers";
         w->choiceBoxes[0]->setCurrentIndex(1); // "Scroll Up to Increase values"
-        EXPECT_EQ(settings.preferences[0], 1);
+        EXPECT_EQ(settings.preference(0), 1);
         EXPECT_EQ(settings.wheelStepped(10, 1), 11) << "a notch up raises";
         w->choiceBoxes[1]->setCurrentIndex(2);
-        EXPECT_EQ(settings.preferences[1], 2);
+        EXPECT_EQ(settings.preference(1), 2);
         w->choiceBoxes[0]->setCurrentIndex(c.row);
 
         QTest::mouseClick(w->closeButton, Qt::LeftButton);

@@ -72,8 +72,8 @@ ListView canvasList(Grid* grid)
 {
     return {grid,
             [grid](int row) {
-                const int h = grid->model().rowHeight;
-                return QPoint(30, (row - grid->model().topRow) * h + h / 2);
+                const int h = grid->model().rowHeight();
+                return QPoint(30, (row - grid->model().topRow()) * h + h / 2);
             },
             [grid] { return QString::number(grid->selectedRow()); }};
 }
@@ -128,7 +128,7 @@ public:
     {
         testCore().commands.bankManager();
         BankManagerWindow* w = testWindows().bankManager.get();
-        w->useLoadedData->on = useLoadedData;
+        w->useLoadedData->setOn(useLoadedData);
         front(w);
         const EditSession::Applying quiet(testCore().editSession, Origin::Stored); // the row the activation chose is not a click
         w->bankGrid->clearSelection();
@@ -143,7 +143,7 @@ public:
         for (int i = 0; i < 6; ++i)
             testLibrary().addQuietly(*testCore().editSession.bankImage().slot(0, i), 2);
         w->showCategoryFromTop(2);
-        w->autoAuditionLibrary->on = true;
+        w->autoAuditionLibrary->setOn(true);
         front(w);
         return itemView(w->libraryGrid);
     }
@@ -151,7 +151,7 @@ public:
     {
         DisplayModes::switchDisplayMode(*t.window, DisplayModes::BankMode);
         front(t.window);
-        return qobject_cast<ProgramBrowserStrip*>(t.window->programBrowser);
+        return qobject_cast<ProgramBrowserStrip*>(t.window->programBrowser());
     }
     // The category browser listing bank U3.
     static ListView categoryGrid(ProgramListSafety& t)
@@ -190,7 +190,7 @@ public:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != window && w->isVisible() && !qobject_cast<QMenu*>(w))
                 w->hide();
-        window->editBufferRequestTimer->stop(); // no edit-buffer request of its own on activation
+        window->cancelEditBufferRequest(); // no edit-buffer request of its own on activation
     }
 
     qint64 ticks = 0;
@@ -292,7 +292,7 @@ TEST_F(ProgramListSafety, RightClickSendsNothingAndPointsOnlyTheMenuInEveryProgr
         onlyTheEditorShown();
         sentSince();
         const ListView list = c.open(*this);
-        window->editBufferRequestTimer->stop();
+        window->cancelEditBufferRequest();
         if (c.clickSelects) {
             sentSince();
             // A plain click selects row 1 (and, where it does so, auditions it).
@@ -303,7 +303,7 @@ TEST_F(ProgramListSafety, RightClickSendsNothingAndPointsOnlyTheMenuInEveryProgr
         EXPECT_EQ(QTest::qWaitFor([&] { midi.flush(); return !midi.sent().isEmpty(); }, c.leftClickSends ? 3000 : 0),
                   c.leftClickSends);
         sentSince();
-        window->editBufferRequestTimer->stop();
+        window->cancelEditBufferRequest();
         QCoreApplication::processEvents();
         const QImage before = list.clicked->grab().toImage();
 
@@ -378,7 +378,7 @@ TEST_F(ProgramListSafety, TheMenuActsOnTheSelectionItNames)
         SCOPED_TRACE(c.name);
         onlyTheEditorShown();
         const ListView list = c.open(*this);
-        window->editBufferRequestTimer->stop();
+        window->cancelEditBufferRequest();
         QTest::mouseClick(list.clicked, Qt::LeftButton, Qt::NoModifier, list.rowAt(1));
         testCore().editSession.clipboards().programCount = 0;
 
@@ -481,7 +481,7 @@ TEST_F(ProgramListSafety, ControlClickIsAContextualClick)
     front(w);
     const ListView list = itemView(w->bankGrid);
     QTest::mouseClick(list.clicked, Qt::LeftButton, Qt::NoModifier, list.rowAt(1));
-    window->editBufferRequestTimer->stop();
+    window->cancelEditBufferRequest();
     sentSince();
     ModalAnswerer answers;
     answers.dismissMenu();
@@ -502,10 +502,10 @@ TEST_F(ProgramListSafety, RightClickInTheWriteDialogLeavesItsDestination)
     answers.handleModal([&chosen](QWidget* box) {
         auto* dialog = qobject_cast<WriteProgramDialog*>(box);
         ASSERT_NE(dialog, nullptr);
-        const ListView list = itemView(dialog->slotList);
+        const ListView list = itemView(dialog->slotList());
         rightClick(list.clicked, list.rowAt(3));
         chosen = list.selection();
-        dialog->okButton->click();
+        dialog->okButton()->click();
     });
     testCore().commands.writeDialog();
     EXPECT_TRUE(answers.allAnswered());
@@ -545,7 +545,7 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
     const auto browserRow = [](ProgramListSafety& t) {
         DisplayModes::switchDisplayMode(*t.window, DisplayModes::BankMode);
         front(t.window);
-        const ListView list = canvasList(qobject_cast<ProgramBrowserStrip*>(t.window->programBrowser)->bankGrids->bankGrid(1));
+        const ListView list = canvasList(qobject_cast<ProgramBrowserStrip*>(t.window->programBrowser())->bankGrids->bankGrid(1));
         rightClick(list.clicked, list.rowAt(3));
     };
     // The bank manager in front with U2 on show and its row P 04 selected.
@@ -589,7 +589,7 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
             ProgramList::put(testCore().editSession.clipboards().programs, 0, named(QStringLiteral("Pasted")));
             testCore().editSession.clipboards().programCount = 1;
             const QByteArray before = testCore().editSession.bankImage().slot(1, 3)->record();
-            window->editBufferRequestTimer->stop();
+            window->cancelEditBufferRequest();
             sentSince();
             {
                 ModalAnswerer answers;
@@ -600,7 +600,7 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
                 EXPECT_TRUE(QTest::qWaitFor([&] { return answers.allAnswered(); }, GenerousWaitMs));
                 EXPECT_TRUE(answers.seen().value(answers.seen().size() - 1).startsWith(QStringLiteral("Write/Replace Program")));
             }
-            window->editBufferRequestTimer->stop();
+            window->cancelEditBufferRequest();
             const bool ok = QByteArray(answer) == "&OK";
             EXPECT_EQ(testCore().editSession.bankImage().slot(1, 3)->record(), ok ? c.replacement() : before);
             QStringList writes;

@@ -33,9 +33,9 @@ protected:
         EXPECT_LE(testCore().midi.channel(), 15);
         EXPECT_GE(testCore().midi.keyboardPiano().velocity(), 1);
         EXPECT_LE(testCore().midi.keyboardPiano().velocity(), 127);
-        EXPECT_TRUE(testCore().settings.preferences[0] == 1 || testCore().settings.preferences[0] == -1);
-        EXPECT_GE(testCore().settings.preferences[1], 0);
-        EXPECT_LE(testCore().settings.preferences[1], 2);
+        EXPECT_TRUE(testCore().settings.preference(0) == 1 || testCore().settings.preference(0) == -1);
+        EXPECT_GE(testCore().settings.preference(1), 0);
+        EXPECT_LE(testCore().settings.preference(1), 2);
         EXPECT_TRUE(testCore().editSession.flags().liveEdit());
         EXPECT_EQ(testCore().midi.transfer().kind(), TransferKind::None);
         EXPECT_EQ(testCore().midi.keyboardPiano().octave(), 36);
@@ -50,8 +50,8 @@ protected:
         EXPECT_EQ(testCore().editSession.categoryNames()[31], "Sub Bass");
         EXPECT_EQ(testCore().midi.channel(), 0);
         EXPECT_EQ(testCore().midi.keyboardPiano().velocity(), 100);
-        EXPECT_EQ(testCore().settings.preferences[0], 1);
-        EXPECT_EQ(testCore().settings.preferences[1], 0);
+        EXPECT_EQ(testCore().settings.preference(0), 1);
+        EXPECT_EQ(testCore().settings.preference(1), 0);
     }
 };
 
@@ -96,7 +96,8 @@ TEST_F(StartUpTest, EverySettingsFileMissingDamagedTooLongOrOutOfRange)
         // A fresh run for each variant.
         AppTest::clearFolder(platform::appFolder());
         testCore().settings = Settings();
-        testCore().settings.preferences.fill(0);
+        for (int k = 0; k <= Settings::ControlBound; ++k)
+            testCore().settings.setPreference(k, 0);
         buildFreshCore();
         testCore().editSession.categoryNames().fill(QString());
         midi.connect();
@@ -130,7 +131,8 @@ TEST_F(StartUpTest, NamesFromTheSettingsFile)
     // An empty first name brings back all 32 defaults.
     testCore().editSession.categoryNames().fill(QString());
     testCore().settings = Settings();
-    testCore().settings.preferences.fill(0);
+    for (int k = 0; k <= Settings::ControlBound; ++k)
+        testCore().settings.setPreference(k, 0);
     lines[5] = "";
     writeFile(SettingsFile::path(), joinLines(lines));
     startUp();
@@ -169,8 +171,8 @@ TEST_F(StartUpTest, TheEditBufferRequestAndTheSnapshotNeedNoWindow)
 
     testCore().editSession.buffer().setName("Snapped");
     EXPECT_TRUE(testCore().commands.addSnapshot());
-    ASSERT_EQ(testCore().snapshots.count, 1);
-    EXPECT_EQ(testCore().snapshots.programs[0]->record(), testCore().editSession.buffer().record());
+    ASSERT_EQ(testCore().snapshots.count(), 1);
+    EXPECT_EQ(testCore().snapshots.program(0)->record(), testCore().editSession.buffer().record());
 }
 
 TEST_F(StartUpTest, StartUpOrder)
@@ -181,7 +183,7 @@ TEST_F(StartUpTest, StartUpOrder)
     bool editBufferReady = false;
     App::StartHooks hooks;
     hooks.buildKnobFilm = [&] { editBufferReady = testCore().editSession.flags().liveEdit(); };
-    hooks.midiStartUp = [&] { seenWheel = testCore().settings.preferences[0]; };
+    hooks.midiStartUp = [&] { seenWheel = testCore().settings.preference(0); };
     App::runStartUp(testCore(), hooks);
     EXPECT_EQ(seenWheel, -1);
     EXPECT_TRUE(editBufferReady); // live audition is on before the knob film is built

@@ -124,8 +124,8 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
         a.handleModal([&modalClass](QWidget* box) {
             modalClass = QString::fromLatin1(box->metaObject()->className());
             if (auto* dialog = qobject_cast<RenameDialog*>(box)) {
-                modalClass += " " + dialog->listKind;
-                dialog->cancelButton->click();
+                modalClass += " " + dialog->listKind();
+                dialog->cancelButton()->click();
             } else {
                 box->close();
             }

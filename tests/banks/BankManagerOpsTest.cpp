@@ -247,7 +247,7 @@ TEST_F(BankManagerOps, LibraryCopyDeleteAndMovesRoundTripThroughTheLibraryFile)
     for (int c = 0; c < 26; ++c)
         before << names(c).join(',');
     emptyTestLibrary();
-    testLibrary().loaded = false;
+    testLibrary().setFileLoaded(false);
     LibraryFileLoading::loadOnce(testCore().files, testLibrary());
     QStringList after;
     for (int c = 0; c < 26; ++c)
@@ -298,7 +298,7 @@ TEST_F(BankManagerOps, AuditionFollowsTheSwitches)
 {
     fillCategory(6, 1, "D");
     midi.clear();
-    w->autoAuditionLibrary->on = true;
+    w->autoAuditionLibrary->setOn(true);
     select(w->libraryGrid, {});
     w->libraryGrid->setCurrentItem(w->libraryGrid->topLevelItem(0));
     midi.flush();
@@ -307,13 +307,13 @@ TEST_F(BankManagerOps, AuditionFollowsTheSwitches)
     EXPECT_FALSE(testCore().editSession.applying());
 
     midi.clear();
-    w->useLoadedData->on = true;
+    w->useLoadedData->setOn(true);
     w->bankGrid->setCurrentItem(w->bankGrid->topLevelItem(7));
     midi.flush();
     ASSERT_EQ(midi.sent().size(), 1);
     EXPECT_EQ(midi.sent()[0].size(), 1176);
     EXPECT_EQ(testCore().editSession.flags().currentProgram(), 7);
-    EXPECT_EQ(testLibrary().selectedBankSlot, 7);
+    EXPECT_EQ(testLibrary().selectedBankSlot(), 7);
 }
 
 TEST_F(BankManagerOps, BankWarningGoesOnOnlyWhenTheBankIsSafe)
@@ -400,7 +400,7 @@ TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBa
     w->bankButtonPressed(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        testLibrary().selectedBankSlot = 60; // a slot selected earlier, elsewhere
+        testLibrary().setSelectedBankSlot(60); // a slot selected earlier, elsewhere
         select(w->bankGrid, c.selected);
         dragKids();
         midi.clear();
@@ -486,10 +486,10 @@ protected:
             auto* dialog = qobject_cast<RenameDialog*>(box);
             ASSERT_NE(dialog, nullptr);
             if (shown)
-                *shown = dialog->nameEdit->text();
-            dialog->nameEdit->clear();
-            dialog->nameEdit->insert(typed);
-            (ok ? dialog->okButton : dialog->cancelButton)->click();
+                *shown = dialog->nameEdit()->text();
+            dialog->nameEdit()->clear();
+            dialog->nameEdit()->insert(typed);
+            (ok ? dialog->okButton() : dialog->cancelButton())->click();
         });
     }
 };
@@ -576,11 +576,11 @@ TEST_F(BankManagerRename, DialogShowsTheCategoryByContext)
             answers.handleModal([&](QWidget* box) {
                 auto* dialog = qobject_cast<RenameDialog*>(box);
                 ASSERT_NE(dialog, nullptr);
-                name = dialog->nameEdit->text();
-                category = dialog->categoryLabel->text();
-                shown = dialog->categoryLabel->isVisibleTo(dialog);
-                colour = dialog->categoryLabel->palette().color(QPalette::WindowText);
-                dialog->cancelButton->click();
+                name = dialog->nameEdit()->text();
+                category = dialog->categoryLabel()->text();
+                shown = dialog->categoryLabel()->isVisibleTo(dialog);
+                colour = dialog->categoryLabel()->palette().color(QPalette::WindowText);
+                dialog->cancelButton()->click();
             });
             RenameDialog::runFor(testCore().editSession, *p, 0, 0, c.context);
             EXPECT_TRUE(answers.allAnswered());

@@ -119,20 +119,20 @@ TEST_F(BankManagerWindowTest, ControlsStandWhereTheDesignPutsThem)
     // Captions given when the controls open.
     const char* bankCaptions[] = {"U - 1", "U - 2", "U - 3", "U - 4", "F - 1", "F - 2", "F - 3", "F - 4"};
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(w->bankButtons[std::size_t(i)]->captionText, bankCaptions[i]);
-        EXPECT_FALSE(w->bankButtons[std::size_t(i)]->clickCommand);
+        EXPECT_EQ(w->bankButtons[std::size_t(i)]->caption(), bankCaptions[i]);
+        EXPECT_FALSE(w->bankButtons[std::size_t(i)]->hasCommand());
     }
     const char* pushCaptions[] = {"Add Current Program", "Load", "Save", "Receive", "Transmit", "Load", "Save", "New", "Import"};
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(w->commandButtons[std::size_t(i)]->captionText, pushCaptions[i]);
-    EXPECT_EQ(w->editFromBankButton->captionText, "Edit");
+        EXPECT_EQ(w->commandButtons[std::size_t(i)]->caption(), pushCaptions[i]);
+    EXPECT_EQ(w->editFromBankButton->caption(), "Edit");
     EXPECT_EQ(w->editFromLibraryButton->toolTip(), "Edit Program from Library");
-    EXPECT_EQ(w->useLoadedData->captionText, "Use Loaded Data");
-    EXPECT_EQ(w->autoAuditionLibrary->captionText, "Auto Audition");
-    EXPECT_FALSE(w->useLoadedData->on);
-    EXPECT_FALSE(w->autoAuditionLibrary->on);
-    EXPECT_EQ(w->arrowButtons[0]->facing, 1);
-    EXPECT_EQ(w->arrowButtons[1]->facing, 0);
+    EXPECT_EQ(w->useLoadedData->caption(), "Use Loaded Data");
+    EXPECT_EQ(w->autoAuditionLibrary->caption(), "Auto Audition");
+    EXPECT_FALSE(w->useLoadedData->isOn());
+    EXPECT_FALSE(w->autoAuditionLibrary->isOn());
+    EXPECT_EQ(w->arrowButtons[0]->facing(), 1);
+    EXPECT_EQ(w->arrowButtons[1]->facing(), 0);
 
     // Category labels: category 0 by its fixed text, the others by their names, as they stand.
     EXPECT_EQ(w->categoryLabels[0]->text(), "Library (Not Assigned)");
@@ -287,7 +287,7 @@ TEST_F(BankManagerWindowTest, LibraryDisplayShowsTheCurrentCategory)
         for (int i = 0; i < c.programs; ++i)
             testLibrary().addQuietly(*programOf(record(i, 7, "P" + QByteArray::number(i))), 7);
         QTest::mouseClick(w->categoryLabels[7], Qt::LeftButton);
-        EXPECT_EQ(testLibrary().shownCategory, 7);
+        EXPECT_EQ(testLibrary().shownCategory(), 7);
         EXPECT_EQ(w->libraryGrid->rowCount(), c.programs);
         EXPECT_EQ(w->libraryGrid->height(), c.height);
         EXPECT_EQ(w->libraryGrid->verticalScrollBarPolicy(), c.bar);

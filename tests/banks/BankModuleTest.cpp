@@ -35,7 +35,7 @@ protected:
             for (int p = 0; p < 99; ++p)
                 testCore().editSession.bankImage().setSlot(b, p, program(QStringLiteral("Slot %1.%2").arg(b).arg(p), 0));
         grid.setStyle(0);
-        grid.viewHeight = 399;
+        grid.setViewHeight(399);
     }
     ~BankModuleTest() override
     {
@@ -46,8 +46,8 @@ protected:
     std::vector<std::pair<int, int>> rows() const
     {
         std::vector<std::pair<int, int>> out;
-        for (int r = 0; r < grid.rows; ++r)
-            out.emplace_back(grid.rowBanks[std::size_t(r)], grid.rowPrograms[std::size_t(r)]);
+        for (int r = 0; r < grid.rows(); ++r)
+            out.emplace_back(grid.rowBanks()[std::size_t(r)], grid.rowPrograms()[std::size_t(r)]);
         return out;
     }
 
@@ -103,34 +103,34 @@ TEST_F(BankModuleTest, FillsListUserBanksFirstAndSkipEmptySlots)
 
     BankBrowser::fillWithCategory(image(), 7, grid);
     EXPECT_EQ(rows(), (std::vector<std::pair<int, int>>{{0, 98}, {1, 40}, {6, 2}}));
-    EXPECT_EQ(grid.selectedRow, -1);
-    EXPECT_EQ(grid.topRow, 0);
-    EXPECT_FALSE(grid.scrollVisible);
+    EXPECT_EQ(grid.selectedRow(), -1);
+    EXPECT_EQ(grid.topRow(), 0);
+    EXPECT_FALSE(grid.scrollVisible());
 
     BankBrowser::fillWithCategory(image(), 0, grid);
-    EXPECT_EQ(grid.rows, 8 * 99 - 4);
+    EXPECT_EQ(grid.rows(), 8 * 99 - 4);
     EXPECT_EQ(odd->byteAt(Program::CategoryByte), 0) << "a category above 25 counts, and is kept, as 0";
-    EXPECT_TRUE(grid.scrollVisible);
+    EXPECT_TRUE(grid.scrollVisible());
 
     for (int none : {12, 26, 200}) {
         BankBrowser::fillWithCategory(image(), none, grid);
-        EXPECT_EQ(grid.rows, 0) << none;
-        EXPECT_FALSE(grid.scrollVisible);
+        EXPECT_EQ(grid.rows(), 0) << none;
+        EXPECT_FALSE(grid.scrollVisible());
     }
 
     BankBrowser::fillWithArpeggiated(image(), grid);
     EXPECT_EQ(rows(), (std::vector<std::pair<int, int>>{{1, 40}}));
 
     BankBrowser::fillWithBank(4, grid);
-    ASSERT_EQ(grid.rows, 99);
+    ASSERT_EQ(grid.rows(), 99);
     EXPECT_EQ(rows().front(), std::make_pair(4, 0));
     EXPECT_EQ(rows().back(), std::make_pair(4, 98));
 
     // Before any breeding the offspring fill changes nothing, bank 8 included.
     std::array<ProgramPtr, 100> kids{};
     BankBrowser::fillWithOffspring(image(), kids, grid);
-    EXPECT_EQ(grid.rows, 99);
-    EXPECT_EQ(grid.rowBanks[0], 4);
+    EXPECT_EQ(grid.rows(), 99);
+    EXPECT_EQ(grid.rowBanks()[0], 4);
     EXPECT_EQ(testCore().editSession.bankImage().slot(8, 0), nullptr);
     for (int j = 0; j < 99; ++j)
         kids[std::size_t(j)] = program("Kid", 2);

@@ -229,8 +229,8 @@ TEST_F(BrowserTest, TabsMoveThePanelsAndOpenTheManagers)
     std::vector<CommandTargets::Target> opened;
     testCore().commands.bankManager.setHandler([&opened] { opened.push_back(CommandTargets::Target::BankManager); });
     testCore().commands.phantomBanks.setHandler([&opened] { opened.push_back(CommandTargets::Target::PhantomBanks); });
-    EXPECT_EQ(strip->userTab->captionText, QStringLiteral("USER"));
-    EXPECT_EQ(strip->phantomTab->captionText, QStringLiteral("PHANTOM"));
+    EXPECT_EQ(strip->userTab->caption(), QStringLiteral("USER"));
+    EXPECT_EQ(strip->phantomTab->caption(), QStringLiteral("PHANTOM"));
     EXPECT_FALSE(strip->categoryBrowser->isVisible());
     struct Step {
         PictureButton* tab;
@@ -241,10 +241,10 @@ TEST_F(BrowserTest, TabsMoveThePanelsAndOpenTheManagers)
                  {strip->phantomTab, 0, true},  {strip->userTab, 0, false}};
     for (const Step& s : steps) {
         s.tab->click();
-        EXPECT_EQ(strip->categoryBrowser->isVisible(), s.category) << s.tab->captionText.toStdString();
-        EXPECT_EQ(strip->bankGrids->isVisible(), !s.category) << s.tab->captionText.toStdString();
+        EXPECT_EQ(strip->categoryBrowser->isVisible(), s.category) << s.tab->caption().toStdString();
+        EXPECT_EQ(strip->bankGrids->isVisible(), !s.category) << s.tab->caption().toStdString();
         QWidget* shown = s.category ? static_cast<QWidget*>(strip->categoryBrowser) : strip->bankGrids;
-        EXPECT_EQ(shown->pos(), QPoint(s.left, 26)) << s.tab->captionText.toStdString();
+        EXPECT_EQ(shown->pos(), QPoint(s.left, 26)) << s.tab->caption().toStdString();
     }
     EXPECT_EQ(opened, (std::vector{CommandTargets::Target::BankManager, CommandTargets::Target::PhantomBanks}));
     EXPECT_TRUE(sent().isEmpty());
@@ -268,9 +268,9 @@ TEST_F(BrowserTest, CategoryBrowserListsAndCounts)
     strip->categoryTab->click();
     EXPECT_EQ(cat->statusLabel->text(), QStringLiteral("-"));
     EXPECT_EQ(cat->programGrid->rowCount(), 0);
-    EXPECT_EQ(cat->categoryButtons[3]->captionText, testCore().editSession.categoryNames()[3]);
-    EXPECT_EQ(cat->bankButtons[0]->captionText, QStringLiteral("U - 1"));
-    EXPECT_EQ(cat->bankButtons[7]->captionText, QStringLiteral("F - 4"));
+    EXPECT_EQ(cat->categoryButtons[3]->caption(), testCore().editSession.categoryNames()[3]);
+    EXPECT_EQ(cat->bankButtons[0]->caption(), QStringLiteral("U - 1"));
+    EXPECT_EQ(cat->bankButtons[7]->caption(), QStringLiteral("F - 4"));
 
     // Category 20 holds exactly three programs, user banks listed first.
     for (int b = 0; b < 8; ++b)
@@ -281,8 +281,8 @@ TEST_F(BrowserTest, CategoryBrowserListsAndCounts)
         testCore().editSession.bankImage().slot(b, p)->setCategory(20);
     cat->categoryButtons[20]->click();
     EXPECT_EQ(cat->statusLabel->text(), QStringLiteral("Caregory: ") + testCore().editSession.categoryNames()[20] + QStringLiteral("   (3)"));
-    EXPECT_EQ(cat->programGrid->model().rowBanks, (std::vector<int>{0, 3, 6}));
-    EXPECT_EQ(cat->programGrid->model().rowPrograms, (std::vector<int>{77, 4, 1}));
+    EXPECT_EQ(cat->programGrid->model().rowBanks(), (std::vector<int>{0, 3, 6}));
+    EXPECT_EQ(cat->programGrid->model().rowPrograms(), (std::vector<int>{77, 4, 1}));
     EXPECT_EQ(cat->programGrid->cellText(2, 0), QStringLiteral("F3 P 02"));
 
     for (auto [b, p] : {std::pair{6, 1}, {0, 77}, {3, 4}})

@@ -18,7 +18,7 @@ protected:
     void restart()
     {
         emptyTestLibrary();
-        testLibrary().loaded = false;
+        testLibrary().setFileLoaded(false);
         testCore().files.appFiles = AppFolderFiles();
     }
 

@@ -64,10 +64,10 @@ void answerRename(ModalAnswerer& answers, const QString& typed, bool ok, QString
     answers.handleModal([typed, ok, shown](QWidget* box) {
         auto* dialog = qobject_cast<RenameDialog*>(box);
         ASSERT_NE(dialog, nullptr);
-        *shown = dialog->nameEdit->text();
-        dialog->nameEdit->clear();
-        dialog->nameEdit->insert(typed);
-        (ok ? dialog->okButton : dialog->cancelButton)->click();
+        *shown = dialog->nameEdit()->text();
+        dialog->nameEdit()->clear();
+        dialog->nameEdit()->insert(typed);
+        (ok ? dialog->okButton() : dialog->cancelButton())->click();
     });
 }
 

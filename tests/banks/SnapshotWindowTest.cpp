@@ -140,7 +140,7 @@ protected:
     }
     void rightClickMenu(int row) { rightClick(testWindows().snapshots.get()->snapshotGrid->viewport(), cellCentre(row, 1)); }
     void select(int row) { testWindows().snapshots.get()->snapshotGrid->selectRow(row); }
-    QString snapName(int i) const { return QString::fromLatin1(snapshots.programs[std::size_t(i)]->nameBytes()); }
+    QString snapName(int i) const { return QString::fromLatin1(snapshots.program(i)->nameBytes()); }
 
     void settle()
     {
@@ -235,11 +235,11 @@ TEST_F(SnapshotWindowTest, ClicksInEachColumnAuditionOrRecategoriseAndAlwaysSile
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);
         testWindows().snapshots.destroy(); // each case on a new window
-        snapshots.count = 0; // cleared, as the File menu's "Clear the list" does
+        snapshots.clear(); // cleared, as the File menu's "Clear the list" does
         testCore().editSession.categoryNames()[3] = QStringLiteral("Bass");
         testCore().editSession.categoryNames()[24] = QStringLiteral("Pads");
         snapEditBuffer(record(4, "Audition", 3));
-        const QByteArray snap = snapshots.programs[0]->record();
+        const QByteArray snap = snapshots.program(0)->record();
         testCore().editSession.buffer().setRecord(record(9, "Edited since"));
         SnapshotWindow* w = open();
         received();
@@ -292,7 +292,7 @@ TEST_F(SnapshotWindowTest, SendAndEditButtonsRestoreTheSelectedSnapshot)
 {
     snapEditBuffer(record(1, "One"));
     snapEditBuffer(record(2, "Two"));
-    const QByteArray two = snapshots.programs[1]->record();
+    const QByteArray two = snapshots.program(1)->record();
     SnapshotWindow* w = open();
     received();
 
@@ -321,7 +321,7 @@ TEST_F(SnapshotWindowTest, SendAndEditButtonsRestoreTheSelectedSnapshot)
     select(0);
     QTest::mouseClick(w->editButton, Qt::LeftButton);
     EXPECT_EQ(received(), QStringList{QStringLiteral("edit")});
-    EXPECT_EQ(sim.editBuffer, snapshots.programs[0]->record());
+    EXPECT_EQ(sim.editBuffer, snapshots.program(0)->record());
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(mainShown);
 }
@@ -338,7 +338,7 @@ TEST_F(SnapshotWindowTest, ClearTheListEmptiesTheGridAndForgetsTheCurrentSnapsho
     QTest::mouseClick(w->fileButton, Qt::LeftButton);
     EXPECT_EQ(menus.shown.back(), (QStringList{QStringLiteral("Save Programs"), QStringLiteral("Load Programs"),
                                                QStringLiteral("-"), QStringLiteral("Clear the list")}));
-    EXPECT_EQ(snapshots.count, 0);
+    EXPECT_EQ(snapshots.count(), 0);
     EXPECT_EQ(w->snapshotGrid->rowCount(), 0);
 
     // The cleared snapshot is named and acted on by nothing.
@@ -371,22 +371,22 @@ TEST_F(SnapshotWindowTest, CopyTakesWhatTheMenuNamesAndPasteAppendsCopies)
     EXPECT_EQ(menus.shown.back(), (QStringList{QStringLiteral("Copy 004 ") + padded("Five"), QStringLiteral("Paste"),
                                                QStringLiteral("Rename 004 ") + padded("Five")}));
     w->contextMenuChosen(2);
-    EXPECT_EQ(snapshots.count, 5);
+    EXPECT_EQ(snapshots.count(), 5);
 
     // Row 2 selected, menu opened on row 5: the copy takes snapshot 4, the one it names.
     select(1);
     menus.answers = {1};
     rightClickMenu(4);
     ASSERT_EQ(testCore().editSession.clipboards().programCount, 1);
-    EXPECT_EQ(testCore().editSession.clipboards().programs[0]->record(), snapshots.programs[4]->record());
-    EXPECT_NE(testCore().editSession.clipboards().programs[0], snapshots.programs[4]); // a copy, not the snapshot
+    EXPECT_EQ(testCore().editSession.clipboards().programs[0]->record(), snapshots.program(4)->record());
+    EXPECT_NE(testCore().editSession.clipboards().programs[0], snapshots.program(4)); // a copy, not the snapshot
 
     // Paste between rows: appended at the end whatever row is current, and the clipboard stays.
     menus.answers = {2};
     rightClickMenu(0);
     EXPECT_EQ(menus.shown.back()[1], QStringLiteral("Paste ") + padded("Five"));
-    ASSERT_EQ(snapshots.count, 6);
-    EXPECT_EQ(snapshots.programs[5]->record(), snapshots.programs[4]->record());
+    ASSERT_EQ(snapshots.count(), 6);
+    EXPECT_EQ(snapshots.program(5)->record(), snapshots.program(4)->record());
     EXPECT_EQ(cell(5, 0), QStringLiteral("6"));
     EXPECT_EQ(cell(5, 1), padded("Five"));
     EXPECT_EQ(testCore().editSession.clipboards().programCount, 1);
@@ -402,7 +402,7 @@ TEST_F(SnapshotWindowTest, CopyTakesWhatTheMenuNamesAndPasteAppendsCopies)
     menus.answers = {2};
     rightClickMenu(2);
     EXPECT_EQ(menus.shown.back()[1], QStringLiteral("Paste ") + padded("Lib A") + QStringLiteral("...") + padded("Lib C"));
-    ASSERT_EQ(snapshots.count, 9);
+    ASSERT_EQ(snapshots.count(), 9);
     EXPECT_EQ(snapName(6), padded("Lib A"));
     EXPECT_EQ(snapName(8), padded("Lib C"));
     EXPECT_EQ(w->snapshotGrid->rowCount(), 9);
@@ -440,16 +440,16 @@ TEST_F(SnapshotWindowTest, RenameThroughTheDialogAndInPlace)
         answers.handleModal([&c](QWidget* box) {
             auto* dialog = qobject_cast<RenameDialog*>(box);
             ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->listKind, QStringLiteral("SN"));
-            EXPECT_EQ(dialog->nameEdit->text(), QStringLiteral("Two")); // trimmed
-            EXPECT_EQ(dialog->categoryLabel->text(), QStringLiteral("Bass"));
-            dialog->nameEdit->setText(QString::fromLatin1(c.typed));
+            EXPECT_EQ(dialog->listKind(), QStringLiteral("SN"));
+            EXPECT_EQ(dialog->nameEdit()->text(), QStringLiteral("Two")); // trimmed
+            EXPECT_EQ(dialog->categoryLabel()->text(), QStringLiteral("Bass"));
+            dialog->nameEdit()->setText(QString::fromLatin1(c.typed));
             if (c.category >= 0) {
                 ValueMenuAnswer pick;
                 pick.choice = c.category;
-                QTest::mouseClick(dialog->categoryLabel, Qt::LeftButton);
+                QTest::mouseClick(dialog->categoryLabel(), Qt::LeftButton);
             }
-            (c.ok ? dialog->okButton : dialog->cancelButton)->click();
+            (c.ok ? dialog->okButton() : dialog->cancelButton())->click();
         });
         menus.answers = {3};
         rightClickMenu(1);
@@ -457,8 +457,8 @@ TEST_F(SnapshotWindowTest, RenameThroughTheDialogAndInPlace)
         EXPECT_EQ(cell(1, 1), c.name);
         EXPECT_EQ(cell(1, 2), c.categoryCell);
         EXPECT_EQ(snapName(1), c.name);
-        snapshots.programs[1]->setName(QStringLiteral("Two"));
-        snapshots.programs[1]->setCategory(3);
+        snapshots.program(1)->setName(QStringLiteral("Two"));
+        snapshots.program(1)->setCategory(3);
         w->showSnapshotRow(1);
     }
 
@@ -487,7 +487,8 @@ TEST_F(SnapshotWindowTest, AnUnusableSnapshotIsNeitherSentNorRenamed)
 {
     snapEditBuffer(record(1, "One"));
     SnapshotWindow* w = open();
-    snapshots.programs[0] = std::make_shared<Program>(); // holds no record
+    snapshots.program(0)->setRecord(QByteArray()); // holds no record
+    ASSERT_FALSE(snapshots.program(0)->isUsable());
     received();
     click(0, 3);
     EXPECT_TRUE(received().isEmpty()); // not even all-notes-off
@@ -522,7 +523,7 @@ TEST_F(SnapshotWindowTest, SnapshotFileSavedAndLoadedThroughTheFileMenu)
     snapEditBuffer(record(5, "Five"));
     openPath = savePath;
     QTest::mouseClick(w->fileButton, Qt::LeftButton);
-    ASSERT_EQ(snapshots.count, 5);
+    ASSERT_EQ(snapshots.count(), 5);
     EXPECT_EQ(cell(2, 0), QStringLiteral("3"));
     EXPECT_EQ(cell(4, 1), padded("Three"));
     EXPECT_TRUE(notices.texts.isEmpty());
@@ -555,7 +556,7 @@ TEST_F(SnapshotWindowTest, ADamagedSnapshotFileLoadsWhatItCanAndSaysSo)
     snapEditBuffer(record(2, "Two"));
     QByteArray damaged = DataFiles::snapshotFileContent(snapshots);
     damaged.chop(13 + 500); // the end marker and half the last record gone
-    snapshots.count = 0; // cleared, as the File menu's "Clear the list" does
+    snapshots.clear(); // cleared, as the File menu's "Clear the list" does
     openPath = dir.filePath(QStringLiteral("damaged.p_2l"));
     QFile f(openPath);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -565,7 +566,7 @@ TEST_F(SnapshotWindowTest, ADamagedSnapshotFileLoadsWhatItCanAndSaysSo)
     SnapshotWindow* w = open();
     menus.answers = {2};
     QTest::mouseClick(w->fileButton, Qt::LeftButton);
-    ASSERT_EQ(snapshots.count, 1);
+    ASSERT_EQ(snapshots.count(), 1);
     EXPECT_EQ(snapName(0), padded("One"));
     ASSERT_EQ(notices.texts.size(), 1);
     EXPECT_TRUE(notices.texts[0].contains(QStringLiteral("damaged"))) << notices.texts[0].toStdString();

@@ -70,8 +70,8 @@ protected:
 
     static int selectedSlot(const WriteProgramDialog* d)
     {
-        const auto chosen = d->slotList->selectedItems();
-        return chosen.isEmpty() ? -1 : d->slotList->indexOfTopLevelItem(chosen.first());
+        const auto chosen = d->slotList()->selectedItems();
+        return chosen.isEmpty() ? -1 : d->slotList()->indexOfTopLevelItem(chosen.first());
     }
 
     TestMidi midi;
@@ -97,24 +97,24 @@ TEST_F(WriteAndAddTo, WriteDialogPreselectsAUserBankAndTheCurrentSlot)
             auto* d = qobject_cast<WriteProgramDialog*>(box);
             ASSERT_NE(d, nullptr);
             EXPECT_EQ(d->windowTitle(), "Write Program to Vir 2");
-            EXPECT_EQ(d->bankChoice->count(), 4);
-            EXPECT_EQ(d->bankChoice->currentIndex(), c.bank);
-            ASSERT_EQ(d->slotList->topLevelItemCount(), 99);
-            EXPECT_EQ(d->slotList->topLevelItem(6)->text(0), SlotNames::slotLabel(c.bank, 6));
-            EXPECT_EQ(d->slotList->topLevelItem(6)->text(1), QString::fromLatin1(testCore().editSession.bankImage().slot(c.bank, 6)->nameBytes()));
+            EXPECT_EQ(d->bankChoice()->count(), 4);
+            EXPECT_EQ(d->bankChoice()->currentIndex(), c.bank);
+            ASSERT_EQ(d->slotList()->topLevelItemCount(), 99);
+            EXPECT_EQ(d->slotList()->topLevelItem(6)->text(0), SlotNames::slotLabel(c.bank, 6));
+            EXPECT_EQ(d->slotList()->topLevelItem(6)->text(1), QString::fromLatin1(testCore().editSession.bankImage().slot(c.bank, 6)->nameBytes()));
             EXPECT_EQ(selectedSlot(d), c.slot);
             if (c.slot >= 0)
-                expectSelectedRowBlackOnTheHighlight(d->slotList);
-            EXPECT_EQ(d->okButton->isEnabled(), c.slot >= 0);
+                expectSelectedRowBlackOnTheHighlight(d->slotList());
+            EXPECT_EQ(d->okButton()->isEnabled(), c.slot >= 0);
             // The name is offered without its padding, so that typing after it is kept.
-            EXPECT_EQ(d->nameEdit->text(), "Edit Sound");
-            EXPECT_EQ(d->categoryLabel->text(), testCore().editSession.categoryNames()[3]);
+            EXPECT_EQ(d->nameEdit()->text(), "Edit Sound");
+            EXPECT_EQ(d->categoryLabel()->text(), testCore().editSession.categoryNames()[3]);
             // Without a slot, OK does nothing; with the selection cleared it is disabled again.
-            d->slotList->clearSelection();
-            EXPECT_FALSE(d->okButton->isEnabled());
+            d->slotList()->clearSelection();
+            EXPECT_FALSE(d->okButton()->isEnabled());
             d->okPressed();
             EXPECT_TRUE(d->isVisible());
-            d->cancelButton->click();
+            d->cancelButton()->click();
         });
         testCore().commands.writeDialog();
         EXPECT_TRUE(answers.allAnswered());
@@ -153,12 +153,12 @@ TEST_F(WriteAndAddTo, WriteDialogStoresTheEditBufferInTheChosenSlotOfTheInstrume
             auto* d = qobject_cast<WriteProgramDialog*>(box);
             ASSERT_NE(d, nullptr);
             d->popUpCategoryMenu();
-            d->bankChoice->setCurrentIndex(c.bank);
+            d->bankChoice()->setCurrentIndex(c.bank);
             EXPECT_EQ(selectedSlot(d), 12); // another bank: the current slot number again
-            d->slotList->setCurrentItem(d->slotList->topLevelItem(c.slot));
-            d->nameEdit->clear();
-            d->nameEdit->insert(c.typed);
-            d->okButton->click();
+            d->slotList()->setCurrentItem(d->slotList()->topLevelItem(c.slot));
+            d->nameEdit()->clear();
+            d->nameEdit()->insert(c.typed);
+            d->okButton()->click();
         });
         testCore().commands.writeDialog();
         EXPECT_TRUE(answers.allAnswered());
@@ -192,22 +192,22 @@ TEST_F(WriteAndAddTo, AddToFilesACopyUnderEveryCategoryTheLibraryKeeps)
         AddToLibraryDialog::showFor(testWindows().addToLibrary, *source);
         AddToLibraryDialog* d = testWindows().addToLibrary.get();
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->category, 0);
-        EXPECT_EQ(d->categoryLabel->text(), testCore().editSession.categoryNames()[0]);
-        EXPECT_EQ(d->nameEdit->text(), "Pad One");
+        EXPECT_EQ(d->category(), 0);
+        EXPECT_EQ(d->categoryLabel()->text(), testCore().editSession.categoryNames()[0]);
+        EXPECT_EQ(d->nameEdit()->text(), "Pad One");
         d->popUpCategoryMenu();
         // Only the categories shown, counted and saved are offered.
         QList<int> all;
         for (int k = 0; k < Program::CategoryCount; ++k)
             all << k;
         EXPECT_EQ(pick.offered, all);
-        EXPECT_EQ(d->categoryLabel->text(), testCore().editSession.categoryNames()[std::size_t(c)]);
-        d->okButton->click();
+        EXPECT_EQ(d->categoryLabel()->text(), testCore().editSession.categoryNames()[std::size_t(c)]);
+        d->okButton()->click();
         ASSERT_EQ(testLibrary().count(c), before + 1);
         const ProgramPtr filed = testLibrary().programAt(c, before);
         EXPECT_EQ(filed->nameBytes(), "Pad One             ");
         EXPECT_EQ(filed->category(), c);
-        EXPECT_EQ(testLibrary().shownCategory, c); // the bank manager shows the category
+        EXPECT_EQ(testLibrary().shownCategory(), c); // the bank manager shows the category
         EXPECT_EQ(testWindows().addToLibrary.get(), nullptr);
     }
     for (int k = 26; k < 32; ++k)
@@ -241,15 +241,15 @@ TEST_F(WriteAndAddTo, AddToKeepsItsOwnCopyAndTheConfirmedName)
         AddToLibraryDialog::showFor(testWindows().addToLibrary, edit);
         AddToLibraryDialog* d = testWindows().addToLibrary.get();
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->nameEdit->text(), "Eight Ch");
+        EXPECT_EQ(d->nameEdit()->text(), "Eight Ch");
         edit.setName(QStringLiteral("Changed later"));
         edit.setCategory(1);
         d->popUpCategoryMenu();
         EXPECT_FALSE(pick.offered.contains(10));
         EXPECT_EQ(pick.offered.size(), 25);
-        d->nameEdit->clear();
-        d->nameEdit->insert(c.typed);
-        (c.ok ? d->okButton : d->cancelButton)->click();
+        d->nameEdit()->clear();
+        d->nameEdit()->insert(c.typed);
+        (c.ok ? d->okButton() : d->cancelButton())->click();
         EXPECT_EQ(testWindows().addToLibrary.get(), nullptr);
         if (!c.ok) {
             for (int k = 0; k < 32; ++k)
@@ -277,7 +277,7 @@ TEST_F(WriteAndAddTo, AddToAFullCategoryKeepsTheDialogOpenAndTellsTheUser)
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(d, GenerousWaitMs));
     d->popUpCategoryMenu();
-    QTest::mouseClick(d->okButton, Qt::LeftButton);
+    QTest::mouseClick(d->okButton(), Qt::LeftButton);
     EXPECT_EQ(testLibrary().count(6), Library::PlacesPerCategory);
     EXPECT_EQ(testWindows().addToLibrary.get(), d);
     const QStringList told{"The category is full: the program was not added."};
@@ -285,7 +285,7 @@ TEST_F(WriteAndAddTo, AddToAFullCategoryKeepsTheDialogOpenAndTellsTheUser)
     // The click leaves the keyboard in the name field: a new name typed at once replaces the
     // name there, and its blank presses OK no second time.
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("my big pad"));
-    EXPECT_EQ(d->nameEdit->text(), "my big pad");
+    EXPECT_EQ(d->nameEdit()->text(), "my big pad");
     EXPECT_EQ(notice.notices, told);
 }
 
@@ -296,9 +296,9 @@ TEST_F(WriteAndAddTo, RenamesFromTheEditorAndTheProgramListsSendDumpsOnly)
         answers.handleModal([typed](QWidget* box) {
             auto* dialog = qobject_cast<RenameDialog*>(box);
             ASSERT_NE(dialog, nullptr);
-            dialog->nameEdit->clear();
-            dialog->nameEdit->insert(typed);
-            dialog->okButton->click();
+            dialog->nameEdit()->clear();
+            dialog->nameEdit()->insert(typed);
+            dialog->okButton()->click();
         });
     };
     struct Case {

@@ -17,7 +17,7 @@ protected:
     {
         arrow = new ArrowButton(&host);
         arrow->setGeometry(20, 20, 34, 141);
-        arrow->facing = 1;
+        arrow->setFacing(1);
         host.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, GenerousWaitMs));
     }
@@ -31,12 +31,12 @@ TEST_F(ArrowButtonTest, ClickAtTheCentreActsOnceAndTheFaceReturns)
 {
     QSignalSpy action(arrow, &ArrowButton::clicked);
     QTest::mousePress(arrow, Qt::LeftButton, {}, QPoint(17, 70));
-    EXPECT_TRUE(arrow->heldLook);
+    EXPECT_TRUE(arrow->isHeld());
     EXPECT_EQ(grabAsShown(arrow).pixelColor(2, 2), FaceHeld);
     EXPECT_EQ(grabAsShown(arrow).pixelColor(0, 0), QColor(0x88, 0x88, 0x88));
     QTest::mouseRelease(arrow, Qt::LeftButton, {}, QPoint(17, 70));
     EXPECT_EQ(action.count(), 1);
-    EXPECT_FALSE(arrow->heldLook);
+    EXPECT_FALSE(arrow->isHeld());
     EXPECT_EQ(grabAsShown(arrow).pixelColor(2, 2), FaceUp);
     EXPECT_EQ(grabAsShown(arrow).pixelColor(0, 0), QColor(0x6A, 0x6A, 0x6A));
     savePng(&host, QStringLiteral("arrow_button"));
@@ -57,7 +57,7 @@ TEST_F(ArrowButtonTest, OnlyAReleaseStrictlyInsideActs)
         QTest::mousePress(arrow, Qt::LeftButton, {}, QPoint(17, 70));
         QTest::mouseRelease(arrow, Qt::LeftButton, {}, c.at);
         EXPECT_EQ(action.count(), c.acts ? 1 : 0) << c.at.x() << "," << c.at.y();
-        EXPECT_FALSE(arrow->heldLook);
+        EXPECT_FALSE(arrow->isHeld());
     }
 }
 
@@ -65,7 +65,7 @@ TEST_F(ArrowButtonTest, ArrowIsCentredAndFacing2ShowsTheFaceAlone)
 {
     // A 28 x 84 button puts its 28 x 31 arrow at x 0, y 26.5: rows above and below stay face.
     arrow->setGeometry(20, 20, 28, 84);
-    arrow->facing = 0;
+    arrow->setFacing(0);
     arrow->repaint();
     QImage shown = grabAsShown(arrow);
     QRect drawn;
@@ -78,7 +78,7 @@ TEST_F(ArrowButtonTest, ArrowIsCentredAndFacing2ShowsTheFaceAlone)
     EXPECT_LE(drawn.bottom(), 26 + 31);
     EXPECT_LE(std::abs(drawn.center().x() - 14), 1);
 
-    arrow->facing = 2;
+    arrow->setFacing(2);
     arrow->repaint();
     shown = grabAsShown(arrow);
     for (int y = 1; y < 83; ++y)

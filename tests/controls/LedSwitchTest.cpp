@@ -37,10 +37,10 @@ TEST(LedSwitch, PressTogglesAndTellsTheHostEachTime)
     showHost(host);
     QSignalSpy clicked(led, &LedSwitch::clicked);
     bool seenInHandler = false;
-    QObject::connect(led, &LedSwitch::clicked, led, [&] { seenInHandler = led->on; });
+    QObject::connect(led, &LedSwitch::clicked, led, [&] { seenInHandler = led->isOn(); });
 
     QTest::mousePress(led, Qt::LeftButton, {}, QPoint(25, 6)); // anywhere in the control
-    EXPECT_TRUE(led->on);
+    EXPECT_TRUE(led->isOn());
     EXPECT_TRUE(seenInHandler);
     EXPECT_EQ(clicked.count(), 1);
     EXPECT_EQ(grabAsShown(led).copy(0, 0, 12, 12), lampOver(true, ground).copy(0, 0, 12, 12))
@@ -49,7 +49,7 @@ TEST(LedSwitch, PressTogglesAndTellsTheHostEachTime)
     EXPECT_EQ(clicked.count(), 1); // the release adds nothing
 
     QTest::mouseClick(led, Qt::LeftButton, {}, QPoint(3, 3));
-    EXPECT_FALSE(led->on);
+    EXPECT_FALSE(led->isOn());
     EXPECT_EQ(clicked.count(), 2);
 }
 
@@ -63,7 +63,7 @@ TEST(LedSwitch, SetValueRepaintsWithoutAnEvent)
     led->setOn(true);
     led->setOn(false);
     EXPECT_EQ(clicked.count(), 0);
-    EXPECT_FALSE(led->on);
+    EXPECT_FALSE(led->isOn());
 }
 
 TEST(LedSwitch, OpensAt30By12UnlessItsHostResizesIt)
@@ -91,8 +91,8 @@ TEST(CaptionedLedSwitch, LampIsCentredAndCaptionFollowsIt)
         auto* box = new CaptionedLedSwitch(&host);
         box->setGeometry(10, 10, 150, c.height);
         QObject::connect(box, &CaptionedLedSwitch::opened, box, [box] {
-            box->captionText = QStringLiteral("Auto Audition");
-            box->captionSize = 10;
+            box->setCaption(QStringLiteral("Auto Audition"));
+            box->setCaptionSize(10);
         });
         showHost(host);
         box->setOn(true);
@@ -123,7 +123,7 @@ TEST(CaptionedLedSwitch, WithoutCaptionOnlyTheLampOnTheDarkGround)
     showHost(host);
     QSignalSpy clicked(box, &CaptionedLedSwitch::clicked);
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(40, 8));
-    EXPECT_TRUE(box->on);
+    EXPECT_TRUE(box->isOn());
     EXPECT_EQ(clicked.count(), 1);
     const QImage shown = grabAsShown(box);
     EXPECT_EQ(shown.copy(0, 0, 12, 12), lampOver(true, ground));

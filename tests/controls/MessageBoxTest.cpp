@@ -38,8 +38,8 @@ BoxLook lookAt(QWidget* w)
     look.title = box->windowTitle();
     look.size = box->size();
     QList<QPushButton*> shown;
-    for (QPushButton* b : box->answerButtons)
-        if (b->isVisibleTo(box))
+    for (int answer = 0; answer < 3; ++answer)
+        if (QPushButton* b = box->answerButton(answer); b->isVisibleTo(box))
             shown.append(b);
     std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
     for (QPushButton* b : shown) {
@@ -48,7 +48,7 @@ BoxLook lookAt(QWidget* w)
         if (b->isDefault())
             look.defaultButton = b->text();
     }
-    QWidget* w0 = box->answerButtons[0];
+    QWidget* w0 = box->answerButton(0);
     QWidget* next = w0;
     for (int i = 0; i < 3; ++i) {
         look.tabOrder.append(static_cast<QPushButton*>(next)->text());
@@ -67,7 +67,7 @@ TEST_F(MessageBoxTest, CancelAndOkWithAnEmptyPlaceBetweenReturnAnswersOk)
         look = lookAt(box);
         savePng(box, QStringLiteral("message_box_cancel_ok"));
         // Return answers the default button even with the focus on Cancel.
-        static_cast<QuestionDialog*>(box)->answerButtons[0]->setFocus();
+        static_cast<QuestionDialog*>(box)->answerButton(0)->setFocus();
         QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
     });
     EXPECT_EQ(QuestionBox::ask(QStringLiteral("Write/Replace Program?"), true, true, false), 1);
@@ -139,11 +139,11 @@ TEST_F(MessageBoxTest, LongQuestionIsWrappedAndCentred)
     ModalAnswerer answers;
     answers.handleModal([&](QWidget* w) {
         auto* box = static_cast<QuestionDialog*>(w);
-        wraps = box->textLabel->wordWrap() && box->textLabel->heightForWidth(316) > box->textLabel->fontMetrics().height();
-        centred = box->textLabel->alignment() & Qt::AlignHCenter;
-        EXPECT_EQ(box->textLabel->geometry(), QRect(7, 5, 316, 48));
+        wraps = box->textLabel()->wordWrap() && box->textLabel()->heightForWidth(316) > box->textLabel()->fontMetrics().height();
+        centred = box->textLabel()->alignment() & Qt::AlignHCenter;
+        EXPECT_EQ(box->textLabel()->geometry(), QRect(7, 5, 316, 48));
         savePng(box, QStringLiteral("message_box_three_answers"));
-        box->answerButtons[2]->click();
+        box->answerButton(2)->click();
     });
     const int answer = QuestionBox::ask(question, true, true, true);
     EXPECT_TRUE(wraps);
@@ -212,11 +212,11 @@ TEST_F(MessageBoxTest, NoLineOfALongTextIsCutOff)
         answers.handleModal([&](QWidget* w) {
             auto* box = static_cast<QuestionDialog*>(w);
             const QImage picture = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            shown = inkOf(picture, box->textLabel->geometry());
-            uncut = inkRowsUncut(text, box->textLabel->font(), box->textLabel->width());
+            shown = inkOf(picture, box->textLabel()->geometry());
+            uncut = inkRowsUncut(text, box->textLabel()->font(), box->textLabel()->width());
             size = box->size();
             savePng(box, QStringLiteral("message_box_lines_%1").arg(text.count(QLatin1Char('\n'))));
-            box->answerButtons[1]->click();
+            box->answerButton(1)->click();
         });
         QuestionBox::ask(text, false, true, false);
         ASSERT_TRUE(answers.allAnswered());
@@ -246,17 +246,17 @@ TEST_F(MessageBoxTest, ABurstOfShortDeviceMessagesShowsOneNoticeAndNoModalLoop)
     ASSERT_EQ(shown.size(), 1);
     EXPECT_FALSE(shown[0]->isModal());
     EXPECT_EQ(shown[0], notice.informBox());
-    EXPECT_EQ(shown[0]->textLabel->text(), QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 2C 2 63 F7"));
-    EXPECT_FALSE(shown[0]->answerButtons[0]->isVisible());
-    EXPECT_FALSE(shown[0]->answerButtons[2]->isVisible());
+    EXPECT_EQ(shown[0]->textLabel()->text(), QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 2C 2 63 F7"));
+    EXPECT_FALSE(shown[0]->answerButton(0)->isVisible());
+    EXPECT_FALSE(shown[0]->answerButton(2)->isVisible());
 
     // OK closes it; the next message opens a box again.
-    shown[0]->answerButtons[1]->click();
+    shown[0]->answerButton(1)->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return notice.informBox() == nullptr; }, GenerousWaitMs));
     InstrumentSysex::handleSysex(testRoad(), QByteArray::fromHex("F0012C0201F7"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return notice.informBox() && notice.informBox()->isVisible(); },
                                 GenerousWaitMs));
-    notice.informBox()->answerButtons[1]->click();
+    notice.informBox()->answerButton(1)->click();
     testCore().notices.setTarget(nullptr);
 }
 

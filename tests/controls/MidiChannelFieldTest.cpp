@@ -33,7 +33,7 @@ protected:
 TEST_F(MidiChannelFieldTest, OpensAt110By18)
 {
     EXPECT_EQ(field->size(), QSize(110, 18));
-    EXPECT_EQ(field->text, QStringLiteral("Channel 1"));
+    EXPECT_EQ(field->text(), QStringLiteral("Channel 1"));
 }
 
 TEST_F(MidiChannelFieldTest, ChoiceIsReportedBeforeTheFieldShowsIt)
@@ -46,8 +46,8 @@ TEST_F(MidiChannelFieldTest, ChoiceIsReportedBeforeTheFieldShowsIt)
     for (const auto& c : cases) {
         QSignalSpy changed(field, &MidiChannelField::changed);
         QString shownInHandler;
-        const QString before = field->text;
-        auto link = QObject::connect(field, &MidiChannelField::changed, field, [&] { shownInHandler = field->text; });
+        const QString before = field->text();
+        auto link = QObject::connect(field, &MidiChannelField::changed, field, [&] { shownInHandler = field->text(); });
         ModalAnswerer answers;
         answers.chooseMenuItem(QString::fromLatin1(c.item));
         QTest::mousePress(field, Qt::LeftButton, {}, QPoint(50, 9));
@@ -56,7 +56,7 @@ TEST_F(MidiChannelFieldTest, ChoiceIsReportedBeforeTheFieldShowsIt)
         ASSERT_EQ(changed.count(), 1) << c.item;
         EXPECT_EQ(changed.at(0).at(0).toInt(), c.channel);
         EXPECT_EQ(shownInHandler, before);
-        EXPECT_EQ(field->text, QString::fromLatin1(c.shown));
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.shown));
     }
 }
 
@@ -68,7 +68,7 @@ TEST_F(MidiChannelFieldTest, MenuOffersAllSeventeenChoicesAndDismissingChangesNo
     QTest::mousePress(field, Qt::LeftButton, {}, QPoint(50, 9));
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(changed.count(), 0);
-    EXPECT_EQ(field->text, QStringLiteral("Channel 1"));
+    EXPECT_EQ(field->text(), QStringLiteral("Channel 1"));
     QStringList expected{QStringLiteral("All Channels")};
     for (int n = 1; n <= 16; ++n)
         expected.append(QStringLiteral("Channel %1").arg(n));
@@ -83,15 +83,18 @@ TEST_F(MidiChannelFieldTest, SetChannelShowsAnyNumber)
     } cases[] = {{0, "All Channels"}, {1, "Channel 1"}, {16, "Channel 16"}, {17, "Channel 17"}, {-1, "Channel -1"}};
     for (const auto& c : cases) {
         field->showChannel(c.channel);
-        EXPECT_EQ(field->text, QString::fromLatin1(c.shown));
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.shown));
     }
 }
 
 TEST_F(MidiChannelFieldTest, EmptyFieldShowsFrameAndArrowOnly)
 {
-    field->text.clear();
-    field->repaint();
-    const QImage shown = grabAsShown(field);
+    // A field that was never given a channel to show.
+    auto* empty = new MidiChannelField(&host);
+    empty->move(20, 60);
+    empty->show();
+    ASSERT_TRUE(empty->text().isEmpty());
+    const QImage shown = grabAsShown(empty);
     EXPECT_EQ(shown.pixelColor(0, 0), QColor(0xB6, 0xB6, 0xB6));
     EXPECT_EQ(shown.pixelColor(109, 17), QColor(0xB6, 0xB6, 0xB6));
     EXPECT_EQ(shown.pixelColor(100, 11), QColor(0xC0, 0xC0, 0xC0)); // the arrow's point

@@ -20,19 +20,31 @@ void showHost(QWidget& host)
 
 TEST(KeyFaceButton, OpeningResetsItsStateAndRaisesOpenMe)
 {
-    ControlsTestHost host;
+    ControlsTestHost host(QSize(420, 120), QColor(0xFF, 0, 0));
     auto* b = new KeyFaceButton(&host);
     b->setGeometry(5, 50, 198, 16);
-    EXPECT_EQ(b->baselineOffset, 12);
-    EXPECT_EQ(b->topOffset, 2);
-    b->down = true;
-    b->topOffset = 5;
+    b->setFaceStyle(16);
+    b->setCaption(QStringLiteral("MIDI PORTS"));
+    QTest::mousePress(b, Qt::LeftButton, {}, QPoint(10, 8)); // held before it is shown
+    ASSERT_TRUE(b->isDown());
     QSignalSpy opened(b, &KeyFaceButton::opened);
     showHost(host);
     EXPECT_EQ(opened.count(), 1);
-    EXPECT_FALSE(b->down);
-    EXPECT_EQ(b->topOffset, 0);
-    EXPECT_EQ(b->textColour, PanelLook::KeyLegend);
+    EXPECT_FALSE(b->isDown());
+    // The light legend, its baseline 12 pixels below the top: no ink below row 12 but the
+    // descenders', none of it the black of a face not yet opened.
+    const QImage shown = grabAsShown(b);
+    int legendBottom = -1, black = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            if (std::abs(c.red() - PanelLook::KeyLegend.red()) < 40 && std::abs(c.green() - PanelLook::KeyLegend.green()) < 40
+                && std::abs(c.blue() - PanelLook::KeyLegend.blue()) < 40)
+                legendBottom = y;
+            black += c == QColor(0, 0, 0);
+        }
+    EXPECT_EQ(legendBottom, 11);
+    EXPECT_EQ(black, 0);
 }
 
 TEST(KeyFaceButton, OnlyAReleaseOnTheButtonRaisesChanged)
@@ -40,7 +52,7 @@ TEST(KeyFaceButton, OnlyAReleaseOnTheButtonRaisesChanged)
     ControlsTestHost host;
     auto* b = new KeyFaceButton(&host);
     b->setGeometry(5, 50, 198, 16);
-    b->faceStyle = 16;
+    b->setFaceStyle(16);
     b->setCaption(QStringLiteral("MIDI PORTS"));
     showHost(host);
     const int W = b->width(), H = b->height();
@@ -51,9 +63,9 @@ TEST(KeyFaceButton, OnlyAReleaseOnTheButtonRaisesChanged)
     for (const auto& c : cases) {
         QSignalSpy changed(b, &KeyFaceButton::changed);
         QTest::mousePress(b, Qt::LeftButton, {}, QPoint(10, 8));
-        EXPECT_TRUE(b->down);
+        EXPECT_TRUE(b->isDown());
         QTest::mouseRelease(b, Qt::LeftButton, {}, c.at);
-        EXPECT_FALSE(b->down);
+        EXPECT_FALSE(b->isDown());
         EXPECT_EQ(changed.count(), c.changes ? 1 : 0) << c.at.x() << "," << c.at.y();
     }
 }
@@ -63,15 +75,15 @@ TEST(KeyFaceButton, DarkerWhileHeldAndBlankForOtherStyles)
     ControlsTestHost host(QSize(420, 120), QColor(0xFF, 0, 0));
     auto* b = new KeyFaceButton(&host);
     b->setGeometry(5, 10, 198, 16);
-    b->faceStyle = 16;
+    b->setFaceStyle(16);
     b->setCaption(QStringLiteral("MIDI IN - KEYBOARD CONTROLLER"));
     auto* tall = new KeyFaceButton(&host);
     tall->setGeometry(206, 10, 198, 18);
-    tall->faceStyle = 18;
+    tall->setFaceStyle(18);
     tall->setCaption(QStringLiteral("MIDI PORTS"));
     auto* blank = new KeyFaceButton(&host);
     blank->setGeometry(5, 50, 198, 16);
-    blank->faceStyle = 3;
+    blank->setFaceStyle(3);
     blank->setCaption(QStringLiteral("NOT SHOWN"));
     showHost(host);
 
@@ -99,7 +111,7 @@ TEST(SetupLedSwitch, IsAlways20By20AndTogglesOnThePress)
 
     QSignalSpy clicked(led, &SetupLedSwitch::clicked);
     bool valueAtClick = false;
-    QObject::connect(led, &SetupLedSwitch::clicked, led, [&] { valueAtClick = led->on; });
+    QObject::connect(led, &SetupLedSwitch::clicked, led, [&] { valueAtClick = led->isOn(); });
     QTest::mousePress(led, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(clicked.count(), 1); // before any release
     EXPECT_TRUE(valueAtClick);
@@ -108,7 +120,7 @@ TEST(SetupLedSwitch, IsAlways20By20AndTogglesOnThePress)
 
     led->setOn(true); // already lit: repaints only
     EXPECT_EQ(clicked.count(), 1);
-    EXPECT_TRUE(led->on);
+    EXPECT_TRUE(led->isOn());
 
     // The 12 x 12 lamp sits centred: at (4, 4) in the 20 x 20 control.
     led->repaint();

@@ -56,42 +56,45 @@ QRect pixelsOf(const QImage& image, QColor c)
 
 TEST_F(PictureButtonTest, OpeningClearsValueAndPressAndRaisesOpenMe)
 {
-    button->on = true;
-    button->down = true;
+    button->setOn(true, QColor(0xFF, 0, 0), QColor(0xFF, 0xFF, 0xFF));
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 5)); // held before it is shown
+    ASSERT_TRUE(button->isDown());
     QSignalSpy opened(button, &PictureButton::opened);
     QObject::connect(button, &PictureButton::opened, button, [this] {
-        EXPECT_FALSE(button->on);
+        EXPECT_FALSE(button->isOn());
         button->setUp(QStringLiteral("BANKS"), counted(), 201);
     });
     open();
     EXPECT_EQ(opened.count(), 1);
-    EXPECT_FALSE(button->down);
-    EXPECT_EQ(button->captionText, QStringLiteral("BANKS"));
+    EXPECT_FALSE(button->isDown());
+    EXPECT_EQ(button->caption(), QStringLiteral("BANKS"));
 }
 
-TEST_F(PictureButtonTest, SetMeGivesKeyStylesTheirLookAndLeavesOtherStylesAlone)
+TEST_F(PictureButtonTest, SetUpGivesKeyStylesTheirLookAndLeavesOtherStylesAlone)
 {
+    // A key style: the light legend, centred on the key.
     button->setUp(QStringLiteral("EDIT"), counted(), 202);
-    EXPECT_EQ(button->centred, 1);
-    EXPECT_EQ(button->captionSize, 11);
-    EXPECT_EQ(button->leftOffset, 0);
-    EXPECT_EQ(button->topOffset, 1);
-    EXPECT_EQ(button->backColour, QColor(QRgb(0x352E43)));
-    EXPECT_EQ(button->backColourDown, QColor(QRgb(0x202020)));
-    EXPECT_EQ(button->upFrameColour, QColor(QRgb(0x2D8CBA)));
-    EXPECT_EQ(button->downFrameColour, QColor(QRgb(0x000000)));
-    EXPECT_EQ(button->textColour, PanelLook::KeyLegend);
+    EXPECT_TRUE(button->hasCommand());
+    EXPECT_EQ(button->faceStyle(), 202);
+    open();
+    const QRect legend = pixelsOf(grabAsShown(button), PanelLook::KeyLegend);
+    ASSERT_TRUE(legend.isValid());
+    EXPECT_LE(std::abs(legend.left() - (button->width() - 1 - legend.right())), 2);
 
-    PictureButton plain;
-    plain.captionSize = 7;
-    plain.textColour = QColor(QRgb(0x123456));
-    plain.setUp(QStringLiteral("X"), 9);
-    EXPECT_EQ(plain.captionText, QStringLiteral("X"));
-    EXPECT_FALSE(plain.clickCommand);
-    EXPECT_EQ(plain.faceStyle, 9);
-    EXPECT_EQ(plain.captionSize, 7);
-    EXPECT_EQ(plain.textColour, QColor(QRgb(0x123456)));
-    EXPECT_EQ(plain.centred, 0);
+    // A flat button keeps the look its host gave it: its caption's colour, at the left.
+    const QColor yellow(0xFF, 0xFF, 0x00);
+    auto* plain = new PictureButton(&host);
+    plain->setBounds(20, 50, 80, 18);
+    plain->setCaptionPlacement(0, 12, 2, 2);
+    plain->setFaceColours(QColor(0, 0, 0), QColor(0, 0, 0), yellow);
+    plain->setUp(QStringLiteral("X"), 0);
+    plain->show();
+    EXPECT_EQ(plain->caption(), QStringLiteral("X"));
+    EXPECT_FALSE(plain->hasCommand());
+    EXPECT_EQ(plain->faceStyle(), 0);
+    const QRect caption = pixelsOf(grabAsShown(plain), yellow);
+    ASSERT_TRUE(caption.isValid());
+    EXPECT_LT(caption.left(), 10);
 }
 
 TEST_F(PictureButtonTest, ClickRunsTheCommandOrRaisesChangedForTheHost)
@@ -118,7 +121,7 @@ TEST_F(PictureButtonTest, ACommandMayReplaceItselfWhileItRuns)
     int second = 0;
     button->setUp(QStringLiteral("GO"), [this, &second] {
         ++clicks;
-        button->clickCommand = [&second] { ++second; };
+        button->setUp(QStringLiteral("GO"), [&second] { ++second; }, 202);
     }, 202);
     button->click();
     button->click();
@@ -145,9 +148,9 @@ TEST_F(PictureButtonTest, OnlyAReleaseOnTheButtonClicks)
     for (const auto& c : cases) {
         clicks = 0;
         QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 5));
-        EXPECT_TRUE(button->down);
+        EXPECT_TRUE(button->isDown());
         QTest::mouseRelease(button, Qt::LeftButton, {}, c.at);
-        EXPECT_FALSE(button->down) << "released at " << c.at.x() << "," << c.at.y();
+        EXPECT_FALSE(button->isDown()) << "released at " << c.at.x() << "," << c.at.y();
         EXPECT_EQ(clicks, c.clicks ? 1 : 0) << "released at " << c.at.x() << "," << c.at.y();
     }
 }
@@ -159,7 +162,7 @@ TEST_F(PictureButtonTest, DraggedOutAndReleasedOutsideStaysUnclicked)
     QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 5));
     QTest::mouseMove(button, QPoint(200, 100));
     QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(200, 100));
-    EXPECT_FALSE(button->down);
+    EXPECT_FALSE(button->isDown());
     EXPECT_EQ(clicks, 0);
 }
 
@@ -184,11 +187,9 @@ TEST_F(PictureButtonTest, KeyButtonDarkensWhileHeldAndKeepsItsCaptionStill)
 
 TEST_F(PictureButtonTest, FlatButtonMovesItsCaptionRightAndUpWhileHeld)
 {
-    button->faceStyle = 0;
-    button->captionText = QStringLiteral("I");
+    button->setUp(QStringLiteral("I"), 0);
     button->setCaptionPlacement(1, 12, 0, 2);
-    button->backColour = button->backColourDown = QColor(0, 0, 0);
-    button->textColour = QColor(0xFF, 0xFF, 0x00);
+    button->setFaceColours(QColor(0, 0, 0), QColor(0, 0, 0), QColor(0xFF, 0xFF, 0x00));
     button->setBounds(20, 20, 40, 18);
     open();
     const QRect up = pixelsOf(grabAsShown(button), QColor(0xFF, 0xFF, 0x00));
@@ -204,8 +205,7 @@ TEST_F(PictureButtonTest, UnknownStylePaintsNothing)
     ControlsTestHost red(QSize(120, 60), QColor(0xFF, 0, 0));
     auto* b = new PictureButton(&red);
     b->setBounds(10, 10, 80, 18);
-    b->faceStyle = 5;
-    b->captionText = QStringLiteral("HIDDEN");
+    b->setUp(QStringLiteral("HIDDEN"), 5);
     red.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&red, GenerousWaitMs));
     const QImage shown = grabAsShown(b);
@@ -231,12 +231,11 @@ TEST_F(PictureButtonTest, PopUpButtonShowsItsMenuAndReportsTheChosenItem)
     button->addMenuItem(QStringLiteral("USER 1"), false, true);
     button->addMenuItem(QStringLiteral("USER 2"), false, false);
     button->addMenuItem(QStringLiteral("USER 3"), false, true);
-    EXPECT_EQ(button->menuItemCount, 3);
-    EXPECT_EQ(button->menuItems.value(3), QStringLiteral("USER 3"));
+    EXPECT_EQ(button->menuItemCount(), 3);
     // The host marks the current choice just before the menu is built.
     QObject::connect(button, &PictureButton::menuAboutToShow, button, [this] {
-        EXPECT_FALSE(button->down);
-        button->menuChecks[1] = true;
+        EXPECT_FALSE(button->isDown());
+        button->setMenuCheck(2, true);
     });
     open();
     QSignalSpy chosen(button, &PictureButton::menuChosen);
@@ -250,7 +249,7 @@ TEST_F(PictureButtonTest, PopUpButtonShowsItsMenuAndReportsTheChosenItem)
     ASSERT_EQ(chosen.count(), 1);
     EXPECT_EQ(chosen.at(0).at(0).toInt(), 2);
     EXPECT_EQ(answers.seen().value(0), QStringLiteral("USER 1\n[x] USER 2\nUSER 3"));
-    EXPECT_FALSE(button->down);
+    EXPECT_FALSE(button->isDown());
     EXPECT_EQ(changed.count(), 0); // a pop-up button never clicks
 
     // A dismissed menu reports nothing.

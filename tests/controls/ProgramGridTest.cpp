@@ -24,10 +24,10 @@ protected:
         host.resize(400, 600);
         grid = new ProgramGrid(clicks, &host);
         grid->setGeometry(0, 0, 230, 460);
-        grid->cellText = [this](int row, int column) {
+        grid->setCellText([this](int row, int column) {
             ++captions;
             return QStringLiteral("r%1c%2").arg(row).arg(column);
-        };
+        });
         grid->openNow();
         fill(5);
     }
@@ -101,7 +101,7 @@ TEST_F(ProgramGridTest, CategoryLineAndContextualClickLeaveTheSelection)
     // A one-line grid has no category line, and a contextual click selects nothing there
     // either; a contextual click soon after a click is no double click.
     auto* small = new ProgramGrid(clicks, &host);
-    small->gridStyle = 1;
+    small->setGridStyle(1);
     small->setGeometry(0, 0, 230, 200);
     small->openNow();
     std::vector<int> banks(5, 0), programs{0, 1, 2, 3, 4};
@@ -165,7 +165,7 @@ TEST_F(ProgramGridTest, WheelAndBarMoveTheView)
 {
     // All rows fit: nothing moves.
     EXPECT_TRUE(grid->wheelTurned(20, 20, 0, 1));
-    EXPECT_EQ(grid->model().topRow, 0);
+    EXPECT_EQ(grid->model().topRow(), 0);
 
     fill(40); // Max 31
     // The wheel, as the platform sends it: down shows later rows, one per notch, over the list
@@ -179,30 +179,30 @@ TEST_F(ProgramGridTest, WheelAndBarMoveTheView)
         QApplication::sendEvent(grid, &e);
     };
     turn(20, -120);
-    EXPECT_EQ(grid->model().topRow, 1) << "down over the list";
+    EXPECT_EQ(grid->model().topRow(), 1) << "down over the list";
     turn(20, -240);
-    EXPECT_EQ(grid->model().topRow, 3) << "two notches, two rows";
+    EXPECT_EQ(grid->model().topRow(), 3) << "two notches, two rows";
     turn(20, 360);
     turn(20, 120);
-    EXPECT_EQ(grid->model().topRow, 0);
+    EXPECT_EQ(grid->model().topRow(), 0);
     turn(225, -120);
-    EXPECT_EQ(grid->model().topRow, 1) << "down over the bar";
+    EXPECT_EQ(grid->model().topRow(), 1) << "down over the bar";
 
     // Bar presses: arrows by largeStep, the track by 10, the thumb starts a drag.
     grid->model().setPosition(3);
     EXPECT_FALSE(press(225, 5));
-    EXPECT_EQ(grid->model().position, 0);
+    EXPECT_EQ(grid->model().position(), 0);
     EXPECT_FALSE(press(225, 455));
-    EXPECT_EQ(grid->model().position, 10);
+    EXPECT_EQ(grid->model().position(), 10);
     EXPECT_FALSE(press(225, 300));
-    EXPECT_EQ(grid->model().position, 20);
+    EXPECT_EQ(grid->model().position(), 20);
     const int thumb = 16 + grid->model().thumbTop();
     EXPECT_TRUE(press(225, thumb + 20));
     grid->dragTo(225, 2000);
-    EXPECT_EQ(grid->model().position, grid->model().maximum);
+    EXPECT_EQ(grid->model().position(), grid->model().maximum());
     grid->dragTo(225, -50);
-    EXPECT_EQ(grid->model().position, 0);
-    EXPECT_EQ(grid->model().topRow, 0);
+    EXPECT_EQ(grid->model().position(), 0);
+    EXPECT_EQ(grid->model().topRow(), 0);
 }
 
 TEST_F(ProgramGridTest, PaintShowsTheSelectionAndAsksOnlyForVisibleRows)

@@ -43,12 +43,12 @@ TEST_F(ScrollBarsTest, PositionIsClampedAndEachChangeSignalsOnce)
     EXPECT_EQ(changed.count(), 0) << "the current value";
     bar->setPosition(50);
     bar->setPosition(-5);
-    EXPECT_EQ(bar->value, 0);
+    EXPECT_EQ(bar->value(), 0);
     bar->setPosition(-5);
     bar->setPosition(50);
-    bar->setPosition(bar->maximum + 3);
-    EXPECT_EQ(bar->value, 100);
-    bar->setPosition(bar->maximum + 3);
+    bar->setPosition(bar->maximum() + 3);
+    EXPECT_EQ(bar->value(), 100);
+    bar->setPosition(bar->maximum() + 3);
     EXPECT_EQ(changed.count(), 4);
 }
 
@@ -61,12 +61,12 @@ TEST_F(ScrollBarsTest, BoundListFitsTheBarAndIsScrolled)
         int max;
     } cases[] = {{50, true, 31}, {21, true, 2}, {20, false, 1}, {0, false, -19}};
     FakeList list;
-    bar->boundList = &list;
+    bar->bindList(&list);
     for (const Case& c : cases) {
         list.rows = c.rows;
         bar->fitToList();
         EXPECT_EQ(!bar->isHidden(), c.visible) << c.rows;
-        EXPECT_EQ(bar->maximum, c.max) << c.rows;
+        EXPECT_EQ(bar->maximum(), c.max) << c.rows;
         EXPECT_EQ(bar->height(), 400) << c.rows;
     }
     list.rows = 50;
@@ -76,14 +76,14 @@ TEST_F(ScrollBarsTest, BoundListFitsTheBarAndIsScrolled)
     // A lower Max leaves the position until the next change.
     list.rows = 21;
     bar->fitToList();
-    EXPECT_EQ(bar->value, 7);
+    EXPECT_EQ(bar->value(), 7);
     // Without rows the range is negative: positions stay at the start, the list at its top.
     list.rows = 0;
     bar->fitToList();
     bar->setPosition(3);
-    EXPECT_EQ(bar->value, 0);
+    EXPECT_EQ(bar->value(), 0);
     EXPECT_EQ(list.top, 0);
-    bar->boundList = nullptr;
+    bar->bindList(nullptr);
 }
 
 TEST_F(ScrollBarsTest, PressesOnArrowsTrackAndThumb)
@@ -102,17 +102,17 @@ TEST_F(ScrollBarsTest, PressesOnArrowsTrackAndThumb)
     for (const Case& c : cases) {
         bar->setPosition(c.start);
         EXPECT_EQ(bar->pressAt(8, c.y), c.drag) << c.y;
-        EXPECT_EQ(bar->value, c.after) << c.start << " " << c.y;
+        EXPECT_EQ(bar->value(), c.after) << c.start << " " << c.y;
     }
     // The thumb's centre follows the pointer; beyond the track the position stops at its ends.
     bar->dragTo(8, 37 + 57);
-    EXPECT_EQ(bar->value, 100);
+    EXPECT_EQ(bar->value(), 100);
     bar->dragTo(8, 65);
-    EXPECT_EQ(bar->value, 49);
+    EXPECT_EQ(bar->value(), 49);
     bar->dragTo(8, -40);
-    EXPECT_EQ(bar->value, 0);
+    EXPECT_EQ(bar->value(), 0);
     bar->dragTo(8, 400);
-    EXPECT_EQ(bar->value, 100);
+    EXPECT_EQ(bar->value(), 100);
 }
 
 // The wheel turned down moves the bar towards later rows, one position per notch; parts of a
@@ -128,7 +128,7 @@ TEST_F(ScrollBarsTest, OneWheelNotchIsOnePosition)
                       Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(bar, &e);
         EXPECT_FALSE(e.isAccepted());
-        EXPECT_EQ(bar->value, t.value) << t.angle;
+        EXPECT_EQ(bar->value(), t.value) << t.angle;
     }
 }
 
@@ -139,22 +139,22 @@ TEST_F(ScrollBarsTest, ZeroAndNegativeRangesHaveNoThumb)
     } cases[] = {{0, 131}, {-3, 131}, {100, 74}, {100, 60}, {5, 20}};
     for (const Case& c : cases) {
         for (int orient : {0, 1}) {
-            bar->orientation = orient;
+            bar->setOrientation(orient);
             bar->resize(orient == 0 ? 16 : c.length, orient == 0 ? c.length : 16);
-            bar->maximum = c.max;
-            bar->value = 0;
+            bar->setMaximum(c.max);
+            bar->setValueQuietly(0);
             EXPECT_FALSE(bar->hasThumb()) << c.max << " " << c.length;
             // A press in the track pages, never drags; a drag goes to the start.
             const int mid = c.length / 2;
             EXPECT_FALSE(orient == 0 ? bar->pressAt(8, mid) : bar->pressAt(mid, 8)) << c.max;
             bar->dragTo(mid, mid);
-            EXPECT_EQ(bar->value, 0);
+            EXPECT_EQ(bar->value(), 0);
             bar->setPosition(-2);
-            EXPECT_GE(bar->value, 0);
+            EXPECT_GE(bar->value(), 0);
             EXPECT_FALSE(bar->grab().isNull()); // paints without a thumb
         }
     }
-    bar->orientation = 0;
+    bar->setOrientation(0);
     bar->resize(16, 32);
     EXPECT_TRUE(bar->verticalPicture().isNull()) << "an empty track";
 }
@@ -163,33 +163,33 @@ TEST_F(ScrollBarsTest, PageBarVariantHasALongerThumbAndStepsByOneAtItsEnds)
 {
     auto* page = new PageBarScrollBar(&host);
     page->setGeometry(0, 200, 301, 15);
-    page->orientation = 1;
-    page->maximum = 7;
-    page->largeStep = 2;
+    page->setOrientation(1);
+    page->setMaximum(7);
+    page->setLargeStep(2);
     // Travel 301 - 92 = 209 pixels over 7 positions.
     page->setPosition(7);
     EXPECT_EQ(page->thumbTop(), 225);
     EXPECT_FALSE(page->pressAt(5, 7));
-    EXPECT_EQ(page->value, 6);
+    EXPECT_EQ(page->value(), 6);
     EXPECT_FALSE(page->pressAt(295, 7));
-    EXPECT_EQ(page->value, 7);
+    EXPECT_EQ(page->value(), 7);
     page->dragTo(46, 7);
-    EXPECT_EQ(page->value, 0);
+    EXPECT_EQ(page->value(), 0);
     page->dragTo(46 + 3 * 30, 7);
-    EXPECT_EQ(page->value, 3);
+    EXPECT_EQ(page->value(), 3);
     EXPECT_EQ(page->thumbPicture().deviceIndependentSize().toSize(), QSize(60, 15));
     savePicture(*page, QStringLiteral("page-bar-scroller"));
 
     // A horizontal bar prints its host's caption on the thumb.
-    bar->orientation = 1;
+    bar->setOrientation(1);
     bar->setGeometry(0, 300, 200, 16);
-    bar->maximum = 100;
+    bar->setMaximum(100);
     bar->setPosition(41);
     int asked = 0;
-    bar->thumbCaption = [&asked] {
+    bar->setThumbCaption([&asked] {
         ++asked;
         return QStringLiteral("41 %");
-    };
+    });
     savePicture(*bar, QStringLiteral("captioned-scroller"));
     EXPECT_GE(asked, 1);
 }

@@ -59,7 +59,7 @@ protected:
     // The session's editor window once a test opened it, else null.
     static EditorWindow* window() { return testWindows().editor.get(); }
     // The display mode of the window (NoMode before it is open), and switching it.
-    static CommandTargets::DisplayMode displayType() { return window() ? window()->displayMode : CommandTargets::NoMode; }
+    static CommandTargets::DisplayMode displayType() { return window() ? window()->displayMode() : CommandTargets::NoMode; }
     static void switchDisplayMode(CommandTargets::DisplayMode mode) { DisplayModes::switchDisplayMode(*window(), mode); }
 
     // The sequencer editor and toolbar of the edit strip, following the session's settings.
@@ -77,7 +77,7 @@ protected:
         const EditorContext context = windowContext();
         EditorWindow* w = &testWindows().editor.instanceFrom(context, panes);
         if (!withSplash)
-            w->splashTimer->stop();
+            w->cancelSplash();
         w->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(w, GenerousWaitMs));
         return w;

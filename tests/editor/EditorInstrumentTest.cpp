@@ -39,22 +39,22 @@ protected:
 TEST_F(EditorWithInstrument, DisplayIsOffLineUntilTheEditBufferArrives)
 {
     EditorWindow* w = open(true);
-    DeviceDisplay* lcd = w->header->deviceDisplay;
+    DeviceDisplay* lcd = w->header()->deviceDisplay();
     // Before the splash has ended nothing is asked, and nothing answers.
     settle();
     EXPECT_EQ(requestsReceived(), 0);
-    EXPECT_FALSE(lcd->onlineShown);
-    EXPECT_EQ(lcd->slotLine, QStringLiteral("U1 P 01"));
+    EXPECT_FALSE(lcd->onlineShown());
+    EXPECT_EQ(lcd->slotLine(), QStringLiteral("U1 P 01"));
 
     // The splash ends, the request leaves, the instrument answers with its edit buffer.
     ASSERT_TRUE(QTest::qWaitFor([&] { midi.flush(); return requestsReceived() == 1; }, GenerousWaitMs));
-    EXPECT_FALSE(lcd->onlineShown);
+    EXPECT_FALSE(lcd->onlineShown());
     settle();
     EXPECT_EQ(testCore().editSession.buffer().record(), sim.editBuffer);
-    EXPECT_EQ(lcd->nameLine, QStringLiteral("SIM EDIT BUFFER"));
-    EXPECT_EQ(lcd->categoryLine, QStringLiteral("Strings"));
-    EXPECT_EQ(lcd->slotLine, QStringLiteral("U1 P 01"));
-    EXPECT_TRUE(lcd->onlineShown);
+    EXPECT_EQ(lcd->nameLine(), QStringLiteral("SIM EDIT BUFFER"));
+    EXPECT_EQ(lcd->categoryLine(), QStringLiteral("Strings"));
+    EXPECT_EQ(lcd->slotLine(), QStringLiteral("U1 P 01"));
+    EXPECT_TRUE(lcd->onlineShown());
     EXPECT_EQ(sim.received.size(), 1) << "nothing shown is sent back";
     grab(w, QStringLiteral("editor-window-online"));
 }
@@ -62,7 +62,7 @@ TEST_F(EditorWithInstrument, DisplayIsOffLineUntilTheEditBufferArrives)
 TEST_F(EditorWithInstrument, EachActivationAsksAgainAndFollowsTheInstrument)
 {
     EditorWindow* w = open();
-    DeviceDisplay* lcd = w->header->deviceDisplay;
+    DeviceDisplay* lcd = w->header()->deviceDisplay();
     QWidget other;
     other.resize(200, 100);
     for (int round = 1; round <= 2; ++round) {
@@ -73,10 +73,10 @@ TEST_F(EditorWithInstrument, EachActivationAsksAgainAndFollowsTheInstrument)
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w, GenerousWaitMs));
         ASSERT_TRUE(QTest::qWaitFor([&] { midi.flush(); return requestsReceived() == round; }, GenerousWaitMs));
-        EXPECT_FALSE(lcd->onlineShown); // the request marks the link not connected
+        EXPECT_FALSE(lcd->onlineShown()); // the request marks the link not connected
         settle();
-        EXPECT_TRUE(lcd->onlineShown);
-        EXPECT_EQ(lcd->nameLine, QStringLiteral("CHANGED ON PANEL %1").arg(round));
+        EXPECT_TRUE(lcd->onlineShown());
+        EXPECT_EQ(lcd->nameLine(), QStringLiteral("CHANGED ON PANEL %1").arg(round));
     }
 }
 
@@ -84,12 +84,12 @@ TEST_F(EditorWithInstrument, SilentInstrumentLeavesTheDisplayOffLine)
 {
     sim.replies = SimulatedInstrument::Replies::Missing;
     EditorWindow* w = open();
-    const QString before = w->header->deviceDisplay->nameLine;
+    const QString before = w->header()->deviceDisplay()->nameLine();
     w->runMenuCommand(QStringLiteral("MidiReceiveCurrentProgram"));
     settle();
     EXPECT_EQ(requestsReceived(), 1);
-    EXPECT_FALSE(w->header->deviceDisplay->onlineShown);
-    EXPECT_EQ(w->header->deviceDisplay->nameLine, before);
+    EXPECT_FALSE(w->header()->deviceDisplay()->onlineShown());
+    EXPECT_EQ(w->header()->deviceDisplay()->nameLine(), before);
 }
 
 } // namespace

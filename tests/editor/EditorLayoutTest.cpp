@@ -45,18 +45,18 @@ TEST_F(EditorLayoutTest, ParameterEditorGeometryOfAWindow1024Wide)
     EditorWindow* w = open();
     sizeBody(w, 1024, 746);
     // The resize laid the window out again: header flush with the side panel.
-    EXPECT_EQ(w->editWidth, 979);
-    EXPECT_EQ(w->header->geometry(), QRect(22, 0, 979, 100));
-    EXPECT_EQ(w->editStrip->geometry(), QRect(22, 100, 979, 700));
+    EXPECT_EQ(w->editWidth(), 979);
+    EXPECT_EQ(w->header()->geometry(), QRect(22, 0, 979, 100));
+    EXPECT_EQ(w->editStrip()->geometry(), QRect(22, 100, 979, 700));
     EXPECT_EQ(WoodSidePanel::Width, 22);
-    EXPECT_EQ(w->leftWood->geometry(), QRect(0, 0, 22, 746));
-    EXPECT_EQ(w->rightWood->geometry(), QRect(1002, 0, 22, 746));
+    EXPECT_EQ(w->leftWood()->geometry(), QRect(0, 0, 22, 746));
+    EXPECT_EQ(w->rightWood()->geometry(), QRect(1002, 0, 22, 746));
     // Entering the parameter editor from another mode insets the header by 4.
     switchDisplayMode(BankMode);
-    EXPECT_EQ(w->programBrowser->geometry(), QRect(22, 100, 979, 646));
+    EXPECT_EQ(w->programBrowser()->geometry(), QRect(22, 100, 979, 646));
     switchDisplayMode(EditorMode);
-    EXPECT_EQ(w->header->geometry(), QRect(26, 0, 975, 100));
-    EXPECT_EQ(w->editStrip->geometry(), QRect(22, 100, 977, 700));
+    EXPECT_EQ(w->header()->geometry(), QRect(26, 0, 975, 100));
+    EXPECT_EQ(w->editStrip()->geometry(), QRect(22, 100, 977, 700));
     grab(w, QStringLiteral("editor-layout-1024"));
 }
 
@@ -67,23 +67,23 @@ TEST_F(EditorLayoutTest, OneModeAtATimeWithTheOthersParked)
         CommandTargets::DisplayMode mode;
         QWidget* shown;
     };
-    const Case cases[] = {{BankMode, w->programBrowser}, {GeneratorMode, w->generatorPane()}, {MorpherMode, w->morpherPane()},
-                          {EditorMode, w->editStrip}, {GeneratorMode, w->generatorPane()}, {BankMode, w->programBrowser}};
+    const Case cases[] = {{BankMode, w->programBrowser()}, {GeneratorMode, w->generatorPane()}, {MorpherMode, w->morpherPane()},
+                          {EditorMode, w->editStrip()}, {GeneratorMode, w->generatorPane()}, {BankMode, w->programBrowser()}};
     for (const Case& c : cases) {
         switchDisplayMode(c.mode);
         EXPECT_EQ(displayType(), c.mode);
-        for (QWidget* pane : {w->programBrowser, static_cast<QWidget*>(w->editStrip), static_cast<QWidget*>(w->generatorPane()),
+        for (QWidget* pane : {w->programBrowser(), static_cast<QWidget*>(w->editStrip()), static_cast<QWidget*>(w->generatorPane()),
                               static_cast<QWidget*>(w->morpherPane())}) {
             EXPECT_EQ(pane->isHidden(), pane != c.shown) << c.mode;
             if (pane != c.shown) {
                 EXPECT_EQ(pane->y(), ParkedTop) << c.mode;
             } else {
-                EXPECT_EQ(pane->y(), w->header->height()) << c.mode;
+                EXPECT_EQ(pane->y(), w->header()->height()) << c.mode;
             }
         }
     }
     switchDisplayMode(NoMode); // no mode parks all four
-    EXPECT_TRUE(w->programBrowser->isHidden() && w->editStrip->isHidden() && w->generatorPane()->isHidden() && w->morpherPane()->isHidden());
+    EXPECT_TRUE(w->programBrowser()->isHidden() && w->editStrip()->isHidden() && w->generatorPane()->isHidden() && w->morpherPane()->isHidden());
 }
 
 TEST_F(EditorLayoutTest, AskingForTheCurrentModeChangesNothing)
@@ -92,11 +92,11 @@ TEST_F(EditorLayoutTest, AskingForTheCurrentModeChangesNothing)
     switchDisplayMode(GeneratorMode);
     switchDisplayMode(BankMode); // leaving writes the generator's file
     ASSERT_EQ(generator->saves, (QList<int>{BreedingTable::GeneratorChannel}));
-    w->editWidth = 12345;
-    w->programBrowser->move(3, 120);
+    w->setEditWidth(12345);
+    w->programBrowser()->move(3, 120);
     switchDisplayMode(BankMode);
-    EXPECT_EQ(w->editWidth, 12345);
-    EXPECT_EQ(w->programBrowser->pos(), QPoint(3, 120));
+    EXPECT_EQ(w->editWidth(), 12345);
+    EXPECT_EQ(w->programBrowser()->pos(), QPoint(3, 120));
     EXPECT_EQ(generator->saves.size(), 1);
 }
 
@@ -157,15 +157,15 @@ TEST_F(EditorLayoutTest, ResizeInBankModeFitsTheStripWithoutMovingIt)
 {
     EditorWindow* w = open();
     switchDisplayMode(BankMode);
-    w->programBrowser->move(40, 130);
+    w->programBrowser()->move(40, 130);
     sizeBody(w, 1100, 700);
-    EXPECT_EQ(w->programBrowser->geometry(), QRect(40, 130, 1100 - 45, 700 - 130));
+    EXPECT_EQ(w->programBrowser()->geometry(), QRect(40, 130, 1100 - 45, 700 - 130));
 }
 
 TEST_F(EditorLayoutTest, RightSidePanelScrollerAppearsInALowWindow)
 {
     EditorWindow* w = open();
-    WoodSidePanel* right = w->rightWood;
+    WoodSidePanel* right = w->rightWood();
     struct Case {
         int mode;
         int height;
@@ -182,14 +182,14 @@ TEST_F(EditorLayoutTest, RightSidePanelScrollerAppearsInALowWindow)
         if (c.mode == BankMode)
             switchDisplayMode(BankMode);
         else
-            w->editStrip->showPage(0);
+            w->editStrip()->showPage(0);
         sizeBody(w, 1024, c.height);
-        EXPECT_EQ(!right->scroller->isHidden(), c.scroller) << c.height;
-        EXPECT_EQ(w->editStrip->windowTooLow, c.scroller) << c.height;
+        EXPECT_EQ(!right->scroller()->isHidden(), c.scroller) << c.height;
+        EXPECT_EQ(w->editStrip()->windowTooLow(), c.scroller) << c.height;
         if (c.scroller) {
-            EXPECT_EQ(right->scroller->geometry(), QRect(3, 100, 16, c.scrollerHeight)) << c.height;
+            EXPECT_EQ(right->scroller()->geometry(), QRect(3, 100, 16, c.scrollerHeight)) << c.height;
         }
-        EXPECT_TRUE(w->leftWood->scroller->isHidden());
+        EXPECT_TRUE(w->leftWood()->scroller()->isHidden());
     }
 }
 
@@ -218,26 +218,26 @@ TEST_F(EditorLayoutTest, ScrollerShiftsThePageAndAResizeShiftsItBack)
 {
     EditorWindow* w = open();
     sizeBody(w, 1024, 600);
-    w->editStrip->showPage(3);
-    w->rightWood->scroller->setPosition(1);
+    w->editStrip()->showPage(3);
+    w->rightWood()->scroller()->setPosition(1);
     // The page's panels reach beyond the window: its scroll bar takes 16 pixels of the height,
     // and the page moves up by what the rest lacks of the height its header and rows need (the
     // lowest panel of page 3 is 322 high, not 320).
-    EXPECT_EQ(w->editStrip->horizontalBarHeight(), PaneScroll::BarHeight);
-    EXPECT_EQ(w->editStrip->rowsHeight(), 642);
-    EXPECT_EQ(w->editStrip->editTop, 600 - PaneScroll::BarHeight - w->header->height() - 642);
+    EXPECT_EQ(w->editStrip()->horizontalBarHeight(), PaneScroll::BarHeight);
+    EXPECT_EQ(w->editStrip()->rowsHeight(), 642);
+    EXPECT_EQ(w->editStrip()->rowShift(), 600 - PaneScroll::BarHeight - w->header()->height() - 642);
     EXPECT_EQ(testCore().parameters.shownPage, 3); // the same page laid out again
-    EXPECT_FALSE(w->editStrip->isHidden());
+    EXPECT_FALSE(w->editStrip()->isHidden());
     grab(w, QStringLiteral("editor-low-window"));
 
-    w->rightWood->scroller->setPosition(0);
-    EXPECT_EQ(w->editStrip->editTop, 0);
+    w->rightWood()->scroller()->setPosition(0);
+    EXPECT_EQ(w->editStrip()->rowShift(), 0);
 
-    w->rightWood->scroller->setPosition(1);
-    ASSERT_NE(w->editStrip->editTop, 0);
+    w->rightWood()->scroller()->setPosition(1);
+    ASSERT_NE(w->editStrip()->rowShift(), 0);
     sizeBody(w, 1024, 620);
-    EXPECT_EQ(w->editStrip->editTop, 0);
-    EXPECT_EQ(w->rightWood->scroller->value, 0);
+    EXPECT_EQ(w->editStrip()->rowShift(), 0);
+    EXPECT_EQ(w->rightWood()->scroller()->value(), 0);
 }
 
 // The page's lowest row as the window shows it: true when the bottom `rows` pixel rows of what
@@ -245,7 +245,7 @@ TEST_F(EditorLayoutTest, ScrollerShiftsThePageAndAResizeShiftsItBack)
 // neither covered by the page's scroll bar nor cut off by the window.
 bool lowestRowShown(EditorWindow* w, int rows, QString* why)
 {
-    EditStrip* strip = w->editStrip;
+    EditStrip* strip = w->editStrip();
     const QImage screen = w->body()->grab().toImage();
     const QRect page = QRect(strip->pos(), strip->size()) & w->body()->rect();
     const auto* across = strip->findChild<PictureScrollBar*>(QString(), Qt::FindDirectChildrenOnly);
@@ -291,43 +291,43 @@ bool lowestRowShown(EditorWindow* w, int rows, QString* why)
 TEST_F(EditorLayoutTest, TheLowestRowComesIntoViewAboveThePageScrollBar)
 {
     EditorWindow* w = open();
-    WoodSidePanel* right = w->rightWood;
-    const int header = w->header->height();
+    WoodSidePanel* right = w->rightWood();
+    const int header = w->header()->height();
     const int highEnough = 0;
     for (const int width : {1024, 1254}) {
         // Each page with a panel of its top row.
         for (const auto& [page, topPanel] : {std::pair{0, 1}, {2, 5}, {4, 12}, {5, 20}}) {
             for (const int asked : {highEnough, EditorWindow::DesignHeight, 600, 420}) {
                 sizeBody(w, width, asked == highEnough ? w->bodyHeight() : asked);
-                w->editStrip->showPage(page);
-                const int rows = w->editStrip->rowsHeight();
+                w->editStrip()->showPage(page);
+                const int rows = w->editStrip()->rowsHeight();
                 const int height = asked == highEnough ? header + rows + PaneScroll::BarHeight : asked;
                 sizeBody(w, width, height);
                 const std::string where = std::to_string(width) + " x " + std::to_string(height) + " page " + std::to_string(page);
-                ASSERT_EQ(w->editStrip->horizontalBarHeight(), PaneScroll::BarHeight) << where;
+                ASSERT_EQ(w->editStrip()->horizontalBarHeight(), PaneScroll::BarHeight) << where;
                 QString why;
                 if (asked == highEnough) {
-                    EXPECT_TRUE(right->scroller->isHidden()) << where;
+                    EXPECT_TRUE(right->scroller()->isHidden()) << where;
                     EXPECT_TRUE(lowestRowShown(w, 20, &why)) << where << ": " << why.toStdString();
                     continue;
                 }
-                ASSERT_FALSE(right->scroller->isHidden()) << where;
+                ASSERT_FALSE(right->scroller()->isHidden()) << where;
                 EXPECT_FALSE(lowestRowShown(w, 20, &why)) << where;
 
-                right->scroller->setPosition(1);
+                right->scroller()->setPosition(1);
                 EXPECT_TRUE(lowestRowShown(w, 20, &why)) << where << ": " << why.toStdString();
-                GroupPanel* top = dynamic_cast<ParameterStrip*>(w->editStrip)->groupPanel(topPanel);
+                GroupPanel* top = dynamic_cast<ParameterStrip*>(w->editStrip())->groupPanel(topPanel);
                 auto topOnScreen = [&] { return top->mapTo(w->body(), QPoint(0, 0)).y(); };
                 const int shifted = height - PaneScroll::BarHeight - rows;
                 EXPECT_EQ(topOnScreen(), shifted) << where;
 
-                auto* across = w->editStrip->findChild<PictureScrollBar*>(QString(), Qt::FindDirectChildrenOnly);
+                auto* across = w->editStrip()->findChild<PictureScrollBar*>(QString(), Qt::FindDirectChildrenOnly);
                 ASSERT_NE(across, nullptr);
-                across->setPosition(across->value + 1);
+                across->setPosition(across->value() + 1);
                 EXPECT_EQ(topOnScreen(), shifted) << where;
                 EXPECT_TRUE(lowestRowShown(w, 20, &why)) << where << ": " << why.toStdString();
 
-                right->scroller->setPosition(0);
+                right->scroller()->setPosition(0);
                 EXPECT_EQ(topOnScreen(), header) << where;
             }
         }
@@ -337,39 +337,39 @@ TEST_F(EditorLayoutTest, TheLowestRowComesIntoViewAboveThePageScrollBar)
 TEST_F(EditorLayoutTest, PageBarButtonsAndScroller)
 {
     EditorWindow* w = open();
-    PageBar* bar = w->header->pageBar;
-    bar->banksButton->click();
+    PageBar* bar = w->header()->pageBar();
+    bar->banksButton()->click();
     EXPECT_EQ(displayType(), BankMode);
-    bar->pageButtons[5]->click();
+    bar->pageButton(5)->click();
     EXPECT_EQ(displayType(), EditorMode);
     EXPECT_EQ(testCore().parameters.shownPage, 5);
 
     // The scroller reaches the pages no visible button stands for, from any mode.
     for (int page : {2, 6, 7}) {
         switchDisplayMode(BankMode);
-        bar->scroller->setPosition(page);
+        bar->scroller()->setPosition(page);
         EXPECT_EQ(displayType(), EditorMode) << page;
         EXPECT_EQ(testCore().parameters.shownPage, page);
     }
     // The scroller does not follow a page chosen elsewhere, and its own value again does nothing.
-    bar->pageButtons[1]->click();
-    EXPECT_EQ(bar->scroller->value, 7);
-    bar->scroller->setPosition(7);
+    bar->pageButton(1)->click();
+    EXPECT_EQ(bar->scroller()->value(), 7);
+    bar->scroller()->setPosition(7);
     EXPECT_EQ(testCore().parameters.shownPage, 1);
-    bar->scroller->setPosition(6);
+    bar->scroller()->setPosition(6);
     EXPECT_EQ(testCore().parameters.shownPage, 6);
 }
 
 TEST_F(EditorLayoutTest, PageBarReadsLeftToRight)
 {
     EditorWindow* w = open();
-    PageBar* bar = w->header->pageBar;
+    PageBar* bar = w->header()->pageBar();
     const std::pair<PictureButton*, QString> visible[] = {
-        {bar->banksButton, "BANKS"},      {bar->pageButtons[0], "OSCILLATORS"}, {bar->pageButtons[1], "FILTERS"},
-        {bar->pageButtons[3], "DELAY / LFO"}, {bar->pageButtons[4], "MODULATION"}, {bar->pageButtons[5], "SEQUENCER"}};
+        {bar->banksButton(), "BANKS"},      {bar->pageButton(0), "OSCILLATORS"}, {bar->pageButton(1), "FILTERS"},
+        {bar->pageButton(3), "DELAY / LFO"}, {bar->pageButton(4), "MODULATION"}, {bar->pageButton(5), "SEQUENCER"}};
     int left = -1;
     for (const auto& [button, caption] : visible) {
-        EXPECT_EQ(button->captionText, caption);
+        EXPECT_EQ(button->caption(), caption);
         EXPECT_GT(button->x(), left);
         EXPECT_EQ(button->y(), 0);
         left = button->x();
@@ -377,39 +377,39 @@ TEST_F(EditorLayoutTest, PageBarReadsLeftToRight)
     // Each page button shows its page, from any pane; "CHANGED" the page of the last changed group.
     for (int i = 7; i >= 0; --i) {
         switchDisplayMode(BankMode);
-        bar->pageButtons[i]->click();
+        bar->pageButton(i)->click();
         EXPECT_EQ(displayType(), EditorMode) << i;
         EXPECT_EQ(testCore().parameters.shownPage, i);
     }
     testCore().editSession.flags().setLastParameterGroup(12);
-    bar->changedButton->click();
+    bar->changedButton()->click();
     EXPECT_EQ(testCore().parameters.shownPage, 4);
-    EXPECT_TRUE(w->editStrip->groupShown(12));
+    EXPECT_TRUE(w->editStrip()->groupShown(12));
     // Outside the strip: neither seen nor clickable.
-    for (PictureButton* hidden : {bar->pageButtons[2], bar->pageButtons[6], bar->pageButtons[7], bar->changedButton})
+    for (PictureButton* hidden : {bar->pageButton(2), bar->pageButton(6), bar->pageButton(7), bar->changedButton()})
         EXPECT_LE(hidden->geometry().bottom(), -1);
-    EXPECT_EQ(bar->scroller->x(), PageBar::ScrollerLeft);
+    EXPECT_EQ(bar->scroller()->x(), PageBar::ScrollerLeft);
 }
 
 TEST_F(EditorLayoutTest, ScrollerFollowsTheBarWidthAboveItsLeftEdge)
 {
     EditorWindow* w = open();
-    PageBar* bar = w->header->pageBar;
+    PageBar* bar = w->header()->pageBar();
     bar->resize(1000, 15);
-    EXPECT_EQ(bar->scroller->width(), 426);
+    EXPECT_EQ(bar->scroller()->width(), 426);
     bar->resize(590, 15);
-    EXPECT_EQ(bar->scroller->width(), 426); // 16 or less: keeps its width
+    EXPECT_EQ(bar->scroller()->width(), 426); // 16 or less: keeps its width
     bar->resize(591, 15);
-    EXPECT_EQ(bar->scroller->width(), 17);
+    EXPECT_EQ(bar->scroller()->width(), 17);
 }
 
 TEST_F(EditorLayoutTest, DisplayShowsTheProgramAndTheLink)
 {
     EditorWindow* w = open();
-    DeviceDisplay* lcd = w->header->deviceDisplay;
+    DeviceDisplay* lcd = w->header()->deviceDisplay();
     EditSession& session = testCore().editSession;
     EXPECT_EQ(&session.view(), static_cast<EditorView*>(w));
-    EXPECT_FALSE(lcd->onlineShown);
+    EXPECT_FALSE(lcd->onlineShown());
     grab(lcd, QStringLiteral("device-display-offline"));
 
     auto p = std::make_shared<Program>();
@@ -420,13 +420,13 @@ TEST_F(EditorLayoutTest, DisplayShowsTheProgramAndTheLink)
     testCore().editSession.buffer().copyFrom(*p);
     testCore().editSession.buffer().showAsStored(testCore().editSession);
     session.view().setOnline(true);
-    EXPECT_EQ(lcd->nameLine, QStringLiteral("Glass Pad"));
-    EXPECT_EQ(lcd->categoryLine, QStringLiteral("Pads"));
-    EXPECT_EQ(lcd->slotLine, QStringLiteral("F2 P 42"));
-    EXPECT_TRUE(lcd->onlineShown);
+    EXPECT_EQ(lcd->nameLine(), QStringLiteral("Glass Pad"));
+    EXPECT_EQ(lcd->categoryLine(), QStringLiteral("Pads"));
+    EXPECT_EQ(lcd->slotLine(), QStringLiteral("F2 P 42"));
+    EXPECT_TRUE(lcd->onlineShown());
     grab(lcd, QStringLiteral("device-display-online"));
     session.view().setOnline(false);
-    EXPECT_FALSE(lcd->onlineShown);
+    EXPECT_FALSE(lcd->onlineShown());
 }
 
 TEST_F(EditorLayoutTest, PressOnTheDisplayRenamesTheEditBuffer)
@@ -436,14 +436,14 @@ TEST_F(EditorLayoutTest, PressOnTheDisplayRenamesTheEditBuffer)
         renames << QStringLiteral("%1 %2 %3 %4").arg(&program == &testCore().editSession.buffer()).arg(bank).arg(slot).arg(listKind);
     });
     EditorWindow* w = open();
-    DeviceDisplay* lcd = w->header->deviceDisplay;
+    DeviceDisplay* lcd = w->header()->deviceDisplay();
     // Released outside the display: still once.
     QTest::mousePress(lcd, Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseRelease(lcd, Qt::LeftButton, {}, QPoint(400, 300));
     EXPECT_EQ(renames, (QStringList{"1 0 0 ED"}));
     // The logo and the header's ground do nothing.
-    QTest::mouseClick(w->header->logo, Qt::LeftButton);
-    QTest::mouseClick(w->header, Qt::LeftButton, {}, QPoint(500, 40));
+    QTest::mouseClick(w->header()->logo(), Qt::LeftButton);
+    QTest::mouseClick(w->header(), Qt::LeftButton, {}, QPoint(500, 40));
     EXPECT_EQ(renames.size(), 1);
 }
 
@@ -455,9 +455,9 @@ TEST_F(EditorLayoutTest, DisplayScaleIsAppliedOnce)
     lcd.setDisplayScale(1.0f); // unchanged: no move
     EXPECT_EQ(lcd.pos(), QPoint(95, 3));
     lcd.showProgram(QStringLiteral("  Name  "), QStringLiteral(" Cat "), QStringLiteral(" U1 P 01"));
-    EXPECT_EQ(lcd.nameLine, QStringLiteral("Name"));
-    EXPECT_EQ(lcd.categoryLine, QStringLiteral(" Cat "));
-    EXPECT_EQ(lcd.slotLine, QStringLiteral(" U1 P 01"));
+    EXPECT_EQ(lcd.nameLine(), QStringLiteral("Name"));
+    EXPECT_EQ(lcd.categoryLine(), QStringLiteral(" Cat "));
+    EXPECT_EQ(lcd.slotLine(), QStringLiteral(" U1 P 01"));
 }
 
 } // namespace

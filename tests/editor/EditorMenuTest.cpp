@@ -345,7 +345,7 @@ TEST_F(EditorMenuTest, PasteProgramWithTheBankPaneHiddenTouchesOnlyTheEditBuffer
 
     EXPECT_FALSE(w->runMenuCommand("EditPasteProgram"));
     EXPECT_EQ(QString::fromLatin1(testCore().editSession.buffer().nameBytes()).trimmed(), QStringLiteral("Pasted"));
-    EXPECT_EQ(w->header->deviceDisplay->nameLine, QStringLiteral("Pasted"));
+    EXPECT_EQ(w->header()->deviceDisplay()->nameLine(), QStringLiteral("Pasted"));
     EXPECT_EQ(testCore().editSession.bankImage().slot(0, 0)->record(), slotBefore);
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 1);
@@ -410,14 +410,14 @@ TEST_F(EditorMenuTest, LastChangedShowsThePanelOfTheLastChangedGroup)
     for (int group : {17, 8, 19, 12}) {
         testCore().editSession.flags().setLastParameterGroup(group);
         EXPECT_TRUE(w->runMenuCommand("ParametersLastChanged"));
-        EXPECT_TRUE(w->editStrip->groupShown(group)) << group;
+        EXPECT_TRUE(w->editStrip()->groupShown(group)) << group;
     }
     // From the bank pane too: back to the parameter editor with the group shown.
     testCore().editSession.flags().setLastParameterGroup(5);
     w->runMenuCommand("FileProgramBanks");
     w->runMenuCommand("ParametersLastChanged");
     EXPECT_EQ(EditorTest::displayType(), DisplayModes::EditorMode);
-    EXPECT_TRUE(w->editStrip->groupShown(5));
+    EXPECT_TRUE(w->editStrip()->groupShown(5));
 }
 
 } // namespace

@@ -36,18 +36,18 @@ TEST_F(EditorTest, OpensOnTheFirstEditorPageWithTheEditBufferShown)
     EXPECT_EQ(w->bodyHeight(), EditorWindow::DesignHeight);
     EXPECT_EQ(displayType(), DisplayModes::EditorMode);
     EXPECT_EQ(testCore().parameters.shownPage, 0);
-    EXPECT_FALSE(w->editStrip->isHidden());
-    for (QWidget* pane : {w->programBrowser, static_cast<QWidget*>(w->generatorPane()), static_cast<QWidget*>(w->morpherPane())}) {
+    EXPECT_FALSE(w->editStrip()->isHidden());
+    for (QWidget* pane : {w->programBrowser(), static_cast<QWidget*>(w->generatorPane()), static_cast<QWidget*>(w->morpherPane())}) {
         EXPECT_TRUE(pane->isHidden());
         EXPECT_EQ(pane->y(), DisplayModes::ParkedTop);
     }
     // The device display shows the edit buffer with the current slot, and no answer yet.
     Program& edit = testCore().editSession.buffer();
-    const DeviceDisplay* lcd = w->header->deviceDisplay;
-    EXPECT_EQ(lcd->slotLine, QStringLiteral("U1 P 01"));
-    EXPECT_EQ(lcd->nameLine, QString::fromLatin1(edit.nameBytes()).trimmed());
-    EXPECT_EQ(lcd->categoryLine, edit.categoryName(testCore().editSession.categoryNames()));
-    EXPECT_FALSE(lcd->onlineShown);
+    const DeviceDisplay* lcd = w->header()->deviceDisplay();
+    EXPECT_EQ(lcd->slotLine(), QStringLiteral("U1 P 01"));
+    EXPECT_EQ(lcd->nameLine(), QString::fromLatin1(edit.nameBytes()).trimmed());
+    EXPECT_EQ(lcd->categoryLine(), edit.categoryName(testCore().editSession.categoryNames()));
+    EXPECT_FALSE(lcd->onlineShown());
     EXPECT_EQ(lcd->geometry(), QRect(60, 10, 240, 62));
     grab(w, QStringLiteral("editor-window"));
 }
@@ -55,18 +55,18 @@ TEST_F(EditorTest, OpensOnTheFirstEditorPageWithTheEditBufferShown)
 TEST_F(EditorTest, DestroyedWindowIsCreatedAnew)
 {
     EditorWindow* first = open();
-    first->header->deviceDisplay->showProgram(QStringLiteral("X"), QString(), QString());
+    first->header()->deviceDisplay()->showProgram(QStringLiteral("X"), QString(), QString());
     testWindows().editor.destroy();
     EXPECT_EQ(window(), nullptr);
     EditorWindow* second = open();
     EXPECT_EQ(window(), second);
-    EXPECT_NE(second->header->deviceDisplay->nameLine, QStringLiteral("X"));
+    EXPECT_NE(second->header()->deviceDisplay()->nameLine(), QStringLiteral("X"));
 }
 
 TEST_F(EditorTest, FirstRequestLeavesOnlyWhenTheSplashHasEnded)
 {
     EditorWindow* w = open(true);
-    auto* splash = qobject_cast<SplashScreen*>(w->splash);
+    auto* splash = qobject_cast<SplashScreen*>(w->splash());
     ASSERT_TRUE(splash);
     EXPECT_EQ(requestsSent(), 0); // the activation after opening asks for nothing
     ASSERT_TRUE(QTest::qWaitFor([&] { return !splash->isHidden(); }, GenerousWaitMs));
@@ -78,14 +78,14 @@ TEST_F(EditorTest, FirstRequestLeavesOnlyWhenTheSplashHasEnded)
     EXPECT_TRUE(QTest::qWaitFor([&] { return requestsSent() == 1; }, GenerousWaitMs));
     EXPECT_EQ(sent().last(), editBufferRequest());
     QCoreApplication::processEvents();
-    EXPECT_FALSE(w->editBufferRequestTimer->isActive()) << "no further request on its way";
+    EXPECT_FALSE(w->editBufferRequestTimer()->isActive()) << "no further request on its way";
     EXPECT_EQ(requestsSent(), 1);
 }
 
 TEST_F(EditorTest, ResizeDuringTheSplashHidesItButTheRequestStillFollows)
 {
     EditorWindow* w = open(true);
-    auto* splash = qobject_cast<SplashScreen*>(w->splash);
+    auto* splash = qobject_cast<SplashScreen*>(w->splash());
     ASSERT_TRUE(splash);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !splash->isHidden(); }, GenerousWaitMs));
     w->resize(w->width() - 50, w->height());
@@ -98,12 +98,12 @@ TEST_F(EditorTest, WithoutTheShellsSplashTheWindowOpensAndAsksNothing)
 {
     panes.splash = nullptr;
     EditorWindow* w = open(true);
-    EXPECT_EQ(w->splash, nullptr);
+    EXPECT_EQ(w->splash(), nullptr);
     // Past the splash timer, which finds nothing to show.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->splashTimer->isActive(); }, GenerousWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->splashTimer()->isActive(); }, GenerousWaitMs));
     w->resize(w->width() - 50, w->height()); // the layout's splash hiding finds none either
     QCoreApplication::processEvents();
-    EXPECT_FALSE(w->editBufferRequestTimer->isActive()) << "no request on its way";
+    EXPECT_FALSE(w->editBufferRequestTimer()->isActive()) << "no request on its way";
     EXPECT_EQ(requestsSent(), 0);
     EXPECT_TRUE(w->isVisible());
 }
@@ -127,7 +127,7 @@ TEST_F(EditorTest, EveryLaterActivationAsksOnce)
     }
     // Two activations less than 100 ms apart give one request: the second one starts the wait
     // anew. (On a busy machine they may come further apart; each wait that ran out asks once.)
-    QSignalSpy waitsRunOut(w->editBufferRequestTimer, &QTimer::timeout);
+    QSignalSpy waitsRunOut(w->editBufferRequestTimer(), &QTimer::timeout);
     QElapsedTimer apart;
     ASSERT_TRUE(activate(&other));
     apart.start();
@@ -135,7 +135,7 @@ TEST_F(EditorTest, EveryLaterActivationAsksOnce)
     ASSERT_TRUE(activate(&other));
     ASSERT_TRUE(activate(w));
     const bool closeTogether = apart.elapsed() < 100;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->editBufferRequestTimer->isActive(); }, GenerousWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->editBufferRequestTimer()->isActive(); }, GenerousWaitMs));
     QCoreApplication::processEvents();
     EXPECT_EQ(requestsSent(), 2 + waitsRunOut.count());
     if (closeTogether) {
@@ -201,9 +201,9 @@ TEST_F(EditorTest, FullScreenTwiceComesBackWithTheMenuBar)
 TEST_F(EditorTest, BankPaneIsTheProgramBrowser)
 {
     EditorWindow* w = open();
-    auto* strip = qobject_cast<ProgramBrowserStrip*>(w->programBrowser);
+    auto* strip = qobject_cast<ProgramBrowserStrip*>(w->programBrowser());
     ASSERT_NE(strip, nullptr);
-    w->header->pageBar->banksButton->click();
+    w->header()->pageBar()->banksButton()->click();
     ASSERT_EQ(displayType(), DisplayModes::BankMode);
     EXPECT_FALSE(strip->isHidden());
     // The bank grids reach beyond the window: the strip's scroll bar takes its lowest pixels.

@@ -44,7 +44,8 @@ protected:
 TEST_F(LibraryStore, AddingCopiesTheProgramUnderTheCategory)
 {
     auto source = programWith(patternRecord(1, 9));
-    testLibrary().shownCategory = 3;
+    testLibrary().showCategory(3);
+    libraryView.displayed.clear();
     ASSERT_TRUE(testLibrary().add(*source, 3));
     ASSERT_EQ(testLibrary().count(3), 1);
     EXPECT_EQ(testLibrary().programAt(3, 0)->byteAt(377), 3);
@@ -64,6 +65,7 @@ TEST_F(LibraryStore, AddingCopiesTheProgramUnderTheCategory)
 TEST_F(LibraryStore, EditBufferGoesIntoTheCurrentCategory)
 {
     testLibrary().showCategory(3);
+    libraryView.displayed.clear();
     testCore().editSession.buffer().setCategory(12);
     ASSERT_TRUE(testLibrary().addEditBuffer());
     EXPECT_EQ(testLibrary().programAt(3, 0)->byteAt(377), 3);
@@ -101,8 +103,6 @@ TEST_F(LibraryStore, RemovingClosesUpInOrder)
     addNamed(4, "ABCD");
     testLibrary().removeMany({2, 0, 9, 2}, 4);
     EXPECT_EQ(names(4), "B,D,");
-    for (int j = 0; j < testLibrary().count(4); ++j)
-        EXPECT_FALSE(testLibrary().programAt(4, j)->dirty);
     testLibrary().removeMany({}, 4);
     EXPECT_EQ(names(4), "B,D,");
 }
@@ -395,23 +395,23 @@ TEST_F(SnapshotStore, AddingCopiesAndBeeps)
     auto edit = programWith(patternRecord(3));
     ASSERT_TRUE(snapshots.add(*edit));
     ASSERT_TRUE(snapshots.add(*edit));
-    EXPECT_EQ(snapshots.count, 2);
-    EXPECT_NE(snapshots.programs[0].get(), snapshots.programs[1].get());
+    EXPECT_EQ(snapshots.count(), 2);
+    EXPECT_NE(snapshots.program(0).get(), snapshots.program(1).get());
     edit->setByteAt(10, 99);
-    EXPECT_EQ(snapshots.programs[0]->record(), patternRecord(3));
+    EXPECT_EQ(snapshots.program(0)->record(), patternRecord(3));
     EXPECT_EQ(snapshotView.beeps, 2);
     // The view is asked for a row of each (the window's view adds them once the window exists).
     snapshots.add(*edit);
     EXPECT_EQ(snapshotView.rows, (std::vector<int>{0, 1, 2}));
 
-    // After clearing, the next snapshot is number 1 again and the array shrinks.
-    snapshots.count = 0;
+    // After clearing, the next snapshot is number 1 again and the earlier ones are gone.
+    snapshots.clear();
     snapshots.add(*edit);
-    EXPECT_EQ(snapshots.programs.size(), 1u);
-    EXPECT_EQ(snapshots.count, 1);
+    EXPECT_EQ(snapshots.program(1), nullptr);
+    EXPECT_EQ(snapshots.count(), 1);
 
     EXPECT_FALSE(snapshots.add(Program()));
-    EXPECT_EQ(snapshots.count, 1);
+    EXPECT_EQ(snapshots.count(), 1);
 }
 
 TEST_F(SnapshotStore, SnapshotFileRoundTripsAndSharesTheLibraryLayout)
@@ -427,7 +427,7 @@ TEST_F(SnapshotStore, SnapshotFileRoundTripsAndSharesTheLibraryLayout)
     snapshots.setView(&snapshotView);
     snapshotView.beeps = 0;
     ASSERT_TRUE(loadSnapshotContent(snapshots, file));
-    EXPECT_EQ(snapshots.count, 5);
+    EXPECT_EQ(snapshots.count(), 5);
     EXPECT_EQ(snapshotView.beeps, 5);
     EXPECT_EQ(snapshotFileContent(snapshots), file);
 
@@ -436,7 +436,7 @@ TEST_F(SnapshotStore, SnapshotFileRoundTripsAndSharesTheLibraryLayout)
     EXPECT_EQ(testLibrary().count(0), 5);
     // And a library file into the snapshot list.
     EXPECT_TRUE(loadSnapshotContent(snapshots, libraryFileContent(testLibrary())));
-    EXPECT_EQ(snapshots.count, 10);
+    EXPECT_EQ(snapshots.count(), 10);
 
     Snapshots empty;
     EXPECT_TRUE(snapshotFileContent(empty).isEmpty());
@@ -446,9 +446,9 @@ TEST_F(SnapshotStore, SnapshotFileRoundTripsAndSharesTheLibraryLayout)
     const QByteArray led = markerLed(7, 2);
     ASSERT_TRUE(
         loadSnapshotContent(empty, LibraryOpen + patternRecord(6, 2) + led + patternRecord(8, 2) + LibraryClose));
-    ASSERT_EQ(empty.count, 3);
-    EXPECT_EQ(empty.programs[1]->record(), led);
-    EXPECT_EQ(empty.programs[2]->record(), patternRecord(8, 2));
+    ASSERT_EQ(empty.count(), 3);
+    EXPECT_EQ(empty.program(1)->record(), led);
+    EXPECT_EQ(empty.program(2)->record(), patternRecord(8, 2));
 }
 
 TEST(BankFileNames, DisplayNameIsSixteenBytes)

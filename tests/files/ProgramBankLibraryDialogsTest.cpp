@@ -295,8 +295,8 @@ TEST_F(LibraryDialogs, SnapshotRoundTripAndSharedLayout)
     Snapshots loaded;
     chooser.answers = {path("snaps.p_2l"), path("snaps.p_2l")};
     loadSnapshots(files, loaded);
-    ASSERT_EQ(loaded.count, 2);
-    EXPECT_EQ(loaded.programs[1]->nameBytes().trimmed(), "Snap B");
+    ASSERT_EQ(loaded.count(), 2);
+    EXPECT_EQ(loaded.program(1)->nameBytes().trimmed(), "Snap B");
     // The snapshot file is a library file too.
     importIntoLibrary(files, testLibrary());
     EXPECT_EQ(libraryContents(), (QStringList{"2:Snap A", "9:Snap B"}));
@@ -363,6 +363,6 @@ TEST_F(LibraryDialogs, ShortFilesAreIgnored)
     importIntoLibrary(files, testLibrary());
     loadSnapshots(files, testCore().snapshots);
     EXPECT_TRUE(libraryContents().isEmpty());
-    EXPECT_EQ(testCore().snapshots.count, 0);
+    EXPECT_EQ(testCore().snapshots.count(), 0);
     EXPECT_TRUE(notice.questions.isEmpty());
 }

@@ -69,7 +69,6 @@ TEST_F(BreedTest, EveryModeKeepsIncludedRowsWithinRangeAndTheRestAsTheMother)
         for (int k = 0; k < BreedingTable::OffspringCount; ++k) {
             const Program& kid = *offspring[k];
             ASSERT_TRUE(kid.isUsable());
-            EXPECT_FALSE(kid.dirty);
             for (qint64 r = 0; r <= gen.lastRow; ++r) {
                 const ParameterEntry& e = entry(gen.rowByte[r]);
                 const int v = kidByte(k, r);

@@ -69,13 +69,13 @@ TEST_F(GenerationFiltersTest, OpensWithEveryRowListedAndIncluded)
     EXPECT_EQ(panel.groupSwitches.size(), 27u);
     EXPECT_EQ(panel.groupSwitches.at(6)->y(), 57 + 6 * 19);
     EXPECT_EQ(panel.groupSwitches.at(100)->y(), 555);
-    EXPECT_EQ(panel.groupSwitches.at(100)->hostTag, 100);
+    EXPECT_EQ(panel.groupSwitches.at(100)->hostTag(), 100);
     EXPECT_EQ(panel.groupSwitches.at(1)->width(), 146);
     EXPECT_EQ(panel.resetButton->y(), 581);
     // Every group of the table has a switch.
     std::set<qint64> switched;
     for (const auto& [i, led] : panel.groupSwitches)
-        switched.insert(led->hostTag);
+        switched.insert(led->hostTag());
     EXPECT_EQ(switched, std::set<qint64>(panel.table->rowGroup.begin(), panel.table->rowGroup.end()));
 }
 
@@ -97,7 +97,7 @@ TEST_F(GenerationFiltersTest, GroupSwitchesExcludeAndIncludeTheirRows)
     clickSwitch(23);
     clickSwitch(23);
     EXPECT_TRUE(excludedRows().empty());
-    EXPECT_TRUE(panel.groupSwitches.at(25)->on);
+    EXPECT_TRUE(panel.groupSwitches.at(25)->isOn());
     EXPECT_EQ(panel.table->groupSwitches.at(25), 1);
     EXPECT_EQ(panel.table->groupSwitches.at(23), 0);
 
@@ -124,7 +124,7 @@ TEST_F(GenerationFiltersTest, CheckBoxesAndRowClicks)
     EXPECT_EQ(checkedRows(), std::vector<int>{41});
     EXPECT_EQ(changed.count(), 1);
     for (const auto& [i, led] : panel.groupSwitches)
-        EXPECT_FALSE(led->on);
+        EXPECT_FALSE(led->isOn());
 
     // Under the echo guard a cell action stores nothing.
     {
@@ -144,7 +144,7 @@ TEST_F(GenerationFiltersTest, ResetAllAndShowingStoredSettings)
     EXPECT_EQ(changed.count(), 1);
     EXPECT_TRUE(excludedRows().empty());
     EXPECT_TRUE(checkedRows().empty());
-    EXPECT_FALSE(panel.groupSwitches.at(13)->on);
+    EXPECT_FALSE(panel.groupSwitches.at(13)->isOn());
     EXPECT_EQ(panel.table->groupSwitches, QByteArray(1000, '\0'));
     EXPECT_FALSE(testCore().editSession.applying());
 
@@ -153,7 +153,7 @@ TEST_F(GenerationFiltersTest, ResetAllAndShowingStoredSettings)
     const QByteArray filter = panel.table->rowExclusions, buttons = panel.table->groupSwitches;
     panel.showSettings();
     EXPECT_EQ(checkedRows(), std::vector<int>{7});
-    EXPECT_TRUE(panel.groupSwitches.at(24)->on);
+    EXPECT_TRUE(panel.groupSwitches.at(24)->isOn());
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(panel.table->rowExclusions, filter);
     EXPECT_EQ(panel.table->groupSwitches, buttons);
@@ -184,16 +184,16 @@ TEST_F(GenerationFiltersTest, ListScrollsWithTheDrawnBar)
 
     wheel(panel.rowList->viewport(), -240); // two notches down
     EXPECT_EQ(top(), 2);
-    EXPECT_EQ(bar->value, 2);
+    EXPECT_EQ(bar->value(), 2);
     wheel(panel.rowList->viewport(), 120);
     EXPECT_EQ(top(), 1);
-    EXPECT_EQ(bar->value, 1);
+    EXPECT_EQ(bar->value(), 1);
     wheel(bar, -120); // on the bar itself
     EXPECT_EQ(top(), 2);
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(8, bar->height() - 5)); // its lower arrow
     EXPECT_EQ(top(), 12);
     panel.rowList->scrollToItem(panel.rowList->item(200, 0), QAbstractItemView::PositionAtTop);
-    EXPECT_EQ(bar->value, 200);
+    EXPECT_EQ(bar->value(), 200);
 
     panel.fitHeight(400); // the bar keeps the list's height
     EXPECT_EQ(bar->height(), panel.rowList->height());

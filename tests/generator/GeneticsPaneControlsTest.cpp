@@ -66,7 +66,7 @@ protected:
     }
     void chooseParent(ProgramGrid* grid, int row)
     {
-        const int h = grid->model().rowHeight;
+        const int h = grid->model().rowHeight();
         QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, QPoint(30, row * h + h / 2));
     }
     void chooseRow(GeneticsList* list, int row)
@@ -143,10 +143,10 @@ TEST_F(GeneticsPaneControlsTest, ControlsAsCreatedAndPrepared)
         {panel->modeButtons[3], "Random", {315, 2, 100, 18}},  {panel->categoryButton, "Clear", {448, 270, 49, 18}},
     };
     for (const auto& b : buttons) {
-        EXPECT_EQ(b.button->captionText, QString::fromLatin1(b.caption));
+        EXPECT_EQ(b.button->caption(), QString::fromLatin1(b.caption));
         EXPECT_EQ(b.button->geometry(), b.place) << b.caption;
-        EXPECT_FALSE(b.button->clickCommand) << b.caption;
-        EXPECT_EQ(b.button->faceStyle, 202) << b.caption;
+        EXPECT_FALSE(b.button->hasCommand()) << b.caption;
+        EXPECT_EQ(b.button->faceStyle(), 202) << b.caption;
     }
 
     // Prepared: both grids list user bank 1 with nothing chosen, the lists have their widths.
@@ -163,7 +163,7 @@ TEST_F(GeneticsPaneControlsTest, ControlsAsCreatedAndPrepared)
     EXPECT_EQ(panel->topOffspringList->columnWidth(1), 170);
     EXPECT_TRUE(panel->topOffspringList->acceptDrops());
     EXPECT_FALSE(panel->offspringList->acceptDrops());
-    EXPECT_EQ(panel->topOffspringBar->boundList, panel->topOffspringList);
+    EXPECT_EQ(panel->topOffspringBar->boundList(), panel->topOffspringList);
 }
 
 TEST_F(GeneticsPaneControlsTest, BreedingWantsBothParents)
@@ -246,7 +246,7 @@ TEST_F(GeneticsPaneControlsTest, ANewBreedingShowsTheFirstOffspringAsCurrent)
     // Once the list has laid out its new rows, row 01 is the top row on the screen.
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel->offspringList->indexAt(QPoint(5, 2)).row() == 0; }, GenerousWaitMs));
     EXPECT_EQ(panel->offspringList->topRow(), 0);
-    EXPECT_EQ(panel->offspringBar->value, 0);
+    EXPECT_EQ(panel->offspringBar->value(), 0);
     EXPECT_EQ(panel->offspringList->currentRow(), 0);
     EXPECT_TRUE(panel->offspringList->selectedItems().isEmpty()) << "breeding chooses nothing";
     EXPECT_TRUE(taken().isEmpty()) << "and sends nothing";
@@ -423,7 +423,7 @@ TEST_F(GeneticsPaneControlsTest, ScrollBarsFollowTheirLists)
     wheel(panel->offspringList->viewport(), -120 * 3);
     const int top = panel->offspringList->topRow();
     EXPECT_GT(top, 0);
-    EXPECT_EQ(panel->offspringBar->value, top);
+    EXPECT_EQ(panel->offspringBar->value(), top);
     panel->offspringBar->setPosition(40);
     EXPECT_EQ(panel->offspringList->topRow(), 40);
     EXPECT_TRUE(taken().isEmpty());

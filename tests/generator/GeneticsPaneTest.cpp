@@ -37,7 +37,7 @@ TEST_F(GeneticsPaneTest, ShownPreparedOnceAndKeptAcrossModes)
     EXPECT_TRUE(g->prepared);
     EXPECT_EQ(testCore().generator.geneticsOpened, 1);
     EXPECT_TRUE(g->isVisible());
-    EXPECT_EQ(g->pos(), QPoint(w->leftWood->width(), w->header->height()));
+    EXPECT_EQ(g->pos(), QPoint(w->leftWood()->width(), w->header()->height()));
     EXPECT_EQ(g->height(), w->bodyHeight() - g->y());
     EXPECT_EQ(g->offspringList->height(), g->height() - g->offspringList->y() - 20);
     EXPECT_EQ(g->motherGrid->rowCount(), 99);

@@ -52,7 +52,6 @@ TEST_F(MorphTest, EndsAreTheProgramsAndEveryStepStaysWithinRange)
     EXPECT_EQ(Morphers[100]->recordCopy(), expectedB);
     for (int s = 0; s <= 100; ++s) {
         ASSERT_TRUE(Morphers[s] && Morphers[s]->isUsable());
-        EXPECT_FALSE(Morphers[s]->dirty);
         for (qint64 r = 0; r <= gen.lastRow; ++r) {
             const ParameterEntry& e = entry(gen.rowByte[r]);
             const int v = stepByte(s, r);

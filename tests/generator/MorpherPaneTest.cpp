@@ -95,7 +95,7 @@ TEST_F(MorpherPaneTest, FirstShowingSendsTheStepItShows)
 {
     morpher->prepare();
     EXPECT_TRUE(morpher->prepared);
-    EXPECT_EQ(morpher->listA->model().rowBanks[0], 4);
+    EXPECT_EQ(morpher->listA->model().rowBanks()[0], 4);
     EXPECT_EQ(morpher->listA->selectedRow(), 50);
     EXPECT_EQ(morpher->listB->selectedRow(), 93);
     EXPECT_EQ(morpher->stepLabel->text(), "F1 P 51  PROG 450");
@@ -103,7 +103,7 @@ TEST_F(MorpherPaneTest, FirstShowingSendsTheStepItShows)
     EXPECT_EQ(morpher->toLabel->text(), "F1 P 94  PROG 493");
     EXPECT_EQ(morpher->stepScroller->thumbCaption(), "41 %");
     EXPECT_EQ(morpher->sentStep, 41);
-    EXPECT_EQ(morpher->padControl->presetButton->captionText, "Osc 3-4 Shaping");
+    EXPECT_EQ(morpher->padControl->presetButton->caption(), "Osc 3-4 Shaping");
     EXPECT_EQ(settleDumps(), 1) << "exactly one dump at the first showing";
     EXPECT_EQ(sim.editBuffer, step(41)) << "screen and instrument agree";
     EXPECT_EQ(testCore().editSession.buffer().record(), step(41));
@@ -140,8 +140,8 @@ TEST_F(MorpherPaneTest, ChoosingProgramsFollowsTheResetSwitches)
     morpher->prepare();
     settleDumps();
     morpher->selectorsA[2]->click(); // "U - 2": bank U3
-    EXPECT_EQ(morpher->selectorsA[2]->captionText, "U - 2");
-    EXPECT_EQ(morpher->listA->model().rowBanks[0], 2);
+    EXPECT_EQ(morpher->selectorsA[2]->caption(), "U - 2");
+    EXPECT_EQ(morpher->listA->model().rowBanks()[0], 2);
     EXPECT_EQ(morpher->listA->selectedRow(), -1);
     EXPECT_EQ(settleDumps(), 0) << "filling a list sends nothing";
     emit morpher->filters->changed();
@@ -158,13 +158,13 @@ TEST_F(MorpherPaneTest, ChoosingProgramsFollowsTheResetSwitches)
     EXPECT_EQ(sim.editBuffer, step(100));
     EXPECT_TRUE(endsAt(4, 5));
 
-    morpher->resetA->on = false;
-    morpher->resetB->on = false;
+    morpher->resetA->setOn(false);
+    morpher->resetB->setOn(false);
     morpher->stepScroller->setPosition(30);
     settleDumps();
     click(morpher->listB, 7); // dark switch: step 30 of the new morph
     EXPECT_EQ(settleDumps(), 1);
-    EXPECT_EQ(morpher->stepScroller->value, 30);
+    EXPECT_EQ(morpher->stepScroller->value(), 30);
     EXPECT_EQ(sim.editBuffer, step(30));
 
     // A filter change recomputes and re-sends the current step, unchanged as it is.
@@ -204,10 +204,10 @@ TEST_F(MorpherPaneTest, ArpsAndCategoryButtonsFillTheirList)
         {morpher->selectorsA, morpher->listA, 11, "By Category", catBanks, catPrograms},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(c.row[c.index]->captionText, c.caption);
+        EXPECT_EQ(c.row[c.index]->caption(), c.caption);
         c.row[c.index]->click();
-        EXPECT_EQ(c.list->model().rowBanks, c.banks) << c.caption;
-        EXPECT_EQ(c.list->model().rowPrograms, c.programs) << c.caption;
+        EXPECT_EQ(c.list->model().rowBanks(), c.banks) << c.caption;
+        EXPECT_EQ(c.list->model().rowPrograms(), c.programs) << c.caption;
         EXPECT_EQ(c.list->selectedRow(), -1);
     }
     EXPECT_EQ(menu.shown, 1) << "the category menu pops up once";
@@ -308,7 +308,7 @@ TEST_F(MorpherPaneTest, EditorWindowShowsThePanelAsItsMorpherPane)
     EditorPanes panes;
     AppShell::addGeneratorPanes(panes, testCore());
     EditorWindow* w = AppShell::editorWindow(testCore(), panes);
-    w->splashTimer->stop();
+    w->cancelSplash();
     auto* pane = qobject_cast<MorpherPane*>(w->morpherPane());
     ASSERT_NE(pane, nullptr);
     settleDumps();
@@ -317,9 +317,9 @@ TEST_F(MorpherPaneTest, EditorWindowShowsThePanelAsItsMorpherPane)
     EXPECT_TRUE(pane->isVisible());
     EXPECT_EQ(settleDumps(), 1);
     EXPECT_EQ(sim.editBuffer, step(41));
-    EXPECT_EQ(w->header->deviceDisplay->nameLine.trimmed(), QStringLiteral("PROG 450")) << "the device display names program A";
+    EXPECT_EQ(w->header()->deviceDisplay()->nameLine().trimmed(), QStringLiteral("PROG 450")) << "the device display names program A";
     EXPECT_TRUE(pane->prefLoaded());
-    EXPECT_EQ(pane->y(), w->header->height());
+    EXPECT_EQ(pane->y(), w->header()->height());
 
     pane->filters->table->setRowExcluded(3, true);
     DisplayModes::switchDisplayMode(*w, DisplayModes::BankMode);
@@ -330,7 +330,7 @@ TEST_F(MorpherPaneTest, EditorWindowShowsThePanelAsItsMorpherPane)
 
     DisplayModes::switchDisplayMode(*w, DisplayModes::MorpherMode);
     EXPECT_EQ(settleDumps(), 0) << "a later showing sends nothing";
-    EXPECT_EQ(pane->stepScroller->value, 41);
+    EXPECT_EQ(pane->stepScroller->value(), 41);
     if (qEnvironmentVariableIsSet("VIR2_GRAB"))
         w->grab().save(qEnvironmentVariable("VIR2_GRAB") + "/morpher.png");
 }

@@ -14,8 +14,8 @@ protected:
     PadControlTest() { pad.show(); }
     QStringList captions() const
     {
-        return {pad.presetButton->captionText, pad.xAssignA->captionText, pad.xAssignB->captionText,
-                pad.yAssignA->captionText, pad.yAssignB->captionText};
+        return {pad.presetButton->caption(), pad.xAssignA->caption(), pad.xAssignB->caption(),
+                pad.yAssignA->caption(), pad.yAssignB->caption()};
     }
     void press() { mouse(pad.surface, QEvent::MouseButtonPress, {0, 0}, Qt::LeftButton); }
     void dragTo(int x, int y) { mouse(pad.surface, QEvent::MouseMove, {x, y}, Qt::LeftButton); }
@@ -28,14 +28,14 @@ TEST_F(PadControlTest, ANewPadShowsTheFirstFactoryPreset)
 {
     EXPECT_EQ(captions(), QStringList({"Osc 1-2 Shaping", "Osc 1 Shape", "Osc 2 Shape Mod", "Osc 2 Shape",
                                        "Osc 1 Shape Mod"}));
-    EXPECT_FALSE(pad.timedReset->on);
+    EXPECT_FALSE(pad.timedReset->isOn());
     EXPECT_EQ(pad.surface->geometry(), QRect(7, 4, 170, 170));
     EXPECT_EQ(pad.crossX, 0);
     EXPECT_EQ(pad.crossY, 0);
     pad.selectPreset(3);
     EXPECT_EQ(captions(), QStringList({"Arp", "Arp Mode", "NONE", "NONE", "Arp Range"}));
     pad.selectPreset(-1);
-    EXPECT_EQ(pad.presetButton->captionText, "Arp");
+    EXPECT_EQ(pad.presetButton->caption(), "Arp");
 }
 
 TEST_F(PadControlTest, DragsSendTheAxesValuesAsNRPNs)
@@ -131,7 +131,7 @@ TEST_F(PadControlTest, TimedResetAppliesOnTheTimerOnly)
 {
     pad.selectPreset(2);
     QTest::mouseClick(pad.timedReset, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_TRUE(pad.timedReset->on);
+    ASSERT_TRUE(pad.timedReset->isOn());
     press();
     dragTo(170, 170);
     dragTo(85, 0);
@@ -153,21 +153,21 @@ TEST_F(PadControlTest, WheelStepsTheAssignmentAndThePreset)
     } steps[] = {{120, -1}, {120, -1}, {-120, 0}, {-120, 1}, {0, 1}};
     for (const auto& s : steps) {
         wheel(pad.xAssignA, s.angle);
-        EXPECT_EQ(pad.xAssignA->tag, s.row);
+        EXPECT_EQ(pad.xAssignA->tag(), s.row);
         EXPECT_EQ(pad.presets->xRowA(), s.row);
     }
-    EXPECT_EQ(pad.xAssignA->captionText, "Osc 2 Level");
+    EXPECT_EQ(pad.xAssignA->caption(), "Osc 2 Level");
     pad.setXRowA(278);
     wheel(pad.xAssignA, -120);
-    EXPECT_EQ(pad.xAssignA->tag, 278);
+    EXPECT_EQ(pad.xAssignA->tag(), 278);
 
     wheel(pad.presetButton, 120);
-    EXPECT_EQ(pad.presetButton->tag, 0);
+    EXPECT_EQ(pad.presetButton->tag(), 0);
     pad.selectPreset(6);
     wheel(pad.presetButton, -120);
-    EXPECT_EQ(pad.presetButton->tag, 6);
+    EXPECT_EQ(pad.presetButton->tag(), 6);
     wheel(pad.presetButton, 120);
-    EXPECT_EQ(pad.presetButton->captionText, "Character Air Girth");
+    EXPECT_EQ(pad.presetButton->caption(), "Character Air Girth");
 }
 
 TEST_F(PadControlTest, MenusAssignAxesAndChoosePresets)
@@ -180,15 +180,15 @@ TEST_F(PadControlTest, MenusAssignAxesAndChoosePresets)
     for (const auto& c : choices) {
         presenter.answer = c.answer;
         QTest::mouseClick(pad.yAssignB, Qt::LeftButton, {}, QPoint(10, 9));
-        EXPECT_EQ(pad.yAssignB->captionText, c.caption) << c.answer;
+        EXPECT_EQ(pad.yAssignB->caption(), c.caption) << c.answer;
     }
     EXPECT_EQ(presenter.shown, 3);
     presenter.answer = 4;
     QTest::mouseClick(pad.presetButton, Qt::LeftButton, {}, QPoint(10, 9));
-    EXPECT_EQ(pad.presetButton->captionText, "Character Girth");
+    EXPECT_EQ(pad.presetButton->caption(), "Character Girth");
     presenter.answer = -1;
     QTest::mouseClick(pad.presetButton, Qt::LeftButton, {}, QPoint(10, 9));
-    EXPECT_EQ(pad.presetButton->captionText, "Character Girth");
+    EXPECT_EQ(pad.presetButton->caption(), "Character Girth");
 }
 
 TEST_F(PadControlTest, PadBlocksInAndOut)
@@ -201,12 +201,12 @@ TEST_F(PadControlTest, PadBlocksInAndOut)
 
     reference.setCurrent(3);
     pad.loadBlock(reference.currentBlock());
-    EXPECT_EQ(pad.presetButton->tag, 7);
-    EXPECT_EQ(pad.presetButton->captionText, "Arp");
+    EXPECT_EQ(pad.presetButton->tag(), 7);
+    EXPECT_EQ(pad.presetButton->caption(), "Arp");
     reference.setCurrent(0);
     pad.loadBlock(reference.currentBlock());
     EXPECT_EQ(pad.presets->lastIndex(), 8);
-    EXPECT_EQ(pad.presetButton->captionText, "Arp");
+    EXPECT_EQ(pad.presetButton->caption(), "Arp");
 
     // A damaged block: rows beyond the table show as none and drive nothing.
     QByteArray damaged(100, '\0');
@@ -217,8 +217,8 @@ TEST_F(PadControlTest, PadBlocksInAndOut)
     damaged[71] = char(43); // 299
     PadControl other{testCore().parameters, testCore().commands.menuPresenter()};
     other.loadBlock(damaged);
-    EXPECT_EQ(other.xAssignA->captionText, "NONE");
-    EXPECT_EQ(other.yAssignA->captionText, "NONE");
+    EXPECT_EQ(other.xAssignA->caption(), "NONE");
+    EXPECT_EQ(other.yAssignA->caption(), "NONE");
     other.applyPosition(170, 0);
     // X B and Y B hold row 0 ("Osc 1 Level"); each axis's A is none, so B follows every move.
     EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(8, 127), nrpn(8, 127)}));

@@ -47,7 +47,7 @@ TEST_F(XyPadWindowTest, PadCommandOpensTheWindowOnceWithTheFirstPreset)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "X-Y Pad");
     EXPECT_EQ(w->size(), QSize(204, 368));
-    EXPECT_EQ(w->padControl->presetButton->captionText, "Osc 1-2 Shaping");
+    EXPECT_EQ(w->padControl->presetButton->caption(), "Osc 1-2 Shaping");
     EXPECT_FALSE(w->padBlock);
 
     // The close box hides it and writes nothing; "Pad" shows the same window again.
@@ -58,7 +58,7 @@ TEST_F(XyPadWindowTest, PadCommandOpensTheWindowOnceWithTheFirstPreset)
     testCore().commands.xyPad();
     EXPECT_EQ(testWindows().xyPad.get(), w);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->padControl->presetButton->captionText, "Character Girth");
+    EXPECT_EQ(w->padControl->presetButton->caption(), "Character Girth");
 }
 
 TEST_F(XyPadWindowTest, TheStoredPresetComesBackAfterTheFactoryOnes)
@@ -75,7 +75,7 @@ TEST_F(XyPadWindowTest, TheStoredPresetComesBackAfterTheFactoryOnes)
     for (const auto& c : cases) {
         writePadFile(c.file);
         XyPadWindow* w = &testWindows().xyPad.instance();
-        EXPECT_EQ(w->padControl->presetButton->captionText, c.shown) << c.file.size();
+        EXPECT_EQ(w->padControl->presetButton->caption(), c.shown) << c.file.size();
         EXPECT_EQ(w->padControl->presets->lastIndex() + 1, c.presets) << c.file.size();
         if (c.presets == 8) {
             ASSERT_TRUE(w->padBlock);

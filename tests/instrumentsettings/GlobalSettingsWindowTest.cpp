@@ -170,7 +170,7 @@ TEST_F(GlobalSettingsWindowTest, GlobalSettingsWindowOpensByCommandWithoutTouchi
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Global Settings"));
     EXPECT_EQ(testCore().midi.channel(), 6);
     EXPECT_EQ(w->choices[2]->currentIndex(), 7);
-    EXPECT_EQ(testWindows().midiSetup.get()->channelField->text, QStringLiteral("Channel 7"));
+    EXPECT_EQ(testWindows().midiSetup.get()->channelField()->text(), QStringLiteral("Channel 7"));
     EXPECT_EQ(w->sliders[0]->value(), 0);
     EXPECT_EQ(w->valueLabels[0]->text(), QStringLiteral("-12"));
     EXPECT_EQ(w->valueLabels[1]->text(), QStringLiteral("-50"));
@@ -212,7 +212,7 @@ TEST_F(GlobalSettingsWindowTest, ChannelChoiceSendsTheWholeChangeAndTheOtherView
         expected << nrpnBytes(k, 386, 16);
     EXPECT_EQ(sentNow(), expected);
     EXPECT_EQ(testCore().midi.channel(), 15);
-    EXPECT_EQ(testWindows().midiSetup.get()->channelField->text, QStringLiteral("Channel 16"));
+    EXPECT_EQ(testWindows().midiSetup.get()->channelField()->text(), QStringLiteral("Channel 16"));
     EXPECT_EQ(entry(3).valueText, QStringLiteral("Channel 16"));
 
     // From the set-up window's selector: the Global Settings window and the panel follow.
@@ -229,7 +229,7 @@ TEST_F(GlobalSettingsWindowTest, ChannelChoiceSendsTheWholeChangeAndTheOtherView
     EXPECT_EQ(sentNow(), nrpnBytes(0, 4098, 9));
     EXPECT_EQ(testCore().midi.channel(), 8);
     EXPECT_EQ(w->choices[2]->currentIndex(), 9);
-    EXPECT_EQ(testWindows().midiSetup.get()->channelField->text, QStringLiteral("Channel 9"));
+    EXPECT_EQ(testWindows().midiSetup.get()->channelField()->text(), QStringLiteral("Channel 9"));
 }
 
 TEST_F(GlobalSettingsWindowTest, OtherEditsStayUnsentAndSaySo)
@@ -350,7 +350,7 @@ TEST_F(GlobalSettingsWindowTest, GlobalsRequestedFromTheInstrumentAndChangedOnIt
     midi.flush();
     ASSERT_EQ(sim.received, QList<QByteArray>{GlobalRequest});
     EXPECT_EQ(sim.deliverDue(), 1);
-    EXPECT_EQ(testWindows().midiSetup.get()->statusLabel->text(), QStringLiteral("VUDA RADIR UZAVORERIRA:  Vir 2 ON-LINE"));
+    EXPECT_EQ(testWindows().midiSetup.get()->statusLabel()->text(), QStringLiteral("VUDA RADIR UZAVORERIRA:  Vir 2 ON-LINE"));
     EXPECT_EQ(w->choices[2]->currentIndex(), 1);
     EXPECT_EQ(w->sliders[0]->value(), 0);
     EXPECT_EQ(testCore().midi.channel(), 0);

@@ -50,24 +50,24 @@ TEST_F(MidiSetupJack, TheUserConnectsTheInstrumentFromTheWindowAndPollShowsIt)
     MidiSetupWindow& w = window();
     w.showWindow();
     w.showPorts();
-    const int in = rowNaming(w.inputList, simClient + QStringLiteral("-out"));
-    const int out = rowNaming(w.outputList, simClient + QStringLiteral(":"));
-    ASSERT_GE(in, 0) << rowsOf(w.inputList).join(" | ").toStdString();
-    ASSERT_GE(out, 0) << rowsOf(w.outputList).join(" | ").toStdString();
-    w.inputList->setCurrentItem(w.inputList->topLevelItem(in));
-    w.outputList->setCurrentItem(w.outputList->topLevelItem(out));
-    EXPECT_EQ(testCore().midi.ports().name(Port::Instrument), w.inputList->topLevelItem(in)->text(1));
-    EXPECT_EQ(testCore().midi.ports().name(Port::Output), w.outputList->topLevelItem(out)->text(1));
+    const int in = rowNaming(w.inputList(), simClient + QStringLiteral("-out"));
+    const int out = rowNaming(w.outputList(), simClient + QStringLiteral(":"));
+    ASSERT_GE(in, 0) << rowsOf(w.inputList()).join(" | ").toStdString();
+    ASSERT_GE(out, 0) << rowsOf(w.outputList()).join(" | ").toStdString();
+    w.inputList()->setCurrentItem(w.inputList()->topLevelItem(in));
+    w.outputList()->setCurrentItem(w.outputList()->topLevelItem(out));
+    EXPECT_EQ(testCore().midi.ports().name(Port::Instrument), w.inputList()->topLevelItem(in)->text(1));
+    EXPECT_EQ(testCore().midi.ports().name(Port::Output), w.outputList()->topLevelItem(out)->text(1));
 
     // A JACK server without real-time scheduling may lose a message now and then: poll again,
     // as a user would, until the identity shows.
     const QString identity = QStringLiteral(" VUD - Vir 2 Module -  OS version: 1.7");
     bool shown = false;
     for (int attempt = 0; attempt < 4 && !shown; ++attempt) {
-        QTest::mouseClick(w.searchButton, Qt::LeftButton);
-        shown = QTest::qWaitFor([&] { return w.statusLabel->text() == identity; }, 10000);
+        QTest::mouseClick(w.searchButton(), Qt::LeftButton);
+        shown = QTest::qWaitFor([&] { return w.statusLabel()->text() == identity; }, 10000);
     }
-    EXPECT_TRUE(shown) << w.statusLabel->text().toStdString();
+    EXPECT_TRUE(shown) << w.statusLabel()->text().toStdString();
     EXPECT_TRUE(testCore().editSession.flags().instrumentConnected()) << "the link counts as connected";
 }
 

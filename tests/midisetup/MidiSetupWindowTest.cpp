@@ -29,8 +29,8 @@ protected:
     // A user's pick of a row: the list's selection changes.
     static void pick(QTreeWidget* list, int row) { list->setCurrentItem(list->topLevelItem(row)); }
     // The label shows the status text: what the user sees.
-    QString status() { return window().statusLabel->text(); }
-    QColor statusColour() { return window().statusLabel->palette().color(QPalette::WindowText); }
+    QString status() { return window().statusLabel()->text(); }
+    QColor statusColour() { return window().statusLabel()->palette().color(QPalette::WindowText); }
 };
 
 TEST_F(MidiSetupWindowTest, OpensFromTheMidiCommandInViewZeroWithTheRestoredChoices)
@@ -47,36 +47,36 @@ TEST_F(MidiSetupWindowTest, OpensFromTheMidiCommandInViewZeroWithTheRestoredChoi
     EXPECT_EQ(window().windowTitle(), "MIDI Setup");
     EXPECT_EQ(window().size(), QSize(614, 396));
     EXPECT_TRUE(window().setupOpen());
-    EXPECT_EQ(window().channelField->text, "Channel 5");
-    EXPECT_TRUE(window().clockThruSwitch->on);
-    EXPECT_TRUE(window().inputList->isVisible());
-    EXPECT_TRUE(window().outputList->isVisible());
-    EXPECT_FALSE(window().keyboardList->isVisible());
-    EXPECT_FALSE(window().keyboardSwitch->isVisible());
+    EXPECT_EQ(window().channelField()->text(), "Channel 5");
+    EXPECT_TRUE(window().clockThruSwitch()->isOn());
+    EXPECT_TRUE(window().inputList()->isVisible());
+    EXPECT_TRUE(window().outputList()->isVisible());
+    EXPECT_FALSE(window().keyboardList()->isVisible());
+    EXPECT_FALSE(window().keyboardSwitch()->isVisible());
     // Light appearance: the window paints its own dark grey under the white texts.
     if (window().palette().color(QPalette::Window).lightness() >= 128) {
         const QImage picture = window().grab().toImage();
         EXPECT_EQ(picture.pixelColor(600, 390), QColor(0x41, 0x41, 0x41));
     }
     // The stored settings' boxes lie beyond the window's edge in every view.
-    for (QCheckBox* box : {window().ccMapCheck, window().realTimeCheck, window().sysexCheck})
+    for (QCheckBox* box : {window().ccMapCheck(), window().realTimeCheck(), window().sysexCheck()})
         EXPECT_GE(box->x(), window().width()) << box->text().toStdString();
 
     // Views: the second shows the controller's list and switches; the third button does nothing.
-    QTest::mouseClick(window().viewKeyboardButton, Qt::LeftButton, {}, QPoint(20, 8));
-    EXPECT_TRUE(window().keyboardList->isVisible());
-    EXPECT_TRUE(window().keyboardSwitch->isVisible());
-    EXPECT_FALSE(window().inputList->isVisible());
-    QTest::mouseClick(window().blankViewButton, Qt::LeftButton, {}, QPoint(20, 8));
-    EXPECT_TRUE(window().keyboardList->isVisible());
+    QTest::mouseClick(window().viewKeyboardButton(), Qt::LeftButton, {}, QPoint(20, 8));
+    EXPECT_TRUE(window().keyboardList()->isVisible());
+    EXPECT_TRUE(window().keyboardSwitch()->isVisible());
+    EXPECT_FALSE(window().inputList()->isVisible());
+    QTest::mouseClick(window().blankViewButton(), Qt::LeftButton, {}, QPoint(20, 8));
+    EXPECT_TRUE(window().keyboardList()->isVisible());
     window().showView(7);
-    EXPECT_FALSE(window().keyboardList->isVisible());
-    EXPECT_FALSE(window().inputList->isVisible());
-    QTest::mouseClick(window().viewPortsButton, Qt::LeftButton, {}, QPoint(20, 8));
-    EXPECT_TRUE(window().inputList->isVisible());
+    EXPECT_FALSE(window().keyboardList()->isVisible());
+    EXPECT_FALSE(window().inputList()->isVisible());
+    QTest::mouseClick(window().viewPortsButton(), Qt::LeftButton, {}, QPoint(20, 8));
+    EXPECT_TRUE(window().inputList()->isVisible());
 
     // "OK" hides; the close box hides too and marks the window closed until it is opened again.
-    QTest::mouseClick(window().closeButton, Qt::LeftButton);
+    QTest::mouseClick(window().closeButton(), Qt::LeftButton);
     EXPECT_FALSE(window().isVisible());
     EXPECT_TRUE(window().setupOpen());
     window().showWindow();
@@ -94,12 +94,12 @@ TEST_F(MidiSetupWindowTest, RefillFollowsEndpointsAndKeepsEachChoiceByName)
     startUp({endpoint("USB", "In A"), endpoint("USB", "In B")}, {endpoint("USB", "Out A"), endpoint("USB", "Out B")});
     window().showPorts();
     window().buildPortLists(); // as the window is first shown: the lists show the refill before
-    EXPECT_EQ(rowsOf(window().inputList), (QStringList{"1 USB:In A", "2 USB:In B"}));
-    EXPECT_EQ(rowsOf(window().keyboardList), rowsOf(window().inputList));
-    EXPECT_EQ(rowsOf(window().outputList), (QStringList{"1 USB:Out A", "2 USB:Out B"}));
-    EXPECT_EQ(MidiSetupWindow::selectedRow(window().inputList), -1) << "nothing chosen yet";
-    pick(window().inputList, 1);
-    pick(window().outputList, 1);
+    EXPECT_EQ(rowsOf(window().inputList()), (QStringList{"1 USB:In A", "2 USB:In B"}));
+    EXPECT_EQ(rowsOf(window().keyboardList()), rowsOf(window().inputList()));
+    EXPECT_EQ(rowsOf(window().outputList()), (QStringList{"1 USB:Out A", "2 USB:Out B"}));
+    EXPECT_EQ(MidiSetupWindow::selectedRow(window().inputList()), -1) << "nothing chosen yet";
+    pick(window().inputList(), 1);
+    pick(window().outputList(), 1);
     ASSERT_EQ(midi.backend().connectedInput(MidiInPort::Instrument), 1);
     ASSERT_EQ(midi.backend().connectedOutput(), 1);
 
@@ -121,9 +121,9 @@ TEST_F(MidiSetupWindowTest, RefillFollowsEndpointsAndKeepsEachChoiceByName)
         midi.backend().setDestinations(c.destinations);
         midi.clear();
         window().showPorts();
-        EXPECT_EQ(window().inputList->topLevelItemCount(), c.sources.size()) << c.what;
-        EXPECT_EQ(MidiSetupWindow::selectedRow(window().inputList), c.inRow) << c.what;
-        EXPECT_EQ(MidiSetupWindow::selectedRow(window().outputList), c.outRow) << c.what;
+        EXPECT_EQ(window().inputList()->topLevelItemCount(), c.sources.size()) << c.what;
+        EXPECT_EQ(MidiSetupWindow::selectedRow(window().inputList()), c.inRow) << c.what;
+        EXPECT_EQ(MidiSetupWindow::selectedRow(window().outputList()), c.outRow) << c.what;
         EXPECT_EQ(testCore().midi.ports().number(Port::Instrument), c.inRow) << c.what;
         EXPECT_EQ(testCore().midi.ports().number(Port::Output), c.outRow) << c.what;
         // The refill connects nothing and polls once.
@@ -144,21 +144,21 @@ TEST_F(MidiSetupWindowTest, ListsMadeAfterARefillShowWhatItFound)
     testCore().midi.ports().setName(Port::Output, "USB:Out B");
     testCore().midi.ports().setName(Port::Keyboard, "USB:In A");
     window().showPorts();
-    EXPECT_TRUE(window().keyboardSwitch->on);
+    EXPECT_TRUE(window().keyboardSwitch()->isOn());
     midi.backend().setSources({endpoint("USB", "Later")});
     window().buildPortLists();
-    EXPECT_EQ(rowsOf(window().inputList), (QStringList{"1 USB:In A", "2 USB:In B"}));
-    EXPECT_EQ(rowsOf(window().keyboardList), rowsOf(window().inputList));
-    EXPECT_EQ(rowsOf(window().outputList), (QStringList{"1 USB:Out A", "2 USB:Out B"}));
-    EXPECT_EQ(MidiSetupWindow::selectedRow(window().inputList), 1);
-    EXPECT_EQ(MidiSetupWindow::selectedRow(window().outputList), 1);
-    EXPECT_EQ(MidiSetupWindow::selectedRow(window().keyboardList), 0);
-    EXPECT_TRUE(window().keyboardSwitch->on);
-    EXPECT_FALSE(window().inputList->isVisible()) << "the window is still hidden";
+    EXPECT_EQ(rowsOf(window().inputList()), (QStringList{"1 USB:In A", "2 USB:In B"}));
+    EXPECT_EQ(rowsOf(window().keyboardList()), rowsOf(window().inputList()));
+    EXPECT_EQ(rowsOf(window().outputList()), (QStringList{"1 USB:Out A", "2 USB:Out B"}));
+    EXPECT_EQ(MidiSetupWindow::selectedRow(window().inputList()), 1);
+    EXPECT_EQ(MidiSetupWindow::selectedRow(window().outputList()), 1);
+    EXPECT_EQ(MidiSetupWindow::selectedRow(window().keyboardList()), 0);
+    EXPECT_TRUE(window().keyboardSwitch()->isOn());
+    EXPECT_FALSE(window().inputList()->isVisible()) << "the window is still hidden";
     // Made in view 0: once shown, the instrument's lists show, the controller's does not.
     window().showWindow();
-    EXPECT_TRUE(window().inputList->isVisible());
-    EXPECT_FALSE(window().keyboardList->isVisible());
+    EXPECT_TRUE(window().inputList()->isVisible());
+    EXPECT_FALSE(window().keyboardList()->isVisible());
 }
 
 TEST_F(MidiSetupWindowTest, ListsHoldAtMost128Ports)
@@ -169,9 +169,9 @@ TEST_F(MidiSetupWindowTest, ListsHoldAtMost128Ports)
     startUp(many, many);
     window().showPorts();
     window().buildPortLists();
-    EXPECT_EQ(window().inputList->topLevelItemCount(), 128);
-    EXPECT_EQ(window().outputList->topLevelItemCount(), 128);
-    EXPECT_EQ(rowsOf(window().outputList).last(), "128 USB:Port 127");
+    EXPECT_EQ(window().inputList()->topLevelItemCount(), 128);
+    EXPECT_EQ(window().outputList()->topLevelItemCount(), 128);
+    EXPECT_EQ(rowsOf(window().outputList()).last(), "128 USB:Port 127");
     EXPECT_FALSE(window().portListsChanged()) << "a capped list is not a change";
 }
 
@@ -181,14 +181,14 @@ TEST_F(MidiSetupWindowTest, APickConnectsAtOncePollsAndIsSavedForTheNextRun)
     window().showPorts();
     window().buildPortLists();
     midi.clear();
-    pick(window().inputList, 1);
+    pick(window().inputList(), 1);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Instrument), 1);
     EXPECT_EQ(sentHex(), QStringList{Inquiry}) << "every pick polls";
-    pick(window().outputList, 1);
+    pick(window().outputList(), 1);
     EXPECT_EQ(midi.backend().connectedOutput(), 1);
     EXPECT_EQ(sentHex(), QStringList{Inquiry});
     // Clicking the selected row again is no change.
-    pick(window().outputList, 1);
+    pick(window().outputList(), 1);
     EXPECT_EQ(sentHex(), QStringList{});
 
     // The file holds the choice; the next run finds both ports by name (its set-up window made
@@ -215,7 +215,7 @@ TEST_F(MidiSetupWindowTest, APickedPortShowsBlackOnTheHighlight)
     startUp({endpoint("USB", "In A"), endpoint("Vir 2", "MIDI Out")}, {endpoint("USB", "Out A"), endpoint("Vir 2", "MIDI In")});
     window().showWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-    for (QTreeWidget* list : {window().inputList, window().outputList}) {
+    for (QTreeWidget* list : {window().inputList(), window().outputList()}) {
         pick(list, 1);
         expectSelectedRowBlackOnTheHighlight(list);
     }
@@ -241,7 +241,7 @@ TEST_F(MidiSetupWindowTest, AClickedPortKeepsItsNumberInSight)
     startUp({endpoint("vsim", "out"), endpoint("USB", "In A")}, {endpoint("vsim", "in"), endpoint("USB", "Out A")});
     window().showWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-    for (QTreeWidget* list : {window().inputList, window().outputList}) {
+    for (QTreeWidget* list : {window().inputList(), window().outputList()}) {
         const QModelIndex number = list->model()->index(0, 0);
         const QModelIndex name = list->model()->index(0, 1);
         const QRect numberCell = list->visualRect(number);
@@ -271,45 +271,45 @@ TEST_F(MidiSetupWindowTest, ControllerPortNeverSharesTheInstrumentInput)
     w.showWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w, GenerousWaitMs)); // its activation refills the lists first
     w.showView(1);
-    pick(w.inputList, 0);
+    pick(w.inputList(), 0);
 
     // Switching on without a controller row: the LED stays on, nothing connects.
-    QTest::mouseClick(w.keyboardSwitch, Qt::LeftButton);
-    EXPECT_TRUE(w.keyboardSwitch->on);
+    QTest::mouseClick(w.keyboardSwitch(), Qt::LeftButton);
+    EXPECT_TRUE(w.keyboardSwitch()->isOn());
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), -1);
-    QTest::mouseClick(w.keyboardSwitch, Qt::LeftButton); // off again
+    QTest::mouseClick(w.keyboardSwitch(), Qt::LeftButton); // off again
     // The instrument's own row: the switch goes back off, nothing connects.
-    w.selectRow(w.keyboardList, 0);
-    QTest::mouseClick(w.keyboardSwitch, Qt::LeftButton);
-    EXPECT_FALSE(w.keyboardSwitch->on);
+    w.selectRow(w.keyboardList(), 0);
+    QTest::mouseClick(w.keyboardSwitch(), Qt::LeftButton);
+    EXPECT_FALSE(w.keyboardSwitch()->isOn());
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), -1);
     // Another row: connected under its name.
-    pick(w.keyboardList, 1);
-    QTest::mouseClick(w.keyboardSwitch, Qt::LeftButton);
-    EXPECT_TRUE(w.keyboardSwitch->on);
+    pick(w.keyboardList(), 1);
+    QTest::mouseClick(w.keyboardSwitch(), Qt::LeftButton);
+    EXPECT_TRUE(w.keyboardSwitch()->isOn());
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), 1);
     EXPECT_EQ(testCore().midi.ports().name(Port::Keyboard), "USB:Keys");
     // Picking the controller's row for the instrument switches the controller off first.
-    pick(w.inputList, 1);
-    EXPECT_FALSE(w.keyboardSwitch->on);
+    pick(w.inputList(), 1);
+    EXPECT_FALSE(w.keyboardSwitch()->isOn());
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), -1);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Instrument), 1);
     EXPECT_TRUE(testCore().midi.ports().name(Port::Keyboard).isEmpty());
     EXPECT_EQ(testCore().midi.ports().number(Port::Keyboard), 1);
     // Picking the instrument's row in the controller list changes no port.
-    pick(w.keyboardList, 2);
-    pick(w.keyboardList, 1);
+    pick(w.keyboardList(), 2);
+    pick(w.keyboardList(), 1);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), -1);
     // On again with row 2, then a refill shows it ticked on its row, found by name.
-    pick(w.keyboardList, 2);
-    QTest::mouseClick(w.keyboardSwitch, Qt::LeftButton);
+    pick(w.keyboardList(), 2);
+    QTest::mouseClick(w.keyboardSwitch(), Qt::LeftButton);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), 2);
     midi.backend().setSources({endpoint("USB", "New"), endpoint("USB", "In A"), endpoint("USB", "Keys"), endpoint("USB", "In C")});
     w.showPorts();
-    EXPECT_TRUE(w.keyboardSwitch->on);
-    EXPECT_EQ(MidiSetupWindow::selectedRow(w.keyboardList), 3);
+    EXPECT_TRUE(w.keyboardSwitch()->isOn());
+    EXPECT_EQ(MidiSetupWindow::selectedRow(w.keyboardList()), 3);
     // Switched off: the port is let go, the row kept.
-    QTest::mouseClick(w.keyboardSwitch, Qt::LeftButton);
+    QTest::mouseClick(w.keyboardSwitch(), Qt::LeftButton);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), -1);
     EXPECT_TRUE(testCore().midi.ports().name(Port::Keyboard).isEmpty());
     EXPECT_EQ(testCore().midi.ports().number(Port::Keyboard), 3);
@@ -322,10 +322,10 @@ TEST_F(MidiSetupWindowTest, OptionsReachTheModuleAndTheSettingsFile)
     w.showWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w, GenerousWaitMs)); // its activation refills the lists first
     w.showView(1);
-    QTest::mouseClick(w.clockThruSwitch, Qt::LeftButton);
+    QTest::mouseClick(w.clockThruSwitch(), Qt::LeftButton);
     EXPECT_TRUE(testCore().midi.switches().clockThru());
-    w.realTimeCheck->setChecked(true);
-    w.sysexCheck->setChecked(true);
+    w.realTimeCheck()->setChecked(true);
+    w.sysexCheck()->setChecked(true);
     EXPECT_TRUE(testCore().midi.switches().realTimeControlUpdate());
     EXPECT_TRUE(testCore().midi.switches().sysexParameterMessages());
     const QByteArray written = [] {
@@ -342,13 +342,13 @@ TEST_F(MidiSetupWindowTest, OptionsReachTheModuleAndTheSettingsFile)
     // The CC mapping box is written back by the user only, not when activation sets it.
     testCore().midi.switches().setControllerMapActive(true);
     w.activated();
-    EXPECT_TRUE(w.ccMapCheck->isChecked());
-    w.ccMapCheck->setChecked(false);
+    EXPECT_TRUE(w.ccMapCheck()->isChecked());
+    w.ccMapCheck()->setChecked(false);
     EXPECT_FALSE(testCore().midi.switches().controllerMapActive());
 
     // The channel selector sets the global channel through the channel change.
     midi.clear();
-    emit w.channelField->changed(16);
+    emit w.channelField()->changed(16);
     EXPECT_EQ(testCore().midi.channel(), 15);
     EXPECT_EQ(testCore().globalSettings.channelEntry(), 16);
 }
@@ -359,11 +359,11 @@ TEST_F(MidiSetupWindowTest, WithoutAnyMidiServiceTheWindowWorksAndSaysNotConnect
     startUp({}, {});
     window().showWindow();
     window().activated();
-    EXPECT_EQ(window().inputList->topLevelItemCount(), 0);
-    EXPECT_EQ(window().outputList->topLevelItemCount(), 0);
-    EXPECT_FALSE(window().keyboardSwitch->on);
+    EXPECT_EQ(window().inputList()->topLevelItemCount(), 0);
+    EXPECT_EQ(window().outputList()->topLevelItemCount(), 0);
+    EXPECT_FALSE(window().keyboardSwitch()->isOn());
     EXPECT_EQ(status(), "Not Connected");
-    QTest::mouseClick(window().searchButton, Qt::LeftButton);
+    QTest::mouseClick(window().searchButton(), Qt::LeftButton);
     EXPECT_EQ(status(), "Not Connected");
 }
 
@@ -390,34 +390,34 @@ TEST_F(MidiSetupWindowTest, PollShowsWhatAnswersAndIgnoresShortAndForeignReplies
     for (const Case& c : cases) {
         sim.model = c.model;
         sim.replies = c.replies;
-        QTest::mouseClick(window().searchButton, Qt::LeftButton);
+        QTest::mouseClick(window().searchButton(), Qt::LeftButton);
         EXPECT_EQ(status(), "Not Connected");
         EXPECT_EQ(statusColour(), QColor(0xFF, 0x59, 0x59));
-        EXPECT_TRUE(window().statusLabel->font().bold());
-        EXPECT_TRUE(window().blinkTimer.isActive());
+        EXPECT_TRUE(window().statusLabel()->font().bold());
+        EXPECT_TRUE(window().blinkTimer().isActive());
         midi.flush();
         sim.deliverDue();
         EXPECT_EQ(status(), c.text) << c.text;
         EXPECT_EQ(testCore().editSession.flags().instrumentConnected(), c.connected) << c.text;
         // The next tick: an answer turns white, plain and steady; no answer keeps blinking.
-        const bool hiddenBefore = window().statusLabel->isHidden();
+        const bool hiddenBefore = window().statusLabel()->isHidden();
         window().blinkTick();
         if (QString::fromLatin1(c.text).startsWith('N')) {
-            EXPECT_NE(window().statusLabel->isHidden(), hiddenBefore) << c.text;
-            EXPECT_TRUE(window().blinkTimer.isActive()) << c.text;
+            EXPECT_NE(window().statusLabel()->isHidden(), hiddenBefore) << c.text;
+            EXPECT_TRUE(window().blinkTimer().isActive()) << c.text;
         } else {
-            EXPECT_FALSE(window().statusLabel->isHidden()) << c.text;
+            EXPECT_FALSE(window().statusLabel()->isHidden()) << c.text;
             EXPECT_EQ(statusColour(), QColor(Qt::white)) << c.text;
-            EXPECT_FALSE(window().statusLabel->font().bold()) << c.text;
-            EXPECT_FALSE(window().blinkTimer.isActive()) << c.text;
+            EXPECT_FALSE(window().statusLabel()->font().bold()) << c.text;
+            EXPECT_FALSE(window().blinkTimer().isActive()) << c.text;
         }
     }
     // The global-data dump's on-line text stops the blinking at once, label shown.
-    window().statusLabel->setHidden(true);
+    window().statusLabel()->setHidden(true);
     midi.backend().inject(MidiInPort::Instrument, bytesFromHex("F0 01 2C 0F 00 F7"));
     EXPECT_EQ(status(), "VUDA RADIR UZAVORERIRA:  Vir 2 ON-LINE");
-    EXPECT_FALSE(window().statusLabel->isHidden());
-    EXPECT_FALSE(window().blinkTimer.isActive());
+    EXPECT_FALSE(window().statusLabel()->isHidden());
+    EXPECT_FALSE(window().blinkTimer().isActive());
 }
 
 TEST_F(MidiSetupWindowTest, BlinkingWatchesForANewlyPluggedInstrumentWithTheRealTimer)
@@ -429,12 +429,12 @@ TEST_F(MidiSetupWindowTest, BlinkingWatchesForANewlyPluggedInstrumentWithTheReal
     midi.backend().setDestinations({endpoint("Vir 2", "MIDI In")});
     midi.clear();
     // Within a tick or two the lists are refilled and the instrument polled again.
-    QSignalSpy ticks(&window().blinkTimer, &QTimer::timeout);
+    QSignalSpy ticks(&window().blinkTimer(), &QTimer::timeout);
     ASSERT_TRUE(ticks.wait(GenerousWaitMs));
     window().buildPortLists(); // lists made after the refill show what it found
-    EXPECT_EQ(window().inputList->topLevelItemCount(), 1);
-    EXPECT_EQ(window().outputList->topLevelItemCount(), 1);
-    EXPECT_TRUE(window().blinkTimer.isActive());
+    EXPECT_EQ(window().inputList()->topLevelItemCount(), 1);
+    EXPECT_EQ(window().outputList()->topLevelItemCount(), 1);
+    EXPECT_TRUE(window().blinkTimer().isActive());
 }
 
 } // namespace

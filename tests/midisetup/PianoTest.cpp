@@ -46,7 +46,7 @@ protected:
         testCore().commands.piano();
         return *testWindows().piano.get();
     }
-    QTimer& timerNote() { return window().releaseWatchTimer; }
+    const QTimer& timerNote() { return window().releaseWatchTimer(); }
     // The release watch runs until no letter key is held.
     bool watchStops() { return QTest::qWaitFor([this] { return !timerNote().isActive(); }, GenerousWaitMs); }
     // The release watch has looked at the keys once more.
@@ -127,9 +127,9 @@ TEST_F(Pianos, KeysTypedInTheMainWindowReachThePianoAndLightTheVPiano)
     ASSERT_TRUE(testCore().commands.playComputerKey.hasHandler());
     testCore().commands.playComputerKey(QStringLiteral("c"));
     EXPECT_EQ(sentHex(), QStringList{"90 28 64"});
-    EXPECT_TRUE(p.keyboard->keyDown[4]) << "note 40 is key 4 of a keyboard from 36";
+    EXPECT_TRUE(p.keyboard()->keyDown[4]) << "note 40 is key 4 of a keyboard from 36";
     ComputerKeyPiano::releaseKey(testCore().midi, 'c');
-    EXPECT_FALSE(p.keyboard->keyDown[4]);
+    EXPECT_FALSE(p.keyboard()->keyDown[4]);
 }
 
 TEST_F(Pianos, KeyboardHitZones)
@@ -158,7 +158,7 @@ TEST_F(Pianos, ABlackKeySoundsOnlyWhereItIsDrawn)
     OnScreenPiano& p = piano();
     p.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
-    PianoKeyboard* keys = p.keyboard;
+    PianoKeyboard* keys = p.keyboard();
     const QImage drawn = keys->grab().toImage();
     const std::set<int> blackSemitones{1, 3, 6, 8, 10};
     int wrong = 0;
@@ -228,31 +228,31 @@ TEST_F(Pianos, VPianoPlaysItsKeysAndWheelsOnTheGlobalChannel)
 {
     OnScreenPiano& p = piano();
     EXPECT_EQ(p.windowTitle(), "V-Piano");
-    EXPECT_EQ(p.channelLabel->text(), "Chn. 1");
-    EXPECT_EQ(p.velocityLabel->text(), "Vel.100");
-    EXPECT_EQ(p.octaveLabel->text(), " Oct + 3");
-    EXPECT_EQ(p.statusLabel->text(), "-");
-    EXPECT_EQ(p.pitchBendWheel->value(), 64);
-    EXPECT_EQ(p.modulationWheel->value(), 0);
+    EXPECT_EQ(p.channelLabel()->text(), "Chn. 1");
+    EXPECT_EQ(p.velocityLabel()->text(), "Vel.100");
+    EXPECT_EQ(p.octaveLabel()->text(), " Oct + 3");
+    EXPECT_EQ(p.statusLabel()->text(), "-");
+    EXPECT_EQ(p.pitchBendWheel()->value(), 64);
+    EXPECT_EQ(p.modulationWheel()->value(), 0);
     EXPECT_EQ(&testCore().midi.pianoMirror(), static_cast<PianoMirror*>(&p)) << "notes from outside light its keys";
     EXPECT_EQ(sentHex(), QStringList{}) << "opening sends nothing";
 
-    QTest::mouseClick(p.keyboard, Qt::LeftButton, {}, QPoint(2, 80));
+    QTest::mouseClick(p.keyboard(), Qt::LeftButton, {}, QPoint(2, 80));
     EXPECT_EQ(sentHex(), (QStringList{"90 24 64", "80 24 00"}));
-    EXPECT_EQ(p.statusLabel->text(), "Play Chn: 1 Key: C3 Vel: 100");
+    EXPECT_EQ(p.statusLabel()->text(), "Play Chn: 1 Key: C3 Vel: 100");
 
     // The pitch wheel springs back on every release; the modulation wheel stays.
-    QTest::mousePress(p.pitchBendWheel, Qt::LeftButton, {}, QPoint(5, 40));
-    dragTo(p.pitchBendWheel, QPoint(5, 0));
-    QTest::mouseRelease(p.pitchBendWheel, Qt::LeftButton, {}, QPoint(5, 0));
+    QTest::mousePress(p.pitchBendWheel(), Qt::LeftButton, {}, QPoint(5, 40));
+    dragTo(p.pitchBendWheel(), QPoint(5, 0));
+    QTest::mouseRelease(p.pitchBendWheel(), Qt::LeftButton, {}, QPoint(5, 0));
     EXPECT_EQ(sentHex(), (QStringList{"E0 00 7F", "E0 00 40"}));
-    EXPECT_EQ(p.statusLabel->text(), "Pitch: 127");
-    EXPECT_EQ(p.pitchBendWheel->value(), 64);
-    QTest::mousePress(p.modulationWheel, Qt::LeftButton, {}, QPoint(5, 40));
-    dragTo(p.modulationWheel, QPoint(5, 500));
-    QTest::mouseRelease(p.modulationWheel, Qt::LeftButton, {}, QPoint(5, 500));
+    EXPECT_EQ(p.statusLabel()->text(), "Pitch: 127");
+    EXPECT_EQ(p.pitchBendWheel()->value(), 64);
+    QTest::mousePress(p.modulationWheel(), Qt::LeftButton, {}, QPoint(5, 40));
+    dragTo(p.modulationWheel(), QPoint(5, 500));
+    QTest::mouseRelease(p.modulationWheel(), Qt::LeftButton, {}, QPoint(5, 500));
     EXPECT_EQ(sentHex(), QStringList{"B0 01 00"}) << "the first drag reports even the value it holds";
-    EXPECT_EQ(p.statusLabel->text(), "Modul: 0");
+    EXPECT_EQ(p.statusLabel()->text(), "Modul: 0");
 
     // Channel 16, velocity 0 and octave 6 through the labels' slider.
     const struct {
@@ -260,25 +260,25 @@ TEST_F(Pianos, VPianoPlaysItsKeysAndWheelsOnTheGlobalChannel)
         int maximum;
         int value;
         const char* shown;
-    } choices[] = {{p.channelLabel, 15, 15, "Chn. 16"}, {p.velocityLabel, 127, 0, "Vel.0"}, {p.octaveLabel, 6, 6, " Oct + 6"}};
+    } choices[] = {{p.channelLabel(), 15, 15, "Chn. 16"}, {p.velocityLabel(), 127, 0, "Vel.0"}, {p.octaveLabel(), 6, 6, " Oct + 6"}};
     for (const auto& c : choices) {
         QTest::mouseClick(c.label, Qt::LeftButton);
-        EXPECT_TRUE(p.choiceSlider->isVisible());
-        EXPECT_EQ(p.choiceSlider->maximum(), c.maximum);
-        p.choiceSlider->setValue(c.value);
+        EXPECT_TRUE(p.choiceSlider()->isVisible());
+        EXPECT_EQ(p.choiceSlider()->maximum(), c.maximum);
+        p.choiceSlider()->setValue(c.value);
         EXPECT_EQ(c.label->text(), c.shown);
     }
     EXPECT_EQ(testCore().midi.channel(), 15);
     EXPECT_EQ(testCore().midi.keyboardPiano().velocity(), 0);
     EXPECT_EQ(p.firstNote(), 72);
-    QTest::mouseClick(p.keyboard, Qt::LeftButton, {}, QPoint(2, 80));
+    QTest::mouseClick(p.keyboard(), Qt::LeftButton, {}, QPoint(2, 80));
     EXPECT_EQ(sentHex(), (QStringList{"9F 48 00", "8F 48 00"}));
     // Key 56 would be note 128: silent, and the status line stays.
-    const QString before = p.statusLabel->text();
+    const QString before = p.statusLabel()->text();
     p.keyPressed(56);
     p.keyReleased(56);
     EXPECT_EQ(sentHex(), QStringList{});
-    EXPECT_EQ(p.statusLabel->text(), before);
+    EXPECT_EQ(p.statusLabel()->text(), before);
 
     // The close box hides; the command shows the same window again, octave kept.
     p.close();
@@ -309,15 +309,15 @@ TEST_F(Pianos, IncomingNotesLightTheirKeysOnlyOnTheGlobalChannelAndOnTheKeyboard
     for (const Case& c : cases) {
         receive(c.message);
         if (c.key >= 0) {
-            EXPECT_EQ(p.keyboard->keyDown[c.key], c.lit) << c.message;
+            EXPECT_EQ(p.keyboard()->keyDown[c.key], c.lit) << c.message;
         }
     }
     receive("80 30 00");
-    EXPECT_FALSE(p.keyboard->keyDown[12]);
+    EXPECT_FALSE(p.keyboard()->keyDown[12]);
     // Hidden, the keyboard still follows.
     p.hide();
     receive("90 3C 64");
-    EXPECT_TRUE(p.keyboard->keyDown[24]);
+    EXPECT_TRUE(p.keyboard()->keyDown[24]);
     EXPECT_EQ(sentHex(), QStringList{}) << "lighting sends nothing";
 }
 
@@ -333,18 +333,18 @@ TEST_F(Pianos, VPianoLayoutAtEveryWidth)
         p.resize(c.asked, 300);
         EXPECT_EQ(p.width(), c.width);
         EXPECT_EQ(p.height(), 120);
-        EXPECT_EQ(p.keyboard->width(), c.keyboard) << c.asked;
-        EXPECT_EQ(p.channelLabel->x(), c.labels) << c.asked;
-        EXPECT_EQ(p.velocityLabel->x(), c.labels) << c.asked;
-        EXPECT_EQ(p.octaveLabel->x(), c.labels) << c.asked;
-        EXPECT_EQ(p.choiceSlider->x(), c.slider) << c.asked;
+        EXPECT_EQ(p.keyboard()->width(), c.keyboard) << c.asked;
+        EXPECT_EQ(p.channelLabel()->x(), c.labels) << c.asked;
+        EXPECT_EQ(p.velocityLabel()->x(), c.labels) << c.asked;
+        EXPECT_EQ(p.octaveLabel()->x(), c.labels) << c.asked;
+        EXPECT_EQ(p.choiceSlider()->x(), c.slider) << c.asked;
     }
     // Keys beyond the narrow keyboard are not hit.
     p.resize(200, 120);
-    QSignalSpy on(p.keyboard, &PianoKeyboard::keyPressed);
-    QTest::mouseClick(p.keyboard, Qt::LeftButton, {}, QPoint(60, 80));
+    QSignalSpy on(p.keyboard(), &PianoKeyboard::keyPressed);
+    QTest::mouseClick(p.keyboard(), Qt::LeftButton, {}, QPoint(60, 80));
     EXPECT_TRUE(on.isEmpty());
-    QTest::mouseClick(p.keyboard, Qt::LeftButton, {}, QPoint(53, 80));
+    QTest::mouseClick(p.keyboard(), Qt::LeftButton, {}, QPoint(53, 80));
     EXPECT_EQ(on.count(), 1);
 }
 

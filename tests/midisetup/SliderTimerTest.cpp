@@ -36,7 +36,7 @@ protected:
     // Waits for the window's own slider timer to fire.
     bool timerFires()
     {
-        QSignalSpy fired(&window().sliderTimer, &QTimer::timeout);
+        QSignalSpy fired(&window().sliderTimer(), &QTimer::timeout);
         return fired.wait(GenerousWaitMs);
     }
     RecordingSliderPanel panel;
@@ -47,9 +47,9 @@ TEST_F(SliderTimer, TheSetUpWindowHostsTheOneSliderTimerFromStartUp)
     // Installed as the MIDI layer's set-up window before any window is shown.
     EXPECT_EQ(&testCore().midi.setupStatus(), static_cast<SetupStatus*>(&window()));
     EXPECT_FALSE(window().isVisible());
-    EXPECT_EQ(window().sliderTimer.interval(), 10);
-    EXPECT_TRUE(window().sliderTimer.isSingleShot());
-    EXPECT_FALSE(window().sliderTimer.isActive());
+    EXPECT_EQ(window().sliderTimer().interval(), 10);
+    EXPECT_TRUE(window().sliderTimer().isSingleShot());
+    EXPECT_FALSE(window().sliderTimer().isActive());
 }
 
 TEST_F(SliderTimer, ABurstOfSliderMessagesIsDrawnOnceWithTheLatestValuesAndNothingIsSentBack)
@@ -63,7 +63,7 @@ TEST_F(SliderTimer, ABurstOfSliderMessagesIsDrawnOnceWithTheLatestValuesAndNothi
     EXPECT_EQ(testCore().midi.sliders().receivedSlider1Position(), 0x50);
     EXPECT_EQ(testCore().midi.sliders().slider1Position(), 0);
     EXPECT_TRUE(panel.drawn.isEmpty());
-    EXPECT_TRUE(window().sliderTimer.isActive());
+    EXPECT_TRUE(window().sliderTimer().isActive());
 
     ASSERT_TRUE(timerFires());
     EXPECT_EQ(panel.drawn, (QStringList{"1:80/0", "2:17/0", "1:80/32", "2:17/127"}));
@@ -71,13 +71,13 @@ TEST_F(SliderTimer, ABurstOfSliderMessagesIsDrawnOnceWithTheLatestValuesAndNothi
     EXPECT_EQ(testCore().midi.sliders().slider1Pressure(), 32);
     EXPECT_EQ(testCore().midi.sliders().slider2Position(), 17);
     EXPECT_EQ(testCore().midi.sliders().slider2Pressure(), 127);
-    EXPECT_FALSE(window().sliderTimer.isActive());
+    EXPECT_FALSE(window().sliderTimer().isActive());
     midi.flush();
     EXPECT_TRUE(midi.sent().isEmpty()) << "the instrument's own movement goes back to it";
 
     // A repeated value arms nothing.
     receive("B0 0E 50");
-    EXPECT_FALSE(window().sliderTimer.isActive());
+    EXPECT_FALSE(window().sliderTimer().isActive());
 }
 
 TEST_F(SliderTimer, AHiddenPanelKeepsItsPairUntilItIsShownAndTheNextChangeArrives)

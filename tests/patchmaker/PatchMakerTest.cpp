@@ -131,7 +131,7 @@ protected:
     PictureButton* button(const QString& caption) const
     {
         for (PictureButton* b : pm->findChildren<PictureButton*>())
-            if (b->captionText == caption)
+            if (b->caption() == caption)
                 return b;
         ADD_FAILURE() << "no button " << caption.toStdString();
         return nullptr;
@@ -178,8 +178,8 @@ TEST_F(PatchMakerTest, NewWindowShowsTheEditBufferAndSendsNothing)
         values.push_back(shown(pm->valueControl(k)));
     }
     EXPECT_EQ(values, std::vector<int>({100, 120, 0, 1}));
-    EXPECT_EQ(pm->display()->nameLine, "EDIT");
-    EXPECT_TRUE(pm->display()->withoutOnlineMark);
+    EXPECT_EQ(pm->display()->nameLine(), "EDIT");
+    EXPECT_TRUE(pm->display()->withoutOnlineMark());
     EXPECT_TRUE(hint()->isVisible());
     EXPECT_FALSE(pm->picker(19)->isVisible());
     EXPECT_TRUE(sent().isEmpty());
@@ -296,9 +296,9 @@ TEST_F(PatchMakerTest, ArpeggiatorAndSequencerSwitchesFollowEachOther)
     EXPECT_EQ(shown(seq), 0);
     EXPECT_EQ(sent(), QStringList({QStringLiteral("nrpn %1=0").arg(nrpnOf(Seq)), QStringLiteral("nrpn %1=1").arg(nrpnOf(Arp))}));
 
-    testCore().settings.preferences[Settings::WheelStep] = 1; // a notch up adds one
+    testCore().settings.setPreference(Settings::WheelStep, 1); // a notch up adds one
     EXPECT_FALSE(seq->turnWheel(1));
-    testCore().settings.preferences[Settings::WheelStep] = 0;
+    testCore().settings.setPreference(Settings::WheelStep, 0);
     EXPECT_EQ(edit().byteAt(Seq), 1);
     EXPECT_EQ(shown(seq), 1);
     EXPECT_EQ(shown(arp), 0) << "the wheel step refreshes the other switch too";

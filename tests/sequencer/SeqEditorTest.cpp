@@ -99,8 +99,8 @@ TEST_F(SeqEditor, BuiltWithItsTracksAndArrangedForSixteenSteps)
     SequencerEditor* seq = openSequencer();
     for (int t = 0; t < 16; ++t) {
         ASSERT_NE(seq->trackCanvas(t), nullptr);
-        EXPECT_EQ(seq->trackCanvas(t)->trackIndex, t);
-        EXPECT_EQ(seq->trackLabel(t)->trackIndex, t);
+        EXPECT_EQ(seq->trackCanvas(t)->trackIndex(), t);
+        EXPECT_EQ(seq->trackLabel(t)->trackIndex(), t);
         EXPECT_EQ(seq->trackCanvas(t)->drawMode(), t == 0 ? SeqTrack::DrawMode::Note : SeqTrack::DrawMode::Value);
         EXPECT_TRUE(seq->trackLabel(t)->buttonLit(t == 0 ? 0 : 1)) << "Note or Value lit";
         EXPECT_EQ(seq->trackLabel(t)->y(), 220 * t);
@@ -111,9 +111,9 @@ TEST_F(SeqEditor, BuiltWithItsTracksAndArrangedForSixteenSteps)
     EXPECT_EQ(seq->trackCanvas(16), nullptr);
     EXPECT_EQ(seq->trackCanvas(-1), nullptr);
     EXPECT_EQ(seq->trackLabel(16), nullptr);
-    EXPECT_EQ(seq->scrollBar()->maximum, 14);
+    EXPECT_EQ(seq->scrollBar()->maximum(), 14);
     EXPECT_EQ(seq->scrollBar()->x(), 490);
-    EXPECT_EQ(seq->shownLayout, 15);
+    EXPECT_EQ(seq->shownLastStep(), 15);
     savePicture(window(), QStringLiteral("sequencer_page"));
 }
 
@@ -137,7 +137,7 @@ TEST_F(SeqEditor, DestinationsAndScrollingPlaceTheTracks)
         EXPECT_FALSE(seq->trackCanvas(t)->shown() || seq->trackLabel(t)->shown()) << t;
     EXPECT_EQ(seq->trackLabel(4)->y(), 220);
     seq->scrollBar()->setPosition(20);
-    EXPECT_EQ(seq->scrollBar()->value, 14);
+    EXPECT_EQ(seq->scrollBar()->value(), 14);
     EXPECT_TRUE(seq->trackCanvas(15)->shown());
     EXPECT_EQ(seq->trackLabel(15)->y(), 220);
     EXPECT_TRUE(seq->trackCanvas(0)->shown());
@@ -158,7 +158,7 @@ TEST_F(SeqEditor, WhatArrivedBeforeTheEditorWasBuiltShowsInIt)
     auto* seq = dynamic_cast<SequencerEditor*>(strip->sequencerEditor());
     ASSERT_NE(seq, nullptr);
     EXPECT_FALSE(seq->isHidden());
-    EXPECT_EQ(seq->shownLayout, 31);
+    EXPECT_EQ(seq->shownLastStep(), 31);
     EXPECT_EQ(seq->trackCanvas(0)->width(), 938);
     for (int s = 16; s < 32; ++s)
         EXPECT_EQ(seq->trackCanvas(0)->notes()[s], 40 + s - 16) << s;
@@ -181,7 +181,7 @@ TEST_F(SeqEditor, LayoutSwitchReloadsTheTracks)
     EXPECT_EQ(seq->trackCanvas(8)->values()[3], 43);
 
     userSets(414, 1);
-    EXPECT_EQ(seq->shownLayout, 31);
+    EXPECT_EQ(seq->shownLastStep(), 31);
     EXPECT_EQ(seq->trackCanvas(0)->width(), 938);
     EXPECT_EQ(seq->scrollBar()->x(), 954);
     for (int t = 8; t < 16; ++t)
@@ -199,7 +199,7 @@ TEST_F(SeqEditor, LayoutSwitchReloadsTheTracks)
     EXPECT_EQ(sent(), nrpn(412, 0x0d));
 
     userSets(414, 2); // still 32 steps: nothing moves
-    EXPECT_EQ(seq->shownLayout, 31);
+    EXPECT_EQ(seq->shownLastStep(), 31);
     userSets(414, 0);
     EXPECT_EQ(seq->trackCanvas(8)->values()[3], 43);
     EXPECT_EQ(seq->trackCanvas(8)->rests()[3], 1);
@@ -432,7 +432,7 @@ TEST_F(SeqEditor, ToolbarCopiesAndPastesTheWholeSequencer)
     EXPECT_EQ(out[0], SimulatedInstrument::editBufferDump(expected));
     EXPECT_EQ(edit().byteAt(417), 0);
     EXPECT_EQ(seq->trackCanvas(0)->notes()[0], 60) << "the editor shows the pasted steps";
-    EXPECT_EQ(seq->shownLayout, 15);
+    EXPECT_EQ(seq->shownLastStep(), 15);
 }
 
 TEST_F(SeqEditor, ToolbarPenModeAndCommands)

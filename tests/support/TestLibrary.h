@@ -6,7 +6,7 @@ inline Library& testLibrary() { return testCore().library; }
 
 // Empties the library of the test's session as a new run finds it: no program, nothing selected,
 // no change and no first-add hook. The display registered on it stays registered and is not
-// told. Whether the library file was read (Library::loaded) is left as it is.
+// told. Whether the library file was read (Library::fileLoaded) is left as it is.
 inline void emptyTestLibrary()
 {
     Library& library = testLibrary();
@@ -14,9 +14,9 @@ inline void emptyTestLibrary()
     library.setView(nullptr);
     for (int c = 0; c < Library::CategoryRows; ++c)
         library.clearCategory(c);
+    library.showCategory(0);
     library.setView(&view);
-    library.shownCategory = 0;
-    library.selectedBankSlot = 0;
+    library.setSelectedBankSlot(0);
     library.setChanged(false);
     library.setBeforeFirstAdd(nullptr);
 }

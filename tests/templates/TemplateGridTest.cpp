@@ -20,7 +20,7 @@ protected:
     {
         grid = std::make_unique<TemplateGrid>(sets, kind);
         grid->resize(321, 244);
-        grid->cellText = [this, kind](int row, int field) { return TemplateLibrary::captionOf(sets, testCore().editSession, kind, row, field); };
+        grid->setCellText([this, kind](int row, int field) { return TemplateLibrary::captionOf(sets, testCore().editSession, kind, row, field); });
         for (int i = 0; i < n; ++i)
             grid->addTemplate(templateRecord(i + 1));
         grid->setVisible();
@@ -56,20 +56,20 @@ protected:
 TEST_F(GridTest, ScrollingTwentyTemplatesReachesItsEdges)
 {
     make(20);
-    EXPECT_TRUE(m().scrollVisible);
-    EXPECT_EQ(m().maximum, 16);
+    EXPECT_TRUE(m().scrollVisible());
+    EXPECT_EQ(m().maximum(), 16);
     // Turned down the wheel over the rows goes to the last line; turned up back to the top.
     wheelOverRows(30, -1);
     EXPECT_EQ(grid->topRow(), 16);
-    EXPECT_EQ(m().position, 16);
+    EXPECT_EQ(m().position(), 16);
     wheelOverRows(30, 1);
     EXPECT_EQ(grid->topRow(), 0);
     // Over the scroll-bar strip the same way round.
     grid->pointerMovedTo(318, 100);
     grid->wheelTurned(318, 100, 0, -1);
-    EXPECT_EQ(m().position, 1);
+    EXPECT_EQ(m().position(), 1);
     grid->wheelTurned(318, 100, 0, 1);
-    EXPECT_EQ(m().position, 0);
+    EXPECT_EQ(m().position(), 0);
 
     // Presses on the bar at position 0: thumb from y 16 to 58.
     struct Press {
@@ -88,7 +88,7 @@ TEST_F(GridTest, ScrollingTwentyTemplatesReachesItsEdges)
         SCOPED_TRACE(p.y);
         m().setPosition(p.startValue);
         EXPECT_EQ(grid->press(310, p.y, false), p.thumb);
-        EXPECT_EQ(m().position, p.value);
+        EXPECT_EQ(m().position(), p.value);
         EXPECT_EQ(grid->topRow(), p.value);
     }
     EXPECT_TRUE(events().isEmpty()) << "scrolling selects nothing";
@@ -129,7 +129,7 @@ TEST_F(GridTest, ArrowKeysAtTheEdges)
         SCOPED_TRACE(testing::Message() << c.rows << " rows, row " << c.row << ", key " << c.key);
         sets = TemplateSets();
         make(c.rows);
-        m().selectedRow = c.row;
+        m().setSelectedRow(c.row);
         EXPECT_EQ(grid->arrowKey(c.key), c.key >= 28 && c.key <= 31);
         EXPECT_EQ(events(), c.events);
         EXPECT_EQ(grid->selectedRow(), c.newRow);
@@ -172,8 +172,8 @@ TEST_F(GridTest, PressesSelectRowsAndBelowTheLastTheLastOne)
 TEST_F(GridTest, FewTemplatesHaveNoBarAndSwallowTheWheel)
 {
     make(5);
-    EXPECT_FALSE(m().scrollVisible);
-    EXPECT_EQ(m().maximum, 4);
+    EXPECT_FALSE(m().scrollVisible());
+    EXPECT_EQ(m().maximum(), 4);
     wheelOverRows(3, 1);
     EXPECT_EQ(grid->topRow(), 0);
     EXPECT_TRUE(grid->wheelTurned(100, 50, 0, 1));
@@ -187,12 +187,12 @@ TEST_F(GridTest, ShrinkingSetBringsItsRowsBackIntoView)
     ASSERT_EQ(grid->topRow(), 16);
 
     // A large delete: 8 templates left, the view at most at the new end.
-    m().selectedRow = 0;
+    m().setSelectedRow(0);
     for (int i = 0; i < 12; ++i)
         grid->deleteSelected();
     EXPECT_EQ(grid->rowCount(), 8);
     EXPECT_EQ(grid->topRow(), 4);
-    EXPECT_EQ(m().position, 4);
+    EXPECT_EQ(m().position(), 4);
 
     // Clear All, then a few new templates: all in view from the top.
     grid->resetAll();
@@ -204,19 +204,19 @@ TEST_F(GridTest, ShrinkingSetBringsItsRowsBackIntoView)
     EXPECT_FALSE(grid->isHidden());
     EXPECT_EQ(grid->rowCount(), 3);
     EXPECT_EQ(grid->topRow(), 0);
-    EXPECT_EQ(m().position, 0);
+    EXPECT_EQ(m().position(), 0);
 }
 
 TEST_F(GridTest, DeletingTheSelectedLastTemplateLeavesTheSelectionPastTheEnd)
 {
     make(3);
-    m().selectedRow = 2;
+    m().setSelectedRow(2);
     grid->deleteSelected();
     EXPECT_EQ(TemplateLibrary::templateCount(sets, Kind::Filter), 2);
     EXPECT_EQ(grid->selectedRow(), 2);
     grid->deleteSelected(); // nothing there to delete
     EXPECT_EQ(TemplateLibrary::templateCount(sets, Kind::Filter), 2);
-    m().selectedRow = -1;
+    m().setSelectedRow(-1);
     grid->deleteSelected();
     EXPECT_EQ(TemplateLibrary::templateCount(sets, Kind::Filter), 2);
 }
@@ -231,10 +231,10 @@ TEST_F(GridTest, RowsAreDrawnWithTheirTextsAndAGreyStoppedSequencer)
     // The pixels field 4 puts on its row, told apart from the row drawn without that text.
     auto field4Pixels = [&](int row) {
         const QImage with = grid->drawRow(row).convertToFormat(QImage::Format_RGB32);
-        const auto captions = grid->cellText;
-        grid->cellText = [&](int r, int f) { return f == 4 ? QString() : captions(r, f); };
+        auto captions = [this](int r, int f) { return TemplateLibrary::captionOf(sets, testCore().editSession, Kind::Sequencer, r, f); };
+        grid->setCellText([&](int r, int f) { return f == 4 ? QString() : captions(r, f); });
         const QImage without = grid->drawRow(row).convertToFormat(QImage::Format_RGB32);
-        grid->cellText = captions;
+        grid->setCellText(captions);
         QList<QColor> pixels;
         for (int y = 0; y < with.height(); ++y)
             for (int x = 0; x < with.width(); ++x)
@@ -250,7 +250,7 @@ TEST_F(GridTest, RowsAreDrawnWithTheirTextsAndAGreyStoppedSequencer)
     EXPECT_TRUE(std::none_of(stopped.begin(), stopped.end(), reddish)) << "grey, without the star";
     EXPECT_TRUE(std::any_of(running.begin(), running.end(), reddish));
     // The selected row lies on its solid ground.
-    m().selectedRow = 1;
+    m().setSelectedRow(1);
     const QImage selected = grid->drawRow(1).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(selected.pixel(2, 2) & 0xFFFFFF, 0x4E4E4Eu);
     EXPECT_EQ(selected.pixel(2, 45) & 0xFFFFFF, 0x7C7C7Cu) << "the separator under the row";

@@ -296,7 +296,7 @@ QMainWindow* mainWindow(Core& core) { return ShellWindows::of(core).editor.get()
 SplashScreen* splash(Core& core)
 {
     const EditorWindow* window = ShellWindows::of(core).editor.get();
-    return window ? qobject_cast<SplashScreen*>(window->splash) : nullptr;
+    return window ? qobject_cast<SplashScreen*>(window->splash()) : nullptr;
 }
 
 void addBankPane(EditorPanes& panes, EditSession& session, MidiSession& midi, CommandRegistry& commands,

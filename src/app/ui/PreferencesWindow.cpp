@@ -125,8 +125,8 @@ void PreferencesWindow::activated()
 {
     // Showing the stored values is no choice of the user's.
     activating_ = true;
-    choiceBoxes[0]->setCurrentIndex(wheelRow(settings_.preferences[Settings::WheelStep]));
-    choiceBoxes[1]->setCurrentIndex(PreferencesFile::correctedKnobMode(settings_.preferences[Settings::KnobMotion]));
+    choiceBoxes[0]->setCurrentIndex(wheelRow(settings_.preference(Settings::WheelStep)));
+    choiceBoxes[1]->setCurrentIndex(PreferencesFile::correctedKnobMode(settings_.preference(Settings::KnobMotion)));
     activating_ = false;
 }
 
@@ -140,7 +140,7 @@ void PreferencesWindow::choiceChanged(int box)
     int value = row;
     if (box == 0)
         value = wheelStep(row);
-    settings_.preferences[std::size_t(box)] = value;
+    settings_.setPreference(box, value);
 }
 
 void PreferencesWindow::closePressed() { close(); }

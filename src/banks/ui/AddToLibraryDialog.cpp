@@ -29,17 +29,17 @@ AddToLibraryDialog::AddToLibraryDialog(Library& library, EditSession& session, p
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Width, Height);
-    nameCaption = new QLabel(QStringLiteral("Add To Librarian:"), this);
-    nameCaption->setGeometry(42, 8, 209, 20);
-    nameEdit->setGeometry(42, 29, 209, 23);
-    categoryCaption->setGeometry(40, 55, 111, 20);
-    categoryLabel->setGeometry(163, 55, 108, 20);
-    categoryLabel->setStyleSheet(QStringLiteral("color: #000040;"));
+    nameCaption_ = new QLabel(QStringLiteral("Add To Librarian:"), this);
+    nameCaption_->setGeometry(42, 8, 209, 20);
+    nameEdit()->setGeometry(42, 29, 209, 23);
+    categoryCaption()->setGeometry(40, 55, 111, 20);
+    categoryLabel()->setGeometry(163, 55, 108, 20);
+    categoryLabel()->setStyleSheet(QStringLiteral("color: #000040;"));
     const QFont arial = PanelLook::font(QStringLiteral("Arial"), 11);
-    cancelButton->setGeometry(71, 83, 69, 22);
-    cancelButton->setFont(arial);
-    okButton->setGeometry(152, 83, 69, 22);
-    okButton->setFont(arial);
+    cancelButton()->setGeometry(71, 83, 69, 22);
+    cancelButton()->setFont(arial);
+    okButton()->setGeometry(152, 83, 69, 22);
+    okButton()->setFont(arial);
 }
 
 AddToLibraryDialog::~AddToLibraryDialog() = default;
@@ -54,12 +54,11 @@ void AddToLibraryDialog::done(int result)
 void AddToLibraryDialog::showFor(OwnedWindow<AddToLibraryDialog>& dialog, const Program& program)
 {
     AddToLibraryDialog* w = &dialog.instance();
-    w->programCopy.setRecord(program.record());
-    w->nameCaption->setText(QStringLiteral("Add To Librarian:"));
-    w->category = w->programCopy.category();
-    w->showName(QString::fromLatin1(w->programCopy.nameBytes()).trimmed());
-    w->categoryLabel->setText(w->programCopy.categoryName(w->library_.categoryNames()));
-    w->categoryLabel->setVisible(true);
+    w->programCopy_.setRecord(program.record());
+    w->nameCaption_->setText(QStringLiteral("Add To Librarian:"));
+    w->showName(QString::fromLatin1(w->programCopy_.nameBytes()).trimmed());
+    w->showCategory(w->programCopy_.category(), w->programCopy_.categoryName(w->library_.categoryNames()));
+    w->categoryLabel()->setVisible(true);
     w->show();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
@@ -85,20 +84,19 @@ void AddToLibraryDialog::popUpCategoryMenu()
     const int chosen = shown ? shown->valueMenus().popUp(root, 0) : -1;
     if (!root.offers(chosen))
         return;
-    category = chosen;
-    categoryLabel->setText(library_.categoryNames()[std::size_t(chosen)]);
+    showCategory(chosen, library_.categoryNames()[std::size_t(chosen)]);
 }
 
 void AddToLibraryDialog::okPressed()
 {
-    programCopy.setName(nameEdit->text());
-    programCopy.setCategory(int(category));
+    programCopy_.setName(nameEdit()->text());
+    programCopy_.setCategory(category());
     // A full category takes nothing: the dialog stays open for another category.
-    if (!library_.add(programCopy, int(category))) {
+    if (!library_.add(programCopy_, category())) {
         notices_.tell(QStringLiteral("The category is full: the program was not added."));
         return;
     }
     if (BankManagerWindow* w = manager_.get(); w && w->isOpen())
-        w->showCategoryFromTop(int(category));
+        w->showCategoryFromTop(category());
     accept();
 }

@@ -22,10 +22,6 @@ public:
     // bank manager it is handed while that is open); a full category is told to the notices.
     static void showFor(OwnedWindow<AddToLibraryDialog>& dialog, const Program& program);
 
-    Program programCopy;
-
-    QLabel* nameCaption = nullptr;
-
     // The categories that are shown, counted and saved, by name; a pick is kept until OK.
     void popUpCategoryMenu() override;
     void okPressed() override;
@@ -46,4 +42,6 @@ private:
     EditSession& session_;
     platform::UserNotice& notices_;
     OwnedWindow<BankManagerWindow>& manager_;
+    Program programCopy_; // taken when the dialog opens
+    QLabel* nameCaption_ = nullptr;
 };

@@ -43,15 +43,14 @@ BankGridsPanel::BankGridsPanel(EditSession& session, MidiSession& midi, CommandR
     for (int i = 0; i < Banks; ++i) {
         auto* grid = new ProgramGrid(clicks, this);
         grids_[std::size_t(i)] = grid;
-        grid->gridStyle = 0;
-        grid->contextualSelection = ContextualClickFilter::Selection::ForMenu;
-        grid->arrayIndex = i;
+        grid->setGridStyle(0);
+        grid->setContextualSelection(ContextualClickFilter::Selection::ForMenu);
+        grid->setSlotBank(i);
         grid->setToolTip(ProgramGrid::DragHelp);
         grid->setGeometry(GridSpacing * i, GridTop, GridWidth, height() - GridTop - 4);
-        grid->cellText = [&session, i](int row, int column) {
+        grid->setCellText([&session, i](int row, int column) {
             return BankBrowser::bankRowText(session, i, row, column);
-        };
-        grid->keepsOwnStyle = [] { return false; };
+        });
         grid->setSlotDrag(BankBrowser::exchangeDrag(session));
         grid->openNow();
         connect(grid, &ProgramGrid::rowChosen, this, [this, i](int row) { ProgramDumps::selectProgram(midi_, session_, i, row); });

@@ -346,7 +346,7 @@ void BankManagerWindow::createControls()
         auto* arrow = new ArrowButton(content);
         arrow->setObjectName(QStringLiteral("MoveArrow%1").arg(i));
         arrow->setGeometry(423, i == 0 ? 91 : 247, 34, 141);
-        arrow->facing = i == 0 ? 1 : 0;
+        arrow->setFacing(i == 0 ? 1 : 0);
         arrowButtons[std::size_t(i)] = arrow;
     }
 
@@ -382,8 +382,8 @@ void BankManagerWindow::createControls()
     useLoadedData->setToolTip(QStringLiteral("If enabled, selected programs in the bank will be automatically sent to "
                                        "Vir 2 edit buffer instead of changing programs in the bank."));
     connect(useLoadedData, &LedSwitch::opened, this, [this] {
-        useLoadedData->captionText = QStringLiteral("Use Loaded Data");
-        useLoadedData->captionSize = 10;
+        useLoadedData->setCaption(QStringLiteral("Use Loaded Data"));
+        useLoadedData->setCaptionSize(10);
     });
     autoAuditionLibrary = new CaptionedLedSwitch(content);
     autoAuditionLibrary->setObjectName(QStringLiteral("AutoAuditionLibrary"));
@@ -391,8 +391,8 @@ void BankManagerWindow::createControls()
     autoAuditionLibrary->setToolTip(QStringLiteral("If enabled, selected library programs will be sent to automatically to "
                                        "Vir 2 edit buffer, "));
     connect(autoAuditionLibrary, &LedSwitch::opened, this, [this] {
-        autoAuditionLibrary->captionText = QStringLiteral("Auto Audition");
-        autoAuditionLibrary->captionSize = 10;
+        autoAuditionLibrary->setCaption(QStringLiteral("Auto Audition"));
+        autoAuditionLibrary->setCaptionSize(10);
     });
 
     createButtons();
@@ -440,12 +440,11 @@ void BankManagerWindow::createButtons()
         auto* b = new PictureButton(content);
         b->setObjectName(name);
         b->setBounds(r.x(), r.y(), r.width(), r.height());
-        b->captionText = QStringLiteral("BANKS");
+        b->setCaption(QStringLiteral("BANKS"));
         return b;
     };
     for (int i = 0; i < 8; ++i) {
         PictureButton* b = make(QStringLiteral("BankButton%1").arg(i), QRect(6 + 48 * i, 46, 46, 18));
-        b->arrayIndex = i;
         connect(b, &PictureButton::opened, this, [b, i] {
             b->setUp(QString(), 202);
             b->setCaption(i < 4 ? QStringLiteral("U - %1").arg(i + 1) : QStringLiteral("F - %1").arg(i - 3));
@@ -461,7 +460,6 @@ void BankManagerWindow::createButtons()
                                                             "Transmit", "Load", "Save", "New", "Import"};
     for (int i = 0; i < 9; ++i) {
         PictureButton* b = make(QStringLiteral("CommandButton%1").arg(i), pushGeometry[std::size_t(i)]);
-        b->arrayIndex = i;
         connect(b, &PictureButton::opened, this, [b, i] {
             b->setUp(QString(), 202);
             b->setCaption(QString::fromLatin1(pushCaptions[std::size_t(i)]));

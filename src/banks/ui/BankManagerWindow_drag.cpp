@@ -144,7 +144,7 @@ QString BankManagerWindow::libraryDragText(int row)
     if (row < 0 || row >= libraryGrid->rowCount())
         return {};
     const int place = libraryGrid->cellText(row, 2).toInt();
-    const ProgramPtr p = library_.programAt(library_.shownCategory, place);
+    const ProgramPtr p = library_.programAt(library_.shownCategory(), place);
     if (!DragList::add(session_.clipboards(), p.get()))
         return {};
     return LibPanel;
@@ -170,7 +170,7 @@ void BankManagerWindow::dropOnLibrary(const QString& text)
 {
     if (!dragEntry(session_, 0) || !carriesPrograms(text))
         return;
-    const int category = library_.shownCategory;
+    const int category = library_.shownCategory();
     for (int k = 0; k < session_.clipboards().draggedCount; ++k) {
         const ProgramPtr p = dragEntry(session_, k);
         if (p && !fileInLibrary(*p, category))
@@ -190,13 +190,13 @@ void BankManagerWindow::dropOnCategory(int index, const QString& text)
                 break;
         }
         session_.clipboards().draggedCount = 0;
-        if (index == library_.shownCategory)
+        if (index == library_.shownCategory())
             library_.showCategory(index);
         else
             setCountLabel(index);
         return;
     }
-    if (text != LibPanel || index == library_.shownCategory)
+    if (text != LibPanel || index == library_.shownCategory())
         return;
     // The selected rows of the library grid move to the label's category.
     const int previous = int(moveTarget);
@@ -237,7 +237,7 @@ void BankManagerWindow::bankContextMenu(QPoint at)
         return;
     const int bank = int(bankOnShow);
     const int selected = bankGrid->firstSelectedRow();
-    const int slot = selected < 0 ? library_.selectedBankSlot : bankGrid->cellText(selected, 3).toInt();
+    const int slot = selected < 0 ? library_.selectedBankSlot() : bankGrid->cellText(selected, 3).toInt();
     const QString slotName = slotRangeText(session_.bankImage(), bank, slot, bank, slot);
     const QStringList items = {copyItemText(), QStringLiteral("Paste: ") + copiedRangeText(session_.clipboards(), true),
                                QStringLiteral("Rename: ") + slotName, QStringLiteral("Initialize: ") + slotName};

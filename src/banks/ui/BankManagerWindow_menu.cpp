@@ -44,7 +44,7 @@ void BankManagerWindow::fileBankInLibrary()
     fileBankSlots(bankSlots, answer == platform::UserNotice::Ok);
     if (answer == platform::UserNotice::Ok)
         library_.showAllCounts();
-    library_.showCategory(library_.shownCategory);
+    library_.showCategory(library_.shownCategory());
 }
 
 void BankManagerWindow::newBank()

@@ -94,8 +94,8 @@ void BankManagerWindow::bankSelectionChanged(int row)
     if (slot < 0 || slot > LastSlot)
         return;
     session_.flags().setCurrentProgram(slot);
-    library_.selectedBankSlot = slot;
-    if (!useLoadedData->on) {
+    library_.setSelectedBankSlot(slot);
+    if (!useLoadedData->isOn()) {
         ProgramDumps::selectProgram(midi_, session_, int(bankOnShow), slot);
         return;
     }
@@ -111,9 +111,9 @@ void BankManagerWindow::librarySelectionChanged(int row)
     if (row < 0 || libraryGrid->rowCount() == 0)
         return;
     const int place = libraryGrid->cellText(row, 2).toInt();
-    if (!autoAuditionLibrary->on)
+    if (!autoAuditionLibrary->isOn())
         return;
-    const ProgramPtr p = library_.programAt(library_.shownCategory, place);
+    const ProgramPtr p = library_.programAt(library_.shownCategory(), place);
     if (p && p->isUsable()) {
         const EditSession::Applying guard(session_, Origin::Stored);
         ProgramTransfer::sendToEditBuffer(session_, *p, session_.flags().liveEdit());
@@ -129,7 +129,7 @@ void BankManagerWindow::copyFromLibrary()
         return;
     session_.clipboards().programCount = 0;
     for (int place : places)
-        ProgramCommands::copyLibraryProgram(session_, commands_, library_.shownCategory, place);
+        ProgramCommands::copyLibraryProgram(session_, commands_, library_.shownCategory(), place);
 }
 
 QString BankManagerWindow::libraryRowText(int row) const
@@ -158,8 +158,8 @@ void BankManagerWindow::removeSelectedFromLibrary()
     const QList<int> places = selectedNumbers(libraryGrid, 2);
     if (places.isEmpty())
         return;
-    library_.removeMany(std::vector<int>(places.begin(), places.end()), library_.shownCategory);
-    library_.showCategory(library_.shownCategory);
+    library_.removeMany(std::vector<int>(places.begin(), places.end()), library_.shownCategory());
+    library_.showCategory(library_.shownCategory());
 }
 
 void BankManagerWindow::deleteFromLibrary()
@@ -181,7 +181,7 @@ void BankManagerWindow::cutFromLibrary()
 
 void BankManagerWindow::clearShownCategory()
 {
-    const int category = library_.shownCategory;
+    const int category = library_.shownCategory();
     const int count = library_.count(category);
     if (libraryGrid->rowCount() == 0 || count == 0)
         return;
@@ -218,7 +218,7 @@ bool BankManagerWindow::fileInLibrary(const Program& program, int category)
 
 void BankManagerWindow::pasteToLibrary()
 {
-    const int category = library_.shownCategory;
+    const int category = library_.shownCategory();
     const ProgramClipboards& copied = session_.clipboards();
     for (int i = 0; i < copied.programCount; ++i) {
         const ProgramPtr p = ProgramList::at(copied.programs, i);
@@ -234,7 +234,7 @@ void BankManagerWindow::copyTopOffspringToLibrary()
         notices_.tell(QStringLiteral("Nothing to paste!"));
         return;
     }
-    const int category = library_.shownCategory;
+    const int category = library_.shownCategory();
     for (int i = 0; i < generator_.topOffspringCount; ++i) {
         const ProgramPtr kid = ProgramList::at(generator_.topOffspring, i);
         if (!kid || !kid->isUsable())
@@ -273,7 +273,7 @@ void BankManagerWindow::moveFromBankToLibrary()
         return;
     fileBankSlots(rows, answer == platform::UserNotice::Ok);
     library_.showAllCounts();
-    library_.showCategory(library_.shownCategory);
+    library_.showCategory(library_.shownCategory());
 }
 
 namespace {
@@ -302,7 +302,7 @@ void BankManagerWindow::fileBankSlots(const QList<int>& bankSlots, bool ownCateg
         if (!p || !p->isUsable())
             continue;
         work.copyFrom(*p);
-        const int category = ownCategory ? work.category() : library_.shownCategory;
+        const int category = ownCategory ? work.category() : library_.shownCategory();
         if (!fileInLibrary(work, category))
             break;
     }
@@ -310,7 +310,7 @@ void BankManagerWindow::fileBankSlots(const QList<int>& bankSlots, bool ownCateg
 
 void BankManagerWindow::moveWithinLibrary()
 {
-    const int from = library_.shownCategory;
+    const int from = library_.shownCategory();
     const int to = int(moveTarget);
     if (from == to)
         return;
@@ -375,7 +375,7 @@ bool BankManagerWindow::editFromLibrary()
 {
     if (libraryGrid->rowCount() == 0 || libraryGrid->firstSelectedRow() < 0)
         return false;
-    const ProgramPtr p = library_.programAt(library_.shownCategory, libraryGrid->cellText(libraryGrid->firstSelectedRow(), 2).toInt());
+    const ProgramPtr p = library_.programAt(library_.shownCategory(), libraryGrid->cellText(libraryGrid->firstSelectedRow(), 2).toInt());
     if (!p)
         return false;
     ProgramTransfer::sendToEditBuffer(session_, *p, true);
@@ -418,8 +418,8 @@ void BankManagerWindow::renameLibraryProgram()
     if (row < 0 || libraryGrid->rowCount() == 0)
         return;
     const int place = libraryGrid->cellText(row, 2).toInt();
-    const ProgramPtr p = library_.programAt(library_.shownCategory, place);
+    const ProgramPtr p = library_.programAt(library_.shownCategory(), place);
     if (!p)
         return;
-    RenameDialog::runFor(session_, *p, library_.shownCategory, place, QStringLiteral("LL"), this);
+    RenameDialog::runFor(session_, *p, library_.shownCategory(), place, QStringLiteral("LL"), this);
 }

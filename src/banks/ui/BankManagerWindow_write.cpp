@@ -131,7 +131,7 @@ void BankManagerWindow::dropFromLibraryToBank()
 {
     std::vector<ProgramPtr> copies;
     for (int place : selectedNumbers(libraryGrid, 2)) {
-        if (const ProgramPtr p = library_.programAt(library_.shownCategory, place)) {
+        if (const ProgramPtr p = library_.programAt(library_.shownCategory(), place)) {
             auto copy = std::make_shared<Program>();
             copy->copyFrom(*p);
             copies.push_back(copy);
@@ -167,7 +167,7 @@ void BankManagerWindow::moveFromLibraryToBank()
                              SlotNames::bankName(bank) + QStringLiteral(" Bank?");
     std::vector<ProgramPtr> programs;
     for (int place : places)
-        programs.push_back(library_.programAt(library_.shownCategory, place));
+        programs.push_back(library_.programAt(library_.shownCategory(), place));
     if (!writeRun(programs, first, last, question, false))
         return;
     for (int slot = first; slot <= last; ++slot) {

@@ -21,10 +21,9 @@ constexpr int CategoryTops[9] = {110, 137, 164, 191, 218, 245, 272, 299, 327};
 constexpr int BankLefts[4] = {288, 354, 420, 486};
 constexpr int TextColour = 0xE1E1E1;
 
-PictureButton* makeButton(QWidget* parent, int index, int left, int top, int width)
+PictureButton* makeButton(QWidget* parent, int left, int top, int width)
 {
     auto* b = new PictureButton(parent);
-    b->arrayIndex = index;
     b->setGeometry(left, top, width, 18);
     return b;
 }
@@ -38,7 +37,7 @@ CategoryBankBrowser::CategoryBankBrowser(EditSession& session, MidiSession& midi
     setFocusPolicy(Qt::NoFocus);
     resize(971, 534);
     for (int i = 0; i < int(categoryButtons.size()); ++i) {
-        PictureButton* b = makeButton(this, i, CategoryLefts[i % 3], CategoryTops[i / 3], 86);
+        PictureButton* b = makeButton(this, CategoryLefts[i % 3], CategoryTops[i / 3], 86);
         // The category's name at the time the browser is built.
         b->setUp(QString(), 202);
         b->setCaption(session_.categoryNames()[std::size_t(i)]);
@@ -46,7 +45,7 @@ CategoryBankBrowser::CategoryBankBrowser(EditSession& session, MidiSession& midi
         categoryButtons[std::size_t(i)] = b;
     }
     for (int i = 0; i < int(bankButtons.size()); ++i) {
-        PictureButton* b = makeButton(this, i, BankLefts[i % 4], i < 4 ? 22 : 66, 64);
+        PictureButton* b = makeButton(this, BankLefts[i % 4], i < 4 ? 22 : 66, 64);
         b->setUp(QString(), 202);
         b->setCaption(i < 4 ? QStringLiteral("U - ") + QString::number(i + 1)
                             : QStringLiteral("F - ") + QString::number(i - 3));
@@ -60,13 +59,13 @@ CategoryBankBrowser::CategoryBankBrowser(EditSession& session, MidiSession& midi
     statusLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     programGrid = new ProgramGrid(clicks, this);
-    programGrid->gridStyle = 0;
-    programGrid->contextualSelection = ContextualClickFilter::Selection::ForMenu;
+    programGrid->setGridStyle(0);
+    programGrid->setContextualSelection(ContextualClickFilter::Selection::ForMenu);
     programGrid->setSlotDrag(BankBrowser::exchangeDrag(session_));
     programGrid->setGeometry(20, GridTop, 230, 399);
-    programGrid->cellText = [this](int row, int column) {
+    programGrid->setCellText([this](int row, int column) {
         return BankBrowser::slotRowText(session_, bankOf(row), programOf(row), column);
-    };
+    });
     programGrid->openNow();
     // The grid starts empty: nothing is listed until a button is clicked.
     programGrid->model().setRows({}, {});
@@ -84,19 +83,19 @@ CategoryBankBrowser::CategoryBankBrowser(EditSession& session, MidiSession& midi
 
 int CategoryBankBrowser::bankOf(int row) const
 {
-    const auto& bn = programGrid->model().rowBanks;
+    const auto& bn = programGrid->model().rowBanks();
     return row >= 0 && row < int(bn.size()) ? bn[std::size_t(row)] : -1;
 }
 
 int CategoryBankBrowser::programOf(int row) const
 {
-    const auto& pr = programGrid->model().rowPrograms;
+    const auto& pr = programGrid->model().rowPrograms();
     return row >= 0 && row < int(pr.size()) ? pr[std::size_t(row)] : -1;
 }
 
 void CategoryBankBrowser::showStatus(const QString& kind, const QString& caption)
 {
-    statusLabel->setText(kind + caption + QStringLiteral("   (") + QString::number(programGrid->model().rowPrograms.size())
+    statusLabel->setText(kind + caption + QStringLiteral("   (") + QString::number(programGrid->model().rowPrograms().size())
                   + QStringLiteral(")"));
 }
 
@@ -105,7 +104,7 @@ void CategoryBankBrowser::showCategory(int i)
     if (i < 0 || i >= int(categoryButtons.size()))
         return;
     BankBrowser::fillWithCategory(session_.bankImage(), i, programGrid->model());
-    showStatus(QStringLiteral("Caregory: "), categoryButtons[std::size_t(i)]->captionText);
+    showStatus(QStringLiteral("Caregory: "), categoryButtons[std::size_t(i)]->caption());
 }
 
 void CategoryBankBrowser::showBank(int i)
@@ -113,7 +112,7 @@ void CategoryBankBrowser::showBank(int i)
     if (i < 0 || i >= int(bankButtons.size()))
         return;
     BankBrowser::fillWithBank(i, programGrid->model());
-    showStatus(QStringLiteral("Bank: "), bankButtons[std::size_t(i)]->captionText);
+    showStatus(QStringLiteral("Bank: "), bankButtons[std::size_t(i)]->caption());
 }
 
 void CategoryBankBrowser::paintEvent(QPaintEvent*)

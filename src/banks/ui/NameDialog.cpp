@@ -12,34 +12,40 @@ NameDialog::NameDialog(Qt::WindowFlags flags)
     : QDialog(nullptr, flags)
 {
     // Made first, the name field comes first in the focus chain too.
-    nameEdit = new QLineEdit(this);
-    nameEdit->setMaxLength(Program::NameLength);
-    nameEdit->setValidator(new NameValidator(nameEdit));
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    okButton = new QPushButton(QStringLiteral("OK"), this);
-    for (QPushButton* button : {cancelButton, okButton}) {
+    nameEdit_ = new QLineEdit(this);
+    nameEdit_->setMaxLength(Program::NameLength);
+    nameEdit_->setValidator(new NameValidator(nameEdit_));
+    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    for (QPushButton* button : {cancelButton_, okButton_}) {
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
     }
-    okButton->setDefault(true);
-    categoryCaption = new QLabel(QStringLiteral("Program Category:"), this);
-    categoryLabel = new QLabel(QStringLiteral("Category"), this);
-    categoryLabel->installEventFilter(this);
-    categoryCaption->installEventFilter(this);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(okButton, &QPushButton::clicked, this, [this] { okPressed(); });
+    okButton_->setDefault(true);
+    categoryCaption_ = new QLabel(QStringLiteral("Program Category:"), this);
+    categoryLabel_ = new QLabel(QStringLiteral("Category"), this);
+    categoryLabel_->installEventFilter(this);
+    categoryCaption_->installEventFilter(this);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(okButton_, &QPushButton::clicked, this, [this] { okPressed(); });
 }
 
 void NameDialog::showName(const QString& name)
 {
-    nameEdit->setText(name);
-    nameEdit->selectAll();
+    nameEdit_->setText(name);
+    nameEdit_->selectAll();
+}
+
+void NameDialog::showCategory(int category, const QString& name)
+{
+    category_ = category;
+    categoryLabel_->setText(name);
 }
 
 void NameDialog::focusName()
 {
-    nameEdit->setFocus(Qt::OtherFocusReason);
-    nameEdit->selectAll();
+    nameEdit_->setFocus(Qt::OtherFocusReason);
+    nameEdit_->selectAll();
 }
 
 void NameDialog::showEvent(QShowEvent* event)
@@ -51,7 +57,7 @@ void NameDialog::showEvent(QShowEvent* event)
 
 bool NameDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == categoryLabel || watched == categoryCaption) && event->type() == QEvent::MouseButtonPress) {
+    if ((watched == categoryLabel_ || watched == categoryCaption_) && event->type() == QEvent::MouseButtonPress) {
         popUpCategoryMenu();
         return false;
     }

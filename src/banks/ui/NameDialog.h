@@ -15,13 +15,14 @@ class QPushButton;
 class NameDialog : public QDialog {
     Q_OBJECT
 public:
-    qint64 category = 0; // the category OK stores
+    // The category OK stores.
+    int category() const { return category_; }
 
-    QLineEdit* nameEdit = nullptr;
-    QPushButton* okButton = nullptr;     // OK
-    QPushButton* cancelButton = nullptr; // Cancel
-    QLabel* categoryLabel = nullptr;     // the category's name
-    QLabel* categoryCaption = nullptr;   // "Program Category:"
+    // The dialog's fields and buttons.
+    QLineEdit* nameEdit() const { return nameEdit_; }
+    QPushButton* okButton() const { return okButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
+    QLabel* categoryLabel() const { return categoryLabel_; } // the category's name
 
     virtual void okPressed() = 0;
     // The category menu; a choice is kept until OK.
@@ -34,7 +35,18 @@ protected:
     void showName(const QString& name);
     // Gives the name field the keyboard, with its name selected.
     void focusName();
+    // Takes the category OK stores, and shows its name.
+    void showCategory(int category, const QString& name);
+    QLabel* categoryCaption() const { return categoryCaption_; } // "Program Category:"
 
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int category_ = 0;
+    QLineEdit* nameEdit_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QLabel* categoryLabel_ = nullptr;
+    QLabel* categoryCaption_ = nullptr;
 };

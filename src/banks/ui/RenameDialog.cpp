@@ -38,21 +38,21 @@ RenameDialog::RenameDialog(EditSession& session, QWidget* asker)
     setFixedSize(291, 101);
     setModal(true);
     const QFont arial = PanelLook::font(QStringLiteral("Arial"), 11);
-    cancelButton->setGeometry(71, 68, 69, 22);
-    cancelButton->setFont(arial);
-    okButton->setGeometry(152, 68, 69, 22);
-    okButton->setFont(arial);
-    nameEdit->setGeometry(42, 14, 209, 23);
-    categoryLabel->setGeometry(163, 40, 108, 20);
-    categoryLabel->setFont(PanelLook::font(QStringLiteral("System"), PanelLook::SystemTextSize, true));
+    cancelButton()->setGeometry(71, 68, 69, 22);
+    cancelButton()->setFont(arial);
+    okButton()->setGeometry(152, 68, 69, 22);
+    okButton()->setFont(arial);
+    nameEdit()->setGeometry(42, 14, 209, 23);
+    categoryLabel()->setGeometry(163, 40, 108, 20);
+    categoryLabel()->setFont(PanelLook::font(QStringLiteral("System"), PanelLook::SystemTextSize, true));
     // In the light appearance the category name has a dark blue of its own; in the dark one it
     // keeps the colour the other labels carry.
     if (!DrawHelpers::darkMode()) {
-        QPalette p = categoryLabel->palette();
+        QPalette p = categoryLabel()->palette();
         p.setColor(QPalette::WindowText, CategoryColour);
-        categoryLabel->setPalette(p);
+        categoryLabel()->setPalette(p);
     }
-    categoryCaption->setGeometry(40, 40, 111, 20);
+    categoryCaption()->setGeometry(40, 40, 111, 20);
 }
 
 RenameDialog::~RenameDialog() = default;
@@ -62,47 +62,45 @@ void RenameDialog::popUpCategoryMenu()
     const int chosen = CategoryMenu::popUpCategories(session_, QStringLiteral("RN"), 0, 0);
     if (chosen < 0 || chosen >= Program::CategoryCount)
         return;
-    category = chosen;
-    categoryLabel->setText(session_.categoryNames()[std::size_t(chosen)]);
+    showCategory(chosen, session_.categoryNames()[std::size_t(chosen)]);
 }
 
 void RenameDialog::runFor(EditSession& session, const Program& program, int bank, int index, const QString& context,
                           QWidget* asker)
 {
     RenameDialog dialog(session, asker);
-    dialog.listKind = context;
-    dialog.slotBank = bank;
-    dialog.slotIndex = index;
+    dialog.listKind_ = context;
+    dialog.slotBank_ = bank;
+    dialog.slotIndex_ = index;
     Program shown;
     shown.copyFrom(program);
-    dialog.category = shown.category();
     dialog.showName(QString::fromLatin1(shown.nameBytes()).trimmed());
-    dialog.categoryLabel->setText(shown.categoryName(session.categoryNames()));
-    dialog.categoryLabel->setVisible(context != QLatin1String("LL"));
+    dialog.showCategory(shown.category(), shown.categoryName(session.categoryNames()));
+    dialog.categoryLabel()->setVisible(context != QLatin1String("LL"));
     dialog.exec();
 }
 
 void RenameDialog::okPressed()
 {
-    const QString text = nameEdit->text();
-    const int bank = int(slotBank);
-    const int index = int(slotIndex);
+    const QString text = nameEdit()->text();
+    const int bank = slotBank_;
+    const int index = slotIndex_;
     auto rename = [&](Program& p, bool withCategory) {
         p.setName(text);
         if (withCategory)
-            p.setCategory(int(category));
+            p.setCategory(category());
     };
-    if (listKind == QLatin1String("BN")) {
+    if (listKind_ == QLatin1String("BN")) {
         // Only a usable program of an instrument slot is renamed and written.
         const ProgramPtr p = session_.bankImage().slot(bank, index);
         if (BankImage::isInstrumentSlot(bank, index) && p && p->isUsable()) {
             rename(*p, true);
             ProgramTransfer::writeToSlot(session_, *p, bank, index);
         }
-    } else if (listKind == QLatin1String("LL")) {
+    } else if (listKind_ == QLatin1String("LL")) {
         // Only the bank manager renames a library program, so the library is the one it shows.
         auto* w = dynamic_cast<BankManagerWindow*>(asker_.data());
-        const ProgramPtr p = w ? w->library().programAt(w->library().shownCategory, index) : nullptr;
+        const ProgramPtr p = w ? w->library().programAt(w->library().shownCategory(), index) : nullptr;
         if (p) {
             rename(*p, false);
             // The row shows the name as stored.
@@ -112,7 +110,7 @@ void RenameDialog::okPressed()
                     w->libraryGrid->setCellText(row, 1, QString::fromLatin1(p->nameBytes()));
             }
         }
-    } else if (listKind == QLatin1String("PH")) {
+    } else if (listKind_ == QLatin1String("PH")) {
         // A phantom-bank program changes in memory only; its row is rewritten while shown.
         // Only the phantom-bank window renames a phantom-bank program, so the banks are the ones
         // it shows.
@@ -123,19 +121,19 @@ void RenameDialog::okPressed()
             if (w->phantoms().shownRow == bank)
                 w->showSlotRow(bank, index);
         }
-    } else if (listKind == QLatin1String("SN")) {
+    } else if (listKind_ == QLatin1String("SN")) {
         // A snapshot changes in memory only; its row is rewritten once the window exists.
         // Only the snapshot window renames a snapshot, so the list is the one it shows.
         if (auto* w = dynamic_cast<SnapshotWindow*>(asker_.data())) {
             const Snapshots& snapshots = w->snapshots();
-            if (index >= 0 && index < snapshots.count && std::size_t(index) < snapshots.programs.size()) {
-                if (const ProgramPtr& p = snapshots.programs[std::size_t(index)]; p && p->isUsable()) {
+            if (index < snapshots.count()) {
+                if (const ProgramPtr p = snapshots.program(index); p && p->isUsable()) {
                     rename(*p, true);
                     w->showSnapshotRow(index);
                 }
             }
         }
-    } else if (listKind == QLatin1String("ED")) {
+    } else if (listKind_ == QLatin1String("ED")) {
         Program& edit = session_.buffer();
         rename(edit, true);
         ProgramTransfer::sendToEditBuffer(session_, edit, true);

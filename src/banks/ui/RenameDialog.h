@@ -31,9 +31,8 @@ public:
     // The category name's text colour in the light appearance.
     static inline const QColor CategoryColour{0x1F, 0x3A, 0x7A};
 
-    QString listKind;
-    qint64 slotBank = 0;
-    qint64 slotIndex = 0;
+    // The list the program belongs to ("BN", "LL", "PH", "SN" or "ED").
+    QString listKind() const { return listKind_; }
 
     void okPressed() override;
     void popUpCategoryMenu() override;
@@ -44,4 +43,7 @@ private:
 
     EditSession& session_;
     QPointer<QWidget> asker_; // the window whose list holds the program
+    QString listKind_;
+    int slotBank_ = 0;
+    int slotIndex_ = 0;
 };

@@ -71,7 +71,7 @@ SnapshotWindow::SnapshotWindow(Snapshots& snapshots, FileSession& files, EditSes
         this, midi, {[this](int row, int column, bool contextual) { return cellPressed(row, column, contextual); },
                [this] { doubleClicked(); }, [this](const QPoint&) { showContextMenu(); },
                [this] { gridLostFocus(); }, [this](int, const QString& text) { renameCurrent(text); },
-               [this](int row) { return row < snapshots_.count; }});
+               [this](int row) { return row < snapshots_.count(); }});
     snapshotGrid->setFont(PanelLook::font(QStringLiteral("Helvetica"), 12));
     snapshotGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     snapshotGrid->setAttribute(Qt::WA_MacShowFocusRect, false);
@@ -111,7 +111,7 @@ void SnapshotWindow::opened()
 {
     currentSnapshot = -1;
     snapshotGrid->setRowCount(0);
-    for (int i = 0; i < snapshots_.count; ++i)
+    for (int i = 0; i < snapshots_.count(); ++i)
         appendRow(i);
     snapshotGrid->setVisible(true);
 }
@@ -126,7 +126,7 @@ void SnapshotWindow::showSnapshotRow(int n)
 {
     if (n < 0 || n >= snapshotGrid->rowCount())
         return;
-    const ProgramPtr snap = n < int(snapshots_.programs.size()) ? snapshots_.programs[std::size_t(n)] : nullptr;
+    const ProgramPtr snap = snapshots_.program(n);
     const QString texts[4] = {QString::number(n + 1), snap ? QString::fromLatin1(snap->nameBytes()) : QString(),
                               snap ? snap->categoryName(session_.categoryNames()) : QString(), QString()};
     for (int c = 0; c < 4; ++c)
@@ -154,7 +154,7 @@ int SnapshotWindow::snapshotOfRow(int row) const
     const QTableWidgetItem* cell = snapshotGrid->item(row, 0);
     bool ok = false;
     const int index = cell ? cell->text().toInt(&ok) - 1 : -1;
-    return ok && index >= 0 && index < snapshots_.count ? index : -1;
+    return ok && index >= 0 && index < snapshots_.count() ? index : -1;
 }
 
 int SnapshotWindow::selectedRow() const
@@ -165,9 +165,9 @@ int SnapshotWindow::selectedRow() const
 
 ProgramPtr SnapshotWindow::usableSnapshot(int index) const
 {
-    if (index < 0 || index >= snapshots_.count || index >= int(snapshots_.programs.size()))
+    if (index >= snapshots_.count())
         return nullptr;
-    const ProgramPtr& snap = snapshots_.programs[std::size_t(index)];
+    const ProgramPtr snap = snapshots_.program(index);
     return snap && snap->isUsable() ? snap : nullptr;
 }
 
@@ -244,7 +244,7 @@ void SnapshotWindow::filePressed()
     case 1: FileDialogs::saveSnapshotsAs(files_, snapshots_); break;
     case 2: FileDialogs::loadSnapshots(files_, snapshots_); break;
     case 3:
-        snapshots_.count = 0;
+        snapshots_.clear();
         snapshotGrid->setRowCount(0);
         break;
     default: break;

@@ -56,7 +56,7 @@ void SnapshotWindow::copySelected()
     // on a row other than the selected one (the grid selects one row at most).
     session_.clipboards().programCount = 0;
     auto copy = std::make_shared<Program>();
-    copy->copyFrom(*snapshots_.programs[std::size_t(currentSnapshot)]);
+    copy->copyFrom(*snapshots_.program(currentSnapshot));
     ProgramList::put(session_.clipboards().programs, 0, copy);
     session_.clipboards().programCount = 1;
 }

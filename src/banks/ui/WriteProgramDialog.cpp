@@ -55,45 +55,45 @@ WriteProgramDialog::WriteProgramDialog(EditSession& session)
     setMaximumSize(500, 32000);
     resize(500, 290);
     const QFont arial = PanelLook::font(QStringLiteral("Arial"), 12);
-    okButton->setGeometry(402, 244, 86, 22);
-    okButton->setFont(arial);
-    cancelButton->setGeometry(402, 210, 85, 22);
-    cancelButton->setFont(arial);
-    bankChoice = new QComboBox(this);
-    bankChoice->setGeometry(20, 32, 86, 24);
-    bankChoice->setToolTip(QStringLiteral("Select destination sound bank"));
+    okButton()->setGeometry(402, 244, 86, 22);
+    okButton()->setFont(arial);
+    cancelButton()->setGeometry(402, 210, 85, 22);
+    cancelButton()->setFont(arial);
+    bankChoice_ = new QComboBox(this);
+    bankChoice_->setGeometry(20, 32, 86, 24);
+    bankChoice_->setToolTip(QStringLiteral("Select destination sound bank"));
     for (int b = 0; b < UserBanks; ++b)
-        bankChoice->addItem(QStringLiteral("BANK U%1").arg(b + 1));
-    bankChoice->setCurrentIndex(-1);
-    nameEdit->setGeometry(195, 33, 212, 24); // wide enough that a name of 20 capitals shows whole
-    nameEdit->setFont(PanelLook::font(QStringLiteral("System"), 14, true));
-    nameEdit->setToolTip(QStringLiteral("Enter new patch name here"));
+        bankChoice_->addItem(QStringLiteral("BANK U%1").arg(b + 1));
+    bankChoice_->setCurrentIndex(-1);
+    nameEdit()->setGeometry(195, 33, 212, 24); // wide enough that a name of 20 capitals shows whole
+    nameEdit()->setFont(PanelLook::font(QStringLiteral("System"), 14, true));
+    nameEdit()->setToolTip(QStringLiteral("Enter new patch name here"));
     (new QLabel(QStringLiteral("New Name:"), this))->setGeometry(120, 37, 70, 16);
     (new QLabel(QStringLiteral("Destination:"), this))->setGeometry(20, 10, 82, 15);
-    slotList = new QTreeWidget(this);
-    slotList->setGeometry(20, ListTop, 368, 180);
-    slotList->setColumnCount(3);
-    slotList->setColumnWidth(0, 60);
-    slotList->setColumnWidth(1, 170);
-    slotList->setHeaderHidden(true);
-    slotList->setRootIsDecorated(false);
-    slotList->setSelectionMode(QAbstractItemView::SingleSelection);
-    slotList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    slotList->setStyleSheet(QStringLiteral("QTreeWidget { background: #0D1317; color: #FFFFFF; }"));
+    slotList_ = new QTreeWidget(this);
+    slotList_->setGeometry(20, ListTop, 368, 180);
+    slotList_->setColumnCount(3);
+    slotList_->setColumnWidth(0, 60);
+    slotList_->setColumnWidth(1, 170);
+    slotList_->setHeaderHidden(true);
+    slotList_->setRootIsDecorated(false);
+    slotList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    slotList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    slotList_->setStyleSheet(QStringLiteral("QTreeWidget { background: #0D1317; color: #FFFFFF; }"));
     // The library's cell colours: the selected row black on the list's own highlight.
-    slotList->setItemDelegate(new CellColourDelegate(
+    slotList_->setItemDelegate(new CellColourDelegate(
         [](int row, int column, bool selected) {
             return DrawHelpers::cellTextColour(DrawHelpers::CellList::Library, row, selected ? row : -1,
                                                     column, DrawHelpers::darkMode());
         },
-        slotList));
+        slotList_));
     // A contextual click never chooses the slot that OK writes into.
-    ContextualClickFilter::install(slotList);
-    categoryLabel->setGeometry(155, 66, 155, 22);
-    categoryLabel->setFont(PanelLook::font(QStringLiteral("System"), PanelLook::SystemTextSize, true));
-    categoryCaption->setGeometry(20, 66, 115, 22);
-    connect(bankChoice, &QComboBox::currentIndexChanged, this, [this] { bankChosen(); });
-    connect(slotList, &QTreeWidget::itemSelectionChanged, this, [this] { updateOk(); });
+    ContextualClickFilter::install(slotList_);
+    categoryLabel()->setGeometry(155, 66, 155, 22);
+    categoryLabel()->setFont(PanelLook::font(QStringLiteral("System"), PanelLook::SystemTextSize, true));
+    categoryCaption()->setGeometry(20, 66, 115, 22);
+    connect(bankChoice_, &QComboBox::currentIndexChanged, this, [this] { bankChosen(); });
+    connect(slotList_, &QTreeWidget::itemSelectionChanged, this, [this] { updateOk(); });
     updateOk();
 }
 
@@ -111,9 +111,9 @@ void WriteProgramDialog::resizeEvent(QResizeEvent* e)
     NameDialog::resizeEvent(e);
     const int listHeight = height() - ListTop - 20;
     if (listHeight > 20) {
-        slotList->resize(slotList->width(), listHeight);
-        cancelButton->move(cancelButton->x(), height() - 80);
-        okButton->move(okButton->x(), height() - 46);
+        slotList_->resize(slotList_->width(), listHeight);
+        cancelButton()->move(cancelButton()->x(), height() - 80);
+        okButton()->move(okButton()->x(), height() - 46);
     }
 }
 
@@ -122,64 +122,62 @@ void WriteProgramDialog::reloadFromEditBuffer()
     Program& edit = session_.buffer();
     // Shown without its padding blanks, so that typing after the name is not cut off at OK.
     showName(QString::fromLatin1(edit.nameBytes()).trimmed());
-    category = edit.category();
-    categoryLabel->setText(edit.categoryName(session_.categoryNames()));
+    showCategory(edit.category(), edit.categoryName(session_.categoryNames()));
     // A factory bank cannot be written: its slot number is offered in U1.
     const int bank = session_.flags().currentBank() >= 0 && session_.flags().currentBank() < UserBanks ? session_.flags().currentBank() : 0;
-    if (bankChoice->currentIndex() == bank)
+    if (bankChoice_->currentIndex() == bank)
         bankChosen();
     else
-        bankChoice->setCurrentIndex(bank);
+        bankChoice_->setCurrentIndex(bank);
 }
 
 void WriteProgramDialog::bankChosen()
 {
-    const int bank = bankChoice->currentIndex();
-    slotList->clear();
+    const int bank = bankChoice_->currentIndex();
+    slotList_->clear();
     if (bank < 0) {
         updateOk();
         return;
     }
     for (int i = 0; i < SlotCount; ++i) {
-        auto* row = new QTreeWidgetItem(slotList);
+        auto* row = new QTreeWidgetItem(slotList_);
         row->setText(0, SlotNames::slotLabel(bank, i));
         const ProgramPtr p = session_.bankImage().slot(bank, i);
         row->setText(1, p ? QString::fromLatin1(p->nameBytes()) : QString());
     }
     const int slot = session_.flags().currentProgram();
     if (slot >= 0 && slot < SlotCount) {
-        slotList->setCurrentItem(slotList->topLevelItem(slot));
-        slotList->scrollToItem(slotList->topLevelItem(slot));
+        slotList_->setCurrentItem(slotList_->topLevelItem(slot));
+        slotList_->scrollToItem(slotList_->topLevelItem(slot));
     }
     updateOk();
 }
 
 int WriteProgramDialog::currentSlot() const
 {
-    const QList<QTreeWidgetItem*> chosen = slotList->selectedItems();
-    return chosen.isEmpty() ? -1 : slotList->indexOfTopLevelItem(chosen.first());
+    const QList<QTreeWidgetItem*> chosen = slotList_->selectedItems();
+    return chosen.isEmpty() ? -1 : slotList_->indexOfTopLevelItem(chosen.first());
 }
 
-void WriteProgramDialog::updateOk() { okButton->setEnabled(bankChoice->currentIndex() >= 0 && currentSlot() >= 0); }
+void WriteProgramDialog::updateOk() { okButton()->setEnabled(bankChoice_->currentIndex() >= 0 && currentSlot() >= 0); }
 
 void WriteProgramDialog::popUpCategoryMenu()
 {
     const int chosen = CategoryMenu::popUpCategories(session_, QStringLiteral("WR"), 0, 0);
     if (chosen < 0 || chosen >= Program::CategoryCount)
         return;
-    category = chosen;
-    categoryLabel->setText(session_.categoryNames()[std::size_t(chosen)]);
+    showCategory(chosen, session_.categoryNames()[std::size_t(chosen)]);
 }
 
 void WriteProgramDialog::okPressed()
 {
-    const int bank = bankChoice->currentIndex();
+    const int bank = bankChoice_->currentIndex();
     const int slot = currentSlot();
     if (bank < 0 || bank >= UserBanks || slot < 0)
         return;
     Program& edit = session_.buffer();
-    edit.setName(nameEdit->text());
-    edit.setCategory(int(category));
+    edit.setName(nameEdit()->text());
+    edit.setCategory(category());
     if (!ProgramTransfer::writeToSlot(session_, edit, bank, slot))
         return;
     DragList::refreshSlot(session_, bank, slot);

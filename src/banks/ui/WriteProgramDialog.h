@@ -22,8 +22,9 @@ public:
     // dialog in `dialog`.
     static void registerCommand(OwnedWindow<WriteProgramDialog>& dialog, CommandRegistry& commands);
 
-    QComboBox* bankChoice = nullptr;
-    QTreeWidget* slotList = nullptr;
+    // The choice of the bank and the list of its slots.
+    QComboBox* bankChoice() const { return bankChoice_; }
+    QTreeWidget* slotList() const { return slotList_; }
 
     // Loads name, category, bank and slot from the edit buffer and the current slot.
     void reloadFromEditBuffer();
@@ -43,4 +44,6 @@ private:
     void updateOk();
     int currentSlot() const;
     EditSession& session_;
+    QComboBox* bankChoice_ = nullptr;
+    QTreeWidget* slotList_ = nullptr;
 };

@@ -8,8 +8,11 @@ class ArrowButton : public PressButton {
 public:
     explicit ArrowButton(QWidget* parent = nullptr);
 
-    bool heldLook = false; // held: the lighter pressed face
-    qint64 facing = 0;
+    // Held: the lighter pressed face.
+    bool isHeld() const { return heldLook_; }
+    // 0 left, 1 right, anything else no arrow.
+    int facing() const { return facing_; }
+    void setFacing(int facing) { facing_ = facing; }
 
     // Raises Action.
     void click() override;
@@ -22,4 +25,8 @@ protected:
     void setHeld(bool held) override;
     // Strictly inside: the edges do not count.
     bool countsAsClick(QPoint at) const override;
+
+private:
+    bool heldLook_ = false;
+    int facing_ = 0;
 };

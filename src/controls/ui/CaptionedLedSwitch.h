@@ -1,7 +1,7 @@
 #pragma once
 #include "controls/ui/LedSwitch.h"
 
-#include <QColor>
+#include <QString>
 
 class QPainter;
 
@@ -12,13 +12,18 @@ class CaptionedLedSwitch : public LedSwitch {
 public:
     explicit CaptionedLedSwitch(QWidget* parent = nullptr);
 
-    QString captionText;
-    QColor captionColour{0xFF, 0xFF, 0xFF}; // caption colour
-    qint64 captionSize = 11;               // caption size in pixels
+    // The caption, white, right of the lamp; none shows the lamp alone at the top-left corner.
+    QString caption() const { return captionText_; }
+    void setCaption(const QString& caption) { captionText_ = caption; }
+    void setCaptionSize(int pixels) { captionSize_ = pixels; }
 
     void paintSwitch(QPainter& g);
 
 protected:
     void firstShown() override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString captionText_;
+    int captionSize_ = 11; // caption size in pixels
 };

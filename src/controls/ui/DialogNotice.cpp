@@ -4,7 +4,6 @@
 #include "controls/ui/QuestionDialog.h"
 
 #include <QApplication>
-#include <QPushButton>
 
 void DialogNotice::tell(const QString& text)
 {
@@ -26,8 +25,7 @@ void DialogNotice::inform(const QString& text)
         auto* box = new QuestionDialog(over);
         box->setAttribute(Qt::WA_DeleteOnClose, true);
         box->setModal(false);
-        box->answerButtons[0]->setVisible(false);
-        box->answerButtons[2]->setVisible(false);
+        box->showAnswers(false, true, false);
         informBox_ = box;
     }
     informBox_->setText(text);

@@ -14,15 +14,15 @@ KeyFaceButton::KeyFaceButton(QWidget* parent)
 void KeyFaceButton::firstShown()
 {
     // The legend of the panel's dark keys is light, so it reads on the key face.
-    textColour = PanelLook::KeyLegend;
-    topOffset = 0;
-    down = false;
+    textColour_ = PanelLook::KeyLegend;
+    topOffset_ = 0;
+    down_ = false;
     emit opened();
 }
 
 void KeyFaceButton::setCaption(const QString& caption)
 {
-    captionText = caption;
+    captionText_ = caption;
     redraw(false);
 }
 
@@ -41,19 +41,19 @@ void KeyFaceButton::paintEvent(QPaintEvent* event)
 void KeyFaceButton::paintButton(QPainter& g)
 {
     g.setFont(PanelLook::font(QStringLiteral("Arial"), 11));
-    const int x = (width() - QFontMetrics(g.font()).horizontalAdvance(captionText)) / 2;
-    if (faceStyle != 16 && faceStyle != 18)
+    const int x = (width() - QFontMetrics(g.font()).horizontalAdvance(captionText_)) / 2;
+    if (faceStyle_ != 16 && faceStyle_ != 18)
         return;
-    const bool tall = faceStyle == 18;
+    const bool tall = faceStyle_ == 18;
     const QPixmap& left = tall ? Pictures::tallSetupKeyLeft() : Pictures::setupKeyLeft();
     const QPixmap& right = tall ? Pictures::tallSetupKeyRight() : Pictures::setupKeyRight();
-    g.drawPixmap(0, 0, PanelLook::composeKeyFace(left, right, size(), down, devicePixelRatioF()));
-    g.setPen(textColour);
-    g.drawText(QPoint(x, topOffset + baselineOffset), captionText);
+    g.drawPixmap(0, 0, PanelLook::composeKeyFace(left, right, size(), down_, devicePixelRatioF()));
+    g.setPen(textColour_);
+    g.drawText(QPoint(x, topOffset_ + baselineOffset_), captionText_);
 }
 
 void KeyFaceButton::setHeld(bool held)
 {
-    down = held;
+    down_ = held;
     redraw(false);
 }

@@ -13,13 +13,9 @@ class KeyFaceButton : public PressButton {
 public:
     explicit KeyFaceButton(QWidget* parent = nullptr);
 
-    int faceStyle = 0;
-    int baselineOffset = 12;   // from topOffset down to the caption's baseline; the text is always 11
-    QString captionText;
-    bool down = false;
-    QColor textColour{0, 0, 0};
-    int topOffset = 2;
-
+    void setFaceStyle(int style) { faceStyle_ = style; }
+    // Whether the button is held down.
+    bool isDown() const { return down_; }
     virtual void setCaption(const QString& caption);
     void paintButton(QPainter& g);
     void click() override;
@@ -32,4 +28,12 @@ protected:
     void firstShown() override;
     void paintEvent(QPaintEvent* event) override;
     void setHeld(bool held) override;
+
+private:
+    int faceStyle_ = 0;
+    int baselineOffset_ = 12; // from topOffset_ down to the caption's baseline; the text is always 11
+    QString captionText_;
+    bool down_ = false;
+    QColor textColour_{0, 0, 0};
+    int topOffset_ = 2;
 };

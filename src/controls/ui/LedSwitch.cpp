@@ -18,7 +18,7 @@ void LedSwitch::firstShown()
 
 void LedSwitch::setOn(bool value)
 {
-    on = value;
+    on_ = value;
     redraw(false);
 }
 
@@ -26,7 +26,7 @@ void LedSwitch::paintEvent(QPaintEvent* event)
 {
     (void)event;
     QPainter g(this);
-    g.drawPixmap(0, 0, on ? Pictures::checkBoxLedLit() : Pictures::checkBoxLedOff());
+    g.drawPixmap(0, 0, on_ ? Pictures::checkBoxLedLit() : Pictures::checkBoxLedOff());
 }
 
 void LedSwitch::mousePressEvent(QMouseEvent* event)
@@ -36,6 +36,6 @@ void LedSwitch::mousePressEvent(QMouseEvent* event)
         return;
     }
     // The toggle happens on the press itself, wherever in the control it lands.
-    setOn(!on);
+    setOn(!on_);
     emit clicked();
 }

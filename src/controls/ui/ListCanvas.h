@@ -17,9 +17,7 @@ class ListCanvas : public CanvasControl {
 public:
     using CanvasControl::CanvasControl;
 
-    int pointerX = 0; // the pointer's last x over the list
-
-    void pointerMovedTo(int x, int y) { (void)y; pointerX = x; }
+    void pointerMovedTo(int x, int y) { (void)y; pointerX_ = x; }
     virtual void dragTo(int x, int y) = 0;
     virtual bool wheelTurned(int x, int y, int deltaX, int deltaY) = 0;
     // The four arrow keys by the character codes the canvases give them (28 left, 29 right,
@@ -39,5 +37,11 @@ protected:
     // the selected row, else the row picture stretched over it.
     static void paintRowGround(QPainter& g, int y, int width, int height, bool selected, QRgb selectedColour);
 
+    // The pointer's last x over the list.
+    int pointerX() const { return pointerX_; }
+
     bool pressHeld_ = false; // a press the list took is down
+
+private:
+    int pointerX_ = 0;
 };

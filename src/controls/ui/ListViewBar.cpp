@@ -14,14 +14,14 @@ ListViewBar::ListViewBar(QTableView* view, PictureScrollBar* bar) : view_(view),
     view_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     view_->viewport()->installEventFilter(this);
     connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, bar_, [this](int top) { bar_->setPosition(top); });
-    bar_->boundList = this;
+    bar_->bindList(this);
     bar_->fitToList();
 }
 
 ListViewBar::~ListViewBar()
 {
-    if (bar_->boundList == this)
-        bar_->boundList = nullptr;
+    if (bar_->boundList() == this)
+        bar_->bindList(nullptr);
 }
 
 int ListViewBar::listRowCount() const { return view_->model() ? view_->model()->rowCount() : 0; }

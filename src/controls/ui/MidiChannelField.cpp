@@ -24,7 +24,7 @@ void MidiChannelField::firstShown()
 
 void MidiChannelField::showChannel(int channel)
 {
-    text = channel == 0 ? QStringLiteral("All Channels") : QStringLiteral("Channel ") + QString::number(channel);
+    text_ = channel == 0 ? QStringLiteral("All Channels") : QStringLiteral("Channel ") + QString::number(channel);
     redraw(false);
 }
 
@@ -45,7 +45,7 @@ void MidiChannelField::paintEvent(QPaintEvent* event)
     PanelLook::pixelFrame(g, 0, 0, W, H, QColor(0xB6, 0xB6, 0xB6));
     g.setPen(QColor(0xFF, 0xFF, 0xFF));
     g.setFont(PanelLook::font(QStringLiteral("System"), 12));
-    g.drawText(QPoint(5, 14), text);
+    g.drawText(QPoint(5, 14), text_);
     g.setPen(QColor(0xC0, 0xC0, 0xC0));
     drawDownArrow(g, 96, 7);
 }

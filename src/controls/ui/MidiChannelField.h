@@ -11,8 +11,8 @@ class MidiChannelField : public CanvasControl {
 public:
     explicit MidiChannelField(QWidget* parent = nullptr);
 
-    QString text; // the text shown
-
+    // The text shown.
+    QString text() const { return text_; }
     // Shows the channel: 0 as "All Channels", anything else as "Channel " and its number
     // (no range check).
     void showChannel(int channel);
@@ -29,4 +29,7 @@ protected:
     void firstShown() override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QString text_;
 };

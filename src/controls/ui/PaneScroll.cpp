@@ -11,11 +11,11 @@ PaneScroll::PaneScroll(QWidget* pane, std::function<int()> contentWidth, std::fu
     : QObject(pane), pane_(pane), contentWidth_(std::move(contentWidth)), scrollTo_(std::move(scrollTo))
 {
     bar_ = new PictureScrollBar(pane);
-    bar_->orientation = 1;
-    bar_->maximum = 0;
+    bar_->setOrientation(1);
+    bar_->setMaximum(0);
     bar_->hide();
     connect(bar_, &PictureScrollBar::changed, this, [this] {
-        offset_ = std::min(bar_->value * Step, excess());
+        offset_ = std::min(bar_->value() * Step, excess());
         scrollTo_(offset_);
     });
     pane->installEventFilter(this);
@@ -40,8 +40,8 @@ void PaneScroll::fitBar()
     const bool wasShown = !bar_->isHidden();
     const int over = excess();
     if (over > 0) {
-        bar_->maximum = (over + Step - 1) / Step;
-        bar_->largeStep = std::max(1, shownWidth() / Step / 2);
+        bar_->setMaximum((over + Step - 1) / Step);
+        bar_->setLargeStep(std::max(1, shownWidth() / Step / 2));
         bar_->setGeometry(0, shownHeight() - BarHeight, shownWidth(), BarHeight);
         bar_->show();
         bar_->raise();
@@ -65,7 +65,7 @@ void PaneScroll::setOffset(int pixels, bool apply)
 {
     fitBar();
     offset_ = std::clamp(pixels, 0, excess());
-    bar_->value = std::min(bar_->maximum, (offset_ + Step - 1) / Step);
+    bar_->setValueQuietly(std::min(bar_->maximum(), (offset_ + Step - 1) / Step));
     bar_->redraw(false);
     if (apply)
         scrollTo_(offset_);

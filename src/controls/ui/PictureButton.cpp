@@ -15,51 +15,58 @@ PictureButton::PictureButton(QWidget* parent)
 
 void PictureButton::firstShown()
 {
-    on = false;
-    down = false;
+    on_ = false;
+    down_ = false;
     emit opened();
 }
 
 void PictureButton::setUp(const QString& caption, int style)
 {
-    captionText = caption;
-    faceStyle = style;
-    if (faceStyle == 201 || faceStyle == 202) {
+    captionText_ = caption;
+    faceStyle_ = style;
+    if (faceStyle_ == 201 || faceStyle_ == 202) {
         setCaptionPlacement(1, 11, 0, 1);
-        backColour = QColor(0x35, 0x2E, 0x43);
-        backColourDown = QColor(0x20, 0x20, 0x20);
+        backColour_ = QColor(0x35, 0x2E, 0x43);
+        backColourDown_ = QColor(0x20, 0x20, 0x20);
         // The legend of the panel's dark keys is light, so it reads on the key face.
-        textColour = PanelLook::KeyLegend;
-        upFrameColour = QColor(0x2D, 0x8C, 0xBA);
-        downFrameColour = QColor(0x00, 0x00, 0x00);
+        textColour_ = PanelLook::KeyLegend;
+        upFrameColour_ = QColor(0x2D, 0x8C, 0xBA);
+        downFrameColour_ = QColor(0x00, 0x00, 0x00);
     }
 }
 
 void PictureButton::setUp(const QString& caption, std::function<void()> command, int style)
 {
     setUp(caption, style);
-    clickCommand = std::move(command);
+    clickCommand_ = std::move(command);
 }
 
 void PictureButton::setCaption(const QString& caption)
 {
-    captionText = caption;
+    captionText_ = caption;
     redraw(false);
 }
 
-void PictureButton::setCaptionPlacement(int justific, int fontSize, int left, int top)
+void PictureButton::setCaptionPlacement(int centred, int fontSize, int left, int top)
 {
-    centred = justific;
-    captionSize = fontSize;
-    leftOffset = left;
-    topOffset = top;
+    centred_ = centred;
+    captionSize_ = fontSize;
+    leftOffset_ = left;
+    topOffset_ = top;
+}
+
+void PictureButton::setFaceColours(const QColor& back, const QColor& backHeld, const QColor& text)
+{
+    backColour_ = back;
+    backColourDown_ = backHeld;
+    textColour_ = text;
 }
 
 void PictureButton::setOn(bool value, const QColor& onBackColor, const QColor& onForeColor)
 {
-    backColourOn = onBackColor;
-    textColourOn = onForeColor;
-    on = value;
+    backColourOn_ = onBackColor;
+    textColourOn_ = onForeColor;
+    on_ = value;
     redraw(false);
 }
 
@@ -70,9 +77,9 @@ void PictureButton::setBounds(int left, int top, int width, int height)
 
 void PictureButton::click()
 {
-    if (clickCommand) {
+    if (clickCommand_) {
         // A copy, so the command may give the button another one while it runs.
-        const std::function<void()> command = clickCommand;
+        const std::function<void()> command = clickCommand_;
         command();
     } else {
         emit changed();
@@ -82,13 +89,20 @@ void PictureButton::click()
 void PictureButton::addMenuItem(const QString& text, bool mark, bool flag)
 {
     (void)flag;
-    while (menuItems.size() < menuItemCount + 2)
-        menuItems.append(QString());
-    menuItems[menuItemCount + 1] = text;
-    ++menuItemCount;
-    while (menuChecks.size() < menuItemCount)
-        menuChecks.append(false);
-    menuChecks[menuItemCount - 1] = mark;
+    while (menuItems_.size() < menuItemCount_ + 2)
+        menuItems_.append(QString());
+    menuItems_[menuItemCount_ + 1] = text;
+    ++menuItemCount_;
+    while (menuChecks_.size() < menuItemCount_)
+        menuChecks_.append(false);
+    menuChecks_[menuItemCount_ - 1] = mark;
+}
+
+void PictureButton::setMenuCheck(int n, bool checked)
+{
+    while (menuChecks_.size() < n)
+        menuChecks_.append(false);
+    menuChecks_[n - 1] = checked;
 }
 
 void PictureButton::paintEvent(QPaintEvent* event)
@@ -102,47 +116,47 @@ void PictureButton::paintButton(QPainter& g)
 {
     const int W = width();
     const int H = height();
-    g.setFont(PanelLook::font(QStringLiteral("Arial"), captionSize));
+    g.setFont(PanelLook::font(QStringLiteral("Arial"), captionSize_));
     // Centred captions start at (W - caption width) / 2, truncated toward zero: left of the
     // edge when the caption is wider than the button.
-    const int cx = centred == 0 ? 0 : (W - QFontMetrics(g.font()).horizontalAdvance(captionText)) / 2;
+    const int cx = centred_ == 0 ? 0 : (W - QFontMetrics(g.font()).horizontalAdvance(captionText_)) / 2;
 
-    switch (faceStyle) {
+    switch (faceStyle_) {
     case 0:
-        if (down) {
+        if (down_) {
             g.setPen(Qt::NoPen);
-            g.setBrush(backColourDown);
+            g.setBrush(backColourDown_);
             g.setRenderHint(QPainter::Antialiasing, true);
             g.drawRoundedRect(QRectF(0, 0, W, H), 2, 2);
             g.setRenderHint(QPainter::Antialiasing, false);
-            PanelLook::pixelLine(g, 1, 0, W - 1, 0, downFrameColour);
-            PanelLook::pixelLine(g, 0, 1, 0, H - 1, downFrameColour);
-            PanelLook::pixelLine(g, 1, H - 1, W - 1, H - 1, upFrameColour);
-            PanelLook::pixelLine(g, W - 1, 1, W - 1, H - 1, upFrameColour);
+            PanelLook::pixelLine(g, 1, 0, W - 1, 0, downFrameColour_);
+            PanelLook::pixelLine(g, 0, 1, 0, H - 1, downFrameColour_);
+            PanelLook::pixelLine(g, 1, H - 1, W - 1, H - 1, upFrameColour_);
+            PanelLook::pixelLine(g, W - 1, 1, W - 1, H - 1, upFrameColour_);
             // Pressed: the caption moves one pixel right and one up.
-            g.setPen(textColour);
-            g.drawText(QPoint(cx + leftOffset + 1, topOffset + captionSize - 1), captionText);
+            g.setPen(textColour_);
+            g.drawText(QPoint(cx + leftOffset_ + 1, topOffset_ + captionSize_ - 1), captionText_);
         } else {
             g.setPen(Qt::NoPen);
-            g.setBrush(on ? backColourOn : backColour);
+            g.setBrush(on_ ? backColourOn_ : backColour_);
             g.drawRoundedRect(QRectF(1, 1, W - 2, H - 2), 0.5, 0.5);
-            g.setPen(on ? textColourOn : textColour);
-            g.drawText(QPoint(cx + leftOffset, topOffset + captionSize), captionText);
-            PanelLook::pixelLine(g, 1, 0, W - 1, 0, upFrameColour);
-            PanelLook::pixelLine(g, 0, 1, 0, H - 1, upFrameColour);
-            PanelLook::pixelLine(g, 1, H - 1, W - 1, H - 1, downFrameColour);
-            PanelLook::pixelLine(g, W - 1, 1, W - 1, H - 1, downFrameColour);
+            g.setPen(on_ ? textColourOn_ : textColour_);
+            g.drawText(QPoint(cx + leftOffset_, topOffset_ + captionSize_), captionText_);
+            PanelLook::pixelLine(g, 1, 0, W - 1, 0, upFrameColour_);
+            PanelLook::pixelLine(g, 0, 1, 0, H - 1, upFrameColour_);
+            PanelLook::pixelLine(g, 1, H - 1, W - 1, H - 1, downFrameColour_);
+            PanelLook::pixelLine(g, W - 1, 1, W - 1, H - 1, downFrameColour_);
         }
         break;
     case 201:
     case 202: {
-        const bool tall = faceStyle == 202;
+        const bool tall = faceStyle_ == 202;
         const QPixmap& left = tall ? Pictures::tallKeyLeft() : Pictures::keyLeft();
         const QPixmap& right = tall ? Pictures::tallKeyRight() : Pictures::keyRight();
-        g.drawPixmap(0, 0, PanelLook::composeKeyFace(left, right, size(), down,
+        g.drawPixmap(0, 0, PanelLook::composeKeyFace(left, right, size(), down_,
                                                      devicePixelRatioF()));
-        g.setPen(textColour);
-        g.drawText(QPoint(cx, topOffset + captionSize), captionText);
+        g.setPen(textColour_);
+        g.drawText(QPoint(cx, topOffset_ + captionSize_), captionText_);
         break;
     }
     case 9:
@@ -152,8 +166,6 @@ void PictureButton::paintButton(QPainter& g)
         g.drawRoundedRect(QRectF(0.5, 0.5, W - 1, H - 1), 1, 1);
         g.setPen(QColor(0xC0, 0xC0, 0xC0));
         g.drawRoundedRect(QRectF(1.5, 1.5, W - 3, H - 3), 1, 1);
-        if (!facePicture.isNull())
-            g.drawPixmap(2, 2, facePicture);
         break;
     default:
         break; // any other style paints nothing
@@ -162,7 +174,7 @@ void PictureButton::paintButton(QPainter& g)
 
 bool PictureButton::startPress(QPoint at)
 {
-    if (menuItemCount == 0)
+    if (menuItemCount_ == 0)
         return true;
     // A pop-up button: the menu instead of a press; it never looks pressed nor clicks.
     emit menuAboutToShow();
@@ -172,7 +184,7 @@ bool PictureButton::startPress(QPoint at)
 
 void PictureButton::setHeld(bool held)
 {
-    down = held;
+    down_ = held;
     if (held)
         repaint(); // the pressed face shows at once, while the button is held
     else
@@ -187,11 +199,11 @@ void PictureButton::popUpMenu(int x, int y)
     // (or the host's menu handler) may delete the button's window without a crash.
     QPointer<PictureButton> self(this);
     QMenu menu;
-    for (int n = 1; n <= menuItemCount; ++n) {
-        QAction* item = menuItems.value(n) == QLatin1String("-") ? menu.addSeparator()
-                                                                  : menu.addAction(menuItems.value(n));
+    for (int n = 1; n <= menuItemCount_; ++n) {
+        QAction* item = menuItems_.value(n) == QLatin1String("-") ? menu.addSeparator()
+                                                                  : menu.addAction(menuItems_.value(n));
         item->setData(n);
-        const bool checked = menuChecks.value(n - 1);
+        const bool checked = menuChecks_.value(n - 1);
         item->setCheckable(checked);
         item->setChecked(checked);
     }

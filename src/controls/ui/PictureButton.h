@@ -3,7 +3,6 @@
 
 #include <QColor>
 #include <QList>
-#include <QPixmap>
 #include <QStringList>
 
 #include <functional>
@@ -11,7 +10,7 @@
 class QPainter;
 
 // The picture-drawn push button of the windows and panels. Its face is drawn from colours
-// (style 0), from the picture facePicture (style 9) or from the left and right key pieces (styles 201
+// (style 0), as a bare double frame (style 9) or from the left and right key pieces (styles 201
 // and 202, the ones hosts use); any other style paints nothing. A click runs the button's
 // command; a button without one raises changed for its host. A button given menu items is a
 // pop-up button: a press shows its menu and reports the chosen item.
@@ -20,44 +19,37 @@ class PictureButton : public PressButton {
 public:
     explicit PictureButton(QWidget* parent = nullptr);
 
-    // --- properties, read and written by hosts ---
-    QPixmap facePicture;          // style 9
-    QColor upFrameColour{0, 0, 0};
-    QColor downFrameColour{0, 0, 0};
-    QColor backColour{0, 0, 0};
-    QColor backColourDown{0, 0, 0};
-    QColor backColourOn{0, 0, 0};
-    QColor textColour{0, 0, 0};
-    QColor textColourOn{0, 0, 0};
-    int faceStyle = 0;
-    int captionSize = 0;       // caption size in pixels
-    int leftOffset = 0;
-    int topOffset = 0;
-    int centred = 0;       // 0 caption at the left, otherwise centred
-    bool on = false;
-    QString captionText;
-    bool down = false;
-    QStringList menuItems{QString()}; // item n (from 1) at index n
-    int menuItemCount = 0;
-    QList<bool> menuChecks{false};    // item n at index n - 1
-    int tag = 0;
-    int arrayIndex = -1;         // index in the host's control array; -1 outside one
-    std::function<void()> clickCommand; // what a click does, when set
-
     // Sets caption and style (a button without a command raises changed when clicked). Styles
     // 201 and 202 also get their fixed look. Does not repaint (hosts call it before the first
     // paint).
     void setUp(const QString& caption, int style);
     // Sets caption, command and style, as above: a click runs `command`.
     void setUp(const QString& caption, std::function<void()> command, int style);
+    // Whether a click runs a command (otherwise it raises changed).
+    bool hasCommand() const { return bool(clickCommand_); }
+    int faceStyle() const { return faceStyle_; }
+    QString caption() const { return captionText_; }
     virtual void setCaption(const QString& caption);
-    void setCaptionPlacement(int justific, int fontSize, int leftOffset, int topOffset);
+    // Caption placement: centred (0 at the left, otherwise centred), size in pixels, offsets.
+    void setCaptionPlacement(int centred, int fontSize, int leftOffset, int topOffset);
+    // The flat face's colours (style 0): ground, ground while held and caption.
+    void setFaceColours(const QColor& back, const QColor& backHeld, const QColor& text);
+    bool isOn() const { return on_; }
     virtual void setOn(bool value, const QColor& onBackColor, const QColor& onForeColor);
+    // Whether the button is held down.
+    bool isDown() const { return down_; }
+    // A number the host keeps with the button.
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
     virtual void setBounds(int left, int top, int width, int height);
     // The click: runs the command, else raises changed.
     void click() override;
     // Appends a menu item ("-" shows a separator but still counts). `flag` is not used.
     virtual void addMenuItem(const QString& text, bool mark, bool flag);
+    // The pop-up menu's items, counting from 1.
+    int menuItemCount() const { return menuItemCount_; }
+    // Marks item n (from 1) or clears its mark.
+    void setMenuCheck(int n, bool checked);
 
 signals:
     void opened();
@@ -74,4 +66,26 @@ protected:
     void paintButton(QPainter& g);
     // Shows the menu with its corner at the button's bottom-left corner (x, y: the press).
     void popUpMenu(int x, int y);
+
+private:
+    QColor upFrameColour_{0, 0, 0};
+    QColor downFrameColour_{0, 0, 0};
+    QColor backColour_{0, 0, 0};
+    QColor backColourDown_{0, 0, 0};
+    QColor backColourOn_{0, 0, 0};
+    QColor textColour_{0, 0, 0};
+    QColor textColourOn_{0, 0, 0};
+    int faceStyle_ = 0;
+    int captionSize_ = 0; // caption size in pixels
+    int leftOffset_ = 0;
+    int topOffset_ = 0;
+    int centred_ = 0; // 0 caption at the left, otherwise centred
+    bool on_ = false;
+    QString captionText_;
+    bool down_ = false;
+    QStringList menuItems_{QString()}; // item n (from 1) at index n
+    int menuItemCount_ = 0;
+    QList<bool> menuChecks_{false}; // item n at index n - 1
+    int tag_ = 0;
+    std::function<void()> clickCommand_; // what a click does, when set
 };

@@ -28,9 +28,9 @@ void PictureScrollBar::redraw(bool erase) { CanvasControl::redraw(erase); }
 
 float PictureScrollBar::stepOver(int track) const
 {
-    if (maximum <= 0)
+    if (maximum_ <= 0)
         return 0.0f;
-    const float s = float(double(track - thumbLength()) / double(maximum));
+    const float s = float(double(track - thumbLength()) / double(maximum_));
     return s > 0.0f ? s : 0.0f;
 }
 
@@ -41,52 +41,52 @@ int PictureScrollBar::thumbTop() const
     const float s = stepOver(length() - 2 * Arrow);
     if (s <= 0.0f)
         return Arrow;
-    return int(std::trunc(double(value) * double(s) + Arrow));
+    return int(std::trunc(double(value_) * double(s) + Arrow));
 }
 
 void PictureScrollBar::setPosition(int n)
 {
-    if (n == value)
+    if (n == value_)
         return;
     if (n < 0)
         n = 0;
-    if (n > maximum)
-        n = maximum;
+    if (n > maximum_)
+        n = maximum_;
     if (n < 0) // a negative Max: the position stays at the start
         n = 0;
-    if (n == value)
+    if (n == value_)
         return;
-    value = n;
+    value_ = n;
     redraw(false);
     emit changed();
-    if (boundList) {
+    if (boundList_) {
         fitToList();
-        boundList->setScrollPosition(value);
+        boundList_->setScrollPosition(value_);
     }
 }
 
 void PictureScrollBar::fitToList()
 {
-    if (!boundList) {
+    if (!boundList_) {
         redraw(false);
         return;
     }
-    maximum = boundList->listRowCount() - 1;
-    const int rowHeight = boundList->defaultListRowHeight();
-    const int r = rowHeight > 0 ? int(double(boundList->listHeight()) / double(rowHeight)) : 0;
-    setVisible(maximum >= r);
-    maximum = maximum - r + 2;
-    resize(width(), boundList->listHeight());
+    maximum_ = boundList_->listRowCount() - 1;
+    const int rowHeight = boundList_->defaultListRowHeight();
+    const int r = rowHeight > 0 ? int(double(boundList_->listHeight()) / double(rowHeight)) : 0;
+    setVisible(maximum_ >= r);
+    maximum_ = maximum_ - r + 2;
+    resize(width(), boundList_->listHeight());
     redraw(false);
 }
 
 void PictureScrollBar::stepBy(int step)
 {
-    const int n = value + step;
+    const int n = value_ + step;
     if (n < 0)
         setPosition(0);
-    else if (n > maximum)
-        setPosition(maximum);
+    else if (n > maximum_)
+        setPosition(maximum_);
     else
         setPosition(n);
 }
@@ -101,7 +101,7 @@ QImage PictureScrollBar::verticalPicture() const
     g.fillRect(QRect(0, 0, Arrow, t), QColor(TrackFill));
     const float s = stepOver(height() - 2 * Arrow);
     if (s > 0.0f) {
-        const int o = int(double(value) * double(s));
+        const int o = int(double(value_) * double(s));
         g.drawPixmap(0, o, Pictures::scrollThumbVertical());
     }
     return track;
@@ -115,10 +115,10 @@ QImage PictureScrollBar::horizontalPicture() const
     g.fillRect(QRect(0, 0, t, Arrow), QColor(TrackFill));
     PanelLook::pixelFrame(g, 0, 0, t, Arrow, QColor(TrackFrame));
     const float s = stepOver(t);
-    const int o = s > 0.0f ? int(double(value) * double(s)) : 0;
+    const int o = s > 0.0f ? int(double(value_) * double(s)) : 0;
     if (s > 0.0f)
         g.drawImage(o, 0, horizontalThumb());
-    const QString caption = thumbCaption ? thumbCaption() : QString();
+    const QString caption = thumbCaption();
     if (!caption.isEmpty()) {
         g.setFont(PanelLook::font(QStringLiteral("Arial"), 11));
         g.setPen(QColor(0xFFFFFF));
@@ -161,20 +161,20 @@ void PictureScrollBar::paintEvent(QPaintEvent*)
 
 bool PictureScrollBar::pressAt(int x, int y)
 {
-    if (boundList)
+    if (boundList_)
         fitToList();
     const int top = thumbTop();
     const int T = thumbLength();
     const bool thumb = hasThumb();
     if (vertical()) {
         if (y < width())
-            stepBy(-largeStep);
+            stepBy(-largeStep_);
         else if (y > height() - width())
-            stepBy(largeStep);
+            stepBy(largeStep_);
         else if (y < top)
-            stepBy(-largeStep);
+            stepBy(-largeStep_);
         else if (y > top + T || !thumb)
-            stepBy(largeStep);
+            stepBy(largeStep_);
         else
             return true;
     } else {
@@ -183,9 +183,9 @@ bool PictureScrollBar::pressAt(int x, int y)
         else if (x > width() - height())
             stepBy(1);
         else if (x < top)
-            stepBy(-largeStep);
+            stepBy(-largeStep_);
         else if (x > top + T || !thumb)
-            stepBy(largeStep);
+            stepBy(largeStep_);
         else
             return true;
     }

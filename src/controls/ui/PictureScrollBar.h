@@ -33,14 +33,23 @@ public:
 
     explicit PictureScrollBar(QWidget* parent = nullptr);
 
-    int value = 0;
-    int maximum = 100;
-    int orientation = 0; // 0 vertical, anything else horizontal
-    ListBox* boundList = nullptr; // the host keeps it alive while it is bound
-    int largeStep = 10;
+    int value() const { return value_; }
+    int maximum() const { return maximum_; }
+    void setMaximum(int maximum) { maximum_ = maximum; }
+    // 0 vertical, anything else horizontal.
+    void setOrientation(int orientation) { orientation_ = orientation; }
+    // What a press on an arrow square moves.
+    void setLargeStep(int step) { largeStep_ = step; }
+    // Takes a value as it is: no limits, no repaint, nothing raised (a host that keeps a value
+    // of its own).
+    void setValueQuietly(int value) { value_ = value; }
+    // The list the bar scrolls, or none; the host keeps it alive while it is bound.
+    ListBox* boundList() const { return boundList_; }
+    void bindList(ListBox* list) { boundList_ = list; }
 
     // The text printed on the thumb of a horizontal bar; unset gives no caption.
-    std::function<QString()> thumbCaption;
+    void setThumbCaption(std::function<QString()> caption) { thumbCaption_ = std::move(caption); }
+    QString thumbCaption() const { return thumbCaption_ ? thumbCaption_() : QString(); }
 
     // Moves to n (limited to 0 to maximum); repaints, raises changed and scrolls the bound list.
     // Nothing happens when the limited position is the current one.
@@ -83,11 +92,17 @@ protected:
 
     void paintBar(QPainter& g);
     void stepBy(int step);
-    bool vertical() const { return orientation == 0; }
+    bool vertical() const { return orientation_ == 0; }
     int length() const { return vertical() ? height() : width(); }
     // Pixels per position over a track of `track` pixels, single precision; 0 without room.
     float stepOver(int track) const;
 
 private:
     bool dragging_ = false;
+    int value_ = 0;
+    int maximum_ = 100;
+    int orientation_ = 0;
+    ListBox* boundList_ = nullptr;
+    int largeStep_ = 10;
+    std::function<QString()> thumbCaption_;
 };

@@ -38,8 +38,8 @@ ProgramGrid::ProgramGrid(DoubleClick& clicks, QWidget* parent) : ListCanvas(pare
     ScrollPictures::ensureRegistered();
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    model_.repaint = [this] { update(); };
-    model_.heightSource = [this] { return height(); };
+    model_.repaintWith([this] { update(); });
+    model_.readHeightFrom([this] { return height(); });
 }
 
 void ProgramGrid::openNow()
@@ -47,9 +47,8 @@ void ProgramGrid::openNow()
     if (opened_)
         return;
     opened_ = true;
-    if (!(keepsOwnStyle && keepsOwnStyle()))
-        model_.setStyle(gridStyle);
-    if (model_.styleCode == 0)
+    model_.setStyle(gridStyle_);
+    if (model_.styleCode() == 0)
         setAcceptDrops(true);
 }
 
@@ -62,7 +61,7 @@ void ProgramGrid::redraw(bool erase) { CanvasControl::redraw(erase); }
 const QFont& ProgramGrid::columnFont(int column, bool bold) const
 {
     const std::size_t k = std::size_t(column * 2 + (bold ? 1 : 0));
-    const int size = model_.textSizes[std::size_t(column)];
+    const int size = model_.textSizes()[std::size_t(column)];
     if (fontSizes_[k] != size || size <= 0) {
         fonts_[k] = PanelLook::font(QStringLiteral("Arial"), std::max(size, 1), bold);
         fontSizes_[k] = size;
@@ -73,28 +72,28 @@ const QFont& ProgramGrid::columnFont(int column, bool bold) const
 void ProgramGrid::paintRow(QPainter& g, int n, int y) const
 {
     const int w = width() - ListMargin;
-    const int h = model_.rowHeight;
-    const bool selected = n == model_.selectedRow;
-    paintRowGround(g, y, w, h, selected, model_.selectedBackColour);
-    if (n > model_.rows - 1)
+    const int h = model_.rowHeight();
+    const bool selected = n == model_.selectedRow();
+    paintRowGround(g, y, w, h, selected, model_.selectedBackColour());
+    if (n > model_.rows() - 1)
         return;
-    for (int i = 0; i <= model_.lastColumn && i < ProgramGridModel::MaxColumns; ++i) {
+    for (int i = 0; i <= model_.lastColumn() && i < ProgramGridModel::MaxColumns; ++i) {
         const std::size_t c = std::size_t(i);
-        const QString text = cellText ? cellText(n, i) : QString();
+        const QString text = cellText(n, i);
         if (text.isEmpty())
             continue;
         // A text runs on to the row's end; one longer than that (a name of the full 20
         // characters in a narrow list) is drawn smaller, so it shows whole.
-        g.setFont(PanelLook::fittingFont(columnFont(i, selected), text, w - model_.textLefts[c] - 1, SmallestText));
-        g.setPen(QColor(selected ? model_.selectedTextColours[c] : model_.textColours[c]));
-        PanelLook::drawText(g, QPointF(model_.textLefts[c], y + model_.textTops[c]), text);
+        g.setFont(PanelLook::fittingFont(columnFont(i, selected), text, w - model_.textLefts()[c] - 1, SmallestText));
+        g.setPen(QColor(selected ? model_.selectedTextColours()[c] : model_.textColours()[c]));
+        PanelLook::drawText(g, QPointF(model_.textLefts()[c], y + model_.textTops()[c]), text);
     }
-    PanelLook::pixelLine(g, 0, y + h - 1, w - 1, y + h - 1, QColor(model_.gridColour));
+    PanelLook::pixelLine(g, 0, y + h - 1, w - 1, y + h - 1, QColor(model_.gridColour()));
 }
 
 QImage ProgramGrid::drawRow(int n) const
 {
-    QImage row = ScrollPictures::newPicture(width() - ListMargin, model_.rowHeight);
+    QImage row = ScrollPictures::newPicture(width() - ListMargin, model_.rowHeight());
     QPainter g(&row);
     paintRow(g, n, 0);
     return row;
@@ -107,19 +106,19 @@ void ProgramGrid::drawList()
     if (listPicture_.isNull() || listPicture_.deviceIndependentSize().toSize() != QSize(std::max(w, 1), std::max(h, 1)))
         listPicture_ = ScrollPictures::newPicture(w, h);
     listPicture_.fill(Qt::transparent);
-    if (model_.styleCode != 0 && model_.styleCode != 1)
+    if (model_.styleCode() != 0 && model_.styleCode() != 1)
         return;
     QPainter g(&listPicture_);
     int y = 0;
-    if (model_.rowHeight > 0) {
+    if (model_.rowHeight() > 0) {
         const int last = model_.lastDrawnRow();
-        for (int n = model_.topRow; n <= last; ++n) {
+        for (int n = model_.topRow(); n <= last; ++n) {
             paintRow(g, n, y);
-            y += model_.rowHeight;
+            y += model_.rowHeight();
         }
     }
-    const QColor back(model_.backColour), grid(model_.gridColour);
-    if (model_.styleCode == 0) {
+    const QColor back(model_.backColour()), grid(model_.gridColour());
+    if (model_.styleCode() == 0) {
         if (y < h)
             g.fillRect(QRect(0, y, w, h - y), back);
         PanelLook::pixelFrame(g, 0, 0, w, h, grid);
@@ -132,7 +131,7 @@ void ProgramGrid::drawList()
 
 void ProgramGrid::drawScrollBar()
 {
-    if (!model_.scrollVisible)
+    if (!model_.scrollVisible())
         return;
     const int t = height() - 2 * ProgramGridModel::ArrowSize;
     if (t <= 0) {
@@ -185,8 +184,8 @@ void ProgramGrid::paintEvent(QPaintEvent*)
 
 bool ProgramGrid::press(int x, int y, bool contextual, bool dragKey)
 {
-    dragArmed = false;
-    dragObjectShown = false;
+    dragArmed_ = false;
+    dragObjectShown_ = false;
     rowDragged_ = false;
     // A contextual click is never part of a double click.
     if (!contextual && x < width() - BarColumn && clicks_.isDoubleClick(x, y)) {
@@ -194,7 +193,7 @@ bool ProgramGrid::press(int x, int y, bool contextual, bool dragKey)
         return false;
     }
     setFocus(Qt::MouseFocusReason);
-    if (model_.rows == 0)
+    if (model_.rows() == 0)
         return false;
     if (x > width() - ListMargin)
         return pressOnBar(y);
@@ -204,26 +203,26 @@ bool ProgramGrid::press(int x, int y, bool contextual, bool dragKey)
     // host whose pop-up menu acts on the selection it points the selection at its row first; a
     // host without a pop-up menu leaves it without effect.
     if (contextual) {
-        if (contextualSelection == ContextualClickFilter::Selection::ForMenu
-            && ContextualClickFilter::selectsRowAlone(row, row == model_.selectedRow))
-            model_.selectedRow = row;
+        if (contextualSelection_ == ContextualClickFilter::Selection::ForMenu
+            && ContextualClickFilter::selectsRowAlone(row, row == model_.selectedRow()))
+            model_.setSelectedRow(row);
         emit contextMenuRequested(row, model_.columnAt(x), x, y);
         repaintGrid();
         return false;
     }
-    if (model_.styleCode == 0) {
-        const int rh = model_.rowHeight;
+    if (model_.styleCode() == 0) {
+        const int rh = model_.rowHeight();
         const int yIn = rh > 0 ? y - (y / rh) * rh : 0;
-        if (model_.textLefts[3] < x && yIn > 30) {
+        if (model_.textLefts()[3] < x && yIn > 30) {
             emit categoryPressed(row, 2, x, y);
             return false;
         }
     }
-    model_.selectedRow = row;
+    model_.setSelectedRow(row);
     emit rowChosen(row);
     repaintGrid();
     if (dragKey)
-        dragObjectShown = true;
+        dragObjectShown_ = true;
     return true;
 }
 
@@ -231,18 +230,18 @@ bool ProgramGrid::pressOnBar(int y)
 {
     if (!model_.scrollBarPress(y))
         return false;
-    dragArmed = true;
+    dragArmed_ = true;
     return true;
 }
 
 void ProgramGrid::dragTo(int x, int y)
 {
-    if (dragArmed) {
+    if (dragArmed_) {
         model_.setPosition(model_.dragPosition(y));
-    } else if (dragObjectShown) {
+    } else if (dragObjectShown_) {
         rowDragged_ = true;
-        dragObjectShown = false;
-        startRowDrag(x, y, arrayIndex, model_.selectedRow);
+        dragObjectShown_ = false;
+        startRowDrag(x, y, slotBank_, model_.selectedRow());
     }
 }
 
@@ -250,8 +249,8 @@ void ProgramGrid::release(int x, int y)
 {
     (void)x;
     (void)y;
-    if (model_.styleCode == 0 && !rowDragged_ && slotDrag_.setSource)
-        slotDrag_.setSource(arrayIndex, model_.selectedRow);
+    if (model_.styleCode() == 0 && !rowDragged_ && slotDrag_.setSource)
+        slotDrag_.setSource(slotBank_, model_.selectedRow());
 }
 
 bool ProgramGrid::wheelTurned(int x, int y, int deltaX, int deltaY)
@@ -259,7 +258,7 @@ bool ProgramGrid::wheelTurned(int x, int y, int deltaX, int deltaY)
     (void)x;
     (void)y;
     (void)deltaX;
-    model_.wheel(width() - ListMargin < pointerX, deltaY);
+    model_.wheel(width() - ListMargin < pointerX(), deltaY);
     return true;
 }
 
@@ -273,7 +272,7 @@ bool ProgramGrid::arrowKey(int code)
     else
         return false;
     if (model_.moveSelection(step))
-        emit rowChosen(model_.selectedRow);
+        emit rowChosen(model_.selectedRow());
     return true;
 }
 
@@ -281,7 +280,7 @@ bool ProgramGrid::dragOver(int x, int y, const QString& text)
 {
     (void)x;
     if (slotDrag_.setTarget && text == slotDrag_.text)
-        slotDrag_.setTarget(arrayIndex, model_.rowAt(y));
+        slotDrag_.setTarget(slotBank_, model_.rowAt(y));
     return false;
 }
 
@@ -298,13 +297,13 @@ void ProgramGrid::startRowDrag(int x, int y, int bank, int row)
         return;
     if (slotDrag_.setSource)
         slotDrag_.setSource(bank, row);
-    const QImage image = drawRow(model_.selectedRow);
+    const QImage image = drawRow(model_.selectedRow());
     auto* drag = new QDrag(this);
     auto* data = new QMimeData;
     data->setData(slotDrag_.mimeType, slotDrag_.text.toUtf8());
     drag->setMimeData(data);
     drag->setPixmap(QPixmap::fromImage(image));
-    const int rh = std::max(model_.rowHeight, 1);
+    const int rh = std::max(model_.rowHeight(), 1);
     drag->setHotSpot(QPoint(x, y - (y / rh) * rh));
     if (slotDrag_.started)
         slotDrag_.started(drag);

@@ -35,18 +35,18 @@ public:
     ProgramGridModel& model() { return model_; }
     const ProgramGridModel& model() const { return model_; }
 
-    int gridStyle = 0;   // applied when the grid opens
+    // The style (ProgramGridModel::setStyle) applied when the grid opens.
+    void setGridStyle(int style) { gridStyle_ = style; }
     // What a contextual click does to the selection: ForMenu for a host whose pop-up menu acts on
     // the selected row.
-    ContextualClickFilter::Selection contextualSelection = ContextualClickFilter::Selection::Kept;
-    int arrayIndex = -1;  // index in the host's control array (the bank of a bank grid); -1 outside one
-    bool dragObjectShown = false;
-    bool dragArmed = false;
+    void setContextualSelection(ContextualClickFilter::Selection selection) { contextualSelection_ = selection; }
+    // The bank whose slots the rows are, the source and target of the grid's row drags (-1
+    // outside a bank grid).
+    void setSlotBank(int bank) { slotBank_ = bank; }
 
-    // The text of one cell; unset gives empty texts.
-    std::function<QString(int row, int column)> cellText;
-    // Asked when the grid opens: true keeps the host's own settings (no style applied).
-    std::function<bool()> keepsOwnStyle;
+    // Where the texts of the cells come from; unset gives empty texts.
+    void setCellText(std::function<QString(int row, int column)> text) { cellText_ = std::move(text); }
+    QString cellText(int row, int column) const { return cellText_ ? cellText_(row, column) : QString(); }
     // What the grid's row drags do (unset: none starts, none is taken).
     void setSlotDrag(GridSlotDrag drag) { slotDrag_ = std::move(drag); }
 
@@ -57,8 +57,8 @@ public:
     void scrollToTop() { model_.scrollToTop(); }
     void repaintGrid() { model_.repaintGrid(); }
     void redraw(bool erase) override;
-    int rowCount() const { return model_.rows; }
-    int selectedRow() const { return model_.selectedRow; }
+    int rowCount() const { return model_.rows(); }
+    int selectedRow() const { return model_.selectedRow(); }
 
     // One row rendered as drawn: its ground (the selected colour for the selected row) and, for a
     // row that exists, its texts and separator. (width - 20) x rowHeight.
@@ -118,6 +118,12 @@ private:
 
     DoubleClick& clicks_;
     ProgramGridModel model_;
+    int gridStyle_ = 0;
+    ContextualClickFilter::Selection contextualSelection_ = ContextualClickFilter::Selection::Kept;
+    int slotBank_ = -1;
+    std::function<QString(int row, int column)> cellText_;
+    bool dragObjectShown_ = false;
+    bool dragArmed_ = false;
     GridSlotDrag slotDrag_;
     DragRunner dragRunner_;
     // True from the start of a row drag until the next press.

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QPushButton>
 
 namespace QuestionBox {
 
@@ -14,9 +13,7 @@ int ask(const QString& text, bool showCancel, bool showOK, bool showNO)
     QPointer<QuestionDialog> box = new QuestionDialog(QApplication::activeWindow());
     box->setAttribute(Qt::WA_DeleteOnClose, false);
     box->setText(text);
-    box->answerButtons[0]->setVisible(showCancel);
-    box->answerButtons[1]->setVisible(showOK);
-    box->answerButtons[2]->setVisible(showNO);
+    box->showAnswers(showCancel, showOK, showNO);
     box->exec();
     // Without a button (Escape, closed by the window manager, the box destroyed while open)
     // the answer is Cancel: a question nobody answered must never count as consent.

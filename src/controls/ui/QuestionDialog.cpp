@@ -23,12 +23,12 @@ QuestionDialog::QuestionDialog(QWidget* parent)
     setFixedSize(327, 88);
     setSizeGripEnabled(false);
 
-    textLabel = new QLabel(QStringLiteral("-"), this);
-    textLabel->setGeometry(TextLeft, TextTop, TextWidth, TextHeight);
-    textLabel->setAlignment(Qt::AlignCenter);
-    textLabel->setWordWrap(true);
-    textLabel->setFont(PanelLook::font(QStringLiteral("System"), 12));
-    textLabel->setAttribute(Qt::WA_TranslucentBackground);
+    textLabel_ = new QLabel(QStringLiteral("-"), this);
+    textLabel_->setGeometry(TextLeft, TextTop, TextWidth, TextHeight);
+    textLabel_->setAlignment(Qt::AlignCenter);
+    textLabel_->setWordWrap(true);
+    textLabel_->setFont(PanelLook::font(QStringLiteral("System"), 12));
+    textLabel_->setAttribute(Qt::WA_TranslucentBackground);
 
     struct Design {
         const char* caption;
@@ -42,26 +42,33 @@ QuestionDialog::QuestionDialog(QWidget* parent)
         // Return answers the default button (OK) whichever button has the focus.
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, i] { answerPressed(i); });
-        answerButtons[static_cast<size_t>(i)] = button;
+        answerButtons_[static_cast<size_t>(i)] = button;
     }
-    answerButtons[1]->setDefault(true);
-    setTabOrder(answerButtons[0], answerButtons[2]);
-    setTabOrder(answerButtons[2], answerButtons[1]);
+    answerButtons_[1]->setDefault(true);
+    setTabOrder(answerButtons_[0], answerButtons_[2]);
+    setTabOrder(answerButtons_[2], answerButtons_[1]);
 }
 
 void QuestionDialog::setText(const QString& text)
 {
-    textLabel->setText(text);
+    textLabel_->setText(text);
     // The height the wrapped text takes at the label's width, by the label's own font metrics.
-    const QRect needed = QFontMetrics(textLabel->font())
+    const QRect needed = QFontMetrics(textLabel_->font())
                              .boundingRect(QRect(0, 0, TextWidth, 100000),
                                            int(Qt::AlignCenter | Qt::TextWordWrap), text);
     const int height = std::max(TextHeight, needed.height() + 2 * TextMargin);
-    textLabel->setGeometry(TextLeft, TextTop, TextWidth, height);
+    textLabel_->setGeometry(TextLeft, TextTop, TextWidth, height);
     const int buttonsTop = TextTop + height + ButtonGap;
-    for (QPushButton* b : answerButtons)
+    for (QPushButton* b : answerButtons_)
         b->move(b->x(), buttonsTop);
     setFixedSize(width(), buttonsTop + ButtonHeight + BottomMargin);
+}
+
+void QuestionDialog::showAnswers(bool cancel, bool ok, bool no)
+{
+    answerButtons_[0]->setVisible(cancel);
+    answerButtons_[1]->setVisible(ok);
+    answerButtons_[2]->setVisible(no);
 }
 
 void QuestionDialog::answerPressed(int button)

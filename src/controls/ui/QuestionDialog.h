@@ -16,12 +16,14 @@ public:
 
     explicit QuestionDialog(QWidget* parent = nullptr);
 
-    QLabel* textLabel = nullptr;
-    // Indexed by answer: 0 "&Cancel", 1 "&OK", 2 "&NO".
-    std::array<QPushButton*, 3> answerButtons{};
-
     // Shows text (word-wrapped, centred) and fits the box's height to it by its font metrics.
     void setText(const QString& text);
+    // Shows the buttons of the answers asked for and hides the others.
+    void showAnswers(bool cancel, bool ok, bool no);
+
+    // The label that shows the text, and the button of an answer (0 "&Cancel", 1 "&OK", 2 "&NO").
+    QLabel* textLabel() const { return textLabel_; }
+    QPushButton* answerButton(int answer) const { return answerButtons_.at(std::size_t(answer)); }
 
     // The action of all three buttons: keeps the button's index as the answer and closes.
     void answerPressed(int button);
@@ -29,5 +31,7 @@ public:
     int answer() const { return answer_; }
 
 private:
+    QLabel* textLabel_ = nullptr;
+    std::array<QPushButton*, 3> answerButtons_{}; // indexed by answer
     int answer_ = NoAnswer;
 };

@@ -17,7 +17,7 @@ void SetupLedSwitch::firstShown()
 
 void SetupLedSwitch::setOn(bool value)
 {
-    on = value;
+    on_ = value;
     redraw(false);
 }
 
@@ -29,7 +29,7 @@ void SetupLedSwitch::paintEvent(QPaintEvent* event)
     const QSizeF lit = Pictures::checkBoxLedLit().deviceIndependentSize();
     const QPointF at((width() - lit.width()) / 2.0, (height() - lit.height()) / 2.0);
     g.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    g.drawPixmap(at, on ? Pictures::checkBoxLedLit() : Pictures::checkBoxLedOff());
+    g.drawPixmap(at, on_ ? Pictures::checkBoxLedLit() : Pictures::checkBoxLedOff());
 }
 
 void SetupLedSwitch::mousePressEvent(QMouseEvent* event)
@@ -38,6 +38,6 @@ void SetupLedSwitch::mousePressEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
-    setOn(!on);
+    setOn(!on_);
     emit clicked();
 }

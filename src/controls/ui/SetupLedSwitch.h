@@ -8,8 +8,7 @@ class SetupLedSwitch : public CanvasControl {
 public:
     explicit SetupLedSwitch(QWidget* parent = nullptr);
 
-    bool on = false;
-
+    bool isOn() const { return on_; }
     virtual void setOn(bool value);
 
 signals:
@@ -19,4 +18,7 @@ protected:
     void firstShown() override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    bool on_ = false;
 };

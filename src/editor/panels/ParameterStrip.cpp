@@ -313,28 +313,28 @@ void ParameterStrip::dropEvent(QDropEvent* event)
 
 int ParameterStrip::windowWidth() const
 {
-    if (const EditorWindow* window = EditorWindow::of(this); window && window->editStrip == this)
+    if (const EditorWindow* window = EditorWindow::of(this); window && window->editStrip() == this)
         return window->bodyWidth();
     return parentWidget() ? parentWidget()->width() : width();
 }
 
 void ParameterStrip::placePage(int page)
 {
-    const int T = windowTooLow ? editTop : 0;
+    const int T = rowShiftInForce();
     for (const StripPlace& s : Layout) {
-        panelLefts[std::size_t(s.panel)] = s.left;
-        panelTops[std::size_t(s.panel)] = T + s.top;
+        panelLefts_[std::size_t(s.panel)] = s.left;
+        panelTops_[std::size_t(s.panel)] = T + s.top;
     }
 
     int origin = 0;
     switch (page) {
-    case 1: origin = panelLefts[4]; break;
-    case 2: origin = panelLefts[5]; break;
-    case 3: origin = panelLefts[8]; break;
-    case 4: origin = panelLefts[12]; break;
-    case 5: origin = panelLefts[20]; break;
-    case 6: origin = panelLefts[19]; break;
-    case 7: origin = panelLefts[0]; break;
+    case 1: origin = panelLefts_[4]; break;
+    case 2: origin = panelLefts_[5]; break;
+    case 3: origin = panelLefts_[8]; break;
+    case 4: origin = panelLefts_[12]; break;
+    case 5: origin = panelLefts_[20]; break;
+    case 6: origin = panelLefts_[19]; break;
+    case 7: origin = panelLefts_[0]; break;
     default: origin = 0; break;
     }
 
@@ -352,10 +352,10 @@ void ParameterStrip::placePage(int page)
     pageRight_ = 0;
     pageBottom_ = 0;
     for (int i = 1; i <= LastPanel; ++i) {
-        const int x = panelLefts[std::size_t(i)] - origin;
+        const int x = panelLefts_[std::size_t(i)] - origin;
         const bool shown = x >= 0 && x <= W;
         const int left = shown ? x - offset : x;
-        placed_[std::size_t(i)] = QPoint(left, panelTops[std::size_t(i)]);
+        placed_[std::size_t(i)] = QPoint(left, panelTops_[std::size_t(i)]);
         GroupPanel* p = shown ? groupPanel(i) : builtPanel(i); // a hidden panel is not built
         if (!p)
             continue;
@@ -363,11 +363,11 @@ void ParameterStrip::placePage(int page)
             p->showPanel();
             pageRight_ = std::max(pageRight_, x + p->width());
             if (i != BareGroundPanel)
-                pageBottom_ = std::max(pageBottom_, panelTops[std::size_t(i)] - T + p->height());
+                pageBottom_ = std::max(pageBottom_, panelTops_[std::size_t(i)] - T + p->height());
         } else {
             p->hidePanel();
         }
-        p->setPosition(left, panelTops[std::size_t(i)]);
+        p->setPosition(left, panelTops_[std::size_t(i)]);
     }
 
     for (const PanelGroups::Row& b : PanelGroups::Rows) {
@@ -410,8 +410,8 @@ void ParameterStrip::placePage(int page)
 void ParameterStrip::fitSideScroller() const
 {
     // The bar takes the strip's lowest pixels: the side panel's scroller makes up for them.
-    if (EditorWindow* window = EditorWindow::of(this); window && window->rightWood)
-        window->rightWood->fitScroller();
+    if (EditorWindow* window = EditorWindow::of(this); window && window->rightWood())
+        window->rightWood()->fitScroller();
 }
 
 void ParameterStrip::showEvent(QShowEvent* event)

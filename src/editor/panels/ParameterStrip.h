@@ -58,9 +58,6 @@ public:
     SequencerPane* sequencerEditor();
     SequencerToolbarPane* sequencerToolbar();
 
-    // Left and top of each panel on the strip, by panel number (elements 1-21 in use).
-    std::array<int, 29> panelLefts{};
-    std::array<int, 29> panelTops{};
 
     // --- opening, values, drops ---
     void open();
@@ -128,4 +125,7 @@ private:
     int pageRight_ = 0;
     // How far down the page's rows reach on the strip, without the row shift.
     int pageBottom_ = DesignRowsHeight;
+    // Left and top of each panel on the strip, by panel number (elements 1-21 in use).
+    std::array<int, 29> panelLefts_{};
+    std::array<int, 29> panelTops_{};
 };

@@ -94,7 +94,7 @@ GenerationFilters::GenerationFilters(const GeneratorPaneContext& context, QWidge
         if (index == NameSwitch)
             t += 4;
         led->setGeometry(2, t, 146, 12);
-        led->hostTag = group;
+        led->setHostTag(group);
         connect(led, &LedSwitch::opened, led, [led] { led->resize(146, 12); });
         connect(led, &LedSwitch::clicked, this, [this, i = index] { groupSwitchClicked(i); });
         groupSwitches[index] = led;
@@ -106,7 +106,7 @@ GenerationFilters::GenerationFilters(const GeneratorPaneContext& context, QWidge
     emit opened();
     rowListBar = new PictureScrollBar(this);
     rowListBar->setGeometry(358, rowList->y(), 16, 100);
-    rowListBar->largeStep = 10;
+    rowListBar->setLargeStep(10);
     listBar_ = std::make_unique<ListViewBar>(rowList, rowListBar);
 
     connect(rowList, &QTableWidget::itemChanged, this,
@@ -171,7 +171,7 @@ void GenerationFilters::setGroupExcluded(int index, int group, bool on)
 void GenerationFilters::groupSwitchClicked(int index)
 {
     const LedSwitch* led = groupSwitches.at(index);
-    setGroupExcluded(index, int(led->hostTag), led->on);
+    setGroupExcluded(index, int(led->hostTag()), led->isOn());
     emit changed();
 }
 
@@ -215,7 +215,7 @@ void GenerationFilters::showSettings()
         setRowChecked(int(r), table->rowExclusions.at(r) != 0);
     for (auto& [index, led] : groupSwitches) {
         if (index <= LastSwitchIndex)
-            led->on = table->groupSwitches.at(index) != 0;
+            led->setOn(table->groupSwitches.at(index) != 0);
     }
 }
 
@@ -225,7 +225,7 @@ QString GenerationFilters::switchCaption(int index) const
     case 6: return QStringLiteral("VOLTAGE CONT AMP");
     case 8: return QStringLiteral("FILTER 2 : STATE VAR.");
     case NameSwitch: return QStringLiteral("PROGRAM NAME");
-    default: return ParameterMap::groupTitle(int(groupSwitches.at(index)->hostTag));
+    default: return ParameterMap::groupTitle(int(groupSwitches.at(index)->hostTag()));
     }
 }
 

@@ -28,10 +28,9 @@ constexpr int ButtonStyle = 202;
 const QColor LabelColour(247, 247, 247);
 const QString ColumnWidths = QStringLiteral("45,170");
 
-PictureButton* makeButton(QWidget* parent, int index, int left, int top, int width)
+PictureButton* makeButton(QWidget* parent, int left, int top, int width)
 {
     auto* b = new PictureButton(parent);
-    b->arrayIndex = index;
     b->setGeometry(left, top, width, 18);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
@@ -86,13 +85,13 @@ GeneticsPane::GeneticsPane(const GeneratorPaneContext& context, QWidget* parent)
     static constexpr int SelectorLefts[] = {7, 60, 113, 166};
     for (auto [buttons, offset] : {std::pair{&motherSelectors, 0}, std::pair{&fatherSelectors, 284}}) {
         for (int i = 0; i < 8; ++i)
-            (*buttons)[i] = makeButton(this, i, SelectorLefts[i % 4] + offset, i < 4 ? 28 : 49, 50);
-        (*buttons)[ArpsSelector] = makeButton(this, ArpsSelector, 7 + offset, 70, 50);
-        (*buttons)[CategorySelector] = makeButton(this, CategorySelector, (offset ? 60 : 59) + offset, 70, 76);
+            (*buttons)[i] = makeButton(this, SelectorLefts[i % 4] + offset, i < 4 ? 28 : 49, 50);
+        (*buttons)[ArpsSelector] = makeButton(this, 7 + offset, 70, 50);
+        (*buttons)[CategorySelector] = makeButton(this, (offset ? 60 : 59) + offset, 70, 76);
     }
     static const char* const Modes[] = {"Mix", "Morph", "Mutate", "Random"};
     for (int i = 0; i < 4; ++i) {
-        modeButtons[std::size_t(i)] = makeButton(this, i, 6 + 103 * i, 2, 100);
+        modeButtons[std::size_t(i)] = makeButton(this, 6 + 103 * i, 2, 100);
         whenOpened(modeButtons[std::size_t(i)], QString::fromLatin1(Modes[i]));
         connect(modeButtons[std::size_t(i)], &PictureButton::changed, this, [this, i] { breed(i); });
     }
@@ -100,37 +99,37 @@ GeneticsPane::GeneticsPane(const GeneratorPaneContext& context, QWidget* parent)
     // Second batch.
     for (ProgramGrid** grid : {&motherGrid, &fatherGrid}) {
         *grid = new ProgramGrid(context.clicks, this);
-        (*grid)->gridStyle = 1;
+        (*grid)->setGridStyle(1);
         (*grid)->setSlotDrag(BankBrowser::exchangeDrag(session_));
         (*grid)->setFocusPolicy(Qt::StrongFocus);
         (*grid)->setAttribute(Qt::WA_MacShowFocusRect, false);
         ProgramGrid* g = *grid;
-        g->cellText = [this, g](int row, int column) {
+        g->setCellText([this, g](int row, int column) {
             const ProgramGridModel& m = g->model();
-            if (row < 0 || row >= int(m.rowBanks.size()) || row >= int(m.rowPrograms.size()))
+            if (row < 0 || row >= int(m.rowBanks().size()) || row >= int(m.rowPrograms().size()))
                 return QString();
-            return parentRowText(m.rowBanks[std::size_t(row)], m.rowPrograms[std::size_t(row)], column);
-        };
+            return parentRowText(m.rowBanks()[std::size_t(row)], m.rowPrograms()[std::size_t(row)], column);
+        });
     }
     motherGrid->setGeometry(4, 110, 212, 154);
     fatherGrid->setGeometry(289, 110, 212, 154);
     connect(motherGrid, &ProgramGrid::rowChosen, this, &GeneticsPane::motherChosen);
     connect(fatherGrid, &ProgramGrid::rowChosen, this, &GeneticsPane::fatherChosen);
 
-    categoryButton = makeButton(this, -1, 448, 270, 49);
+    categoryButton = makeButton(this, 448, 270, 49);
     categoryButton->setToolTip(QStringLiteral("Clear Top Offspring"));
     whenOpened(categoryButton, QStringLiteral("Clear"));
     connect(categoryButton, &PictureButton::changed, this, &GeneticsPane::categoryPressed);
 
     toTopButton = new ArrowButton(this);
     toTopButton->setGeometry(247, 318, 28, 84);
-    toTopButton->facing = 1;
+    toTopButton->setFacing(1);
     toTopButton->setFocusPolicy(Qt::NoFocus);
     toTopButton->setVisible(false);
     connect(toTopButton, &ArrowButton::clicked, this, &GeneticsPane::addChosenToTop);
 
-    motherSelectors[KidsSelector] = makeButton(this, KidsSelector, 138, 70, 76);
-    fatherSelectors[KidsSelector] = makeButton(this, KidsSelector, 423, 70, 76);
+    motherSelectors[KidsSelector] = makeButton(this, 138, 70, 76);
+    fatherSelectors[KidsSelector] = makeButton(this, 423, 70, 76);
     for (auto& [index, b] : motherSelectors) {
         whenOpened(b, selectorCaption(index));
         connect(b, &PictureButton::changed, this, [this, i = index] { motherSelectorPressed(i); });
@@ -155,7 +154,7 @@ GeneticsPane::GeneticsPane(const GeneratorPaneContext& context, QWidget* parent)
     for (const auto& follow : {std::pair{offspringList, offspringBar}, std::pair{topOffspringList, topOffspringBar}}) {
         PictureScrollBar* bar = follow.second;
         connect(follow.first->verticalScrollBar(), &QScrollBar::valueChanged, bar, [bar](int top) {
-            if (bar->boundList)
+            if (bar->boundList())
                 bar->setPosition(top);
         });
     }
@@ -164,8 +163,8 @@ GeneticsPane::GeneticsPane(const GeneratorPaneContext& context, QWidget* parent)
 GeneticsPane::~GeneticsPane()
 {
     // The bars outlive nothing they point at.
-    topOffspringBar->boundList = nullptr;
-    offspringBar->boundList = nullptr;
+    topOffspringBar->bindList(nullptr);
+    offspringBar->bindList(nullptr);
 }
 
 QString GeneticsPane::selectorCaption(int index)
@@ -200,8 +199,8 @@ void GeneticsPane::prepare()
     }
     topOffspringList->setColumnWidths(ColumnWidths);
     offspringList->setColumnWidths(ColumnWidths);
-    topOffspringBar->boundList = topOffspringList;
-    offspringBar->boundList = offspringList;
+    topOffspringBar->bindList(topOffspringList);
+    offspringBar->bindList(offspringList);
 }
 
 void GeneticsPane::fitHeight(int h)
@@ -265,9 +264,9 @@ void GeneticsPane::fatherChosen(int row) { parentChosen(fatherGrid, row); }
 void GeneticsPane::parentChosen(ProgramGrid* grid, int row)
 {
     const ProgramGridModel& m = grid->model();
-    if (row < 0 || row >= int(m.rowBanks.size()) || row >= int(m.rowPrograms.size()) || !autoAudition->isChecked())
+    if (row < 0 || row >= int(m.rowBanks().size()) || row >= int(m.rowPrograms().size()) || !autoAudition->isChecked())
         return;
-    if (const ProgramPtr program = session_.bankImage().slot(m.rowBanks[std::size_t(row)], m.rowPrograms[std::size_t(row)]))
+    if (const ProgramPtr program = session_.bankImage().slot(m.rowBanks()[std::size_t(row)], m.rowPrograms()[std::size_t(row)]))
         audition(*program);
 }
 
@@ -288,8 +287,8 @@ void GeneticsPane::breed(int mode)
     const ProgramGridModel& m = motherGrid->model();
     const ProgramGridModel& d = fatherGrid->model();
     // An unusable parent is told by the generator, and the offspring stay as they were.
-    if (!filters->table->breed(generator_, session_.bankImage(), notices_, mode, m.rowBanks[std::size_t(mom)],
-                                   m.rowPrograms[std::size_t(mom)], d.rowBanks[std::size_t(dad)], d.rowPrograms[std::size_t(dad)]))
+    if (!filters->table->breed(generator_, session_.bankImage(), notices_, mode, m.rowBanks()[std::size_t(mom)],
+                                   m.rowPrograms()[std::size_t(mom)], d.rowBanks()[std::size_t(dad)], d.rowPrograms()[std::size_t(dad)]))
         return;
     {
         const QSignalBlocker quiet(offspringList); // filling the list chooses nothing

@@ -83,13 +83,13 @@ LedSwitch* makeLed(QWidget* parent, int left, const QString& tip)
 int rowBank(const ProgramGrid* list)
 {
     const auto& m = list->model();
-    return m.selectedRow >= 0 && m.selectedRow < int(m.rowBanks.size()) ? m.rowBanks[std::size_t(m.selectedRow)] : -1;
+    return m.selectedRow() >= 0 && m.selectedRow() < int(m.rowBanks().size()) ? m.rowBanks()[std::size_t(m.selectedRow())] : -1;
 }
 
 int rowProgram(const ProgramGrid* list)
 {
     const auto& m = list->model();
-    return m.selectedRow >= 0 && m.selectedRow < int(m.rowPrograms.size()) ? m.rowPrograms[std::size_t(m.selectedRow)] : -1;
+    return m.selectedRow() >= 0 && m.selectedRow() < int(m.rowPrograms().size()) ? m.rowPrograms()[std::size_t(m.selectedRow())] : -1;
 }
 
 // The slot label, two blanks and the trimmed name of a bank slot.
@@ -122,21 +122,20 @@ MorpherPane::MorpherPane(const GeneratorPaneContext& context, QWidget* parent)
     resize(1000, 632);
     filters = new GenerationFilters(context, this);
     filters->setGeometry(629, 0, 378, 620);
-    connect(filters, &GenerationFilters::changed, this, [this] { morphSelected(stepScroller->value); });
+    connect(filters, &GenerationFilters::changed, this, [this] { morphSelected(stepScroller->value()); });
 
     stepScroller = new PictureScrollBar(this);
     stepScroller->setGeometry(172, 150, 280, 16);
-    stepScroller->orientation = 1;
-    stepScroller->maximum = 100;
-    stepScroller->largeStep = 10;
-    stepScroller->value = 0;
-    stepScroller->thumbCaption = [this] { return QString::number(stepScroller->value) + QStringLiteral(" %"); };
+    stepScroller->setOrientation(1);
+    stepScroller->setMaximum(100);
+    stepScroller->setLargeStep(10);
+    stepScroller->setValueQuietly(0);
+    stepScroller->setThumbCaption([this] { return QString::number(stepScroller->value()) + QStringLiteral(" %"); });
     connect(stepScroller, &PictureScrollBar::changed, this, &MorpherPane::stepMoved);
 
     for (const SelectorPlace& s : SelectorPlaces) {
         for (bool a : {true, false}) {
             auto* b = new PictureButton(this);
-            b->arrayIndex = s.index;
             b->setGeometry(a ? s.leftA : s.leftB, a ? s.topA : s.topB, a ? s.widthA : s.widthB, 18);
             b->setUp(QString(), 202);
             b->setCaption(selectorCaption(s.index));
@@ -152,18 +151,18 @@ MorpherPane::MorpherPane(const GeneratorPaneContext& context, QWidget* parent)
 
     for (bool a : {true, false}) {
         auto* list = new ProgramGrid(context.clicks, this);
-        list->gridStyle = 1;
+        list->setGridStyle(1);
         list->setSlotDrag(BankBrowser::exchangeDrag(session_));
         list->setGeometry(a ? 10 : 407, ListTop, 210, 222);
-        list->cellText = [this, list](int row, int column) {
+        list->setCellText([this, list](int row, int column) {
             const auto& m = list->model();
-            if (row < 0 || row >= int(m.rowBanks.size()) || row >= int(m.rowPrograms.size()))
+            if (row < 0 || row >= int(m.rowBanks().size()) || row >= int(m.rowPrograms().size()))
                 return QString();
-            return BankBrowser::slotRowText(session_, m.rowBanks[std::size_t(row)], m.rowPrograms[std::size_t(row)], column);
-        };
+            return BankBrowser::slotRowText(session_, m.rowBanks()[std::size_t(row)], m.rowPrograms()[std::size_t(row)], column);
+        });
         list->openNow();
         list->model().setRows({}, {});
-        list->model().selectedRow = -1;
+        list->model().setSelectedRow(-1);
         connect(list, &ProgramGrid::rowChosen, this,
                 a ? &MorpherPane::listAChosen : &MorpherPane::listBChosen);
         (a ? listA : listB) = list;
@@ -182,8 +181,8 @@ MorpherPane::MorpherPane(const GeneratorPaneContext& context, QWidget* parent)
     graph->setBounds(10, 10, 607, 130);
 
     // Opening: both reset switches lit; the background is built at the first paint.
-    resetA->on = true;
-    resetB->on = true;
+    resetA->setOn(true);
+    resetB->setOn(true);
 }
 
 MorpherPane::~MorpherPane() = default;
@@ -239,9 +238,9 @@ void MorpherPane::morphSelected(int step)
     showWhole(toLabel, programLabel(banks, bankB, programB));
 
     sentStep = -1;
-    stepScroller->value = -1;
+    stepScroller->setValueQuietly(-1);
     stepScroller->setPosition(step);
-    if (stepScroller->value != sentStep) {
+    if (stepScroller->value() != sentStep) {
         stepChanged();
         drawGraph();
     }
@@ -251,8 +250,8 @@ void MorpherPane::showMorph(int bankA, int programA, int bankB, int programB, in
 {
     BankBrowser::fillWithBank(bankA, listA->model());
     BankBrowser::fillWithBank(bankB, listB->model());
-    listA->model().selectedRow = programA;
-    listB->model().selectedRow = programB;
+    listA->model().setSelectedRow(programA);
+    listB->model().setSelectedRow(programB);
     // The screen and the instrument agree from the start: the step shown is the step sent.
     morphSelected(step);
     padControl->selectPreset(padPreset);
@@ -262,18 +261,18 @@ void MorpherPane::showMorph(int bankA, int programA, int bankB, int programB, in
 
 void MorpherPane::stepChanged()
 {
-    if (stepScroller->value == sentStep)
+    if (stepScroller->value() == sentStep)
         return;
-    const ProgramPtr& p = generator_.morphSteps[std::size_t(std::clamp(stepScroller->value, 0, Generator::LastStep))];
+    const ProgramPtr& p = generator_.morphSteps[std::size_t(std::clamp(stepScroller->value(), 0, Generator::LastStep))];
     if (p)
         ProgramTransfer::sendToEditBuffer(session_, *p, true);
-    sentStep = stepScroller->value;
+    sentStep = stepScroller->value();
 }
 
 void MorpherPane::drawGraph()
 {
     QPainter g(&graph->picture);
-    filters->table->drawGraphStep(g, generator_, stepScroller->value);
+    filters->table->drawGraphStep(g, generator_, stepScroller->value());
     g.end();
     graph->update();
 }
@@ -292,7 +291,7 @@ void MorpherPane::fillList(ProgramGrid* list, int index)
         BankBrowser::fillWithArpeggiated(session_.bankImage(), list->model());
     else if (index == CategoryButton)
         BankBrowser::fillFromCategoryMenu(session_, commands_.menuPresenter(), list->model());
-    list->model().selectedRow = -1;
+    list->model().setSelectedRow(-1);
     list->redraw(false);
 }
 
@@ -300,9 +299,9 @@ void MorpherPane::selectorAPressed(int index) { fillList(listA, index); }
 
 void MorpherPane::selectorBPressed(int index) { fillList(listB, index); }
 
-void MorpherPane::listAChosen() { morphSelected(resetA->on ? 0 : stepScroller->value); }
+void MorpherPane::listAChosen() { morphSelected(resetA->isOn() ? 0 : stepScroller->value()); }
 
-void MorpherPane::listBChosen() { morphSelected(resetB->on ? 100 : stepScroller->value); }
+void MorpherPane::listBChosen() { morphSelected(resetB->isOn() ? 100 : stepScroller->value()); }
 
 void MorpherPane::sizeBuffer()
 {

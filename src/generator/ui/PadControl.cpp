@@ -118,7 +118,7 @@ void PadControl::selectPreset(qint64 n)
 {
     if (n < 0)
         return;
-    presetButton->tag = int(n);
+    presetButton->setTag(int(n));
     presets->setCurrent(n);
     setPreset(presets->currentName(), presets->xRowA(), presets->xRowB(), presets->yRowA(),
                 presets->yRowB());
@@ -160,7 +160,7 @@ void PadControl::setSlot(PictureButton* button, qint64 row)
         presets->setYRowA(row);
     else
         presets->setYRowB(row);
-    button->tag = int(row);
+    button->setTag(int(row));
     button->setCaption(rowDescription(row));
 }
 
@@ -182,7 +182,7 @@ void PadControl::assignByWheel(PictureButton* button, int notches)
 {
     if (notches == 0)
         return; // a sideways scroll has no direction here
-    const qint64 r = button->tag - notches;
+    const qint64 r = button->tag() - notches;
     setSlot(button, std::clamp<qint64>(r, -1, presets->table->lastBreedableRow));
 }
 
@@ -190,7 +190,7 @@ void PadControl::presetByWheel(int notches)
 {
     if (notches == 0)
         return;
-    const qint64 n = presetButton->tag - notches;
+    const qint64 n = presetButton->tag() - notches;
     selectPreset(std::clamp<qint64>(n, -1, presets->lastIndex()));
 }
 
@@ -264,7 +264,7 @@ void PadControl::surfaceDragged(qint64 x, qint64 y)
         return;
     dragX = std::clamp<qint64>(x, 0, PadSize);
     dragY = std::clamp<qint64>(y, 0, PadSize);
-    if (timedReset->on) {
+    if (timedReset->isOn()) {
         if (!resetTimer->isActive())
             resetTimer->start();
         return;
@@ -275,7 +275,7 @@ void PadControl::surfaceDragged(qint64 x, qint64 y)
 void PadControl::surfaceReleased(qint64 x, qint64 y)
 {
     emit released(int(x), int(y));
-    if (timedReset->on)
+    if (timedReset->isOn())
         resetTimer->stop();
 }
 

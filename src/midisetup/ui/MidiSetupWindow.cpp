@@ -78,27 +78,27 @@ MidiSetupWindow::MidiSetupWindow(MidiSession& midi, GlobalSettings& globals, Edi
 {
     setWindowTitle(QStringLiteral("MIDI Setup"));
     setFixedSize(614, 396);
-    heldKeys = new HeldKeys(this);
+    heldKeys_ = new HeldKeys(this);
     build();
 
-    releaseWatchTimer.setInterval(10);
-    sliderTimer.setInterval(10);
-    sliderTimer.setSingleShot(true);
-    portSearchTimer.setInterval(1000);
-    portSearchTimer.setSingleShot(true);
-    blinkTimer.setInterval(500);
-    connect(&releaseWatchTimer, &QTimer::timeout, this, &MidiSetupWindow::releaseWatchTick);
-    connect(&sliderTimer, &QTimer::timeout, this, &MidiSetupWindow::sliderTick);
-    connect(&portSearchTimer, &QTimer::timeout, this, &MidiSetupWindow::portSearchTick);
-    connect(&blinkTimer, &QTimer::timeout, this, &MidiSetupWindow::blinkTick);
-    blinkTimer.start();
+    releaseWatchTimer_.setInterval(10);
+    sliderTimer_.setInterval(10);
+    sliderTimer_.setSingleShot(true);
+    portSearchTimer_.setInterval(1000);
+    portSearchTimer_.setSingleShot(true);
+    blinkTimer_.setInterval(500);
+    connect(&releaseWatchTimer_, &QTimer::timeout, this, &MidiSetupWindow::releaseWatchTick);
+    connect(&sliderTimer_, &QTimer::timeout, this, &MidiSetupWindow::sliderTick);
+    connect(&portSearchTimer_, &QTimer::timeout, this, &MidiSetupWindow::portSearchTick);
+    connect(&blinkTimer_, &QTimer::timeout, this, &MidiSetupWindow::blinkTick);
+    blinkTimer_.start();
 
     midi_.setSetupStatus(this);
     midi_.keyboardPiano().setHost(this);
     opened();
 }
 
-void MidiSetupWindow::startReleaseWatch() { releaseWatchTimer.start(); }
+void MidiSetupWindow::startReleaseWatch() { releaseWatchTimer_.start(); }
 
 void MidiSetupWindow::showStatus(const QString& text) { PianoStatusWindow::showStatus(pianoStatus_, text); }
 
@@ -139,100 +139,99 @@ QTreeWidget* MidiSetupWindow::makeList()
 
 void MidiSetupWindow::build()
 {
-    statusLabel = makeLabel(this, QStringLiteral("-"), {5, 3, 579, 18}, 12, White, Qt::AlignCenter);
-    statusLabel->setWordWrap(true);
+    statusLabel_ = makeLabel(this, QStringLiteral("-"), {5, 3, 579, 18}, 12, White, Qt::AlignCenter);
+    statusLabel_->setWordWrap(true);
     // The status line's opening text, until the first poll replaces it.
-    statusLabel->setText(QStringLiteral(
+    statusLabel_->setText(QStringLiteral(
         "Important: Some MIDI Interfaces require device connections in the Utilities/AudioMIDISetup"));
 
     const auto viewButton = [this](const QString& caption, int left) {
         auto* b = new KeyFaceButton(this);
         b->setGeometry(left, 24, 198, 16);
-        b->faceStyle = 16;
-        b->baselineOffset = 12;
+        b->setFaceStyle(16);
         b->setCaption(caption);
         return b;
     };
-    viewPortsButton = viewButton(QStringLiteral("MIDI PORTS"), 5);
-    viewKeyboardButton = viewButton(QStringLiteral("MIDI IN - KEYBOARD CONTROLLER"), 206);
-    blankViewButton = viewButton(QString(), 407);
-    connect(viewPortsButton, &KeyFaceButton::changed, this, [this] { showView(0); });
-    connect(viewKeyboardButton, &KeyFaceButton::changed, this, [this] { showView(1); });
+    viewPortsButton_ = viewButton(QStringLiteral("MIDI PORTS"), 5);
+    viewKeyboardButton_ = viewButton(QStringLiteral("MIDI IN - KEYBOARD CONTROLLER"), 206);
+    blankViewButton_ = viewButton(QString(), 407);
+    connect(viewPortsButton_, &KeyFaceButton::changed, this, [this] { showView(0); });
+    connect(viewKeyboardButton_, &KeyFaceButton::changed, this, [this] { showView(1); });
 
     // Boxes a few pixels larger where the system font's texts need them: the caption's colon,
     // and the wrapped lines of the note on the right.
-    channelCaption = makeLabel(this, QStringLiteral("MIDI Global Channel:"), {27, 180, 126, 20}, 12, White);
-    channelField = new MidiChannelField(this);
-    channelField->setGeometry(152, 180, 110, 18);
-    connect(channelField, &MidiChannelField::changed, this, &MidiSetupWindow::channelChosen);
-    importantNote = makeLabel(this,
+    channelCaption_ = makeLabel(this, QStringLiteral("MIDI Global Channel:"), {27, 180, 126, 20}, 12, White);
+    channelField_ = new MidiChannelField(this);
+    channelField_->setGeometry(152, 180, 110, 18);
+    connect(channelField_, &MidiChannelField::changed, this, &MidiSetupWindow::channelChosen);
+    importantNote_ = makeLabel(this,
                         QStringLiteral("Important : In order for the editor to control the Vir 2 correctly set "
                                        "Global Settings:"),
                         {27, 214, 501, 19}, 11, White);
-    realTimeAdvice = makeLabel(this,
+    realTimeAdvice_ = makeLabel(this,
                             QStringLiteral("To control the Vir 2 in real-time:\n\nMIDI Controller Enable:: ON\n"
                                            "MIDI Parameter Send: NRPN\nMIDI Parameter Receive:: NRPN\n\n"
                                            "Pot Mode preferred setting: Jump\n"),
                             {27, 255, 212, 105}, 11, NoteBlue, Qt::AlignLeft | Qt::AlignTop);
-    dataAdvice = makeLabel(this,
+    dataAdvice_ = makeLabel(this,
                             QStringLiteral("For data communication:\n\nMIDI Sysex Enable: ON\n"
                                            "MIDI Sysex Cable: USB or MIDI (depending on the connection)\n"
                                            "MIDI Out Select: USB or MIDI (depending on the connection)\n"),
                             {266, 267, 318, 92}, 11, NoteBlue, Qt::AlignLeft | Qt::AlignTop);
-    realTimeAdvice->setWordWrap(true);
-    dataAdvice->setWordWrap(true);
+    realTimeAdvice_->setWordWrap(true);
+    dataAdvice_->setWordWrap(true);
 
-    searchButton = new QPushButton(QStringLiteral("Poll"), this);
-    searchButton->setGeometry(407, 364, 69, 20);
-    searchButton->setToolTip(QStringLiteral("Request Vir 2 Device ID"));
-    searchButton->setFont(PanelLook::font(QStringLiteral("System"), 11));
-    connect(searchButton, &QPushButton::clicked, this, &MidiSetupWindow::searchPressed);
-    closeButton = new QPushButton(QStringLiteral("OK"), this);
-    closeButton->setGeometry(496, 364, 69, 20);
-    closeButton->setDefault(true);
-    closeButton->setFont(PanelLook::font(QStringLiteral("System"), 11));
-    connect(closeButton, &QPushButton::clicked, this, &MidiSetupWindow::closePressed);
+    searchButton_ = new QPushButton(QStringLiteral("Poll"), this);
+    searchButton_->setGeometry(407, 364, 69, 20);
+    searchButton_->setToolTip(QStringLiteral("Request Vir 2 Device ID"));
+    searchButton_->setFont(PanelLook::font(QStringLiteral("System"), 11));
+    connect(searchButton_, &QPushButton::clicked, this, &MidiSetupWindow::searchPressed);
+    closeButton_ = new QPushButton(QStringLiteral("OK"), this);
+    closeButton_->setGeometry(496, 364, 69, 20);
+    closeButton_->setDefault(true);
+    closeButton_->setFont(PanelLook::font(QStringLiteral("System"), 11));
+    connect(closeButton_, &QPushButton::clicked, this, &MidiSetupWindow::closePressed);
 
     const Qt::Alignment centred = Qt::AlignCenter;
-    inputCaption = makeLabel(this, QStringLiteral("MIDI IN PORT"), {20, 44, 270, 20}, 12, White, centred);
-    outputCaption = makeLabel(this, QStringLiteral("MIDI OUT PORT"), {302, 44, 270, 20}, 12, White, centred);
-    keyboardCaption = makeLabel(this, QStringLiteral("MIDI IN (Midi Controller) "), {20, 44, 270, 20}, 12, White, centred);
-    keyboardSwitch = new SetupLedSwitch(this);
-    keyboardSwitch->setGeometry(350, 90, 20, 20);
-    connect(keyboardSwitch, &SetupLedSwitch::clicked, this, &MidiSetupWindow::keyboardSwitched);
-    keyboardSwitchCaption = makeLabel(this, QStringLiteral("Activate MIDI Controller port"), {380, 90, 213, 20}, 12, White);
-    clockThruSwitch = new SetupLedSwitch(this);
-    clockThruSwitch->setGeometry(350, 128, 20, 20);
-    connect(clockThruSwitch, &SetupLedSwitch::clicked, this, &MidiSetupWindow::clockThruSwitched);
-    clockThruCaption = makeLabel(this, QStringLiteral("Enable MIDI Clock Thru to Midi Out"), {380, 128, 213, 20}, 12, White);
+    inputCaption_ = makeLabel(this, QStringLiteral("MIDI IN PORT"), {20, 44, 270, 20}, 12, White, centred);
+    outputCaption_ = makeLabel(this, QStringLiteral("MIDI OUT PORT"), {302, 44, 270, 20}, 12, White, centred);
+    keyboardCaption_ = makeLabel(this, QStringLiteral("MIDI IN (Midi Controller) "), {20, 44, 270, 20}, 12, White, centred);
+    keyboardSwitch_ = new SetupLedSwitch(this);
+    keyboardSwitch_->setGeometry(350, 90, 20, 20);
+    connect(keyboardSwitch_, &SetupLedSwitch::clicked, this, &MidiSetupWindow::keyboardSwitched);
+    keyboardSwitchCaption_ = makeLabel(this, QStringLiteral("Activate MIDI Controller port"), {380, 90, 213, 20}, 12, White);
+    clockThruSwitch_ = new SetupLedSwitch(this);
+    clockThruSwitch_->setGeometry(350, 128, 20, 20);
+    connect(clockThruSwitch_, &SetupLedSwitch::clicked, this, &MidiSetupWindow::clockThruSwitched);
+    clockThruCaption_ = makeLabel(this, QStringLiteral("Enable MIDI Clock Thru to Midi Out"), {380, 128, 213, 20}, 12, White);
 
     // Stored settings whose boxes lie beyond the window's right edge, out of the user's reach.
-    ccMapCheck = new QCheckBox(QStringLiteral("Activate CC Mapping"), this);
-    ccMapCheck->setGeometry(632, 430, 230, 19);
-    realTimeCheck = new QCheckBox(QStringLiteral("Enable editor's controls real time update."), this);
-    realTimeCheck->setGeometry(632, 350, 266, 20);
-    sysexCheck = new QCheckBox(QStringLiteral("Use Sysex parameter messages"), this);
-    sysexCheck->setGeometry(632, 382, 266, 20);
-    realTimeCheck->setChecked(midi_.switches().realTimeControlUpdate());
-    sysexCheck->setChecked(midi_.switches().sysexParameterMessages());
-    connect(ccMapCheck, &QCheckBox::toggled, this, &MidiSetupWindow::ccMapToggled);
-    connect(realTimeCheck, &QCheckBox::toggled, this, &MidiSetupWindow::realTimeToggled);
-    connect(sysexCheck, &QCheckBox::toggled, this, &MidiSetupWindow::sysexToggled);
+    ccMapCheck_ = new QCheckBox(QStringLiteral("Activate CC Mapping"), this);
+    ccMapCheck_->setGeometry(632, 430, 230, 19);
+    realTimeCheck_ = new QCheckBox(QStringLiteral("Enable editor's controls real time update."), this);
+    realTimeCheck_->setGeometry(632, 350, 266, 20);
+    sysexCheck_ = new QCheckBox(QStringLiteral("Use Sysex parameter messages"), this);
+    sysexCheck_->setGeometry(632, 382, 266, 20);
+    realTimeCheck_->setChecked(midi_.switches().realTimeControlUpdate());
+    sysexCheck_->setChecked(midi_.switches().sysexParameterMessages());
+    connect(ccMapCheck_, &QCheckBox::toggled, this, &MidiSetupWindow::ccMapToggled);
+    connect(realTimeCheck_, &QCheckBox::toggled, this, &MidiSetupWindow::realTimeToggled);
+    connect(sysexCheck_, &QCheckBox::toggled, this, &MidiSetupWindow::sysexToggled);
 }
 
 void MidiSetupWindow::buildPortLists()
 {
-    if (inputList)
+    if (inputList_)
         return;
-    inputList = makeList();
-    outputList = makeList();
-    keyboardList = makeList();
+    inputList_ = makeList();
+    outputList_ = makeList();
+    keyboardList_ = makeList();
     // Stacked where they stand among the window's controls, below the switches.
-    for (QTreeWidget* list : {inputList, outputList, keyboardList})
-        list->stackUnder(keyboardSwitch);
-    connect(inputList, &QTreeWidget::itemSelectionChanged, this, &MidiSetupWindow::inputChosen);
-    connect(outputList, &QTreeWidget::itemSelectionChanged, this, &MidiSetupWindow::outputChosen);
-    connect(keyboardList, &QTreeWidget::itemSelectionChanged, this, &MidiSetupWindow::keyboardChosen);
+    for (QTreeWidget* list : {inputList_, outputList_, keyboardList_})
+        list->stackUnder(keyboardSwitch_);
+    connect(inputList_, &QTreeWidget::itemSelectionChanged, this, &MidiSetupWindow::inputChosen);
+    connect(outputList_, &QTreeWidget::itemSelectionChanged, this, &MidiSetupWindow::outputChosen);
+    connect(keyboardList_, &QTreeWidget::itemSelectionChanged, this, &MidiSetupWindow::keyboardChosen);
     fillLists();
     showView(view_);
 }
@@ -249,15 +248,15 @@ void MidiSetupWindow::setVisible(bool visible)
 void MidiSetupWindow::opened()
 {
     open_ = true;
-    clockThruSwitch->setOn(midi_.switches().clockThru());
-    channelField->showChannel(globals_.channelEntry());
+    clockThruSwitch_->setOn(midi_.switches().clockThru());
+    channelField_->showChannel(globals_.channelEntry());
     showView(0);
 }
 
 void MidiSetupWindow::showChannel(int entry)
 {
     if (open_)
-        channelField->showChannel(entry);
+        channelField_->showChannel(entry);
 }
 
 void MidiSetupWindow::showWindow()
@@ -279,8 +278,8 @@ bool MidiSetupWindow::event(QEvent* event)
 void MidiSetupWindow::activated()
 {
     {
-        const QSignalBlocker quiet(ccMapCheck);
-        ccMapCheck->setChecked(midi_.switches().controllerMapActive());
+        const QSignalBlocker quiet(ccMapCheck_);
+        ccMapCheck_->setChecked(midi_.switches().controllerMapActive());
     }
     showPorts();
 }
@@ -308,20 +307,20 @@ void MidiSetupWindow::paintEvent(QPaintEvent* event)
 void MidiSetupWindow::showView(int view)
 {
     view_ = view;
-    for (QWidget* w : {static_cast<QWidget*>(viewPortsButton), static_cast<QWidget*>(viewKeyboardButton),
-                       static_cast<QWidget*>(blankViewButton)})
+    for (QWidget* w : {static_cast<QWidget*>(viewPortsButton_), static_cast<QWidget*>(viewKeyboardButton_),
+                       static_cast<QWidget*>(blankViewButton_)})
         w->move(w->x(), 24);
-    statusLabel->setGeometry(statusLabel->x(), 3, statusLabel->width(), 18);
-    channelCaption->move(27, 180);
-    channelField->move(152, 180);
-    importantNote->move(27, 214);
-    for (QWidget* list : {inputList, outputList, keyboardList})
+    statusLabel_->setGeometry(statusLabel_->x(), 3, statusLabel_->width(), 18);
+    channelCaption_->move(27, 180);
+    channelField_->move(152, 180);
+    importantNote_->move(27, 214);
+    for (QWidget* list : {inputList_, outputList_, keyboardList_})
         if (list)
             list->resize(270, 100);
-    for (QLabel* label : {inputCaption, outputCaption, keyboardCaption})
+    for (QLabel* label : {inputCaption_, outputCaption_, keyboardCaption_})
         label->resize(270, 20);
 
-    const QList<QWidget*> viewControls{inputList, outputList, inputCaption, outputCaption, keyboardList, keyboardCaption, keyboardSwitch, clockThruSwitch, keyboardSwitchCaption, clockThruCaption};
+    const QList<QWidget*> viewControls{inputList_, outputList_, inputCaption_, outputCaption_, keyboardList_, keyboardCaption_, keyboardSwitch_, clockThruSwitch_, keyboardSwitchCaption_, clockThruCaption_};
     for (QWidget* w : viewControls) {
         if (!w)
             continue; // the lists, not made yet
@@ -335,17 +334,17 @@ void MidiSetupWindow::showView(int view)
         w->setVisible(true);
     };
     if (view == 0) {
-        place(inputCaption, 20, 44);
-        place(outputCaption, 302, 44);
-        place(inputList, 20, 70);
-        place(outputList, 302, 70);
+        place(inputCaption_, 20, 44);
+        place(outputCaption_, 302, 44);
+        place(inputList_, 20, 70);
+        place(outputList_, 302, 70);
     } else if (view == 1) {
-        place(keyboardList, 20, 70);
-        place(keyboardCaption, 20, 44);
-        place(keyboardSwitch, 350, 90);
-        place(clockThruSwitch, 350, 128);
-        place(keyboardSwitchCaption, 380, 90);
-        place(clockThruCaption, 380, 128);
+        place(keyboardList_, 20, 70);
+        place(keyboardCaption_, 20, 44);
+        place(keyboardSwitch_, 350, 90);
+        place(clockThruSwitch_, 350, 128);
+        place(keyboardSwitchCaption_, 380, 90);
+        place(clockThruCaption_, 380, 128);
     }
 }
 
@@ -375,19 +374,19 @@ void MidiSetupWindow::fillList(QTreeWidget* list, const QStringList& names)
 
 void MidiSetupWindow::fillLists()
 {
-    if (!inputList)
+    if (!inputList_)
         return;
     // The refill's own selections start no port change.
-    const QSignalBlocker quietKeyboard(keyboardList), quietInput(inputList), quietOutput(outputList);
-    keyboardList->clear();
-    inputList->clear();
-    outputList->clear();
-    fillList(keyboardList, listed_.inputs);
-    fillList(inputList, listed_.inputs);
-    fillList(outputList, listed_.outputs);
-    selectRow(inputList, listed_.inputRow);
-    selectRow(outputList, listed_.outputRow);
-    selectRow(keyboardList, listed_.keyboardRow);
+    const QSignalBlocker quietKeyboard(keyboardList_), quietInput(inputList_), quietOutput(outputList_);
+    keyboardList_->clear();
+    inputList_->clear();
+    outputList_->clear();
+    fillList(keyboardList_, listed_.inputs);
+    fillList(inputList_, listed_.inputs);
+    fillList(outputList_, listed_.outputs);
+    selectRow(inputList_, listed_.inputRow);
+    selectRow(outputList_, listed_.outputRow);
+    selectRow(keyboardList_, listed_.keyboardRow);
 }
 
 void MidiSetupWindow::showPorts()
@@ -408,7 +407,7 @@ void MidiSetupWindow::showPorts()
     listed_ = {listedNames(Port::Instrument), listedNames(Port::Output), ports.number(Port::Instrument),
                ports.number(Port::Output), ports.number(Port::Keyboard)};
     fillLists();
-    keyboardSwitch->setOn(!ports.name(Port::Keyboard).isEmpty() && ports.number(Port::Keyboard) >= 0);
+    keyboardSwitch_->setOn(!ports.name(Port::Keyboard).isEmpty() && ports.number(Port::Keyboard) >= 0);
     MidiTraffic::sendDeviceInquiry(midi_, session_);
 }
 
@@ -428,7 +427,7 @@ void MidiSetupWindow::switchKeyboardOff()
 
 void MidiSetupWindow::applyKeyboardSwitch(int row)
 {
-    if (keyboardSwitch->on) {
+    if (keyboardSwitch_->isOn()) {
         midi_.ports().setNumber(Port::Keyboard, row);
         MidiPorts::connectKeyboardInput(midi_, notices_);
     } else {
@@ -438,13 +437,13 @@ void MidiSetupWindow::applyKeyboardSwitch(int row)
 
 void MidiSetupWindow::inputChosen()
 {
-    const int row = selectedRow(inputList);
+    const int row = selectedRow(inputList_);
     if (row < 0)
         return;
     midi_.ports().setNumber(Port::Instrument, row);
     // The controller keyboard never shares the instrument's input.
-    if (selectedRow(keyboardList) == row && keyboardSwitch->on) {
-        keyboardSwitch->setOn(false);
+    if (selectedRow(keyboardList_) == row && keyboardSwitch_->isOn()) {
+        keyboardSwitch_->setOn(false);
         switchKeyboardOff();
     }
     MidiPorts::connectInstrumentInput(midi_, notices_);
@@ -453,7 +452,7 @@ void MidiSetupWindow::inputChosen()
 
 void MidiSetupWindow::outputChosen()
 {
-    const int row = selectedRow(outputList);
+    const int row = selectedRow(outputList_);
     if (row < 0)
         return;
     midi_.ports().setNumber(Port::Output, row);
@@ -463,8 +462,8 @@ void MidiSetupWindow::outputChosen()
 
 void MidiSetupWindow::keyboardChosen()
 {
-    const int row = selectedRow(keyboardList);
-    if (row < 0 || row == selectedRow(inputList))
+    const int row = selectedRow(keyboardList_);
+    if (row < 0 || row == selectedRow(inputList_))
         return;
     applyKeyboardSwitch(row);
 }
@@ -474,9 +473,9 @@ void MidiSetupWindow::keyboardChosen()
 void MidiSetupWindow::keyboardSwitched()
 {
     buildPortLists();
-    const int row = selectedRow(keyboardList);
-    if (row == selectedRow(inputList) && keyboardSwitch->on) {
-        keyboardSwitch->setOn(false);
+    const int row = selectedRow(keyboardList_);
+    if (row == selectedRow(inputList_) && keyboardSwitch_->isOn()) {
+        keyboardSwitch_->setOn(false);
         return;
     }
     if (row < 0)
@@ -486,7 +485,7 @@ void MidiSetupWindow::keyboardSwitched()
 
 void MidiSetupWindow::clockThruSwitched()
 {
-    midi_.switches().setClockThru(clockThruSwitch->on);
+    midi_.switches().setClockThru(clockThruSwitch_->isOn());
     MidiSettingsFile::saveIfChanged(midi_, notices_);
 }
 
@@ -494,18 +493,18 @@ void MidiSetupWindow::channelChosen(int channel) { globals_.chooseChannelEntry(c
 
 void MidiSetupWindow::ccMapToggled()
 {
-    midi_.switches().setControllerMapActive(ccMapCheck->isChecked());
+    midi_.switches().setControllerMapActive(ccMapCheck_->isChecked());
 }
 
 void MidiSetupWindow::realTimeToggled()
 {
-    midi_.switches().setRealTimeControlUpdate(realTimeCheck->isChecked());
+    midi_.switches().setRealTimeControlUpdate(realTimeCheck_->isChecked());
     MidiSettingsFile::saveIfChanged(midi_, notices_);
 }
 
 void MidiSetupWindow::sysexToggled()
 {
-    midi_.switches().setSysexParameterMessages(sysexCheck->isChecked());
+    midi_.switches().setSysexParameterMessages(sysexCheck_->isChecked());
     MidiSettingsFile::saveIfChanged(midi_, notices_);
 }
 
@@ -515,27 +514,27 @@ void MidiSetupWindow::searchPressed() { MidiTraffic::sendDeviceInquiry(midi_, se
 
 void MidiSetupWindow::showStatus(const QString& text, bool offLine)
 {
-    statusLabel->setHidden(false);
+    statusLabel_->setHidden(false);
     if (!text.isNull())
-        statusLabel->setText(text);
-    setTextColour(statusLabel, offLine ? OffLineRed : White);
-    setBold(statusLabel, offLine);
+        statusLabel_->setText(text);
+    setTextColour(statusLabel_, offLine ? OffLineRed : White);
+    setBold(statusLabel_, offLine);
     if (offLine)
-        blinkTimer.start();
+        blinkTimer_.start();
     else
-        blinkTimer.stop();
+        blinkTimer_.stop();
 }
 
 void MidiSetupWindow::showOffLine() { showStatus(NotConnected, true); }
 
 void MidiSetupWindow::showOnLine() { showStatus(OnLineText, false); }
 
-void MidiSetupWindow::setStatusText(const QString& text) { statusLabel->setText(text); }
+void MidiSetupWindow::setStatusText(const QString& text) { statusLabel_->setText(text); }
 
 void MidiSetupWindow::blinkTick()
 {
-    if (statusLabel->text().startsWith(QLatin1Char('N'))) {
-        statusLabel->setHidden(!statusLabel->isHidden());
+    if (statusLabel_->text().startsWith(QLatin1Char('N'))) {
+        statusLabel_->setHidden(!statusLabel_->isHidden());
         if (portListsChanged())
             showPorts();
         return;
@@ -543,7 +542,7 @@ void MidiSetupWindow::blinkTick()
     showStatus(QString(), false); // the answer's text, now white, plain and steady
 }
 
-void MidiSetupWindow::startPortSearch() { portSearchTimer.start(); }
+void MidiSetupWindow::startPortSearch() { portSearchTimer_.start(); }
 
 void MidiSetupWindow::portSearchTick()
 {
@@ -556,13 +555,13 @@ void MidiSetupWindow::releaseWatchTick()
 {
     bool held = false;
     for (int code = 'b'; code <= 'z'; ++code) {
-        if (heldKeys->isHeld(code))
+        if (heldKeys_->isHeld(code))
             held = true;
         else if (midi_.keyboardPiano().sounds(code))
             ComputerKeyPiano::releaseKey(midi_, code);
     }
     if (!held)
-        releaseWatchTimer.stop();
+        releaseWatchTimer_.stop();
 }
 
 void MidiSetupWindow::fireSliderTimer()
@@ -570,8 +569,8 @@ void MidiSetupWindow::fireSliderTimer()
     // A burst of slider messages is drawn once, 10 ms after its first message, with the latest
     // values; restarting the timer at each message could put the drawing off for as long as the
     // burst lasts.
-    if (!sliderTimer.isActive())
-        sliderTimer.start();
+    if (!sliderTimer_.isActive())
+        sliderTimer_.start();
 }
 
 void MidiSetupWindow::sliderTick() { midi_.sliders().showReceived(); }

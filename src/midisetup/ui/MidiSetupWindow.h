@@ -29,9 +29,9 @@ class UserNotice;
 //
 // One instance lives from the MIDI start-up to quit, hidden until the user opens it (its close
 // box hides it), because it hosts timers that other parts start at any time: the release watch
-// of the computer-keyboard piano (releaseWatchTimer) and the touch-slider display (sliderTimer). It
-// registers on the MIDI session as the set-up status and as the computer-keyboard piano's host
-// (release watch; octave and velocity in the piano's status window, which it is handed).
+// of the computer-keyboard piano and the touch-slider display. It registers on the MIDI session
+// as the set-up status and as the computer-keyboard piano's host (release watch; octave and
+// velocity in the piano's status window, which it is handed).
 class MidiSetupWindow : public QWidget, public SetupStatus, public ComputerKeyPiano::Host {
     Q_OBJECT
 public:
@@ -85,37 +85,27 @@ public:
     void releaseWatchTick();
     void sliderTick();
 
-    // The window's controls and timers.
-    QLabel* statusLabel = nullptr;
-    KeyFaceButton* viewPortsButton = nullptr;
-    KeyFaceButton* viewKeyboardButton = nullptr;
-    KeyFaceButton* blankViewButton = nullptr;
-    QLabel* channelCaption = nullptr;
-    MidiChannelField* channelField = nullptr;
-    QLabel* importantNote = nullptr;
-    QLabel* realTimeAdvice = nullptr;
-    QLabel* dataAdvice = nullptr;
-    QPushButton* searchButton = nullptr;
-    QPushButton* closeButton = nullptr;
-    QLabel* inputCaption = nullptr;
-    QLabel* outputCaption = nullptr;
-    QLabel* keyboardCaption = nullptr;
+    // The controls the user works with, and the timers: the status line's blinking, the release
+    // watch and the touch-slider display.
+    QLabel* statusLabel() const { return statusLabel_; }
+    KeyFaceButton* viewPortsButton() const { return viewPortsButton_; }
+    KeyFaceButton* viewKeyboardButton() const { return viewKeyboardButton_; }
+    KeyFaceButton* blankViewButton() const { return blankViewButton_; }
+    MidiChannelField* channelField() const { return channelField_; }
+    QPushButton* searchButton() const { return searchButton_; }
+    QPushButton* closeButton() const { return closeButton_; }
     // Null until buildPortLists().
-    QTreeWidget* inputList = nullptr;
-    QTreeWidget* outputList = nullptr;
-    QTreeWidget* keyboardList = nullptr;
-    SetupLedSwitch* keyboardSwitch = nullptr;
-    QLabel* keyboardSwitchCaption = nullptr;
-    SetupLedSwitch* clockThruSwitch = nullptr;
-    QLabel* clockThruCaption = nullptr;
-    QCheckBox* ccMapCheck = nullptr;
-    QCheckBox* realTimeCheck = nullptr;
-    QCheckBox* sysexCheck = nullptr;
-    QTimer releaseWatchTimer;
-    QTimer sliderTimer;
-    QTimer portSearchTimer;
-    QTimer blinkTimer;
-    HeldKeys* heldKeys = nullptr;
+    QTreeWidget* inputList() const { return inputList_; }
+    QTreeWidget* outputList() const { return outputList_; }
+    QTreeWidget* keyboardList() const { return keyboardList_; }
+    SetupLedSwitch* keyboardSwitch() const { return keyboardSwitch_; }
+    SetupLedSwitch* clockThruSwitch() const { return clockThruSwitch_; }
+    QCheckBox* ccMapCheck() const { return ccMapCheck_; }
+    QCheckBox* realTimeCheck() const { return realTimeCheck_; }
+    QCheckBox* sysexCheck() const { return sysexCheck_; }
+    const QTimer& blinkTimer() const { return blinkTimer_; }
+    const QTimer& releaseWatchTimer() const { return releaseWatchTimer_; }
+    const QTimer& sliderTimer() const { return sliderTimer_; }
 
     // The selected row of a list, -1 for none.
     static int selectedRow(const QTreeWidget* list);
@@ -148,6 +138,36 @@ private:
     };
     ListedPorts listed_;
     int view_ = 0; // the view shown, applied to lists made later
+
+    QLabel* statusLabel_ = nullptr;
+    KeyFaceButton* viewPortsButton_ = nullptr;
+    KeyFaceButton* viewKeyboardButton_ = nullptr;
+    KeyFaceButton* blankViewButton_ = nullptr;
+    QLabel* channelCaption_ = nullptr;
+    MidiChannelField* channelField_ = nullptr;
+    QLabel* importantNote_ = nullptr;
+    QLabel* realTimeAdvice_ = nullptr;
+    QLabel* dataAdvice_ = nullptr;
+    QPushButton* searchButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QLabel* inputCaption_ = nullptr;
+    QLabel* outputCaption_ = nullptr;
+    QLabel* keyboardCaption_ = nullptr;
+    QTreeWidget* inputList_ = nullptr;
+    QTreeWidget* outputList_ = nullptr;
+    QTreeWidget* keyboardList_ = nullptr;
+    SetupLedSwitch* keyboardSwitch_ = nullptr;
+    QLabel* keyboardSwitchCaption_ = nullptr;
+    SetupLedSwitch* clockThruSwitch_ = nullptr;
+    QLabel* clockThruCaption_ = nullptr;
+    QCheckBox* ccMapCheck_ = nullptr;
+    QCheckBox* realTimeCheck_ = nullptr;
+    QCheckBox* sysexCheck_ = nullptr;
+    QTimer releaseWatchTimer_;
+    QTimer sliderTimer_;
+    QTimer portSearchTimer_;
+    QTimer blinkTimer_;
+    HeldKeys* heldKeys_ = nullptr;
 
     void build();
     QTreeWidget* makeList();

@@ -64,48 +64,48 @@ OnScreenPiano::OnScreenPiano(MidiSession& midi)
     resize(900, 120);
     setFocusPolicy(Qt::StrongFocus);
 
-    keyboard = new PianoKeyboard(this);
-    keyboard->setGeometry(KeyboardLeft, 11, 744, 92);
-    keyboard->glissando = true;
-    keyboard->setFocusPolicy(Qt::NoFocus);
-    connect(keyboard, &PianoKeyboard::keyPressed, this, &OnScreenPiano::keyPressed);
-    connect(keyboard, &PianoKeyboard::keyReleased, this, &OnScreenPiano::keyReleased);
+    keyboard_ = new PianoKeyboard(this);
+    keyboard_->setGeometry(KeyboardLeft, 11, 744, 92);
+    keyboard_->glissando = true;
+    keyboard_->setFocusPolicy(Qt::NoFocus);
+    connect(keyboard_, &PianoKeyboard::keyPressed, this, &OnScreenPiano::keyPressed);
+    connect(keyboard_, &PianoKeyboard::keyReleased, this, &OnScreenPiano::keyReleased);
 
-    modulationWheel = new PianoWheel(this);
-    modulationWheel->setKind(PianoWheel::ModulationWheel);
-    modulationWheel->setGeometry(39, 13, 19, 90);
-    connect(modulationWheel, &PianoWheel::valueChanged, this, &OnScreenPiano::modulationMoved);
-    pitchBendWheel = new PianoWheel(this);
-    pitchBendWheel->setKind(PianoWheel::PitchWheel);
-    pitchBendWheel->setGeometry(11, 13, 18, 90);
-    connect(pitchBendWheel, &PianoWheel::valueChanged, this, &OnScreenPiano::pitchBendMoved);
-    connect(pitchBendWheel, &PianoWheel::released, this, &OnScreenPiano::pitchBendReleased);
+    modulationWheel_ = new PianoWheel(this);
+    modulationWheel_->setKind(PianoWheel::ModulationWheel);
+    modulationWheel_->setGeometry(39, 13, 19, 90);
+    connect(modulationWheel_, &PianoWheel::valueChanged, this, &OnScreenPiano::modulationMoved);
+    pitchBendWheel_ = new PianoWheel(this);
+    pitchBendWheel_->setKind(PianoWheel::PitchWheel);
+    pitchBendWheel_->setGeometry(11, 13, 18, 90);
+    connect(pitchBendWheel_, &PianoWheel::valueChanged, this, &OnScreenPiano::pitchBendMoved);
+    connect(pitchBendWheel_, &PianoWheel::released, this, &OnScreenPiano::pitchBendReleased);
 
-    channelLabel = choiceLabel(this, {822, 40, 51, 13}, QStringLiteral("MIDI Channel"));
-    velocityLabel = choiceLabel(this, {822, 64, 53, 13}, QStringLiteral("Piano Note Velocity"));
-    octaveLabel = choiceLabel(this, {822, 85, 53, 13}, QString());
-    for (QLabel* label : {channelLabel, velocityLabel, octaveLabel})
+    channelLabel_ = choiceLabel(this, {822, 40, 51, 13}, QStringLiteral("MIDI Channel"));
+    velocityLabel_ = choiceLabel(this, {822, 64, 53, 13}, QStringLiteral("Piano Note Velocity"));
+    octaveLabel_ = choiceLabel(this, {822, 85, 53, 13}, QString());
+    for (QLabel* label : {channelLabel_, velocityLabel_, octaveLabel_})
         label->installEventFilter(this);
 
-    choiceSlider = new QSlider(Qt::Vertical, this);
-    choiceSlider->setGeometry(870, 30, 30, 82);
-    choiceSlider->setSingleStep(1);
-    choiceSlider->setPageStep(20);
-    choiceSlider->setTracking(true);
-    choiceSlider->hide();
-    choiceSlider->installEventFilter(this);
-    connect(choiceSlider, &QSlider::valueChanged, this, &OnScreenPiano::choiceSliderMoved);
+    choiceSlider_ = new QSlider(Qt::Vertical, this);
+    choiceSlider_->setGeometry(870, 30, 30, 82);
+    choiceSlider_->setSingleStep(1);
+    choiceSlider_->setPageStep(20);
+    choiceSlider_->setTracking(true);
+    choiceSlider_->hide();
+    choiceSlider_->installEventFilter(this);
+    connect(choiceSlider_, &QSlider::valueChanged, this, &OnScreenPiano::choiceSliderMoved);
 
-    statusLabel = new QLabel(QStringLiteral("-"), this);
-    statusLabel->setGeometry(KeyboardLeft, 106, 297, 12);
-    statusLabel->setFont(PanelLook::font(QStringLiteral("System"), 10));
-    QPalette p = statusLabel->palette();
+    statusLabel_ = new QLabel(QStringLiteral("-"), this);
+    statusLabel_->setGeometry(KeyboardLeft, 106, 297, 12);
+    statusLabel_->setFont(PanelLook::font(QStringLiteral("System"), 10));
+    QPalette p = statusLabel_->palette();
     p.setColor(QPalette::WindowText, QColor(0xC0, 0xC0, 0xC0));
-    statusLabel->setPalette(p);
+    statusLabel_->setPalette(p);
 
     // Opening: the keyboard starts at C of octave 3; from now on notes are mirrored here.
     firstNote_ = 36;
-    octaveLabel->setText(QStringLiteral(" Oct + %1").arg(firstNote_ / 12));
+    octaveLabel_->setText(QStringLiteral(" Oct + %1").arg(firstNote_ / 12));
     showChannelAndVelocity();
     midi_.setPianoMirror(this);
 }
@@ -120,15 +120,15 @@ OnScreenPiano::~OnScreenPiano()
 
 void OnScreenPiano::showChannelAndVelocity()
 {
-    channelLabel->setText(QStringLiteral("Chn. %1").arg(channel() + 1));
-    velocityLabel->setText(QStringLiteral("Vel.%1").arg(midi_.keyboardPiano().velocity()));
+    channelLabel_->setText(QStringLiteral("Chn. %1").arg(channel() + 1));
+    velocityLabel_->setText(QStringLiteral("Vel.%1").arg(midi_.keyboardPiano().velocity()));
 }
 
 // --- what arrives from outside ---
 
-void OnScreenPiano::noteOn(int note) { keyboard->showKeyDown(note - firstNote_, true); }
+void OnScreenPiano::noteOn(int note) { keyboard_->showKeyDown(note - firstNote_, true); }
 
-void OnScreenPiano::noteOff(int note) { keyboard->showKeyUp(note - firstNote_, true); }
+void OnScreenPiano::noteOff(int note) { keyboard_->showKeyUp(note - firstNote_, true); }
 
 // --- playing ---
 
@@ -144,7 +144,7 @@ void OnScreenPiano::keyPressed(int key)
     if (note > 127)
         return;
     playNote(note, midi_.keyboardPiano().velocity());
-    statusLabel->setText(QStringLiteral("Play Chn: %1 Key: %2 Vel: %3")
+    statusLabel_->setText(QStringLiteral("Play Chn: %1 Key: %2 Vel: %3")
                       .arg(channel() + 1)
                       .arg(QString::fromLatin1(NoteNames::noteName(note)))
                       .arg(midi_.keyboardPiano().velocity()));
@@ -159,19 +159,19 @@ void OnScreenPiano::keyReleased(int key)
 
 void OnScreenPiano::modulationMoved()
 {
-    statusLabel->setText(QStringLiteral("Modul: %1").arg(modulationWheel->value()));
-    MidiTraffic::sendControlChange(midi_, 0xB0 + channel(), 1, modulationWheel->value());
+    statusLabel_->setText(QStringLiteral("Modul: %1").arg(modulationWheel_->value()));
+    MidiTraffic::sendControlChange(midi_, 0xB0 + channel(), 1, modulationWheel_->value());
 }
 
 void OnScreenPiano::pitchBendMoved()
 {
-    statusLabel->setText(QStringLiteral("Pitch: %1").arg(pitchBendWheel->value()));
-    MidiTraffic::sendControlChange(midi_, 0xE0 + channel(), 0, pitchBendWheel->value());
+    statusLabel_->setText(QStringLiteral("Pitch: %1").arg(pitchBendWheel_->value()));
+    MidiTraffic::sendControlChange(midi_, 0xE0 + channel(), 0, pitchBendWheel_->value());
 }
 
 void OnScreenPiano::pitchBendReleased()
 {
-    pitchBendWheel->setValue(64);
+    pitchBendWheel_->setValue(64);
     MidiTraffic::sendControlChange(midi_, 0xE0 + channel(), 0, 64);
 }
 
@@ -186,12 +186,12 @@ void OnScreenPiano::openChoiceSlider(int what)
     } ranges[] = {{15, channel()}, {127, midi_.keyboardPiano().velocity()}, {6, firstNote_ / 12}};
     if (what < 1 || what > 3)
         return;
-    choiceSlider->setMinimum(0);
-    choiceSlider->setMaximum(ranges[what - 1].maximum);
-    choiceSlider->setValue(ranges[what - 1].value);
+    choiceSlider_->setMinimum(0);
+    choiceSlider_->setMaximum(ranges[what - 1].maximum);
+    choiceSlider_->setValue(ranges[what - 1].value);
     sliderTarget_ = what;
-    choiceSlider->show();
-    choiceSlider->raise();
+    choiceSlider_->show();
+    choiceSlider_->raise();
 }
 
 void OnScreenPiano::choiceSliderMoved(int value)
@@ -199,15 +199,15 @@ void OnScreenPiano::choiceSliderMoved(int value)
     switch (sliderTarget_) {
     case 1:
         midi_.setChannel(value);
-        channelLabel->setText(QStringLiteral("Chn. %1").arg(value + 1));
+        channelLabel_->setText(QStringLiteral("Chn. %1").arg(value + 1));
         break;
     case 2:
         midi_.keyboardPiano().setVelocity(value);
-        velocityLabel->setText(QStringLiteral("Vel.%1").arg(value));
+        velocityLabel_->setText(QStringLiteral("Vel.%1").arg(value));
         break;
     case 3:
         firstNote_ = value * 12;
-        octaveLabel->setText(QStringLiteral(" Oct + %1").arg(value));
+        octaveLabel_->setText(QStringLiteral(" Oct + %1").arg(value));
         break;
     default:
         break;
@@ -216,19 +216,19 @@ void OnScreenPiano::choiceSliderMoved(int value)
 
 bool OnScreenPiano::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == choiceSlider && event->type() == QEvent::Leave) {
-        choiceSlider->hide();
+    if (watched == choiceSlider_ && event->type() == QEvent::Leave) {
+        choiceSlider_->hide();
         setFocus();
         return false;
     }
-    if (watched == channelLabel || watched == velocityLabel || watched == octaveLabel) {
+    if (watched == channelLabel_ || watched == velocityLabel_ || watched == octaveLabel_) {
         if (event->type() == QEvent::MouseButtonPress) {
             pressedLabel_ = watched;
             return true;
         }
         if (event->type() == QEvent::MouseButtonRelease && pressedLabel_ == watched) {
             pressedLabel_ = nullptr;
-            openChoiceSlider(watched == channelLabel ? 1 : watched == velocityLabel ? 2 : 3);
+            openChoiceSlider(watched == channelLabel_ ? 1 : watched == velocityLabel_ ? 2 : 3);
             return true;
         }
     }
@@ -240,11 +240,11 @@ bool OnScreenPiano::eventFilter(QObject* watched, QEvent* event)
 void OnScreenPiano::layOut()
 {
     const int w = width();
-    keyboard->resize(w - WidthBesideKeyboard, keyboard->height());
-    const int x = keyboard->x() + keyboard->width();
-    for (QLabel* label : {channelLabel, octaveLabel, velocityLabel})
+    keyboard_->resize(w - WidthBesideKeyboard, keyboard_->height());
+    const int x = keyboard_->x() + keyboard_->width();
+    for (QLabel* label : {channelLabel_, octaveLabel_, velocityLabel_})
         label->move(x + 6, label->y());
-    choiceSlider->move(x + 54, choiceSlider->y());
+    choiceSlider_->move(x + 54, choiceSlider_->y());
 }
 
 void OnScreenPiano::resizeEvent(QResizeEvent* event)

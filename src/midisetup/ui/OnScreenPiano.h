@@ -43,14 +43,16 @@ public:
     void choiceSliderMoved(int value);
     void activated();
 
-    PianoKeyboard* keyboard = nullptr;
-    PianoWheel* modulationWheel = nullptr;
-    PianoWheel* pitchBendWheel = nullptr;
-    QLabel* channelLabel = nullptr;
-    QLabel* velocityLabel = nullptr;
-    QLabel* octaveLabel = nullptr;
-    QSlider* choiceSlider = nullptr;
-    QLabel* statusLabel = nullptr;
+    // The piano's controls: the keyboard, the wheels, the choice labels and their pop-up
+    // slider, the status line.
+    PianoKeyboard* keyboard() const { return keyboard_; }
+    PianoWheel* modulationWheel() const { return modulationWheel_; }
+    PianoWheel* pitchBendWheel() const { return pitchBendWheel_; }
+    QLabel* channelLabel() const { return channelLabel_; }
+    QLabel* velocityLabel() const { return velocityLabel_; }
+    QLabel* octaveLabel() const { return octaveLabel_; }
+    QSlider* choiceSlider() const { return choiceSlider_; }
+    QLabel* statusLabel() const { return statusLabel_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -65,8 +67,17 @@ private:
     explicit OnScreenPiano(MidiSession& midi);
     int channel() const;
 
-    MidiSession& midi_;
     void showChannelAndVelocity();
+
+    MidiSession& midi_;
+    PianoKeyboard* keyboard_ = nullptr;
+    PianoWheel* modulationWheel_ = nullptr;
+    PianoWheel* pitchBendWheel_ = nullptr;
+    QLabel* channelLabel_ = nullptr;
+    QLabel* velocityLabel_ = nullptr;
+    QLabel* octaveLabel_ = nullptr;
+    QSlider* choiceSlider_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
     QObject* pressedLabel_ = nullptr;
     int firstNote_ = 36;   // note number of the keyboard's key 0
     int sliderTarget_ = 0; // what the pop-up slider sets: 0 nothing, 1 channel, 2 velocity, 3 octave

@@ -35,20 +35,20 @@ SequencerEditor::SequencerEditor(EditSession& session, ParameterEntries& entries
     for (int t = 0; t < Tracks; ++t)
         canvases_[static_cast<size_t>(t)] = new SequencerTrackCanvas(t, session_, entries_, settings_, this);
     scrollBar_ = new PictureScrollBar(this);
-    scrollBar_->maximum = 14;
-    scrollBar_->orientation = 0;
-    scrollBar_->largeStep = 10;
+    scrollBar_->setMaximum(14);
+    scrollBar_->setOrientation(0);
+    scrollBar_->setLargeStep(10);
     scrollBar_->setGeometry(560, 0, 16, 100);
     connect(scrollBar_, &PictureScrollBar::changed, this, [this] { arrangeTracks(); });
     for (int t = 0; t < Tracks; ++t) {
         auto* label = new SequencerTrackLabel(t, session_, entries_, this);
-        label->onDestinationPress = [this](SequencerTrackLabel& l, int x, int y) { return destinationPressed(l, x, y); };
-        label->onDestinationRelease = [this](SequencerTrackLabel& l, int x, int y) { destinationReleased(l, x, y); };
-        label->onDestinationWheel = [this](SequencerTrackLabel& l, int x, int y, int dx, int dy) {
-            return destinationWheel(l, x, y, dx, dy);
-        };
-        label->onModeChosen = [this](SequencerTrackLabel& l, SeqTrack::DrawMode mode) { labelModeChosen(l, mode); };
-        label->onTieSwitched = [this](SequencerTrackLabel& l, bool on) { labelTieSwitched(l, on); };
+        label->setHandlers({
+            [this](SequencerTrackLabel& l, int x, int y) { return destinationPressed(l, x, y); },
+            [this](SequencerTrackLabel& l, int x, int y) { destinationReleased(l, x, y); },
+            [this](SequencerTrackLabel& l, int x, int y, int dx, int dy) { return destinationWheel(l, x, y, dx, dy); },
+            [this](SequencerTrackLabel& l, SeqTrack::DrawMode mode) { labelModeChosen(l, mode); },
+            [this](SequencerTrackLabel& l, bool on) { labelTieSwitched(l, on); },
+        });
         labels_[static_cast<size_t>(t)] = label;
     }
 
@@ -95,10 +95,10 @@ void SequencerEditor::setSequencerLayout(int) { setSequencerLayout(); }
 void SequencerEditor::setSequencerLayout()
 {
     const int last = session_.buffer().lastStep();
-    if (last == shownLayout)
+    if (last == shownLastStep_)
         return;
-    const bool first = shownLayout == 0;
-    shownLayout = last;
+    const bool first = shownLastStep_ == 0;
+    shownLastStep_ = last;
     scrollBar_->move(29 * (last + 1) + 26, scrollBar_->y());
     // The same bytes mean other steps in the other layout: every track is read again, so
     // no track shows (and later sends back) what it held in the previous layout.
@@ -113,7 +113,7 @@ void SequencerEditor::arrangeTracks()
     trackLabel(0)->showOrHideAt(0, true);
     trackCanvas(0)->showOrHideAt(LabelHeight, true);
     int y = trackCanvas(0)->y() + trackCanvas(0)->height() + TrackGap;
-    const int scrolled = scrollBar_->value;
+    const int scrolled = scrollBar_->value();
     for (int t = 1; t <= scrolled && t < Tracks; ++t) {
         trackLabel(t)->showOrHideAt(y, false);
         trackCanvas(t)->showOrHideAt(y, false);
@@ -200,33 +200,33 @@ void SequencerEditor::reloadAllSteps()
 
 bool SequencerEditor::destinationPressed(SequencerTrackLabel& label, int x, int y)
 {
-    ParameterEntry* entry = destinationEntry(label.trackIndex);
+    ParameterEntry* entry = destinationEntry(label.trackIndex());
     return entry ? ParamControl::pressAt(*entry, x - label.x(), y - label.y()) : false;
 }
 
 void SequencerEditor::destinationReleased(SequencerTrackLabel& label, int x, int y)
 {
-    if (ParameterEntry* entry = destinationEntry(label.trackIndex))
+    if (ParameterEntry* entry = destinationEntry(label.trackIndex()))
         ParamControl::releaseAt(*entry, x - label.x(), y - label.y());
 }
 
 bool SequencerEditor::destinationWheel(SequencerTrackLabel& label, int, int, int, int deltaY)
 {
-    ParameterEntry* entry = destinationEntry(label.trackIndex);
+    ParameterEntry* entry = destinationEntry(label.trackIndex());
     return entry ? ParamControl::turnWheel(settings_, *entry, deltaY) : false;
 }
 
 void SequencerEditor::labelModeChosen(SequencerTrackLabel& label, SeqTrack::DrawMode mode)
 {
     using Mode = SeqTrack::DrawMode;
-    const int t = label.trackIndex;
+    const int t = label.trackIndex();
     // The note track shows notes, velocities or slews; a value track values or slews.
     if (t == 0 ? mode != Mode::Value : (mode == Mode::Value || mode == Mode::Slew))
         setTrackDrawMode(t, mode);
     trackCanvas(t)->repaintTrack(true);
 }
 
-void SequencerEditor::labelTieSwitched(SequencerTrackLabel& label, bool on) { trackCanvas(label.trackIndex)->setTieMode(on); }
+void SequencerEditor::labelTieSwitched(SequencerTrackLabel& label, bool on) { trackCanvas(label.trackIndex())->setTieMode(on); }
 
 // --- the frame ---
 

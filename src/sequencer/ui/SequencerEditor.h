@@ -36,7 +36,8 @@ public:
     SequencerTrackCanvas* trackCanvas(int index) const;
     SequencerTrackLabel* trackLabel(int index) const;
     PictureScrollBar* scrollBar() const { return scrollBar_; }
-    int shownLayout = 0;
+    // The last step of the layout shown: 15 (16 steps) or 31 (32 steps), 0 before the first.
+    int shownLastStep() const { return shownLastStep_; }
 
     // --- what the edit strip and the panels hand over ---
     void setStepValue(int param, int value, bool send) override;
@@ -75,4 +76,5 @@ private:
     std::array<SequencerTrackCanvas*, Tracks> canvases_{};
     std::array<SequencerTrackLabel*, Tracks> labels_{};
     PictureScrollBar* scrollBar_ = nullptr;
+    int shownLastStep_ = 0;
 };

@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 constexpr int ButtonStyle = 201;
 constexpr int FirstCode = 500;
@@ -47,7 +49,6 @@ SequencerToolbar::SequencerToolbar(EditSession& session, CommandRegistry& comman
     static const char* const captions[] = {"TEMPLATES", "FUNCTIONS", "DRAW MODE", "", ""};
     for (int i = 0; i < 5; ++i) {
         auto* b = new PictureButton(this);
-        b->arrayIndex = i;
         b->setBounds(17 + 95 * i, 3, 94, 15);
         b->setUp(QString(), [this, i] { runCommand(FirstCode + i); }, ButtonStyle);
         b->setCaption(QString::fromLatin1(captions[i]));
@@ -71,14 +72,21 @@ SequencerEditor* SequencerToolbar::editor() const
     return nullptr;
 }
 
+int SequencerToolbar::indexOf(const PictureButton& button) const
+{
+    const auto found = std::find(buttons_.begin(), buttons_.end(), &button);
+    return found == buttons_.end() ? -1 : int(found - buttons_.begin());
+}
+
 void SequencerToolbar::buttonOpened(PictureButton& button)
 {
-    if (button.menuItemCount > 0)
+    if (button.menuItemCount() > 0)
         return; // items are added once
-    if (button.arrayIndex == Functions) {
+    const int index = indexOf(button);
+    if (index == Functions) {
         button.addMenuItem(QStringLiteral("Copy Sequencer"), false, false);
         button.addMenuItem(QStringLiteral("Paste Sequencer"), false, false);
-    } else if (button.arrayIndex == PenModes) {
+    } else if (index == PenModes) {
         button.addMenuItem(QStringLiteral("Sliders"), false, false);
         button.addMenuItem(QStringLiteral("Pen"), false, false);
     }
@@ -86,24 +94,23 @@ void SequencerToolbar::buttonOpened(PictureButton& button)
 
 void SequencerToolbar::buttonMenuAboutToShow(PictureButton& button)
 {
-    if (button.arrayIndex != PenModes)
+    if (indexOf(button) != PenModes)
         return;
     const bool pen = penOn(editor());
-    while (button.menuChecks.size() < 2)
-        button.menuChecks.append(false);
-    button.menuChecks[0] = !pen;
-    button.menuChecks[1] = pen;
+    button.setMenuCheck(1, !pen);
+    button.setMenuCheck(2, pen);
 }
 
 void SequencerToolbar::buttonMenuChosen(PictureButton& button, int item)
 {
     Program& edit = session_.buffer();
-    if (button.arrayIndex == Functions && item == 0) {
+    const int index = indexOf(button);
+    if (index == Functions && item == 0) {
         edit.copySequencer(session_.clipboards());
-    } else if (button.arrayIndex == Functions && item == 1) {
+    } else if (index == Functions && item == 1) {
         if (const ProgramPtr clip = session_.clipboards().sequencer)
             edit.pasteSequencer(session_, clip.get(), false, true, true);
-    } else if (button.arrayIndex == PenModes) {
+    } else if (index == PenModes) {
         choosePenItem(editor(), item);
     }
 }

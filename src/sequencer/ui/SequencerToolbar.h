@@ -40,6 +40,8 @@ protected:
 private:
     // The sequencer editor beside this toolbar in the edit strip; nullptr when there is none.
     SequencerEditor* editor() const;
+    // The index of one of the toolbar's buttons.
+    int indexOf(const PictureButton& button) const;
 
     EditSession& session_;
     CommandRegistry& commands_;

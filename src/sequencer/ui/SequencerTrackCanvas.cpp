@@ -73,15 +73,15 @@ void SequencerTrackCanvas::hideAt(int top)
 
 void SequencerTrackCanvas::showOrHideAt(int top, bool show)
 {
-    if (trackIndex == 0) {
+    if (trackIndex() == 0) {
         showAt(top);
         return;
     }
-    if (trackIndex >= 8 && !session().buffer().sixteenStepLayout()) {
+    if (trackIndex() >= 8 && !session().buffer().sixteenStepLayout()) {
         hideAt(top);
         return;
     }
-    const ParameterEntry* destination = entries().entry(SeqLayout::destinationByte(trackIndex));
+    const ParameterEntry* destination = entries().entry(SeqLayout::destinationByte(trackIndex()));
     if (show && destination && destination->shownValue != 0)
         showAt(top);
     else

@@ -31,12 +31,12 @@ constexpr std::array<int, 6> ColumnWidths{ColumnLefts[1] - ColumnLefts[0], Colum
 } // namespace
 
 SequencerTrackLabel::SequencerTrackLabel(int index, const EditSession& session, const ParameterEntries& entries, QWidget* parent)
-    : CanvasControl(parent), trackIndex(index), session_(session), entries_(entries)
+    : CanvasControl(parent), trackIndex_(index), session_(session), entries_(entries)
 {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     resize(DesignWidth, 20);
-    if (trackIndex == 0)
+    if (trackIndex_ == 0)
         buttonsActive_ = true;
 }
 
@@ -50,8 +50,8 @@ bool SequencerTrackLabel::hits(int column, int x)
 
 void SequencerTrackLabel::raiseMode(SeqTrack::DrawMode mode)
 {
-    if (onModeChosen)
-        onModeChosen(*this, mode);
+    if (handlers_.modeChosen)
+        handlers_.modeChosen(*this, mode);
     lightMode(mode);
 }
 
@@ -60,16 +60,16 @@ bool SequencerTrackLabel::pressAt(int x, int y)
     for (int c = 0; c <= 5; ++c) {
         if (!hits(c, x))
             continue;
-        if (c == DestinationColumn && trackIndex > 0)
-            return onDestinationPress ? onDestinationPress(*this, x, y) : false;
+        if (c == DestinationColumn && trackIndex_ > 0)
+            return handlers_.destinationPress ? handlers_.destinationPress(*this, x, y) : false;
         if (c == TieColumn && buttonsActive_) {
-            if (onTieSwitched)
-                onTieSwitched(*this, true);
+            if (handlers_.tieSwitched)
+                handlers_.tieSwitched(*this, true);
             lightTie();
             return true;
         }
         using Mode = SeqTrack::DrawMode;
-        if (trackIndex == 0) {
+        if (trackIndex_ == 0) {
             // Note, Velocity, Slew; a press on the title or beside the buttons only ends tie mode.
             if (c >= 2 && c <= 4)
                 raiseMode(c == 2 ? Mode::Note : c == 3 ? Mode::Velocity : Mode::Slew);
@@ -86,14 +86,14 @@ bool SequencerTrackLabel::pressAt(int x, int y)
 
 void SequencerTrackLabel::releaseAt(int x, int y)
 {
-    if (trackIndex > 0 && hits(DestinationColumn, x) && onDestinationRelease)
-        onDestinationRelease(*this, x, y);
+    if (trackIndex_ > 0 && hits(DestinationColumn, x) && handlers_.destinationRelease)
+        handlers_.destinationRelease(*this, x, y);
 }
 
 bool SequencerTrackLabel::turnWheel(int, int, int deltaX, int deltaY)
 {
-    if (trackIndex > 0 && hits(DestinationColumn, pointerX_))
-        return onDestinationWheel ? onDestinationWheel(*this, pointerX_, pointerY_, deltaX, deltaY) : false;
+    if (trackIndex_ > 0 && hits(DestinationColumn, pointerX_))
+        return handlers_.destinationWheel ? handlers_.destinationWheel(*this, pointerX_, pointerY_, deltaX, deltaY) : false;
     return true;
 }
 
@@ -142,8 +142,8 @@ void SequencerTrackLabel::lightMode(SeqTrack::DrawMode mode)
 void SequencerTrackLabel::endTie()
 {
     tieLit_ = false;
-    if (onTieSwitched)
-        onTieSwitched(*this, false);
+    if (handlers_.tieSwitched)
+        handlers_.tieSwitched(*this, false);
     drawButtons();
     redraw(false);
 }
@@ -157,7 +157,7 @@ void SequencerTrackLabel::lightTie()
 
 void SequencerTrackLabel::showDestination()
 {
-    ParameterEntry* entry = entries_.entry(SeqLayout::destinationByte(trackIndex));
+    ParameterEntry* entry = entries_.entry(SeqLayout::destinationByte(trackIndex_));
     if (!entry)
         return;
     if (!picture_.isNull()) {
@@ -172,12 +172,12 @@ bool SequencerTrackLabel::buttonLit(int n) const
 {
     if (tieLit_)
         return n == 3;
-    return n == litMode_ || (trackIndex > 0 && litMode_ == 0 && n == 1);
+    return n == litMode_ || (trackIndex_ > 0 && litMode_ == 0 && n == 1);
 }
 
 void SequencerTrackLabel::drawButtons()
 {
-    for (int n = trackIndex == 0 ? 0 : 1; n <= 3; ++n)
+    for (int n = trackIndex_ == 0 ? 0 : 1; n <= 3; ++n)
         drawButton(n, false);
 }
 
@@ -187,7 +187,7 @@ void SequencerTrackLabel::drawButton(int n, bool refresh)
         return;
     static const char* const noteCaptions[] = {"Note", "Velocity", "Slew", "Tie"};
     static const char* const valueCaptions[] = {"", "Value", "Slew", "Tie"};
-    const QString caption = QString::fromLatin1(trackIndex == 0 ? noteCaptions[n] : valueCaptions[n]);
+    const QString caption = QString::fromLatin1(trackIndex_ == 0 ? noteCaptions[n] : valueCaptions[n]);
     const bool lit = buttonLit(n);
     const int left = ColumnLefts[static_cast<size_t>(n + 2)];
     const int width = ColumnWidths[static_cast<size_t>(n + 2)];
@@ -215,12 +215,12 @@ void SequencerTrackLabel::paintLabel()
         g.fillRect(0, 0, width(), height(), Ground);
         g.setFont(PanelLook::font(QStringLiteral("Arial"), 12, true));
         g.setPen(Legend);
-        PanelLook::drawText(g, QPointF(4, 12), QStringLiteral("Track %1").arg(trackIndex + 1));
+        PanelLook::drawText(g, QPointF(4, 12), QStringLiteral("Track %1").arg(trackIndex_ + 1));
     }
     if (buttonsActive_)
         drawButtons();
-    if (trackIndex > 0)
-        if (ParameterEntry* entry = entries_.entry(SeqLayout::destinationByte(trackIndex))) {
+    if (trackIndex_ > 0)
+        if (ParameterEntry* entry = entries_.entry(SeqLayout::destinationByte(trackIndex_))) {
             QPainter g(&picture_);
             ParamControl::drawEntryAt(g, *entry, ColumnLefts[DestinationColumn], 0);
         }
@@ -254,7 +254,7 @@ void SequencerTrackLabel::hideAt(int top)
 
 void SequencerTrackLabel::showOrHideAt(int top, bool show)
 {
-    if (show && !(trackIndex >= 8 && !session_.buffer().sixteenStepLayout()))
+    if (show && !(trackIndex_ >= 8 && !session_.buffer().sixteenStepLayout()))
         showAt(top);
     else
         hideAt(top);

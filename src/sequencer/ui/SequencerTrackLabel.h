@@ -23,18 +23,23 @@ public:
     // edit buffer gives the layout.
     SequencerTrackLabel(int index, const EditSession& session, const ParameterEntries& entries, QWidget* parent = nullptr);
 
-    const int trackIndex; // the track T
+    // The track T.
+    int trackIndex() const { return trackIndex_; }
 
     // Shown by the arrangement (showAt), cleared by hideAt.
     bool shown() const { return shown_; }
 
     // --- events ---
-    std::function<bool(SequencerTrackLabel&, int x, int y)> onDestinationPress;
-    std::function<void(SequencerTrackLabel&, int x, int y)> onDestinationRelease;
-    std::function<bool(SequencerTrackLabel&, int x, int y, int deltaX, int deltaY)> onDestinationWheel;
-    // A draw-mode button was pressed: one of the modes the track offers.
-    std::function<void(SequencerTrackLabel&, SeqTrack::DrawMode mode)> onModeChosen;
-    std::function<void(SequencerTrackLabel&, bool on)> onTieSwitched;
+    // What the label's events do; an unset handler does nothing (and takes no press or wheel).
+    struct Handlers {
+        std::function<bool(SequencerTrackLabel&, int x, int y)> destinationPress;
+        std::function<void(SequencerTrackLabel&, int x, int y)> destinationRelease;
+        std::function<bool(SequencerTrackLabel&, int x, int y, int deltaX, int deltaY)> destinationWheel;
+        // A draw-mode button was pressed: one of the modes the track offers.
+        std::function<void(SequencerTrackLabel&, SeqTrack::DrawMode mode)> modeChosen;
+        std::function<void(SequencerTrackLabel&, bool on)> tieSwitched;
+    };
+    void setHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
 
     // --- mouse, in label coordinates ---
     bool pressAt(int x, int y);
@@ -76,11 +81,12 @@ private:
     // Whether x lies in column `column`: title, destination, then the four buttons.
     static bool hits(int column, int x);
     void drawButtons();
-    // Raises onModeChosen and lights the mode's button.
+    // Raises the modeChosen handler and lights the mode's button.
     void raiseMode(SeqTrack::DrawMode mode);
-    // Ends tie mode (raising onTieSwitched) and redraws the buttons.
+    // Ends tie mode (raising the tieSwitched handler) and redraws the buttons.
     void endTie();
 
+    const int trackIndex_;
     const EditSession& session_;
     const ParameterEntries& entries_;
     QImage picture_;
@@ -91,4 +97,5 @@ private:
     bool buttonsActive_ = false; // the buttons are drawn and answer presses
     bool shown_ = false;
     int pointerX_ = 0, pointerY_ = 0; // last pointer position
+    Handlers handlers_;
 };

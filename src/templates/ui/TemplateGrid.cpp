@@ -42,10 +42,10 @@ TemplateGrid::TemplateGrid(TemplateSets& sets, TemplateLibrary::Kind kind, QWidg
     // A press takes the keyboard focus, so the arrow keys move the selection; Tab passes it by.
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
-    model_.repaint = [this] { update(); };
-    model_.heightSource = [this] { return height(); };
-    model_.rows = 0;
-    model_.selectedRow = -1;
+    model_.repaintWith([this] { update(); });
+    model_.readHeightFrom([this] { return height(); });
+    model_.setRowCount(0);
+    model_.setSelectedRow(-1);
     // Set up now rather than at the first showing: the host sizes the grid by its rows while
     // it may still be hidden.
     applyStyle();
@@ -55,14 +55,10 @@ TemplateGrid::TemplateGrid(TemplateSets& sets, TemplateLibrary::Kind kind, QWidg
 void TemplateGrid::applyStyle()
 {
     const bool seq = kind_ == TemplateLibrary::Kind::Sequencer;
-    model_.lastColumn = 4;
-    model_.rowHeight = 46;
-    for (int f = 0; f <= model_.lastColumn; ++f) {
-        const std::size_t i = std::size_t(f);
-        model_.columnWidths[i] = Fields[f].width;
-        model_.textSizes[i] = Fields[f].size;
-        model_.textLefts[i] = seq ? SeqLefts[f] : FltLefts[f];
-        model_.textTops[i] = seq ? SeqTops[f] : FltTops[f];
+    model_.setRowLayout(4, 46);
+    for (int f = 0; f <= model_.lastColumn(); ++f) {
+        model_.setColumnPlace(f, Fields[f].width, Fields[f].size, seq ? SeqLefts[f] : FltLefts[f],
+                              seq ? SeqTops[f] : FltTops[f]);
         model_.setColumnColours(f, Fields[f].fore, Fields[f].foreSel);
     }
     if (seq)
@@ -79,38 +75,33 @@ void TemplateGrid::setVisible()
         CanvasControl::setVisible(false);
         return;
     }
-    model_.rows = count;
+    model_.setRowCount(count);
     // After a clear or a large delete the view may lie past the new end: bring it back, so no
     // template is above the top line without a bar to reach it.
-    model_.fitMaximum();
-    const int limit = model_.scrollVisible ? model_.maximum : 0;
-    if (model_.topRow > limit || model_.position > limit) {
-        model_.topRow = std::min(model_.topRow, limit);
-        model_.position = std::min(model_.position, limit);
-    }
+    model_.fitView();
     CanvasControl::setVisible(true);
     redraw(false);
 }
 
 void TemplateGrid::addTemplate(const QByteArray& record)
 {
-    model_.rows = TemplateLibrary::templateCount(sets_, kind_);
+    model_.setRowCount(TemplateLibrary::templateCount(sets_, kind_));
     TemplateLibrary::addTemplate(sets_, kind_, record);
 }
 
 void TemplateGrid::deleteSelected()
 {
     const int count = TemplateLibrary::templateCount(sets_, kind_);
-    if (count == 0 || model_.selectedRow < 0 || model_.selectedRow >= count)
+    if (count == 0 || model_.selectedRow() < 0 || model_.selectedRow() >= count)
         return;
-    TemplateLibrary::removeTemplate(sets_, kind_, model_.selectedRow);
+    TemplateLibrary::removeTemplate(sets_, kind_, model_.selectedRow());
     setVisible();
 }
 
 void TemplateGrid::resetAll()
 {
     TemplateLibrary::resetSet(sets_, kind_);
-    model_.rows = 0;
+    model_.setRowCount(0);
     setVisible();
 }
 
@@ -119,13 +110,13 @@ void TemplateGrid::resetAll()
 void TemplateGrid::paintRow(QPainter& g, int row, int y) const
 {
     const int w = width() - StripWidth;
-    const int h = model_.rowHeight;
-    const bool selected = row == model_.selectedRow;
-    paintRowGround(g, y, w, h, selected, model_.selectedBackColour);
-    for (int f = 0; f <= model_.lastColumn; ++f) {
+    const int h = model_.rowHeight();
+    const bool selected = row == model_.selectedRow();
+    paintRowGround(g, y, w, h, selected, model_.selectedBackColour());
+    for (int f = 0; f <= model_.lastColumn(); ++f) {
         const std::size_t i = std::size_t(f);
-        QString text = cellText ? cellText(row, f) : QString();
-        QColor colour(selected ? model_.selectedTextColours[i] : model_.textColours[i]);
+        QString text = cellText(row, f);
+        QColor colour(selected ? model_.selectedTextColours()[i] : model_.textColours()[i]);
         // A sequencer whose template is switched off: its type in grey, without the star.
         if (f == 4 && text.startsWith(QLatin1Char('*'))) {
             colour = QColor(StarredColour);
@@ -133,18 +124,18 @@ void TemplateGrid::paintRow(QPainter& g, int row, int y) const
         }
         if (text.isEmpty())
             continue;
-        g.setFont(PanelLook::font(QStringLiteral("Arial"), std::max(model_.textSizes[i], 1), selected));
+        g.setFont(PanelLook::font(QStringLiteral("Arial"), std::max(model_.textSizes()[i], 1), selected));
         g.setPen(colour);
-        PanelLook::drawText(g, QPointF(model_.textLefts[i], y + model_.textTops[i]), text);
+        PanelLook::drawText(g, QPointF(model_.textLefts()[i], y + model_.textTops()[i]), text);
     }
-    PanelLook::pixelLine(g, 0, y + h - 1, w - 1, y + h - 1, QColor(model_.gridColour));
+    PanelLook::pixelLine(g, 0, y + h - 1, w - 1, y + h - 1, QColor(model_.gridColour()));
 }
 
 QImage TemplateGrid::drawRow(int row) const
 {
-    QImage picture = ScrollPictures::newPicture(width() - StripWidth, std::max(model_.rowHeight, 1));
+    QImage picture = ScrollPictures::newPicture(width() - StripWidth, std::max(model_.rowHeight(), 1));
     QPainter g(&picture);
-    g.setClipRect(QRect(0, 0, width() - StripWidth, model_.rowHeight));
+    g.setClipRect(QRect(0, 0, width() - StripWidth, model_.rowHeight()));
     paintRow(g, row, 0);
     return picture;
 }
@@ -158,23 +149,23 @@ void TemplateGrid::paintRows(QPainter& g)
     {
         QPainter p(&image);
         int y = 0;
-        if (model_.rowHeight > 0) {
+        if (model_.rowHeight() > 0) {
             const int last = model_.lastDrawnRow();
-            for (int row = model_.topRow; row <= last; ++row) {
+            for (int row = model_.topRow(); row <= last; ++row) {
                 paintRow(p, row, y);
-                y += model_.rowHeight;
+                y += model_.rowHeight();
             }
         }
         if (y < h)
-            p.fillRect(QRect(0, y, w, h - y), QColor(model_.backColour));
-        PanelLook::pixelFrame(p, 0, 0, w, h, QColor(model_.gridColour));
+            p.fillRect(QRect(0, y, w, h - y), QColor(model_.backColour()));
+        PanelLook::pixelFrame(p, 0, 0, w, h, QColor(model_.gridColour()));
     }
     g.drawImage(0, 0, image);
 }
 
 void TemplateGrid::paintScrollBar(QPainter& g)
 {
-    if (!model_.scrollVisible)
+    if (!model_.scrollVisible())
         return;
     const int bar = width() - BarWidth;
     const int t = height() - 2 * ProgramGridModel::ArrowSize;
@@ -205,7 +196,7 @@ void TemplateGrid::paintEvent(QPaintEvent*)
 bool TemplateGrid::press(int x, int y, bool contextual)
 {
     setFocus(Qt::MouseFocusReason);
-    if (model_.rows == 0)
+    if (model_.rows() == 0)
         return false;
     if (x > width() - StripWidth)
         return pressOnBar(y);
@@ -216,7 +207,7 @@ bool TemplateGrid::press(int x, int y, bool contextual)
         redraw(false);
         return false;
     }
-    model_.selectedRow = row;
+    model_.setSelectedRow(row);
     emit rowChosen(row);
     redraw(false);
     return false;
@@ -233,7 +224,7 @@ void TemplateGrid::dragTo(int x, int y)
 bool TemplateGrid::wheelTurned(int x, int y, int deltaX, int deltaY)
 {
     (void)x, (void)y, (void)deltaX;
-    model_.wheel(pointerX > width() - StripWidth, deltaY);
+    model_.wheel(pointerX() > width() - StripWidth, deltaY);
     return true;
 }
 
@@ -250,22 +241,22 @@ bool TemplateGrid::arrowKey(int code)
 
 void TemplateGrid::moveSelection(int step)
 {
-    int r = model_.selectedRow + step;
+    int r = model_.selectedRow() + step;
     if (r < 0)
         r = 0;
-    if (r > model_.rows - 1)
+    if (r > model_.rows() - 1)
         r = r - 1;
-    if (r == model_.selectedRow)
+    if (r == model_.selectedRow())
         return;
-    model_.selectedRow = r;
+    model_.setSelectedRow(r);
     emit rowChosen(r);
-    const int top = model_.topRow;
+    const int top = model_.topRow();
     if (step < 0) {
         if (r < top && top > 0)
             model_.setPosition(top - 1);
-    } else if (step > 0 && model_.rowHeight > 0) {
-        const int lastWhole = int(double(height()) / double(model_.rowHeight) - 1.0);
-        if (r - top > lastWhole && top + 1 < model_.maximum)
+    } else if (step > 0 && model_.rowHeight() > 0) {
+        const int lastWhole = int(double(height()) / double(model_.rowHeight()) - 1.0);
+        if (r - top > lastWhole && top + 1 < model_.maximum())
             model_.setPosition(top + 1);
     }
     redraw(false);

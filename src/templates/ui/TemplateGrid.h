@@ -28,12 +28,13 @@ public:
     ProgramGridModel& model() { return model_; }
     const ProgramGridModel& model() const { return model_; }
     TemplateLibrary::Kind kind() const { return kind_; }
-    int rowCount() const { return model_.rows; }
-    int selectedRow() const { return model_.selectedRow; }
-    int topRow() const { return model_.topRow; }
+    int rowCount() const { return model_.rows(); }
+    int selectedRow() const { return model_.selectedRow(); }
+    int topRow() const { return model_.topRow(); }
 
-    // The text of field 0-4 of a row; unset gives empty texts.
-    std::function<QString(int row, int field)> cellText;
+    // Where the texts of the rows come from: field 0-4 of a row; unset gives empty texts.
+    void setCellText(std::function<QString(int row, int field)> text) { cellText_ = std::move(text); }
+    QString cellText(int row, int field) const { return cellText_ ? cellText_(row, field) : QString(); }
 
     // Sets up rows and fields; runs when the grid is created.
     void applyStyle();
@@ -46,7 +47,6 @@ public:
     void addTemplate(const QByteArray& record);
     void deleteSelected();
     void resetAll();
-    // Selects a row from code (above the last: the last; below 0: none), without an event.
     int columnAt(int x) const { return model_.columnAt(x); }
 
     // One row as drawn: its ground and its five texts over the separator line.
@@ -84,4 +84,5 @@ private:
     TemplateSets& sets_;
     TemplateLibrary::Kind kind_;
     ProgramGridModel model_;
+    std::function<QString(int row, int field)> cellText_;
 };

@@ -98,9 +98,9 @@ void TemplateWindow::createControls()
     connect(sendButton, &PictureButton::changed, this, &TemplateWindow::applySelected);
     connect(autoSendCheck, &QCheckBox::clicked, this, &TemplateWindow::autoSendToggled);
     const Kind k = kind_;
-    grid->cellText = [&sets = sets_, &session = session_, k](int row, int field) {
+    grid->setCellText([&sets = sets_, &session = session_, k](int row, int field) {
         return TemplateLibrary::captionOf(sets, session, k, row, field);
-    };
+    });
     connect(grid, &TemplateGrid::rowChosen, this, [this](int) {
         if (autoSend)
             applySelected();
@@ -178,7 +178,7 @@ void TemplateWindow::autoSendToggled()
 void TemplateWindow::layOut()
 {
     grid->hide();
-    const int rowHeight = std::max(grid->model().rowHeight, 1);
+    const int rowHeight = std::max(grid->model().rowHeight(), 1);
     const int rows = (height() - grid->y()) / rowHeight;
     grid->resize(grid->width(), rows * rowHeight);
     refresh();

@@ -178,7 +178,7 @@ TEST_F(StripTest, TheWheelOnEveryKindOfControl)
         {"destination box", 6, [&] { return seq->trackLabel(2); }, [] { return QPoint(100, 8); }, byteAt(400, 20),
          byte(400), 1},
         {"scroll bar", 6, [&] { return seq->scrollBar(); }, [&] { return QPoint(8, seq->scrollBar()->height() / 2); },
-         [&] { seq->scrollBar()->setPosition(5); }, [&] { return seq->scrollBar()->value; }, -1},
+         [&] { seq->scrollBar()->setPosition(5); }, [&] { return seq->scrollBar()->value(); }, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -210,15 +210,15 @@ TEST_F(StripTest, RowOffsetOfALowWindowShiftsEveryRow)
     EditorWindow* w = window();
     strip->showPage(5);
     EXPECT_EQ(strip->rowsHeight(), 640);
-    EXPECT_TRUE(w->rightWood->scroller->isHidden()) << "the rows fit the laid-out height";
+    EXPECT_TRUE(w->rightWood()->scroller()->isHidden()) << "the rows fit the laid-out height";
     EXPECT_EQ(strip->groupPanel(20)->y(), 0);
 
     // In a lower window the side panel's scroller shifts every row up by what the window lacks.
     w->resize(1400, 600 + (w->menuBar()->isVisible() ? w->menuBar()->height() : 0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->bodyHeight() == 600; }, GenerousWaitMs));
-    w->rightWood->scroller->setPosition(1);
-    const int T = 600 - strip->horizontalBarHeight() - w->header->height() - 640;
-    EXPECT_EQ(strip->editTop, T);
+    w->rightWood()->scroller()->setPosition(1);
+    const int T = 600 - strip->horizontalBarHeight() - w->header()->height() - 640;
+    EXPECT_EQ(strip->rowShift(), T);
     EXPECT_EQ(strip->groupPanel(20)->y(), T);
     EXPECT_EQ(strip->groupPanel(19)->y(), T + 20);
     // The sequencer editor moves with them, its bottom level with that of the panel beside it.

@@ -36,7 +36,7 @@ protected:
         w->resize(width, EditorWindow::DesignHeight + (w->menuBar()->isVisible() ? w->menuBar()->height() : 0));
         (void)QTest::qWaitFor([&] { return w->bodyWidth() == width; }, GenerousWaitMs);
         EXPECT_EQ(w->bodyWidth(), width);
-        auto* strip = dynamic_cast<ParameterStrip*>(w->editStrip);
+        auto* strip = dynamic_cast<ParameterStrip*>(w->editStrip());
         EXPECT_NE(strip, nullptr);
         strip->showPage(0);
         clearSent();
