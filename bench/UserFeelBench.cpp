@@ -62,7 +62,7 @@ Knob firstKnob(EditorWindow* w)
         return {};
     for (int n : panel->parameters()) {
         ParameterEntry* e = UiBench::core().parameters.entry(n);
-        if (e && e->visible && e->description().controlKind == ParameterMap::KindKnob && e->description().maxValue - e->description().minValue >= 40)
+        if (e && e->isVisible() && e->description().controlKind == ParameterMap::KindKnob && e->description().maxValue - e->description().minValue >= 40)
             return {panel, e};
     }
     return {};
@@ -89,7 +89,7 @@ void BM_KnobDragToNrpn(benchmark::State& state)
     }
     const int middle = (knob.entry->description().minValue + knob.entry->description().maxValue) / 2;
     knob.entry->setValue(middle, false);
-    const QPoint centre(knob.entry->rectLeft + knob.entry->rectWidth / 2, knob.entry->rectTop + knob.entry->rectHeight / 2);
+    const QPoint centre(knob.entry->rectLeft() + knob.entry->rectWidth() / 2, knob.entry->rectTop() + knob.entry->rectHeight() / 2);
 
     int messages = 0;
     Clock::time_point fourth;

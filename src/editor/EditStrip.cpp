@@ -15,7 +15,7 @@ EditStrip::EditStrip(EditSession& session, ParameterEntries& entries, QWidget* p
     setFocusPolicy(Qt::NoFocus);
 }
 
-int EditStrip::shownPage() const { return entries_.shownPage; }
+int EditStrip::shownPage() const { return entries_.shownPage(); }
 
 int EditStrip::pageOfGroup(int group)
 {
@@ -33,7 +33,7 @@ int EditStrip::pageOfGroup(int group)
 
 void EditStrip::showPage(int page)
 {
-    entries_.shownPage = page;
+    entries_.setShownPage(page);
     EditorWindow* window = EditorWindow::of(this);
     if (window)
         DisplayModes::switchDisplayMode(*window, DisplayModes::EditorMode);

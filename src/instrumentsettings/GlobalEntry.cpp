@@ -19,13 +19,10 @@ void GlobalEntry::describeGlobal(int index, ParameterMap::ParamGroup group, cons
 void GlobalEntry::setValue(int value, bool send)
 {
     const ParamDescription& d = description();
-    shownValue = limited(value);
+    const int v = limited(value);
     // The text of the value shown: a value outside the range reads as the limit, as the
     // parameter controls do, so knob and text agree.
-    valueText = GlobalParameters::valueText(d.offset, shownValue);
-    if (d.controlKind == ParameterMap::KindKnob)
-        knobFrame = knobFrameOf(shownValue);
-    repaintShown();
+    showValue(v, GlobalParameters::valueText(d.offset, v));
     if (send)
         carryOutChange(d.offset, d.nrpnNumber, value, true);
 }
@@ -33,7 +30,7 @@ void GlobalEntry::setValue(int value, bool send)
 void GlobalEntry::sendChange(int value)
 {
     const int v = limited(value);
-    if (v != shownValue)
+    if (v != shownValue())
         carryOutChange(description().offset, description().nrpnNumber, v, true);
 }
 

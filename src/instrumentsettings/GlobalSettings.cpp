@@ -98,7 +98,7 @@ void GlobalSettings::buildTable(const ParameterEntries& shownThrough)
         entries_[std::size_t(i)]->protectedGlobal = true;
     // A value box's caption stands to its left, written by the panel.
     for (auto& e : entries_)
-        e->captionByHost = e->description().groupCode == PanelGroup && e->description().controlKind == Box;
+        e->setCaptionByHost(e->description().groupCode == PanelGroup && e->description().controlKind == Box);
 }
 
 GlobalEntry* GlobalSettings::entry(int i) const

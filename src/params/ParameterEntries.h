@@ -33,7 +33,8 @@ public:
     ParameterEntry* entry(int n) const;
 
     // The editor page that the parameter strip last laid out.
-    int shownPage = 0;
+    int shownPage() const { return shownPage_; }
+    void setShownPage(int page) { shownPage_ = page; }
 
     // How the entries show themselves: the painter that draws an entry's picture and the
     // presenter that pops the value menus up (of these entries, of the global settings' entries
@@ -55,4 +56,5 @@ private:
 
     // 1025 places; the last one stays empty.
     std::array<std::unique_ptr<ParameterEntry>, ParameterMap::EntryUpper + 1> entries_;
+    int shownPage_ = 0;
 };

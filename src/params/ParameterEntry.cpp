@@ -18,20 +18,52 @@ void ParameterEntry::describe(const ParamDescription& description)
     if (own_.get() != &description)
         own_.reset();
     description_ = &description;
-    shownValue = 0;
-    visible = description.hasPlace;
+    shownValue_ = 0;
+    visible_ = description.hasPlace;
     if (!description.hasPlace)
         return;
-    rectLeft = static_cast<int>(description.placeLeft);
-    rectTop = static_cast<int>(description.placeTop);
-    rectWidth = static_cast<int>(description.placeWidth);
-    rectHeight = static_cast<int>(description.placeHeight);
-    picture = QImage(); // a fresh picture: the painter draws it anew
-    hasPicture = true;
+    rectLeft_ = static_cast<int>(description.placeLeft);
+    rectTop_ = static_cast<int>(description.placeTop);
+    rectWidth_ = static_cast<int>(description.placeWidth);
+    rectHeight_ = static_cast<int>(description.placeHeight);
+    picture_ = QImage(); // a fresh picture: the painter draws it anew
+    hasPicture_ = true;
     if (description.controlKind == ParameterMap::KindKnob) {
-        knobFrame = 0;
-        knobRange = description.maxValue - description.minValue;
+        knobFrame_ = 0;
+        knobRange_ = description.maxValue - description.minValue;
     }
+}
+
+void ParameterEntry::setRect(int left, int top, int width, int height)
+{
+    rectLeft_ = left;
+    rectTop_ = top;
+    rectWidth_ = width;
+    rectHeight_ = height;
+}
+
+void ParameterEntry::setParentOffset(int left, int top)
+{
+    parentLeft_ = left;
+    parentTop_ = top;
+}
+
+void ParameterEntry::startPress(int x, int y)
+{
+    pressX_ = x;
+    pressY_ = y;
+}
+
+void ParameterEntry::startDrag()
+{
+    dragging_ = true;
+    dragStartValue_ = shownValue_;
+}
+
+void ParameterEntry::endPress()
+{
+    dragging_ = false;
+    boxPressed_ = false;
 }
 
 void ParameterEntry::describeOwn(const ParamDescription& description)
@@ -73,21 +105,26 @@ void ParameterEntry::userSet(int value)
 void ParameterEntry::setValue(int value, bool send)
 {
     const int v = limited(value);
-    shownValue = v;
-    if (description().controlKind == ParameterMap::KindKnob)
-        knobFrame = knobFrameOf(v);
     // The control shows what it can show: a byte outside the range (a received NRPN of 200 for
     // a 0-127 parameter) reads as the limit, as the knob stands; the record keeps the byte.
-    valueText = ParameterMap::valueText(description().displayStyle, v);
-    repaintShown();
+    showValue(v, ParameterMap::valueText(description().displayStyle, v));
     if (send)
         userSet(value);
+}
+
+void ParameterEntry::showValue(int value, const QString& text)
+{
+    shownValue_ = value;
+    if (description().controlKind == ParameterMap::KindKnob)
+        knobFrame_ = knobFrameOf(value);
+    valueText_ = text;
+    repaintShown();
 }
 
 void ParameterEntry::sendChange(int value)
 {
     const int v = limited(value);
-    if (v != shownValue)
+    if (v != shownValue_)
         userSet(v);
 }
 
@@ -108,17 +145,17 @@ void ParameterEntry::requestValueMenu()
 void ParameterEntry::toggle()
 {
     const ParamDescription& d = description();
-    sendChange(shownValue == d.minValue ? d.maxValue : d.minValue);
+    sendChange(shownValue_ == d.minValue ? d.maxValue : d.minValue);
 }
 
 int ParameterEntry::knobFrameOf(int value) const
 {
-    if (knobRange <= 0)
+    if (knobRange_ <= 0)
         return 0; // an empty range has nothing to turn through
     // Single precision where the knob's arithmetic rounds, so frames fall where they always have.
-    const float s = static_cast<float>(290.0 / knobRange);
+    const float s = static_cast<float>(290.0 / knobRange_);
     const float a = static_cast<float>(
-        290.0 - static_cast<double>(knobRange - (value - description().minValue)) * s);
+        290.0 - static_cast<double>(knobRange_ - (value - description().minValue)) * s);
     float f = static_cast<float>(a / 5.3);
     if (f > 54.0f)
         f = 54.0f;
@@ -129,6 +166,6 @@ int ParameterEntry::knobFrameOf(int value) const
 
 void ParameterEntry::repaintShown()
 {
-    if (visible && shownThrough_)
+    if (visible_ && shownThrough_)
         shownThrough_->paint(*this);
 }

@@ -38,25 +38,54 @@ public:
     // The description this control was made from.
     const ParamDescription& description() const { return *description_; }
 
-    // --- control state ---
-    int knobFrame = 0;        // knob: film-strip frame of the value shown, 0-54
-    int pressY = 0;           // last press, entry coordinates
-    int pressX = 0;
-    int knobRange = 0;        // knob: Max - Min
-    bool dragging = false;    // a knob is being dragged
-    bool boxPressed = false;  // a value box has been pressed on its box
-    QString valueText;        // value text shown by the control
-    int shownValue = 0;       // value shown, within Min..Max once set by setValue
-    int dragStartValue = 0;   // value at the start of a knob drag
+    // --- what the control shows ---
+    // The value shown, within Min..Max once set by setValue.
+    int shownValue() const { return shownValue_; }
+    // Takes `value` as the value shown, as it stands, without drawing it or passing it on (a
+    // panel holding its byte while hidden).
+    void holdValue(int value) { shownValue_ = value; }
+    // Knob: the film-strip frame of the value shown, 0-54, and Max - Min (0 for other kinds).
+    int knobFrame() const { return knobFrame_; }
+    int knobRange() const { return knobRange_; }
+    // The value text shown by the control.
+    const QString& valueText() const { return valueText_; }
     // The rectangle in the hosting panel.
-    int rectLeft = 0, rectTop = 0, rectWidth = 0, rectHeight = 0;
+    int rectLeft() const { return rectLeft_; }
+    int rectTop() const { return rectTop_; }
+    int rectWidth() const { return rectWidth_; }
+    int rectHeight() const { return rectHeight_; }
+    void setRect(int left, int top, int width, int height);
+    // Shown now (a shown parameter's panel may hide it).
+    bool isVisible() const { return visible_; }
+    void setVisible(bool visible) { visible_ = visible; }
+    // The place of the panel the control is drawn on in the window that draws it (the patch
+    // maker's), where the panel's background under the control is taken from.
+    int parentLeft() const { return parentLeft_; }
+    int parentTop() const { return parentTop_; }
+    void setParentOffset(int left, int top);
+    // The caption is not drawn with the control: its host writes it.
+    bool captionByHost() const { return captionByHost_; }
+    void setCaptionByHost(bool byHost) { captionByHost_ = byHost; }
+
     // The control's own drawing (Width x Height, 32 bits). Controls described as shown have a
-    // picture (hasPicture); the painter allocates its pixels on first use.
-    QImage picture;
-    bool hasPicture = false;
-    bool visible = false;   // shown now (a shown parameter's panel may hide it)
-    int parentTop = 0, parentLeft = 0;
-    bool captionByHost = false;     // the caption is not drawn with the control (its host writes it)
+    // picture (hasPicture); the painter draws it on first use and keeps it here until it drops it.
+    bool hasPicture() const { return hasPicture_; }
+    const QImage& picture() const { return picture_; }
+    void keepPicture(const QImage& picture) { picture_ = picture; }
+
+    // --- a press the control took (the painter's input, in entry coordinates) ---
+    void startPress(int x, int y);
+    int pressX() const { return pressX_; }
+    int pressY() const { return pressY_; }
+    // A value box pressed on its box.
+    void pressBox() { boxPressed_ = true; }
+    bool boxPressed() const { return boxPressed_; }
+    // A knob drag, from the value shown.
+    void startDrag();
+    bool dragging() const { return dragging_; }
+    int dragStartValue() const { return dragStartValue_; }
+    // The release: no box pressed, no drag.
+    void endPress();
 
     // Makes this the control of `description`, value 0: a shown parameter gets its place and
     // its picture. The description must outlive the entry (the parameter map's rows do).
@@ -102,6 +131,9 @@ protected:
     // value 0, keeping the display style it has.
     void describe(int index, ParameterMap::ParamGroup group, const QString& caption, const QRect& place, int min,
                   int max, ParameterMap::ControlKind kind, int nrpn);
+    // Shows `value` (within Min..Max) with `text`: a knob turns to its frame, and a shown entry
+    // is drawn again.
+    void showValue(int value, const QString& text);
 
 private:
     // Hands the user's change of the entry's byte to the edit target, if there is one.
@@ -112,4 +144,20 @@ private:
     const ParamDescription* description_;
     ProgramEdits* edits_ = nullptr;
     const ParameterEntries* shownThrough_ = nullptr;
+
+    int knobFrame_ = 0;       // knob: film-strip frame of the value shown, 0-54
+    int pressY_ = 0;          // last press, entry coordinates
+    int pressX_ = 0;
+    int knobRange_ = 0;       // knob: Max - Min
+    bool dragging_ = false;   // a knob is being dragged
+    bool boxPressed_ = false; // a value box has been pressed on its box
+    QString valueText_;
+    int shownValue_ = 0;
+    int dragStartValue_ = 0; // value at the start of a knob drag
+    int rectLeft_ = 0, rectTop_ = 0, rectWidth_ = 0, rectHeight_ = 0;
+    QImage picture_;
+    bool hasPicture_ = false;
+    bool visible_ = false;
+    int parentTop_ = 0, parentLeft_ = 0;
+    bool captionByHost_ = false;
 };

@@ -82,7 +82,7 @@ SourceSlotPicker* PatchMaker::picker(int row) const
 int PatchMaker::storedValue(int offset) const
 {
     const ParameterEntry* e = entries_.entry(offset);
-    return e ? e->shownValue : 0;
+    return e ? e->shownValue() : 0;
 }
 
 void PatchMaker::registerCommand(CommandRegistry& commands, OwnedWindow<PatchMaker>& window)
@@ -178,8 +178,6 @@ void PatchMaker::openOnce()
     auto setUp = [](SingleParameterControl* c, int index, ParamGroup group, const char* caption, int width, int height,
                     int min, int max, ControlKind kind, DisplayStyle display, int nrpn) {
         c->describe(index, group, QLatin1String(caption), 0, 20, width, height, min, max, kind, display, nrpn);
-        c->entry->parentLeft = c->x();
-        c->entry->parentTop = c->y();
     };
     using enum KeptValue;
     setUp(valueControl(Volume), VolumeByte, GroupAmplifier, "Voice Volume", 68, 68, 0, 127, KindKnob, StyleNumber, 107);

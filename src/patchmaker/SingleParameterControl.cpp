@@ -24,36 +24,37 @@ void SingleParameterControl::describe(int index, ParameterMap::ParamGroup group,
                                       int width, int height, int min, int max, ParameterMap::ControlKind kind,
                                       ParameterMap::DisplayStyle display, int nrpn)
 {
-    entry = std::make_unique<ParameterEntry>();
-    entry->describeShown(index, group, caption, left, top, width, height, min, max, kind, display, nrpn);
-    entry->sendEditsTo(edits_);
-    entry->showThrough(entries_);
+    entry_ = std::make_unique<ParameterEntry>();
+    entry_->describeShown(index, group, caption, left, top, width, height, min, max, kind, display, nrpn);
+    entry_->sendEditsTo(edits_);
+    entry_->showThrough(entries_);
+    entry_->setParentOffset(x(), y());
 }
 
 void SingleParameterControl::showValue(int n, int value, bool send)
 {
     (void)n;
-    if (!entry)
+    if (!entry_)
         return;
-    entry->setValue(value, send);
+    entry_->setValue(value, send);
     redraw(false);
 }
 
 
 bool SingleParameterControl::readBack()
 {
-    const ParameterEntry* stored = entries_.entry(entry->description().offset);
+    const ParameterEntry* stored = entries_.entry(entry_->description().offset);
     if (!stored)
         return false;
-    showValue(0, stored->shownValue, false);
+    showValue(0, stored->shownValue(), false);
     return true;
 }
 
 bool SingleParameterControl::pressAt(int x, int y)
 {
-    if (!entry)
+    if (!entry_)
         return false;
-    const bool keep = ParamControl::pressAt(*entry, x - entry->rectLeft, y - entry->rectTop);
+    const bool keep = ParamControl::pressAt(*entry_, x - entry_->rectLeft(), y - entry_->rectTop());
     if (readBack())
         emit changed();
     return keep;
@@ -61,27 +62,27 @@ bool SingleParameterControl::pressAt(int x, int y)
 
 void SingleParameterControl::dragTo(int x, int y)
 {
-    if (!entry)
+    if (!entry_)
         return;
-    ParamControl::dragTo(settings_, *entry, x - entry->rectLeft, y - entry->rectTop);
+    ParamControl::dragTo(settings_, *entry_, x - entry_->rectLeft(), y - entry_->rectTop());
     if (readBack())
         emit changed();
 }
 
 void SingleParameterControl::releaseAt(int x, int y)
 {
-    if (!entry)
+    if (!entry_)
         return;
-    ParamControl::releaseAt(*entry, x - entry->rectLeft, y - entry->rectTop);
+    ParamControl::releaseAt(*entry_, x - entry_->rectLeft(), y - entry_->rectTop());
     if (readBack())
         emit changed();
 }
 
 bool SingleParameterControl::turnWheel(int deltaY)
 {
-    if (!entry)
+    if (!entry_)
         return false;
-    const bool r = ParamControl::turnWheel(settings_, *entry, deltaY);
+    const bool r = ParamControl::turnWheel(settings_, *entry_, deltaY);
     if (!readBack())
         return r;
     if (r)
@@ -93,10 +94,10 @@ bool SingleParameterControl::turnWheel(int deltaY)
 
 void SingleParameterControl::paintEvent(QPaintEvent*)
 {
-    if (!entry)
+    if (!entry_)
         return;
     QPainter p(this);
-    ParamControl::drawEntry(p, *entry);
+    ParamControl::drawEntry(p, *entry_);
 }
 
 void SingleParameterControl::mousePressEvent(QMouseEvent* event)

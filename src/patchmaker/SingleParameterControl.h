@@ -24,10 +24,12 @@ public:
                  QWidget* parent = nullptr);
     ~SingleParameterControl() override;
 
-    std::unique_ptr<ParameterEntry> entry;
+    // The control's entry; null before describe.
+    const ParameterEntry* entry() const { return entry_.get(); }
 
     // A new entry set up with the twelve values of a parameter-map row (the previous one is
-    // released). Paints nothing.
+    // released), drawn over the background of the control's place in its window. Paints
+    // nothing.
     void describe(int index, ParameterMap::ParamGroup group, const QString& caption, int left, int top, int width,
                   int height, int min, int max, ParameterMap::ControlKind kind, ParameterMap::DisplayStyle display,
                   int nrpn);
@@ -60,4 +62,5 @@ private:
     const ParameterEntries& entries_;
     const Settings& settings_;
     bool tracking_ = false;
+    std::unique_ptr<ParameterEntry> entry_;
 };

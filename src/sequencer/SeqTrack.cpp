@@ -16,7 +16,7 @@ SeqTrack::SeqTrack(int index, EditSession& session, const ParameterEntries& entr
 int SeqTrack::entryValue(int offset) const
 {
     const ParameterEntry* e = entries_.entry(offset);
-    return e ? e->shownValue : 0;
+    return e ? e->shownValue() : 0;
 }
 
 int SeqTrack::lastStep() const { return session_.buffer().lastStep(); }

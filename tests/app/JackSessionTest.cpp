@@ -108,7 +108,7 @@ protected:
             if (g->isVisible() && g->group() == knob.description().groupCode)
                 panel = g;
         ASSERT_TRUE(panel) << "no panel shows group " << knob.description().groupCode;
-        const QPoint at(knob.rectLeft, knob.rectTop);
+        const QPoint at(knob.rectLeft(), knob.rectTop());
         auto move = [panel](QPoint p) {
             QMouseEvent e(QEvent::MouseMove, QPointF(p), panel->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::LeftButton,
                           Qt::NoModifier);

@@ -175,7 +175,7 @@ protected:
         reached.clear();
         urls.opened.clear();
 
-        const int mode = window->displayMode(), page = testCore().parameters.shownPage;
+        const int mode = window->displayMode(), page = testCore().parameters.shownPage();
         const int copies = testCore().editSession.clipboards().programCount, snaps = testCore().snapshots.count();
         const bool arp = testCore().editSession.clipboards().groupCopied[14], seq = testCore().editSession.clipboards().sequencer != nullptr;
         const bool editorShown = window->isVisible();
@@ -205,8 +205,8 @@ protected:
         midi.flush();
         for (const QByteArray& m : midi.sent())
             got << QStringLiteral("sent:%1/%2").arg(QString::fromLatin1(m.left(4).toHex())).arg(m.size());
-        if (window->displayMode() != mode || testCore().parameters.shownPage != page)
-            got << QStringLiteral("mode %1 page %2").arg(window->displayMode()).arg(testCore().parameters.shownPage);
+        if (window->displayMode() != mode || testCore().parameters.shownPage() != page)
+            got << QStringLiteral("mode %1 page %2").arg(window->displayMode()).arg(testCore().parameters.shownPage());
         if (testCore().editSession.clipboards().programCount != copies)
             got << QStringLiteral("copies %1").arg(testCore().editSession.clipboards().programCount);
         if (!arp && testCore().editSession.clipboards().groupCopied[14])

@@ -226,7 +226,7 @@ TEST_F(EditorLayoutTest, ScrollerShiftsThePageAndAResizeShiftsItBack)
     EXPECT_EQ(w->editStrip()->horizontalBarHeight(), PaneScroll::BarHeight);
     EXPECT_EQ(w->editStrip()->rowsHeight(), 642);
     EXPECT_EQ(w->editStrip()->rowShift(), 600 - PaneScroll::BarHeight - w->header()->height() - 642);
-    EXPECT_EQ(testCore().parameters.shownPage, 3); // the same page laid out again
+    EXPECT_EQ(testCore().parameters.shownPage(), 3); // the same page laid out again
     EXPECT_FALSE(w->editStrip()->isHidden());
     grab(w, QStringLiteral("editor-low-window"));
 
@@ -342,22 +342,22 @@ TEST_F(EditorLayoutTest, PageBarButtonsAndScroller)
     EXPECT_EQ(displayType(), BankMode);
     bar->pageButton(5)->click();
     EXPECT_EQ(displayType(), EditorMode);
-    EXPECT_EQ(testCore().parameters.shownPage, 5);
+    EXPECT_EQ(testCore().parameters.shownPage(), 5);
 
     // The scroller reaches the pages no visible button stands for, from any mode.
     for (int page : {2, 6, 7}) {
         switchDisplayMode(BankMode);
         bar->scroller()->setPosition(page);
         EXPECT_EQ(displayType(), EditorMode) << page;
-        EXPECT_EQ(testCore().parameters.shownPage, page);
+        EXPECT_EQ(testCore().parameters.shownPage(), page);
     }
     // The scroller does not follow a page chosen elsewhere, and its own value again does nothing.
     bar->pageButton(1)->click();
     EXPECT_EQ(bar->scroller()->value(), 7);
     bar->scroller()->setPosition(7);
-    EXPECT_EQ(testCore().parameters.shownPage, 1);
+    EXPECT_EQ(testCore().parameters.shownPage(), 1);
     bar->scroller()->setPosition(6);
-    EXPECT_EQ(testCore().parameters.shownPage, 6);
+    EXPECT_EQ(testCore().parameters.shownPage(), 6);
 }
 
 TEST_F(EditorLayoutTest, PageBarReadsLeftToRight)
@@ -379,11 +379,11 @@ TEST_F(EditorLayoutTest, PageBarReadsLeftToRight)
         switchDisplayMode(BankMode);
         bar->pageButton(i)->click();
         EXPECT_EQ(displayType(), EditorMode) << i;
-        EXPECT_EQ(testCore().parameters.shownPage, i);
+        EXPECT_EQ(testCore().parameters.shownPage(), i);
     }
     testCore().editSession.flags().setLastParameterGroup(12);
     bar->changedButton()->click();
-    EXPECT_EQ(testCore().parameters.shownPage, 4);
+    EXPECT_EQ(testCore().parameters.shownPage(), 4);
     EXPECT_TRUE(w->editStrip()->groupShown(12));
     // Outside the strip: neither seen nor clickable.
     for (PictureButton* hidden : {bar->pageButton(2), bar->pageButton(6), bar->pageButton(7), bar->changedButton()})

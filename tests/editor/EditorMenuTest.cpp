@@ -163,7 +163,7 @@ TEST_F(EditorMenuTest, EveryCommandItemReachesItsTarget)
 {
     const QString editName = QString::fromLatin1(testCore().editSession.buffer().nameBytes()).trimmed();
     auto page = [](int n) { return [n](EditorMenuTest&, const QStringList&, const QList<QByteArray>&) {
-        return testCore().parameters.shownPage == n && EditorTest::displayType() == DisplayModes::EditorMode;
+        return testCore().parameters.shownPage() == n && EditorTest::displayType() == DisplayModes::EditorMode;
     }; };
     auto mode = [](int m) { return [m](EditorMenuTest&, const QStringList&, const QList<QByteArray>&) {
         return EditorTest::displayType() == m;

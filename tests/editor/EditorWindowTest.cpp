@@ -35,7 +35,7 @@ TEST_F(EditorTest, OpensOnTheFirstEditorPageWithTheEditBufferShown)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Tavrin"));
     EXPECT_EQ(w->bodyHeight(), EditorWindow::DesignHeight);
     EXPECT_EQ(displayType(), DisplayModes::EditorMode);
-    EXPECT_EQ(testCore().parameters.shownPage, 0);
+    EXPECT_EQ(testCore().parameters.shownPage(), 0);
     EXPECT_FALSE(w->editStrip()->isHidden());
     for (QWidget* pane : {w->programBrowser(), static_cast<QWidget*>(w->generatorPane()), static_cast<QWidget*>(w->morpherPane())}) {
         EXPECT_TRUE(pane->isHidden());
@@ -229,6 +229,6 @@ TEST_F(EditorTest, BankPaneIsTheProgramBrowser)
     ticks += 5;
     grid->press(30, 60, false, false);
     EXPECT_EQ(displayType(), DisplayModes::EditorMode);
-    EXPECT_EQ(testCore().parameters.shownPage, 0);
+    EXPECT_EQ(testCore().parameters.shownPage(), 0);
     EXPECT_TRUE(strip->isHidden());
 }

@@ -103,7 +103,7 @@ TEST_F(GlobalSettingsTest, EveryGlobalDescribesShowsOffersAndSendsItsValue)
         EXPECT_EQ(e.description().minValue, 0);
         EXPECT_EQ(e.description().maxValue, g.max);
         EXPECT_EQ(e.protectedGlobal, g.dontChange);
-        EXPECT_TRUE(e.visible);
+        EXPECT_TRUE(e.isVisible());
 
         if (g.kind == Box) {
             for (int v = 0; v < g.texts.size(); ++v)
@@ -135,7 +135,7 @@ TEST_F(GlobalSettingsTest, EveryGlobalDescribesShowsOffersAndSendsItsValue)
         } else {
             live.sendChange(g.max);
         }
-        EXPECT_EQ(live.shownValue, g.max) << "shown whether sent or not";
+        EXPECT_EQ(live.shownValue(), g.max) << "shown whether sent or not";
         const QList<QByteArray> sent = sentNow();
         if (g.dontChange) {
             EXPECT_TRUE(sent.isEmpty());
@@ -159,8 +159,8 @@ TEST_F(GlobalSettingsTest, SpareSlotsAreNeverShownAndTheNumbersAreUnique)
             EXPECT_TRUE(numbers.insert(e.description().nrpnNumber).second) << "NRPN " << e.description().nrpnNumber << " twice";
         } else {
             EXPECT_EQ(e.description().groupCode, 0) << i;
-            EXPECT_FALSE(e.visible) << i;
-            EXPECT_EQ(e.rectWidth, 0) << i;
+            EXPECT_FALSE(e.isVisible()) << i;
+            EXPECT_EQ(e.rectWidth(), 0) << i;
             EXPECT_FALSE(e.protectedGlobal) << i;
         }
     }
@@ -197,15 +197,15 @@ TEST_F(GlobalSettingsTest, ValueTextsAtTheEdgesOfTheirLists)
 TEST_F(GlobalSettingsTest, KnobFramesAndTheTextOfAValueOutsideTheRange)
 {
     entry(2).setValue(150, false);
-    EXPECT_EQ(entry(2).shownValue, 100);
-    EXPECT_EQ(entry(2).knobFrame, 54);
-    EXPECT_EQ(entry(2).valueText, QStringLiteral("50")) << "the text of the value shown";
+    EXPECT_EQ(entry(2).shownValue(), 100);
+    EXPECT_EQ(entry(2).knobFrame(), 54);
+    EXPECT_EQ(entry(2).valueText(), QStringLiteral("50")) << "the text of the value shown";
     entry(2).setValue(50, false);
-    EXPECT_EQ(entry(2).knobFrame, 27);
+    EXPECT_EQ(entry(2).knobFrame(), 27);
     entry(1).setValue(1, false);
-    EXPECT_EQ(entry(1).knobFrame, 2);
+    EXPECT_EQ(entry(1).knobFrame(), 2);
     entry(1).setValue(0, false);
-    EXPECT_EQ(entry(1).knobFrame, 0);
+    EXPECT_EQ(entry(1).knobFrame(), 0);
 }
 
 TEST_F(GlobalSettingsTest, ChannelGlobalSendsOnTheOldChannelThenMovesTheEditorsChannel)
@@ -236,16 +236,16 @@ TEST_F(GlobalSettingsTest, NothingIsSentUnderTheEchoGuardOrWhenTheMenuIsDismisse
 
     menu.choice = -1;
     entry(4).requestValueMenu();
-    EXPECT_EQ(entry(4).shownValue, 0);
+    EXPECT_EQ(entry(4).shownValue(), 0);
     EXPECT_TRUE(sentNow().isEmpty());
 
     {
         EditSession::Applying guard(testCore().editSession, Origin::Stored);
         entry(2).sendChange(80);
-        EXPECT_EQ(entry(2).shownValue, 80) << "shown all the same";
+        EXPECT_EQ(entry(2).shownValue(), 80) << "shown all the same";
         menu.choice = 7;
         entry(3).requestValueMenu();
-        EXPECT_EQ(entry(3).shownValue, 7);
+        EXPECT_EQ(entry(3).shownValue(), 7);
         EXPECT_TRUE(sentNow().isEmpty());
         EXPECT_EQ(testCore().midi.channel(), 3) << "the channel moves only with a sent change";
     }

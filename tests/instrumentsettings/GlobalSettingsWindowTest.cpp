@@ -48,7 +48,7 @@ protected:
     static QPoint centreOf(int index)
     {
         const GlobalEntry& e = entry(index);
-        return {e.rectLeft + e.rectWidth / 2, e.rectTop + e.rectHeight / 2};
+        return {e.rectLeft() + e.rectWidth() / 2, e.rectTop() + e.rectHeight() / 2};
     }
 
     // One notch of the wheel turned up (raising the value) over the control of slot `index`.
@@ -76,19 +76,19 @@ TEST_F(GlobalSettingsWindowTest, PanelShowsAndReachesEveryControl)
     for (int index : p.listed()) {
         SCOPED_TRACE(index);
         const GlobalEntry& e = entry(index);
-        EXPECT_TRUE(p.rect().contains(QRect(e.rectLeft, e.rectTop, e.rectWidth, e.rectHeight)));
+        EXPECT_TRUE(p.rect().contains(QRect(e.rectLeft(), e.rectTop(), e.rectWidth(), e.rectHeight())));
         EXPECT_EQ(p.slotAt(centreOf(index).x(), centreOf(index).y()), index);
     }
     // The edges themselves belong to no control.
-    EXPECT_EQ(p.slotAt(entry(1).rectLeft, centreOf(1).y()), -1);
-    EXPECT_EQ(p.slotAt(centreOf(1).x(), entry(1).rectTop + entry(1).rectHeight), -1);
+    EXPECT_EQ(p.slotAt(entry(1).rectLeft(), centreOf(1).y()), -1);
+    EXPECT_EQ(p.slotAt(centreOf(1).x(), entry(1).rectTop() + entry(1).rectHeight()), -1);
 
     testCore().midi.setChannel(1);
     sentNow();
     for (int index : {38, 39, 41, 42, 47, 49, 50, 51, 29, 30, 33}) {
         SCOPED_TRACE(index);
         wheelOver(index);
-        EXPECT_EQ(entry(index).shownValue, 1);
+        EXPECT_EQ(entry(index).shownValue(), 1);
         EXPECT_EQ(sentNow(), nrpnBytes(1, entry(index).description().nrpnNumber, 1));
     }
     const QImage shot = p.grab().toImage();
@@ -104,19 +104,19 @@ TEST_F(GlobalSettingsWindowTest, PanelSwitchesValueBoxesAndTheSettingsItMustLeav
 
     // "MIDI Arp Notes": the LED column toggles, right of it nothing.
     const GlobalEntry& arp = entry(17);
-    QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(arp.rectLeft + 24, arp.rectTop + 10));
-    EXPECT_EQ(arp.shownValue, 1);
+    QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(arp.rectLeft() + 24, arp.rectTop() + 10));
+    EXPECT_EQ(arp.shownValue(), 1);
     EXPECT_EQ(sentNow(), nrpnBytes(0, 4112, 1));
-    QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(arp.rectLeft + 25, arp.rectTop + 10));
-    EXPECT_EQ(arp.shownValue, 1);
+    QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(arp.rectLeft() + 25, arp.rectTop() + 10));
+    EXPECT_EQ(arp.shownValue(), 1);
     EXPECT_TRUE(sentNow().isEmpty());
 
     // "Velocity Curve": a click in its top band opens the menu; the choice is shown and sent.
     menu.choice = 6;
     const GlobalEntry& curve = entry(30);
-    QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(curve.rectLeft + 50, curve.rectTop + 10));
+    QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(curve.rectLeft() + 50, curve.rectTop() + 10));
     EXPECT_EQ(menu.shown, 1);
-    EXPECT_EQ(curve.valueText, QStringLiteral("Curve 7"));
+    EXPECT_EQ(curve.valueText(), QStringLiteral("Curve 7"));
     EXPECT_EQ(sentNow(), nrpnBytes(0, 4113, 6));
     EXPECT_EQ(p.pressedSlot, 30);
 
@@ -124,10 +124,10 @@ TEST_F(GlobalSettingsWindowTest, PanelSwitchesValueBoxesAndTheSettingsItMustLeav
     for (int index : {9, 10, 11, 12, 13}) {
         SCOPED_TRACE(index);
         const GlobalEntry& e = entry(index);
-        const int before = e.shownValue;
-        QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(e.rectLeft + 10, e.rectTop + 10));
+        const int before = e.shownValue();
+        QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(e.rectLeft() + 10, e.rectTop() + 10));
         wheelOver(index);
-        EXPECT_EQ(e.shownValue, before);
+        EXPECT_EQ(e.shownValue(), before);
         EXPECT_TRUE(sentNow().isEmpty());
         EXPECT_EQ(p.statusLabel->text(), QStringLiteral("Changing ") + e.description().captionText
                                       + " may affect operation of the editor. Change this settting manually.");
@@ -143,21 +143,21 @@ TEST_F(GlobalSettingsWindowTest, PanelOpensOnTheStoredValuesAndTheChannelInForce
 {
     testCore().midi.setChannel(6);
     GlobalPanel& p = panel();
-    EXPECT_EQ(entry(3).valueText, QStringLiteral("Channel 7"));
+    EXPECT_EQ(entry(3).valueText(), QStringLiteral("Channel 7"));
     for (int index : p.listed()) {
         if (index != GlobalParameters::ChannelSlot) {
-            EXPECT_EQ(entry(index).shownValue, 0) << index;
+            EXPECT_EQ(entry(index).shownValue(), 0) << index;
         }
     }
     EXPECT_EQ(testCore().midi.channel(), 6);
     EXPECT_TRUE(sentNow().isEmpty());
     // Closing discards the window; the next one shows the stored values again.
     wheelOver(2);
-    EXPECT_EQ(entry(2).shownValue, 1);
+    EXPECT_EQ(entry(2).shownValue(), 1);
     testWindows().globals.panelWindow.instance().close();
     EXPECT_EQ(testWindows().globals.panelWindow.get(), nullptr);
     panel();
-    EXPECT_EQ(entry(2).shownValue, 0);
+    EXPECT_EQ(entry(2).shownValue(), 0);
 }
 
 TEST_F(GlobalSettingsWindowTest, GlobalSettingsWindowOpensByCommandWithoutTouchingTheChannel)
@@ -213,19 +213,19 @@ TEST_F(GlobalSettingsWindowTest, ChannelChoiceSendsTheWholeChangeAndTheOtherView
     EXPECT_EQ(sentNow(), expected);
     EXPECT_EQ(testCore().midi.channel(), 15);
     EXPECT_EQ(testWindows().midiSetup.get()->channelField()->text(), QStringLiteral("Channel 16"));
-    EXPECT_EQ(entry(3).valueText, QStringLiteral("Channel 16"));
+    EXPECT_EQ(entry(3).valueText(), QStringLiteral("Channel 16"));
 
     // From the set-up window's selector: the Global Settings window and the panel follow.
     testWindows().midiSetup.get()->channelChosen(0);
     sentNow();
     EXPECT_EQ(w->choices[2]->currentIndex(), 0);
-    EXPECT_EQ(entry(3).valueText, QStringLiteral("All Channels"));
+    EXPECT_EQ(entry(3).valueText(), QStringLiteral("All Channels"));
 
     // From the panel: the window's pop-up follows, without a second change going out.
     ValueMenuAnswer menu;
     menu.choice = 9;
     const GlobalEntry& chan = entry(3);
-    QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(chan.rectLeft + 50, chan.rectTop + 10));
+    QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(chan.rectLeft() + 50, chan.rectTop() + 10));
     EXPECT_EQ(sentNow(), nrpnBytes(0, 4098, 9));
     EXPECT_EQ(testCore().midi.channel(), 8);
     EXPECT_EQ(w->choices[2]->currentIndex(), 9);

@@ -43,7 +43,7 @@ void expectRow(const Row& r)
     SCOPED_TRACE(::testing::Message() << "offset " << r.offset);
     const ParameterEntry* e = testCore().parameters.entry(r.offset);
     ASSERT_NE(e, nullptr);
-    EXPECT_TRUE(e->visible);
+    EXPECT_TRUE(e->isVisible());
     EXPECT_EQ(e->description().offset, r.offset);
     EXPECT_EQ(e->description().nrpnNumber, r.nrpn);
     EXPECT_EQ(e->description().groupCode, r.group);
@@ -52,12 +52,12 @@ void expectRow(const Row& r)
     EXPECT_EQ(e->description().maxValue, r.max);
     EXPECT_EQ(e->description().controlKind, r.kind);
     EXPECT_EQ(e->description().displayStyle, r.style);
-    EXPECT_EQ(e->rectLeft, r.left);
-    EXPECT_EQ(e->rectTop, r.top - 16);
-    EXPECT_EQ(e->rectWidth, r.width);
-    EXPECT_EQ(e->rectHeight, r.height);
+    EXPECT_EQ(e->rectLeft(), r.left);
+    EXPECT_EQ(e->rectTop(), r.top - 16);
+    EXPECT_EQ(e->rectWidth(), r.width);
+    EXPECT_EQ(e->rectHeight(), r.height);
     EXPECT_FLOAT_EQ(e->description().placeTop, static_cast<float>(r.top - 16));
-    EXPECT_EQ(e->shownValue, 0);
+    EXPECT_EQ(e->shownValue(), 0);
 }
 
 TEST_F(ParamMap, OscillatorRows)
@@ -210,25 +210,25 @@ TEST_F(ParamMap, RepeatedSectionsStepTheirNumbersAndPlaces)
             SCOPED_TRACE(::testing::Message() << "offset " << f.first + i);
             const ParameterEntry* e = testCore().parameters.entry(f.first + i);
             EXPECT_EQ(e->description().nrpnNumber, a->description().nrpnNumber + i * f.nrpnStep);
-            EXPECT_EQ(e->rectLeft, a->rectLeft + i * f.leftStep);
-            EXPECT_EQ(e->rectTop, a->rectTop + i * f.topStep);
+            EXPECT_EQ(e->rectLeft(), a->rectLeft() + i * f.leftStep);
+            EXPECT_EQ(e->rectTop(), a->rectTop() + i * f.topStep);
             EXPECT_EQ(e->description().groupCode, a->description().groupCode);
             EXPECT_EQ(e->description().captionText, a->description().captionText);
             EXPECT_EQ(e->description().minValue, a->description().minValue);
             EXPECT_EQ(e->description().maxValue, a->description().maxValue);
             EXPECT_EQ(e->description().controlKind, a->description().controlKind);
             EXPECT_EQ(e->description().displayStyle, a->description().displayStyle);
-            EXPECT_EQ(e->rectWidth, a->rectWidth);
+            EXPECT_EQ(e->rectWidth(), a->rectWidth());
             // LFO 1's sync switch is the one taller member of its family.
             if (f.first != 163) {
-                EXPECT_EQ(e->rectHeight, a->rectHeight);
+                EXPECT_EQ(e->rectHeight(), a->rectHeight());
             }
         }
     }
     // The lower row of modulation slots sits 220 pixels below the upper row.
     for (int s = 0; s < 8; ++s) {
         for (int first : {226, 242, 258}) {
-            EXPECT_EQ(testCore().parameters.entry(first + 8 + s)->rectTop, testCore().parameters.entry(first + s)->rectTop + 220)
+            EXPECT_EQ(testCore().parameters.entry(first + 8 + s)->rectTop(), testCore().parameters.entry(first + s)->rectTop() + 220)
                 << first + s;
         }
     }
@@ -369,8 +369,8 @@ TEST_F(ParamMap, ReservedAndBlankEntries)
         SCOPED_TRACE(h.offset);
         const ParameterEntry* e = testCore().parameters.entry(h.offset);
         ASSERT_NE(e, nullptr);
-        EXPECT_FALSE(e->visible);
-        EXPECT_FALSE(e->hasPicture);
+        EXPECT_FALSE(e->isVisible());
+        EXPECT_FALSE(e->hasPicture());
         EXPECT_EQ(e->description().groupCode, h.group);
         EXPECT_EQ(e->description().captionText, QString::fromLatin1(h.caption));
         EXPECT_EQ(e->description().minValue, h.min);
@@ -378,7 +378,7 @@ TEST_F(ParamMap, ReservedAndBlankEntries)
         EXPECT_EQ(e->description().nrpnNumber, 0);
         EXPECT_EQ(e->description().controlKind, 0);
         EXPECT_EQ(e->description().displayStyle, 0);
-        EXPECT_EQ(e->shownValue, 0);
+        EXPECT_EQ(e->shownValue(), 0);
     }
 }
 
@@ -393,7 +393,7 @@ TEST_F(ParamMap, NameCharacters)
         EXPECT_EQ(e->description().minValue, 20);
         EXPECT_EQ(e->description().maxValue, 127);
         EXPECT_EQ(e->description().offset, 0);
-        EXPECT_FALSE(e->visible);
+        EXPECT_FALSE(e->isVisible());
     }
 }
 
@@ -405,13 +405,13 @@ TEST_F(ParamMap, EveryEntryExistsAndHiddenSetIsExact)
     for (int n = 0; n <= 1023; ++n) {
         const ParameterEntry* e = testCore().parameters.entry(n);
         ASSERT_NE(e, nullptr) << n;
-        if (!e->visible)
+        if (!e->isVisible())
             hidden.insert(n);
         // Bytes 0-397 are all described (a caption each), and so is every shown byte.
-        if (n <= 397 || e->visible) {
+        if (n <= 397 || e->isVisible()) {
             EXPECT_FALSE(e->description().captionText.isEmpty()) << n;
         }
-        if (e->visible) {
+        if (e->isVisible()) {
             EXPECT_EQ(e->description().offset, n);
         }
     }
@@ -530,7 +530,7 @@ TEST_F(ParamMap, BuildingTwiceGivesTheSameMap)
 {
     testCore().parameters.entry(100)->setValue(50, false);
     App::loadParameterMap(testCore());
-    EXPECT_EQ(testCore().parameters.entry(100)->shownValue, 0);
+    EXPECT_EQ(testCore().parameters.entry(100)->shownValue(), 0);
     EXPECT_EQ(ParameterMap::offsetOfNrpn(858), 858);
     EXPECT_EQ(testCore().parameters.entry(1023)->description().captionText, QStringLiteral("Seq 16 Slew 16"));
 }
@@ -550,7 +550,7 @@ TEST(ParamMapEntries, AFreshSetHoldsNoControlsAndTheDescriptionStays)
     App::loadParameterMap(testCore());
     const ParameterEntries fresh;
     EXPECT_EQ(fresh.entry(0), nullptr);
-    EXPECT_EQ(fresh.shownPage, 0);
+    EXPECT_EQ(fresh.shownPage(), 0);
     ASSERT_NE(testCore().parameters.entry(0), nullptr);
     EXPECT_EQ(ParameterMap::offsetOfNrpn(72), 40);
     EXPECT_EQ(ParameterMap::groupTitle(1), QStringLiteral("OSCILLATORS"));

@@ -11,7 +11,7 @@ public:
     void paint(ParameterEntry& e) override
     {
         ++paints;
-        lastText = e.valueText;
+        lastText = e.valueText();
     }
     int paints = 0;
     QString lastText;
@@ -21,13 +21,13 @@ TEST_F(Entry, SetValueShowsAValueOutsideTheRangeAtItsLimit)
 {
     ParameterEntry& knob = entry(8); // "Level", 0-127
     knob.setValue(200, false);
-    EXPECT_EQ(knob.shownValue, 127);
-    EXPECT_EQ(knob.knobFrame, 54);
-    EXPECT_EQ(knob.valueText, QStringLiteral("127"));
+    EXPECT_EQ(knob.shownValue(), 127);
+    EXPECT_EQ(knob.knobFrame(), 54);
+    EXPECT_EQ(knob.valueText(), QStringLiteral("127"));
     knob.setValue(-4, false);
-    EXPECT_EQ(knob.shownValue, 0);
-    EXPECT_EQ(knob.knobFrame, 0);
-    EXPECT_EQ(knob.valueText, QStringLiteral("0"));
+    EXPECT_EQ(knob.shownValue(), 0);
+    EXPECT_EQ(knob.knobFrame(), 0);
+    EXPECT_EQ(knob.valueText(), QStringLiteral("0"));
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(edit().byteAt(8), InitialProgram::initialProgram().at(8) & 0xFF);
 }
@@ -37,8 +37,8 @@ TEST_F(Entry, SetValueWithSendTakesTheRoadOfAnEdit)
     ParameterEntry& box = entry(72); // "Glide Mode", 0-3, NRPN 73
     box.setValue(2, true);
     EXPECT_EQ(edit().byteAt(72), 2);
-    EXPECT_EQ(box.shownValue, 2);
-    EXPECT_EQ(box.valueText, QStringLiteral("FixTime"));
+    EXPECT_EQ(box.shownValue(), 2);
+    EXPECT_EQ(box.valueText(), QStringLiteral("FixTime"));
     EXPECT_EQ(sent(), nrpn(73, 2));
 }
 
@@ -63,9 +63,9 @@ TEST_F(Entry, KnobFrames)
         EXPECT_EQ(k.knobFrameOf(f.value), f.frame) << f.min << "-" << f.max << " at " << f.value;
     }
     ParameterEntry tempo = entry(276);
-    EXPECT_EQ(tempo.knobRange, 220);
+    EXPECT_EQ(tempo.knobRange(), 220);
     tempo.setValue(140, false);
-    EXPECT_EQ(tempo.knobFrame, 27);
+    EXPECT_EQ(tempo.knobFrame(), 27);
 }
 
 TEST_F(Entry, InitializeAndReserve)
@@ -73,18 +73,18 @@ TEST_F(Entry, InitializeAndReserve)
     ParameterEntry e;
     e.describeShown(7, ParameterMap::GroupFilter1, QStringLiteral("Cap"), 10, 40, 65, 30, 1, 9, ParameterMap::KindValueBox,
                     ParameterMap::StyleOnOff, 99);
-    EXPECT_EQ(e.rectTop, 24);
+    EXPECT_EQ(e.rectTop(), 24);
     EXPECT_FLOAT_EQ(e.description().placeTop, 24.0f);
-    EXPECT_TRUE(e.visible);
-    EXPECT_TRUE(e.hasPicture);
-    EXPECT_EQ(e.knobRange, 0); // only knobs keep a range
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_TRUE(e.hasPicture());
+    EXPECT_EQ(e.knobRange(), 0); // only knobs keep a range
 
     ParameterEntry r;
     r.describeOwn(ParamDescription::hidden(300, ParameterMap::GroupUnused, QStringLiteral("---not used"), 0, 0));
-    EXPECT_FALSE(r.visible);
-    EXPECT_FALSE(r.hasPicture);
+    EXPECT_FALSE(r.isVisible());
+    EXPECT_FALSE(r.hasPicture());
     EXPECT_EQ(r.description().nrpnNumber, 0);
-    EXPECT_EQ(r.shownValue, 0);
+    EXPECT_EQ(r.shownValue(), 0);
     EXPECT_EQ(r.description().offset, 300);
 }
 

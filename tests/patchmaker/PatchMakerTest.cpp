@@ -155,7 +155,7 @@ protected:
         return all;
     }
     static int nrpnOf(int offset) { return testCore().parameters.entry(offset)->description().nrpnNumber; }
-    static int shown(SingleParameterControl* c) { return c->entry->shownValue; }
+    static int shown(SingleParameterControl* c) { return c->entry()->shownValue(); }
     static Program& edit() { return testCore().editSession.buffer(); }
 
     TestMidi midi;

@@ -44,7 +44,7 @@ protected:
     {
         edit().setByteAt(n, v);
         if (ParameterEntry* e = testCore().parameters.entry(n))
-            e->shownValue = v;
+            e->holdValue(v);
     }
     static void layout32(bool on) { setByte(414, on ? 1 : 0); }
 

@@ -90,7 +90,7 @@ protected:
         edit().setRecord(record);
         for (int n = 0; n < 1024; ++n)
             if (ParameterEntry* e = testCore().parameters.entry(n))
-                e->shownValue = quint8(record.at(n));
+                e->holdValue(quint8(record.at(n)));
     }
     static QString appPath(const char* name) { return platform::appFile(QString::fromLatin1(name)); }
     static QByteArray readFile(const QString& path)

@@ -87,7 +87,7 @@ ParameterEntry* GroupPanel::entryOf(int param) const { return entries_.entry(par
 bool GroupPanel::latchOff(int param) const
 {
     const ParameterEntry* e = entryOf(param);
-    return !e || e->shownValue == 0;
+    return !e || e->shownValue() == 0;
 }
 
 GroupPanel::GroupPanel(int index, EditSession& session, MidiSession& midi, ParameterEntries& entries,
@@ -185,11 +185,10 @@ void GroupPanel::setDisplayScale(float factor)
     setPosition(placedLeft_, placedTop_);
     for (int i = 0; i <= lastParameterIndex_; ++i) {
         if (ParameterEntry* e = entryOf(parameters_[std::size_t(i)])) {
-            e->rectLeft = static_cast<int>(e->description().placeLeft);
-            e->rectTop = static_cast<int>(e->description().placeTop);
-            e->rectWidth = static_cast<int>(e->description().placeWidth);
-            e->rectHeight = static_cast<int>(e->description().placeHeight);
-            e->setValue(e->shownValue, false);
+            const ParamDescription& d = e->description();
+            e->setRect(static_cast<int>(d.placeLeft), static_cast<int>(d.placeTop), static_cast<int>(d.placeWidth),
+                       static_cast<int>(d.placeHeight));
+            e->setValue(e->shownValue(), false);
         }
     }
     redraw(false);
@@ -218,11 +217,11 @@ int GroupPanel::parameterAt(int x, int y) const
         const ParameterEntry* e = entryOf(n);
         // A hidden entry (the destinations of tracks 9-16 in the 32-step layout) is not on
         // the panel and takes no press.
-        if (e && e->visible && inside(x, y, e->rectLeft, e->rectTop, e->rectWidth, e->rectHeight))
+        if (e && e->isVisible() && inside(x, y, e->rectLeft(), e->rectTop(), e->rectWidth(), e->rectHeight()))
             return n;
     }
     if (index_ == TempoPanel) {
-        if (const ParameterEntry* t = entryOf(TempoParam); t && inside(x, y, TempoLeft, TempoTop, t->rectWidth, t->rectHeight))
+        if (const ParameterEntry* t = entryOf(TempoParam); t && inside(x, y, TempoLeft, TempoTop, t->rectWidth(), t->rectHeight()))
             return TempoParam;
     }
     return -1;
@@ -237,8 +236,8 @@ ParameterEntry* GroupPanel::pressedEntry(int& x, int& y) const
         x -= TempoLeft;
         y -= TempoTop;
     } else {
-        x -= e->rectLeft;
-        y -= e->rectTop;
+        x -= e->rectLeft();
+        y -= e->rectTop();
     }
     return e;
 }
@@ -401,9 +400,9 @@ void GroupPanel::showEntry(int param)
         return;
     // The paint of its rectangle draws it.
     if (isTempoOnWidePanel(param))
-        redrawRect(TempoLeft, TempoTop, e->rectWidth, e->rectHeight, false);
+        redrawRect(TempoLeft, TempoTop, e->rectWidth(), e->rectHeight(), false);
     else
-        redrawRect(e->rectLeft, e->rectTop, e->rectWidth, e->rectHeight, false);
+        redrawRect(e->rectLeft(), e->rectTop(), e->rectWidth(), e->rectHeight(), false);
 }
 
 void GroupPanel::setParameterValue(int param, int value)
@@ -429,7 +428,7 @@ void GroupPanel::setParameterValue(int param, int value)
         } else if (row->shapes.holds(param)) {
             // A new wave shape shows at once in its row's preview, bent by the row's modulation.
             if (const ParameterEntry* mod = entryOf(row->modulationOf(param)))
-                drawShapePreview(row->modulationOf(param), mod->shownValue);
+                drawShapePreview(row->modulationOf(param), mod->shownValue());
         }
         break;
     case Redraw::SequencerTracks:
@@ -459,7 +458,7 @@ void GroupPanel::showAllValues()
             if (!e)
                 continue;
             e->setValue(edit.byteAt(n), false);
-            redrawRect(e->rectLeft, e->rectTop, e->rectWidth, e->rectHeight, false);
+            redrawRect(e->rectLeft(), e->rectTop(), e->rectWidth(), e->rectHeight(), false);
         }
         if (row->redraw == Redraw::ShapePreviews)
             drawShapePreviews();

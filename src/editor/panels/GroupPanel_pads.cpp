@@ -186,7 +186,7 @@ void GroupPanel::dragSliderPad(int x, int y)
 int GroupPanel::padCopy(int& copy, int offset) const
 {
     const ParameterEntry* e = entryOf(offset);
-    copy = e ? e->shownValue : 0;
+    copy = e ? e->shownValue() : 0;
     return copy;
 }
 

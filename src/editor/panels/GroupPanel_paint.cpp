@@ -100,7 +100,7 @@ void GroupPanel::paintControls(QPainter& g)
         return;
     for (int i = 0; i <= lastParameterIndex_; ++i) {
         ParameterEntry* e = entryOf(parameters_[std::size_t(i)]);
-        if (!e || !paintPart_.intersects(QRect(e->rectLeft, e->rectTop, e->rectWidth, e->rectHeight)))
+        if (!e || !paintPart_.intersects(QRect(e->rectLeft(), e->rectTop(), e->rectWidth(), e->rectHeight())))
             continue;
         ParamControl::drawEntry(g, *e);
     }
@@ -116,7 +116,7 @@ void GroupPanel::paintControls(QPainter& g)
 void GroupPanel::paintTempo(QPainter& g)
 {
     ParameterEntry* tempo = entryOf(TempoParam);
-    if (tempo && paintPart_.intersects(QRect(TempoLeft, TempoTop, tempo->rectWidth, tempo->rectHeight)))
+    if (tempo && paintPart_.intersects(QRect(TempoLeft, TempoTop, tempo->rectWidth(), tempo->rectHeight())))
         ParamControl::drawEntryAt(g, *tempo, TempoLeft, TempoTop);
 }
 
@@ -180,7 +180,7 @@ void GroupPanel::paintTrackLabels(QPainter& g)
         const ParameterEntry* destination = entryOf(398 + lane);
         if (!destination)
             continue;
-        PanelLook::drawText(g, QPointF(10, destination->rectTop + 14),
+        PanelLook::drawText(g, QPointF(10, destination->rectTop() + 14),
                    QStringLiteral("Track ") + QString::number(lane + 1) + QLatin1Char(':'));
     }
 }
@@ -198,6 +198,6 @@ void GroupPanel::paintModulationLabels(QPainter& g)
             continue;
         const QString label = QStringLiteral("MOD ") + QString::number(n);
         const int w = metrics.horizontalAdvance(label);
-        PanelLook::drawText(g, QPointF(source->rectLeft + (source->rectWidth - w) / 2, source->rectTop - 10), label);
+        PanelLook::drawText(g, QPointF(source->rectLeft() + (source->rectWidth() - w) / 2, source->rectTop() - 10), label);
     }
 }

@@ -94,7 +94,7 @@ void drawCurve(QPainter& g, int shape, int b)
 
 QPoint GroupPanel::shapePreviewOrigin(const ParameterEntry& shapeEntry)
 {
-    return {shapeEntry.rectLeft + 16, shapeEntry.rectTop - 22};
+    return {shapeEntry.rectLeft() + 16, shapeEntry.rectTop() - 22};
 }
 
 void GroupPanel::drawShapePreview(int p, int b)
@@ -113,7 +113,7 @@ void GroupPanel::drawShapePreview(int p, int b)
                           QRectF(QPointF(0, 0), back.size()));
         pg.setRenderHint(QPainter::Antialiasing, false);
         pg.setPen(QPen(Curve, 1));
-        drawCurve(pg, shape->shownValue, b);
+        drawCurve(pg, shape->shownValue(), b);
     }
     const QPoint at = shapePreviewOrigin(*shape);
     const int X = at.x(), Y = at.y();
@@ -132,5 +132,5 @@ void GroupPanel::drawShapePreviews()
     const PanelGroups::ByteRun& modulations = oscillators().shapeModulations;
     for (int p = modulations.first; modulations.holds(p); ++p)
         if (const ParameterEntry* mod = entryOf(p))
-            drawShapePreview(p, mod->shownValue);
+            drawShapePreview(p, mod->shownValue());
 }

@@ -116,7 +116,7 @@ void PanelView::followLayout(int layout)
             continue;
         for (int offset = row.only16Steps.first; row.only16Steps.holds(offset); ++offset)
             if (ParameterEntry* entry = entries_.entry(offset))
-                entry->visible = layout == 0;
+                entry->setVisible(layout == 0);
         if (isPanelVisible(row.secondPanel))
             repaintPanel(row.secondPanel);
     }
@@ -147,7 +147,7 @@ void PanelView::replaced(Origin)
     // step beyond its row's range as none); a visible panel shows its bytes below.
     for (int offset = 0; offset < Program::RecordSize; ++offset)
         if (ParameterEntry* entry = entries_.entry(offset))
-            entry->shownValue = program.byteAt(offset);
+            entry->holdValue(program.byteAt(offset));
 
     // Every visible voice panel, the sliders, external input and miscellaneous panels
     // included, so none keeps showing the previous program.

@@ -65,7 +65,7 @@ int GlobalPanel::slotAt(int x, int y) const
 {
     for (int i : listed_) {
         const GlobalEntry* e = entry(i);
-        if (e && e->rectLeft < x && x < e->rectLeft + e->rectWidth && e->rectTop < y && y < e->rectTop + e->rectHeight)
+        if (e && e->rectLeft() < x && x < e->rectLeft() + e->rectWidth() && e->rectTop() < y && y < e->rectTop() + e->rectHeight())
             return i;
     }
     return -1;
@@ -77,7 +77,7 @@ void GlobalPanel::showValue(int index, int value)
     if (!e)
         return;
     e->setValue(value, false);
-    update(e->rectLeft, e->rectTop, e->rectWidth, e->rectHeight);
+    update(e->rectLeft(), e->rectTop(), e->rectWidth(), e->rectHeight());
 }
 
 void GlobalPanel::showStoredValues()
@@ -126,7 +126,7 @@ void GlobalPanel::paintLabels(QPainter& g)
     g.setPen(Qt::white);
     for (int i : listed_)
         if (const GlobalEntry* e = entry(i); e->description().controlKind == ParameterMap::KindValueBox)
-            g.drawText(QPointF(e->rectLeft - 100, e->rectTop + 10), e->description().captionText);
+            g.drawText(QPointF(e->rectLeft() - 100, e->rectTop() + 10), e->description().captionText);
 }
 
 void GlobalPanel::paintEvent(QPaintEvent*)
@@ -134,9 +134,9 @@ void GlobalPanel::paintEvent(QPaintEvent*)
     QPainter g(this);
     g.setRenderHint(QPainter::Antialiasing);
     tileBackground(g, width(), height());
-    const auto L = [this](int i) { return entry(i) ? entry(i)->rectLeft : 0; };
-    const auto T = [this](int i) { return entry(i) ? entry(i)->rectTop : 0; };
-    const auto W = [this](int i) { return entry(i) ? entry(i)->rectWidth : 0; };
+    const auto L = [this](int i) { return entry(i) ? entry(i)->rectLeft() : 0; };
+    const auto T = [this](int i) { return entry(i) ? entry(i)->rectTop() : 0; };
+    const auto W = [this](int i) { return entry(i) ? entry(i)->rectWidth() : 0; };
     struct Frame {
         const char* title;
         int x, y, width;
@@ -170,7 +170,7 @@ void GlobalPanel::mousePressEvent(QMouseEvent* event)
         return;
     pressedSlot = index;
     GlobalEntry& e = *entry(index);
-    tracking_ = ParamControl::pressAt(e, pos.x() - e.rectLeft, pos.y() - e.rectTop);
+    tracking_ = ParamControl::pressAt(e, pos.x() - e.rectLeft(), pos.y() - e.rectTop());
 }
 
 void GlobalPanel::mouseMoveEvent(QMouseEvent* event)
@@ -181,7 +181,7 @@ void GlobalPanel::mouseMoveEvent(QMouseEvent* event)
     if (!tracking_ || !(event->buttons() & Qt::LeftButton))
         return;
     if (GlobalEntry* e = entry(pressedSlot); e && !e->protectedGlobal)
-        ParamControl::dragTo(settings_, *e, pos.x() - e->rectLeft, pos.y() - e->rectTop);
+        ParamControl::dragTo(settings_, *e, pos.x() - e->rectLeft(), pos.y() - e->rectTop());
 }
 
 void GlobalPanel::mouseReleaseEvent(QMouseEvent* event)
@@ -192,7 +192,7 @@ void GlobalPanel::mouseReleaseEvent(QMouseEvent* event)
     const QPoint pos = event->position().toPoint();
     if (GlobalEntry* e = entry(pressedSlot); e && !e->protectedGlobal) {
         ParamControl::PopupPositionScope popupAt(event->globalPosition().toPoint());
-        ParamControl::releaseAt(*e, pos.x() - e->rectLeft, pos.y() - e->rectTop);
+        ParamControl::releaseAt(*e, pos.x() - e->rectLeft(), pos.y() - e->rectTop());
     }
 }
 

@@ -91,7 +91,7 @@ QFont captionFont(const ParameterEntry& e)
         const QFont font = arial(size);
         const QRect ink = QFontMetrics(font).tightBoundingRect(e.description().captionText);
         const QPoint at = captionPlace(e, textWidth(font, e.description().captionText));
-        if (size == CaptionSmallest || (at.x() + ink.left() >= 0 && at.x() + ink.right() < e.rectWidth))
+        if (size == CaptionSmallest || (at.x() + ink.left() >= 0 && at.x() + ink.right() < e.rectWidth()))
             return font;
     }
 }
@@ -108,8 +108,8 @@ struct KnobText {
 KnobText knobText(const ParameterEntry& e, const QString& text)
 {
     const int top = KnobFilm::ringBottom() + 1;
-    const int captionTop = e.captionByHost || e.description().captionText.trimmed().isEmpty()
-                               ? e.rectHeight
+    const int captionTop = e.captionByHost() || e.description().captionText.trimmed().isEmpty()
+                               ? e.rectHeight()
                                : KnobCaptionBaseline + QFontMetrics(captionFont(e)).tightBoundingRect(e.description().captionText).top();
     const int bottom = captionTop - 2;
     const int widest = int(2 * KnobFilm::RingRadius + KnobFilm::RingWidth);
@@ -131,7 +131,7 @@ KnobText knobText(const ParameterEntry& e, const QString& text)
 // the same panel coordinates.
 void drawBackground(QPainter& p, const ParameterEntry& e)
 {
-    const QRect place(e.rectLeft + e.parentLeft, e.rectTop + e.parentTop, e.rectWidth, e.rectHeight);
+    const QRect place(e.rectLeft() + e.parentLeft(), e.rectTop() + e.parentTop(), e.rectWidth(), e.rectHeight());
     if (!QRect(QPoint(0, 0), PanelBackgroundSize).contains(place)) {
         p.save();
         p.translate(-place.topLeft());
@@ -144,7 +144,7 @@ void drawBackground(QPainter& p, const ParameterEntry& e)
 // LED picture of an LED button or switch for the value shown, or none.
 const QPixmap* ledPicture(const ParameterEntry& e)
 {
-    const int v = e.shownValue;
+    const int v = e.shownValue();
     if (v == 0)
         return &Pictures::ledButtonOff();
     if (e.description().controlKind == ParameterMap::KindLedButton ? (v == e.description().maxValue || v == 2) : (v == 1 || v == 2))
@@ -162,7 +162,7 @@ void paintControl(QPainter& p, const ParameterEntry& e)
         drawPiece(p, QRectF(e.description().placeWidth - 14, 0, 14, 18), Pictures::valueBoxRight(),
                   QRectF(0, 0, 14, 18));
         const QFont font = arial(11);
-        drawText(p, font, ValueBoxText, centred(e, textWidth(font, e.valueText)), 13, e.valueText);
+        drawText(p, font, ValueBoxText, centred(e, textWidth(font, e.valueText())), 13, e.valueText());
         break;
     }
     case ParameterMap::KindLedButton:
@@ -171,15 +171,15 @@ void paintControl(QPainter& p, const ParameterEntry& e)
         break;
     case ParameterMap::KindSwitch:
         if (const QPixmap* led = ledPicture(e))
-            drawPiece(p, QRectF((e.rectWidth - SwitchLedWidth) / 2.0, 3, 20, 11), *led,
+            drawPiece(p, QRectF((e.rectWidth() - SwitchLedWidth) / 2.0, 3, 20, 11), *led,
                       QRectF(0, 0, 20, 12));
         break;
     case ParameterMap::KindKnob: {
-        const int frame = e.knobFrame;
+        const int frame = e.knobFrame();
         const int s = KnobFilm::FrameSize;
-        drawPiece(p, QRectF((e.rectWidth - 50) / 2, 0, s, s), KnobFilm::frame(frame), QRectF(0, 0, s, s));
-        const KnobText t = knobText(e, e.valueText);
-        drawText(p, t.font, White, t.baseline.x(), t.baseline.y(), e.valueText);
+        drawPiece(p, QRectF((e.rectWidth() - 50) / 2, 0, s, s), KnobFilm::frame(frame), QRectF(0, 0, s, s));
+        const KnobText t = knobText(e, e.valueText());
+        drawText(p, t.font, White, t.baseline.x(), t.baseline.y(), e.valueText());
         break;
     }
     default:
@@ -191,7 +191,7 @@ void paintControl(QPainter& p, const ParameterEntry& e)
 void paintCaption(QPainter& p, const ParameterEntry& e)
 {
     const int kind = e.description().controlKind;
-    if (e.captionByHost || (kind != ParameterMap::KindValueBox && kind != ParameterMap::KindLedButton
+    if (e.captionByHost() || (kind != ParameterMap::KindValueBox && kind != ParameterMap::KindLedButton
                     && kind != ParameterMap::KindKnob && kind != ParameterMap::KindSwitch))
         return;
     const QFont font = captionFont(e);
@@ -203,10 +203,10 @@ void paintCaption(QPainter& p, const ParameterEntry& e)
 // one.
 QImage drawnPicture(const ParameterEntry& e)
 {
-    if (!e.hasPicture || e.rectWidth <= 0 || e.rectHeight <= 0)
+    if (!e.hasPicture() || e.rectWidth() <= 0 || e.rectHeight() <= 0)
         return {};
     const qreal ratio = PictureFactory::devicePixelRatio();
-    QImage image((QSizeF(e.rectWidth, e.rectHeight) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage image((QSizeF(e.rectWidth(), e.rectHeight()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -218,7 +218,7 @@ QImage drawnPicture(const ParameterEntry& e)
 // stands, and an entry on a panel keeps no picture of its own.
 class EntryPainter final : public ParameterEntryPainter {
 public:
-    void paint(ParameterEntry& e) override { e.picture = QImage(); }
+    void paint(ParameterEntry& e) override { e.keepPicture(QImage()); }
 };
 
 // The painter and the presenter keep nothing: one of each serves every set of entries.
@@ -238,11 +238,11 @@ void install(ParameterEntries& entries)
 
 void drawControl(QPainter& p, const ParameterEntry& e)
 {
-    if (!e.hasPicture || e.rectWidth <= 0 || e.rectHeight <= 0)
+    if (!e.hasPicture() || e.rectWidth() <= 0 || e.rectHeight() <= 0)
         return;
     registerPictures();
     p.save();
-    p.setClipRect(0, 0, e.rectWidth, e.rectHeight);
+    p.setClipRect(0, 0, e.rectWidth(), e.rectHeight());
     paintControl(p, e);
     paintCaption(p, e);
     p.restore();
@@ -250,33 +250,32 @@ void drawControl(QPainter& p, const ParameterEntry& e)
 
 const QImage& picture(ParameterEntry& e)
 {
-    if (e.picture.isNull())
-        e.picture = drawnPicture(e);
-    return e.picture;
+    if (e.picture().isNull())
+        e.keepPicture(drawnPicture(e));
+    return e.picture();
 }
 
 void drawEntry(QPainter& g, const ParameterEntry& e)
 {
-    if (!e.visible)
+    if (!e.isVisible())
         return;
-    if (!e.picture.isNull()) {
-        g.drawImage(QPointF(e.rectLeft, e.rectTop), e.picture);
+    if (!e.picture().isNull()) {
+        g.drawImage(QPointF(e.rectLeft(), e.rectTop()), e.picture());
         return;
     }
     const QImage drawn = drawnPicture(e);
     if (!drawn.isNull())
-        g.drawImage(QPointF(e.rectLeft, e.rectTop), drawn);
+        g.drawImage(QPointF(e.rectLeft(), e.rectTop()), drawn);
 }
 
 void drawEntryAt(QPainter& g, ParameterEntry& e, int left, int top)
 {
-    if (!e.visible)
+    if (!e.isVisible())
         return;
-    const int keptLeft = std::exchange(e.rectLeft, left);
-    const int keptTop = std::exchange(e.rectTop, top);
+    const int keptLeft = e.rectLeft(), keptTop = e.rectTop();
+    e.setRect(left, top, e.rectWidth(), e.rectHeight());
     const QImage drawn = drawnPicture(e); // with the background of the other place
-    e.rectLeft = keptLeft;
-    e.rectTop = keptTop;
+    e.setRect(keptLeft, keptTop, e.rectWidth(), e.rectHeight());
     if (!drawn.isNull())
         g.drawImage(QPointF(left, top), drawn);
 }
@@ -285,27 +284,25 @@ void drawEntryAt(QPainter& g, ParameterEntry& e, int left, int top)
 
 bool pressAt(ParameterEntry& e, int x, int y)
 {
-    e.pressX = x;
-    e.pressY = y;
+    e.startPress(x, y);
     switch (e.description().controlKind) {
     case ParameterMap::KindValueBox:
         if (y < ValueBoxZone) {
-            e.boxPressed = true;
+            e.pressBox();
             return true;
         }
         return false;
     case ParameterMap::KindKnob:
-        e.dragging = true;
-        e.dragStartValue = e.shownValue;
+        e.startDrag();
         return true;
     case ParameterMap::KindLedButton:
         if (x < LedButtonZone)
-            e.sendChange(e.shownValue == 0 ? e.description().maxValue : e.description().minValue);
+            e.sendChange(e.shownValue() == 0 ? e.description().maxValue : e.description().minValue);
         return false;
     case ParameterMap::KindSwitch: {
-        const double m = (e.rectWidth - SwitchLedWidth) / 2.0;
+        const double m = (e.rectWidth() - SwitchLedWidth) / 2.0;
         if (m < x && x < m + SwitchLedWidth)
-            e.sendChange(e.shownValue == 0 ? 1 : 0);
+            e.sendChange(e.shownValue() == 0 ? 1 : 0);
         return false;
     }
     default:
@@ -315,23 +312,23 @@ bool pressAt(ParameterEntry& e, int x, int y)
 
 void dragTo(const Settings& settings, ParameterEntry& e, int x, int y)
 {
-    if (!e.dragging || e.description().controlKind != ParameterMap::KindKnob)
+    if (!e.dragging() || e.description().controlKind != ParameterMap::KindKnob)
         return;
     const int motion = settings.preference(Settings::KnobMotion);
     switch (motion) {
     case KnobCircular: {
-        const int turn = knobOffsetAt(e, x, y, e.rectWidth / 2);
+        const int turn = knobOffsetAt(e, x, y, e.rectWidth() / 2);
         if (turn < 0)
             return; // exactly on the centre: no angle, no change
         const int v = e.limited(turn + e.description().minValue);
-        if (v == e.shownValue)
+        if (v == e.shownValue())
             return;
         // A knob at an end of its range does not jump across the gap at the bottom of the
         // sweep to the far half: the pointer has to come back through the middle first.
         const double half = (e.description().minValue + e.description().maxValue) / 2.0;
-        if (e.shownValue == e.description().maxValue && v < half)
+        if (e.shownValue() == e.description().maxValue && v < half)
             return;
-        if (e.shownValue == e.description().minValue && v > half)
+        if (e.shownValue() == e.description().minValue && v > half)
             return;
         e.sendChange(v);
         return;
@@ -339,9 +336,9 @@ void dragTo(const Settings& settings, ParameterEntry& e, int x, int y)
     case KnobVertical:
     case KnobVerticalHorizontal: {
         const double step = e.description().maxValue < 15 ? 15.0 : 1.0; // small ranges: 15 pixels a step
-        int v = e.dragStartValue - static_cast<int>(std::trunc((y - e.pressY) / step));
+        int v = e.dragStartValue() - static_cast<int>(std::trunc((y - e.pressY()) / step));
         if (motion == KnobVerticalHorizontal)
-            v += static_cast<int>(std::trunc((x - e.pressX) / step));
+            v += static_cast<int>(std::trunc((x - e.pressX()) / step));
         e.sendChange(v);
         return;
     }
@@ -352,15 +349,14 @@ void dragTo(const Settings& settings, ParameterEntry& e, int x, int y)
 
 void releaseAt(ParameterEntry& e, int /*x*/, int y)
 {
-    if (e.description().controlKind == ParameterMap::KindValueBox && e.boxPressed && y < ValueBoxZone) {
+    if (e.description().controlKind == ParameterMap::KindValueBox && e.boxPressed() && y < ValueBoxZone) {
         if (e.description().offset == SeqLayoutOffset) {
             e.toggle();
         } else {
             e.requestValueMenu();
         }
     }
-    e.dragging = false;
-    e.boxPressed = false;
+    e.endPress();
 }
 
 bool turnWheel(const Settings& settings, ParameterEntry& e, int notches)
@@ -370,7 +366,7 @@ bool turnWheel(const Settings& settings, ParameterEntry& e, int notches)
     if (e.description().offset == SeqNotesOffset)
         e.sendChange(notches > 0 ? e.description().maxValue : e.description().minValue);
     else
-        e.sendChange(settings.wheelStepped(e.shownValue, notches));
+        e.sendChange(settings.wheelStepped(e.shownValue(), notches));
     return false;
 }
 

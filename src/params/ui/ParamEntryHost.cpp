@@ -16,15 +16,15 @@ ParamEntryHost::ParamEntryHost(ParameterEntry* entry, const Settings& settings, 
     : QWidget(parent), entry_(entry), settings_(settings)
 {
     setFixedSize(sizeHint());
-    if (entry_ && entry_->visible && entry_->picture.isNull())
-        entry_->setValue(entry_->shownValue, false); // the knob position and text of its value
+    if (entry_ && entry_->isVisible() && entry_->picture().isNull())
+        entry_->setValue(entry_->shownValue(), false); // the knob position and text of its value
 }
 
 QSize ParamEntryHost::sizeHint() const
 {
     if (!entry_)
         return QSize(0, 0);
-    return QSize(std::max(0, entry_->rectWidth), std::max(0, entry_->rectHeight));
+    return QSize(std::max(0, entry_->rectWidth()), std::max(0, entry_->rectHeight()));
 }
 
 void ParamEntryHost::showValue(int value)
@@ -39,7 +39,7 @@ void ParamEntryHost::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QImage none;
-    const QImage& picture = entry_ && entry_->visible ? ParamControl::picture(*entry_) : none;
+    const QImage& picture = entry_ && entry_->isVisible() ? ParamControl::picture(*entry_) : none;
     if (picture.isNull()) {
         PanelLook::fillBrushed(p, rect());
         return;
@@ -49,7 +49,7 @@ void ParamEntryHost::paintEvent(QPaintEvent*)
 
 void ParamEntryHost::press(QMouseEvent* event)
 {
-    if (!entry_ || !entry_->visible || event->button() != Qt::LeftButton)
+    if (!entry_ || !entry_->isVisible() || event->button() != Qt::LeftButton)
         return; // the contextual click belongs to whatever holds the control
     const QPoint at = event->position().toPoint();
     ParamControl::PopupPositionScope popupAt(event->globalPosition().toPoint());
@@ -90,7 +90,7 @@ void ParamEntryHost::mouseReleaseEvent(QMouseEvent* event)
 
 void ParamEntryHost::wheelEvent(QWheelEvent* event)
 {
-    if (!entry_ || !entry_->visible)
+    if (!entry_ || !entry_->isVisible())
         return;
     ParamControl::turnWheel(settings_, *entry_, WheelNotches::take(*event, this));
     event->accept();

@@ -142,7 +142,7 @@ void SequencerEditor::setParameterValue(int param, int, bool)
     const int t = param - 398;
     trackLabel(t)->showDestination();
     const ParameterEntry* entry = destinationEntry(t);
-    const int value = entry ? entry->shownValue : 0;
+    const int value = entry ? entry->shownValue() : 0;
     const bool shown = trackCanvas(t)->shown();
     if ((!shown && value > 0) || (shown && value == 0))
         arrangeTracks();
@@ -185,7 +185,7 @@ ParameterEntry* SequencerEditor::destinationEntry(int track) const
 int SequencerEditor::entryValue(int offset) const
 {
     const ParameterEntry* e = entries_.entry(offset);
-    return e ? e->shownValue : 0;
+    return e ? e->shownValue() : 0;
 }
 
 void SequencerEditor::reloadAllSteps()

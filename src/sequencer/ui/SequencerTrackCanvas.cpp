@@ -82,7 +82,7 @@ void SequencerTrackCanvas::showOrHideAt(int top, bool show)
         return;
     }
     const ParameterEntry* destination = entries().entry(SeqLayout::destinationByte(trackIndex()));
-    if (show && destination && destination->shownValue != 0)
+    if (show && destination && destination->shownValue() != 0)
         showAt(top);
     else
         hideAt(top);

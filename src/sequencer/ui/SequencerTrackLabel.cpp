@@ -164,7 +164,7 @@ void SequencerTrackLabel::showDestination()
         QPainter g(&picture_);
         ParamControl::drawEntryAt(g, *entry, ColumnLefts[DestinationColumn], 0);
     }
-    buttonsActive_ = entry->shownValue != 0;
+    buttonsActive_ = entry->shownValue() != 0;
     redraw(false);
 }
 

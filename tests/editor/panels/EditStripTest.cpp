@@ -77,7 +77,7 @@ TEST_F(StripTest, PageZeroInAWindow1400Wide)
     }
     EXPECT_TRUE(strip->sequencerEditor()->isHidden());
     EXPECT_TRUE(strip->sequencerToolbar()->isHidden());
-    EXPECT_EQ(testCore().parameters.shownPage, 0);
+    EXPECT_EQ(testCore().parameters.shownPage(), 0);
     savePicture(window(), QStringLiteral("window_page_0"));
 }
 
@@ -132,7 +132,7 @@ TEST_F(StripTest, SequencerPagesPlaceToolbarAndEditor)
 
     // Page numbers without a page of their own show what page 0 shows and are kept.
     strip->showPage(12);
-    EXPECT_EQ(testCore().parameters.shownPage, 12);
+    EXPECT_EQ(testCore().parameters.shownPage(), 12);
     EXPECT_EQ(shownPanels(strip), (QList<int>{1, 2, 3, 4, 5, 6, 7, 10, 11, 13, 14, 15, 16, 17, 18}));
 }
 
@@ -147,7 +147,7 @@ TEST_F(StripTest, TheWheelOnEveryKindOfControl)
         receive(398 + t, t); // every track shown, so the tracks scroll
     int valueBox = -1;
     for (int n : strip->groupPanel(1)->parameters())
-        if (valueBox < 0 && n > 0 && entry(n).description().controlKind == ParameterMap::KindValueBox && entry(n).visible
+        if (valueBox < 0 && n > 0 && entry(n).description().controlKind == ParameterMap::KindValueBox && entry(n).isVisible()
             && entry(n).description().maxValue - entry(n).description().minValue >= 4)
             valueBox = n;
     ASSERT_GE(valueBox, 0);
@@ -242,7 +242,7 @@ TEST_F(StripTest, LastChangedTurnsToThePageOfTheGroup)
         strip->showPage(c.pageBefore);
         testCore().editSession.flags().setLastParameterGroup(c.group);
         strip->showLastChangedPage();
-        EXPECT_EQ(testCore().parameters.shownPage, c.pageAfter);
+        EXPECT_EQ(testCore().parameters.shownPage(), c.pageAfter);
     }
 }
 
@@ -272,7 +272,7 @@ TEST_F(StripTest, DraggingTheAmplifierAttackSendsEachNewValue)
     EXPECT_EQ(out.size(), 16) << "one NRPN for each of the values 15, 20, 25 and 30";
     EXPECT_EQ(edit().byteAt(AmpAttack), 30);
     EXPECT_EQ(env->lengthAt(1), 30);
-    EXPECT_EQ(entry(AmpAttack).shownValue, 30) << "the panel's attack knob follows";
+    EXPECT_EQ(entry(AmpAttack).shownValue(), 30) << "the panel's attack knob follows";
     savePicture(strip->groupPanel(2), QStringLiteral("panel_02_attack_30"));
 }
 
@@ -290,7 +290,7 @@ TEST_F(StripTest, AChangedByteIsPaintedOnceWhereverItComesFrom)
         counting.paints.clear();
         testCore().editSession.set(AmpAttack, 40 + int(origin), origin);
         EXPECT_EQ(counting.paints, (std::map<int, int>{{AmpAttack, 1}})) << int(origin);
-        EXPECT_EQ(entry(AmpAttack).shownValue, 40 + int(origin));
+        EXPECT_EQ(entry(AmpAttack).shownValue(), 40 + int(origin));
     }
     ParamControl::install(testCore().parameters);
 }
@@ -550,7 +550,7 @@ TEST_F(StripTest, ADroppedProgramFileBecomesTheEditBuffer)
 
     EXPECT_TRUE(drop({a, b}));
     EXPECT_EQ(edit().record(), first) << "of two files only the first is loaded";
-    EXPECT_EQ(entry(AmpAttack).shownValue, 33);
+    EXPECT_EQ(entry(AmpAttack).shownValue(), 33);
     EXPECT_EQ(strip->envelopeEditor(2)->lengthAt(1), 33);
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 1);

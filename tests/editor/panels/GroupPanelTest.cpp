@@ -108,7 +108,7 @@ TEST_F(GroupPanelTest, PasteRestoresTheGroupKeepsOtherEditsAndSendsOneDump)
     EXPECT_TRUE(sent().isEmpty()) << "copying sends nothing";
 
     // One wheel step on each knob, towards the middle of its range.
-    auto step = [](int offset) { return entry(offset).shownValue < entry(offset).description().maxValue / 2 ? 1 : -1; };
+    auto step = [](int offset) { return entry(offset).shownValue() < entry(offset).description().maxValue / 2 ? 1 : -1; };
     const int shapeModStep = step(ShapeMod1), cutoffStep = step(Cutoff1);
     wheel(osc, centreOf(ShapeMod1), shapeModStep);
     wheel(panel(5), centreOf(Cutoff1), cutoffStep);
@@ -129,8 +129,8 @@ TEST_F(GroupPanelTest, PasteRestoresTheGroupKeepsOtherEditsAndSendsOneDump)
     EXPECT_EQ(quint8(record.at(Cutoff1)), cutoffBefore + cutoffStep);
     EXPECT_EQ(record, edit().record());
     // The panels show the pasted value.
-    EXPECT_EQ(entry(ShapeMod1).shownValue, shapeModBefore);
-    EXPECT_EQ(pieceOf(*osc, QRect(entry(ShapeMod1).rectLeft, entry(ShapeMod1).rectTop, 65, 65)),
+    EXPECT_EQ(entry(ShapeMod1).shownValue(), shapeModBefore);
+    EXPECT_EQ(pieceOf(*osc, QRect(entry(ShapeMod1).rectLeft(), entry(ShapeMod1).rectTop(), 65, 65)),
               ParamControl::picture(entry(ShapeMod1)).convertToFormat(QImage::Format_ARGB32));
 }
 
@@ -172,7 +172,7 @@ TEST_F(GroupPanelTest, ResetTakesTheGroupFromTheCurrentBankSlot)
 TEST_F(GroupPanelTest, AHiddenEntryTakesNoClick)
 {
     GroupPanel* seq = only(20);
-    const QPoint onBox(entry(Track9Dest).rectLeft + 30, entry(Track9Dest).rectTop + 9);
+    const QPoint onBox(entry(Track9Dest).rectLeft() + 30, entry(Track9Dest).rectTop() + 9);
 
     // In the 16-step layout the box of track 9 is there: its press and release open its menu.
     {
@@ -183,7 +183,7 @@ TEST_F(GroupPanelTest, AHiddenEntryTakesNoClick)
         EXPECT_EQ(seq->pressedParameter(), Track9Dest);
     }
     receive(SeqLayout, 1); // 8 tracks of 32 steps: tracks 9-16 go
-    ASSERT_FALSE(entry(Track9Dest).visible);
+    ASSERT_FALSE(entry(Track9Dest).isVisible());
     EXPECT_EQ(seq->parameterAt(onBox.x(), onBox.y()), -1);
     EXPECT_FALSE(seq->pressAt(onBox.x(), onBox.y())) << "the press is taken by nothing";
     {
@@ -201,19 +201,19 @@ TEST_F(GroupPanelTest, TheTallSequencerPanelCarriesTheTempoKnob)
     GroupPanel* seq = only(20);
     const ParameterEntry& tempo = entry(GroupPanel::TempoParam);
     // A point of the knob that no sequencer entry covers, and one that "Env Trig / Step" does.
-    EXPECT_EQ(seq->parameterAt(120 + tempo.rectWidth / 2, 140 + tempo.rectHeight / 2), GroupPanel::TempoParam);
+    EXPECT_EQ(seq->parameterAt(120 + tempo.rectWidth() / 2, 140 + tempo.rectHeight() / 2), GroupPanel::TempoParam);
     EXPECT_EQ(seq->parameterAt(121, 145), EnvTrigStep);
-    EXPECT_EQ(panel(17)->parameterAt(120 + tempo.rectWidth / 2, 140 + tempo.rectHeight / 2), -1);
+    EXPECT_EQ(panel(17)->parameterAt(120 + tempo.rectWidth() / 2, 140 + tempo.rectHeight() / 2), -1);
 
     // A tempo received from the instrument shows on the arpeggiator panel and here, each time
     // over the ground of its own place.
     receive(GroupPanel::TempoParam, 200);
-    EXPECT_EQ(tempo.shownValue, 200);
+    EXPECT_EQ(tempo.shownValue(), 200);
     GroupPanel* arp = panel(ParameterMap::GroupArpeggiator);
     arp->showPanel();
-    const QRect home(tempo.rectLeft, tempo.rectTop, tempo.rectWidth, tempo.rectHeight);
+    const QRect home(tempo.rectLeft(), tempo.rectTop(), tempo.rectWidth(), tempo.rectHeight());
     const QImage atHome = ParamControl::picture(entry(GroupPanel::TempoParam)).convertToFormat(QImage::Format_ARGB32);
-    const QImage onSeq = pieceOf(*seq, QRect(120, 140, tempo.rectWidth, tempo.rectHeight));
+    const QImage onSeq = pieceOf(*seq, QRect(120, 140, tempo.rectWidth(), tempo.rectHeight()));
     EXPECT_EQ(pieceOf(*arp, home), atHome) << "drawing the knob elsewhere leaves its own place as it is";
     QImage there(seq->size(), QImage::Format_ARGB32_Premultiplied);
     there.fill(Qt::black);
@@ -221,12 +221,12 @@ TEST_F(GroupPanelTest, TheTallSequencerPanelCarriesTheTempoKnob)
         QPainter p(&there);
         ParamControl::drawEntryAt(p, entry(GroupPanel::TempoParam), 120, 140);
     }
-    EXPECT_EQ(onSeq, there.copy(120, 140, tempo.rectWidth, tempo.rectHeight).convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(onSeq, there.copy(120, 140, tempo.rectWidth(), tempo.rectHeight()).convertToFormat(QImage::Format_ARGB32));
     EXPECT_NE(onSeq, atHome) << "each place shows the knob over its own ground";
 
     // Turning it there sends the arpeggiator's tempo.
     clearSent();
-    wheel(seq, QPoint(120 + tempo.rectWidth / 2, 140 + tempo.rectHeight / 2), 1);
+    wheel(seq, QPoint(120 + tempo.rectWidth() / 2, 140 + tempo.rectHeight() / 2), 1);
     EXPECT_EQ(sent(), nrpn(tempo.description().nrpnNumber, 201));
     EXPECT_EQ(edit().byteAt(GroupPanel::TempoParam), 201);
 }
@@ -250,8 +250,8 @@ TEST_F(GroupPanelTest, AReceivedProgramRepaintsEveryVisiblePanel)
         for (int n : p->parameters()) {
             const ParameterEntry& e = entry(n);
             // (The tempo knob is drawn for two places in turn; panel 20 checks it.)
-            if (n != GroupPanel::TempoParam && e.visible && e.description().maxValue > e.description().minValue
-                && e.rectTop + e.rectHeight <= p->placedHeight()) {
+            if (n != GroupPanel::TempoParam && e.isVisible() && e.description().maxValue > e.description().minValue
+                && e.rectTop() + e.rectHeight() <= p->placedHeight()) {
                 const int now = quint8(record.at(n));
                 record[n] = char(now == e.description().maxValue ? e.description().minValue : now + 1);
                 changed[i] = n;
@@ -267,8 +267,8 @@ TEST_F(GroupPanelTest, AReceivedProgramRepaintsEveryVisiblePanel)
     for (const auto& [i, n] : changed) {
         SCOPED_TRACE(QStringLiteral("panel %1, byte %2").arg(i).arg(n).toStdString());
         const ParameterEntry& e = entry(n);
-        EXPECT_EQ(e.shownValue, quint8(record.at(n)));
-        EXPECT_EQ(pieceOf(*panel(i), QRect(e.rectLeft, e.rectTop, e.rectWidth, e.rectHeight)),
+        EXPECT_EQ(e.shownValue(), quint8(record.at(n)));
+        EXPECT_EQ(pieceOf(*panel(i), QRect(e.rectLeft(), e.rectTop(), e.rectWidth(), e.rectHeight())),
                   ParamControl::picture(entry(n)).convertToFormat(QImage::Format_ARGB32));
     }
     EXPECT_TRUE(sent().isEmpty()) << "showing a received program sends nothing back";
@@ -281,8 +281,8 @@ TEST_F(GroupPanelTest, AValueShownOnAHiddenPanelIsThereWhenItShows)
     receive(ShapeMod1, 3);
     edit().setByteAt(ShapeMod1, 77); // changed behind the panel's back
     osc->showPanel();
-    EXPECT_EQ(entry(ShapeMod1).shownValue, 77);
-    EXPECT_EQ(pieceOf(*osc, QRect(entry(ShapeMod1).rectLeft, entry(ShapeMod1).rectTop, 65, 65)),
+    EXPECT_EQ(entry(ShapeMod1).shownValue(), 77);
+    EXPECT_EQ(pieceOf(*osc, QRect(entry(ShapeMod1).rectLeft(), entry(ShapeMod1).rectTop(), 65, 65)),
               ParamControl::picture(entry(ShapeMod1)).convertToFormat(QImage::Format_ARGB32));
 }
 
@@ -344,8 +344,8 @@ TEST_F(GroupPanelTest, ANewValueOnAShownPanelReachesTheScreen)
         SCOPED_TRACE(c.panel);
         GroupPanel* p = only(c.panel);
         const ParameterEntry& e = entry(c.offset);
-        const QRect part(c.at.isNull() ? QPoint(e.rectLeft, e.rectTop) : c.at,
-                         c.size.isEmpty() ? QSize(e.rectWidth, e.rectHeight) : c.size);
+        const QRect part(c.at.isNull() ? QPoint(e.rectLeft(), e.rectTop()) : c.at,
+                         c.size.isEmpty() ? QSize(e.rectWidth(), e.rectHeight()) : c.size);
         QRegion painted;
         struct Recorder : QObject {
             QRegion* painted;

@@ -31,7 +31,7 @@ protected:
     {
         for (int n : p->parameters()) {
             const ParameterEntry& e = entry(n);
-            if (n != GroupPanel::TempoParam && e.visible && e.description().maxValue > e.description().minValue && e.rectTop + e.rectHeight <= p->placedHeight()
+            if (n != GroupPanel::TempoParam && e.isVisible() && e.description().maxValue > e.description().minValue && e.rectTop() + e.rectHeight() <= p->placedHeight()
                 && skip-- == 0)
                 return n;
         }
@@ -74,8 +74,8 @@ TEST_F(StripWithInstrument, TheInstrumentsEditBufferShowsOnEveryPanel)
                 continue;
             SCOPED_TRACE(QStringLiteral("page %1, panel %2, byte %3").arg(page).arg(i).arg(n).toStdString());
             const ParameterEntry& e = entry(n);
-            EXPECT_EQ(e.shownValue, quint8(sim.editBuffer.at(n)));
-            EXPECT_EQ(pieceOf(*p, QRect(e.rectLeft, e.rectTop, e.rectWidth, e.rectHeight)),
+            EXPECT_EQ(e.shownValue(), quint8(sim.editBuffer.at(n)));
+            EXPECT_EQ(pieceOf(*p, QRect(e.rectLeft(), e.rectTop(), e.rectWidth(), e.rectHeight())),
                       ParamControl::picture(entry(n)).convertToFormat(QImage::Format_ARGB32));
         }
         savePicture(window(), QStringLiteral("instrument_page_%1").arg(page));
@@ -113,7 +113,7 @@ TEST_F(StripWithInstrument, EditsOnEveryPageReachTheInstrument)
         }
         ASSERT_GE(n, 0) << c.panel;
         const int before = edit().byteAt(n);
-        wheel(p, centreOf(n), entry(n).shownValue < entry(n).description().maxValue ? 1 : -1);
+        wheel(p, centreOf(n), entry(n).shownValue() < entry(n).description().maxValue ? 1 : -1);
         ASSERT_NE(edit().byteAt(n), before) << "panel " << c.panel << ", byte " << n;
         changed << n;
     }

@@ -67,7 +67,7 @@ inline void wheel(QWidget* w, QPoint at, int notches)
 inline QPoint centreOf(int offset)
 {
     const ParameterEntry& e = entry(offset);
-    return {e.rectLeft + e.rectWidth / 2, e.rectTop + e.rectHeight / 2};
+    return {e.rectLeft() + e.rectWidth() / 2, e.rectTop() + e.rectHeight() / 2};
 }
 
 // --- pictures, in the build folder ---

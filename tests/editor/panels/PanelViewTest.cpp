@@ -24,7 +24,7 @@ public:
     {
         calls << QStringLiteral("panel %1: %2=%3").arg(panel).arg(offset).arg(value);
         // The panel reads the entry's value as it stands when it is told.
-        shownByEntry = testCore().parameters.entry(offset)->shownValue;
+        shownByEntry = testCore().parameters.entry(offset)->shownValue();
     }
     void repaintPanel(int panel) override { calls << QStringLiteral("repaint %1").arg(panel); }
     void loadEnvelope(int envelope) override { calls << QStringLiteral("envelope %1").arg(envelope); }
@@ -81,12 +81,12 @@ TEST_F(PanelViewTest, LayoutChangeReLaysTheSequencerBeforeThePanelsShowIt)
 {
     receive(414, 1);
     EXPECT_EQ(panels.calls, (QStringList{"layout 1", "panel 17: 414=1", "panel 20: 414=1"}));
-    EXPECT_FALSE(entry(406).visible);
+    EXPECT_FALSE(entry(406).isVisible());
     EXPECT_EQ(panels.shownByEntry, 1);
     panels.calls.clear();
     receive(414, 0);
     EXPECT_EQ(panels.calls.front(), QStringLiteral("layout 0"));
-    EXPECT_TRUE(entry(413).visible);
+    EXPECT_TRUE(entry(413).isVisible());
 }
 
 TEST_F(PanelViewTest, SequencerSettingsShowOnBothPanels)
@@ -125,7 +125,7 @@ TEST_F(PanelViewTest, ReceivedValueAboveOneByteReachesNoPanel)
     panels.calls.clear();
     for (int value : {256, 300, 16383, -1}) {
         receive(196, value);
-        EXPECT_EQ(entry(196).shownValue, 40) << value;
+        EXPECT_EQ(entry(196).shownValue(), 40) << value;
     }
     EXPECT_TRUE(panels.calls.isEmpty());
 }
@@ -151,8 +151,8 @@ TEST_F(PanelViewTest, TheEntryShowsTheStoredByteWithinItsRange)
         SCOPED_TRACE(c.offset);
         session().set(c.offset, c.value, c.origin);
         EXPECT_EQ(edit().byteAt(c.offset), c.stored);
-        EXPECT_EQ(entry(c.offset).shownValue, c.shown);
-        EXPECT_EQ(entry(c.offset).valueText, QString::fromLatin1(c.text));
+        EXPECT_EQ(entry(c.offset).shownValue(), c.shown);
+        EXPECT_EQ(entry(c.offset).valueText(), QString::fromLatin1(c.text));
     }
 }
 
@@ -161,8 +161,8 @@ TEST_F(PanelViewTest, SwitchingTheArpeggiatorOnShowsTheSequencerOff)
     edit().setByteAt(417, 1);
     entry(417).setValue(1, false);
     session().set(283, 1, Origin::User);
-    EXPECT_EQ(entry(417).shownValue, 0);
-    EXPECT_EQ(entry(283).shownValue, 1);
+    EXPECT_EQ(entry(417).shownValue(), 0);
+    EXPECT_EQ(entry(283).shownValue(), 1);
 }
 
 TEST_F(PanelViewTest, TracksNineToSixteenAreShownOnlyInTheSixteenStepLayout)
@@ -183,8 +183,8 @@ TEST_F(PanelViewTest, TracksNineToSixteenAreShownOnlyInTheSixteenStepLayout)
         for (int layout : {1, 0, 1}) {
             c.apply(layout);
             for (int offset = 406; offset <= 413; ++offset)
-                EXPECT_EQ(entry(offset).visible, layout == 0) << offset << " layout " << layout;
-            EXPECT_TRUE(entry(405).visible);
+                EXPECT_EQ(entry(offset).isVisible(), layout == 0) << offset << " layout " << layout;
+            EXPECT_TRUE(entry(405).isVisible());
         }
     }
 }
@@ -199,9 +199,9 @@ TEST_F(PanelViewTest, EveryEntryTakesItsByteUnclamped)
     record[91] = char(200); // above the cutoff's 164
     ASSERT_TRUE(session().replace(record, Origin::Stored));
     for (int i = 0; i < 1024; ++i)
-        ASSERT_EQ(entry(i).shownValue, edit().byteAt(i)) << i;
-    EXPECT_EQ(entry(91).shownValue, 200);
-    EXPECT_EQ(entry(1023).shownValue, (1023 * 7 + 11) & 0xFF);
+        ASSERT_EQ(entry(i).shownValue(), edit().byteAt(i)) << i;
+    EXPECT_EQ(entry(91).shownValue(), 200);
+    EXPECT_EQ(entry(1023).shownValue(), (1023 * 7 + 11) & 0xFF);
 }
 
 TEST_F(PanelViewTest, OnlyVisiblePanelsAndTheirEnvelopesRepaintInOrder)

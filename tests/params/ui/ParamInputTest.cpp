@@ -41,7 +41,7 @@ TEST_F(ParamInput, SendChangeLimitsAndSkipsAnUnchangedValue)
     fm.sendChange(300);
     EXPECT_EQ(sent(), nrpn(7, 255));
     // The change came back to the entry through the edit buffer and the panels' view.
-    EXPECT_EQ(fm.shownValue, 255);
+    EXPECT_EQ(fm.shownValue(), 255);
     EXPECT_EQ(editByte(32), 255);
 
     midi.clear();
@@ -70,7 +70,7 @@ TEST_F(ParamInput, KnobTurnFollowsThePointerAroundTheSweep)
 {
     ParameterEntry& knob = entry(DelayAmount);
     ASSERT_EQ(knob.description().controlKind, ParameterMap::KindKnob);
-    ASSERT_EQ(knob.rectWidth, 65);
+    ASSERT_EQ(knob.rectWidth(), 65);
     struct Case {
         int x, y, turn;
     } const cases[] = {
@@ -102,8 +102,8 @@ TEST_F(ParamInput, CircularDragSendsTheValueTheGeometryGives)
     QList<QByteArray> expected = nrpn(209, 24) + nrpn(209, 63) + nrpn(209, 102);
     EXPECT_EQ(sent(), expected);
     EXPECT_EQ(editByte(DelayAmount), 102);
-    EXPECT_EQ(entry(DelayAmount).shownValue, 102);
-    EXPECT_EQ(entry(DelayAmount).knobFrame, entry(DelayAmount).knobFrameOf(102));
+    EXPECT_EQ(entry(DelayAmount).shownValue(), 102);
+    EXPECT_EQ(entry(DelayAmount).knobFrame(), entry(DelayAmount).knobFrameOf(102));
 }
 
 TEST_F(ParamInput, KnobAtAnEndDoesNotJumpAcrossTheGap)
@@ -161,7 +161,7 @@ TEST_F(ParamInput, KnobWithoutRangeShowsFrameZeroAndNeverSends)
                        ParameterMap::StyleNumber, 209);
     knob.sendEditsTo(testCore().editSession);
     knob.setValue(5, false);
-    EXPECT_EQ(knob.knobFrame, 0);
+    EXPECT_EQ(knob.knobFrame(), 0);
     ParamEntryHost h(&knob, testCore().settings);
     h.show();
     QTest::mousePress(&h, Qt::LeftButton, {}, QPoint(10, 10));
@@ -215,7 +215,7 @@ TEST_F(ParamInput, SwitchReactsOnlyOnItsCentredLed)
 {
     ParameterEntry& sw = entry(LfoSync);
     ASSERT_EQ(sw.description().controlKind, ParameterMap::KindSwitch);
-    ASSERT_EQ(sw.rectWidth, 58); // LED zone 19 < x < 39
+    ASSERT_EQ(sw.rectWidth(), 58); // LED zone 19 < x < 39
     receive(LfoSync, 0);
     auto h = host(LfoSync);
     for (int x : {19, 39, 5, 50})
@@ -302,8 +302,8 @@ TEST_F(ParamInput, ValueFromTheInstrumentRepaintsAndSendsNothing)
 
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(editByte(DelayAmount), 100);
-    EXPECT_EQ(entry(DelayAmount).shownValue, 100);
-    EXPECT_EQ(entry(DelayAmount).valueText, QStringLiteral("100"));
+    EXPECT_EQ(entry(DelayAmount).shownValue(), 100);
+    EXPECT_EQ(entry(DelayAmount).valueText(), QStringLiteral("100"));
     EXPECT_NE(before, after);
     EXPECT_EQ(after.convertToFormat(QImage::Format_ARGB32),
               ParamControl::picture(entry(DelayAmount)).convertToFormat(QImage::Format_ARGB32));

@@ -38,7 +38,7 @@ TEST_F(ParamMenus, ChosenValueIsSentAndShown)
     ASSERT_TRUE(answers.allAnswered());
     EXPECT_EQ(sent(), nrpn(75, 7));
     EXPECT_EQ(editByte(PitchBendUp), 7);
-    EXPECT_EQ(entry(PitchBendUp).valueText, QStringLiteral("7 Semitones"));
+    EXPECT_EQ(entry(PitchBendUp).valueText(), QStringLiteral("7 Semitones"));
 }
 
 TEST_F(ParamMenus, MenuOffersOnlyTheEntrysRange)
@@ -65,7 +65,7 @@ TEST_F(ParamMenus, DismissedMenuChangesNothing)
     ASSERT_TRUE(answers.allAnswered());
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(editByte(PitchBendUp), 2);
-    EXPECT_EQ(entry(PitchBendUp).shownValue, 2);
+    EXPECT_EQ(entry(PitchBendUp).shownValue(), 2);
 }
 
 TEST_F(ParamMenus, ValueBoxOpensItsMenuOnlyForAClickOnTheBox)

@@ -92,13 +92,13 @@ TEST_F(ParamPainting, KnobArcGrowsClockwiseFromLowerLeft)
         EXPECT_EQ(isArcColour(image.pixel(top)), c.topLit) << c.value;
         EXPECT_EQ(isArcColour(image.pixel(right)), c.rightLit) << c.value;
     }
-    EXPECT_EQ(entry(DelayAmount).knobFrame, 54);
+    EXPECT_EQ(entry(DelayAmount).knobFrame(), 54);
 }
 
 TEST_F(ParamPainting, TempoKnobFrameSitsOnItsWiderMiddle)
 {
     ParameterEntry& tempo = entry(Tempo);
-    ASSERT_EQ(tempo.rectWidth, 70);
+    ASSERT_EQ(tempo.rectWidth(), 70);
     const QImage image = shown(Tempo, tempo.description().maxValue);
     EXPECT_TRUE(isArcColour(image.pixel(35, KnobFilm::CentreY - 20)));
     EXPECT_TRUE(isArcColour(image.pixel(35 + 20, KnobFilm::CentreY)));
@@ -125,19 +125,18 @@ QRect boundsOf(const std::vector<QPoint>& points)
     return r;
 }
 
-// The entry drawn at a scale of 1 with the texts given.
-QImage drawnWith(ParameterEntry e, const QString& value, const QString& caption)
+// The entry drawn at a scale of 1 with the caption given, with or without its value text.
+QImage drawnWith(ParameterEntry e, bool withValue, const QString& caption)
 {
     // The same control described with the caption given, showing the same value.
     ParamDescription captioned = e.description();
     captioned.captionText = caption;
-    const int shownValue = e.shownValue;
-    const int frame = e.knobFrame;
+    if (!withValue)
+        captioned.displayStyle = ParameterMap::StyleNoText;
+    const int shownValue = e.shownValue();
     e.describeOwn(captioned);
-    e.shownValue = shownValue;
-    e.knobFrame = frame;
-    e.valueText = value;
-    QImage image(e.rectWidth, e.rectHeight, QImage::Format_ARGB32);
+    e.setValue(shownValue, false);
+    QImage image(e.rectWidth(), e.rectHeight(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     ParamControl::drawControl(p, e);
@@ -160,10 +159,10 @@ TEST_F(ParamPainting, KnobValueTextsFitInTheGapOfTheRing)
     for (const auto& c : cases) {
         receive(c.offset, c.value);
         const ParameterEntry& e = entry(c.offset);
-        ASSERT_EQ(e.valueText, QString::fromLatin1(c.text));
-        const QImage full = drawnWith(e, e.valueText, e.description().captionText);
-        const QImage captionOnly = drawnWith(e, QString(), e.description().captionText);
-        const QImage neither = drawnWith(e, QString(), QString());
+        ASSERT_EQ(e.valueText(), QString::fromLatin1(c.text));
+        const QImage full = drawnWith(e, true, e.description().captionText);
+        const QImage captionOnly = drawnWith(e, false, e.description().captionText);
+        const QImage neither = drawnWith(e, false, QString());
         const std::vector<QPoint> value = inkBetween(full, captionOnly);
         const QRect valueBounds = boundsOf(value);
         const QRect captionBounds = boundsOf(inkBetween(captionOnly, neither));
@@ -173,10 +172,10 @@ TEST_F(ParamPainting, KnobValueTextsFitInTheGapOfTheRing)
         // Nothing cut at the entry's edges, all of it below the ring's ends, above the caption
         // and no wider than the ring.
         EXPECT_GT(valueBounds.left(), 0) << c.text;
-        EXPECT_LT(valueBounds.right(), e.rectWidth - 1) << c.text;
+        EXPECT_LT(valueBounds.right(), e.rectWidth() - 1) << c.text;
         EXPECT_LE(valueBounds.width(), 2 * KnobFilm::RingRadius + KnobFilm::RingWidth) << c.text;
         EXPECT_LT(valueBounds.bottom(), captionBounds.top()) << c.text;
-        const double cx = (e.rectWidth - 50) / 2 + KnobFilm::CentreX + 0.5;
+        const double cx = (e.rectWidth() - 50) / 2 + KnobFilm::CentreX + 0.5;
         const double cy = KnobFilm::CentreY + 0.5;
         int onRing = 0;
         for (const QPoint& p : value) {
@@ -216,9 +215,9 @@ TEST_F(ParamPainting, LedShowsOnlyForItsValues)
 TEST_F(ParamPainting, ValueBoxCentresItsTextInTheBox)
 {
     ParameterEntry& box = entry(TimeSync);
-    ASSERT_EQ(box.rectWidth, 80);
+    ASSERT_EQ(box.rectWidth(), 80);
     const QImage image = shown(TimeSync, 3);
-    ASSERT_FALSE(box.valueText.isEmpty());
+    ASSERT_FALSE(box.valueText().isEmpty());
     // The pale cyan pixels of the value text (the caption below is white) lie in the box's
     // rows and around its middle.
     int minX = 1000, maxX = -1, minY = 1000, maxY = -1;
@@ -242,7 +241,7 @@ TEST_F(ParamPainting, ValueBoxCentresItsTextInTheBox)
 TEST_F(ParamPainting, HiddenEntryDrawsNothing)
 {
     ParameterEntry& hidden = entry(420); // a reserved byte
-    ASSERT_FALSE(hidden.visible);
+    ASSERT_FALSE(hidden.isVisible());
     hidden.setValue(1, false);
     EXPECT_TRUE(ParamControl::picture(hidden).isNull());
 
@@ -261,15 +260,15 @@ TEST_F(ParamPainting, GetImageLTDrawsElsewhereAndKeepsThePlace)
 {
     ParameterEntry& tempo = entry(Tempo);
     receive(Tempo, 100);
-    const int left = tempo.rectLeft, top = tempo.rectTop;
+    const int left = tempo.rectLeft(), top = tempo.rectTop();
     QImage canvas(300, 300, QImage::Format_ARGB32);
     canvas.fill(Qt::blue);
     {
         QPainter p(&canvas);
         ParamControl::drawEntryAt(p, tempo, 120, 140);
     }
-    EXPECT_EQ(tempo.rectLeft, left);
-    EXPECT_EQ(tempo.rectTop, top);
+    EXPECT_EQ(tempo.rectLeft(), left);
+    EXPECT_EQ(tempo.rectTop(), top);
     EXPECT_EQ(canvas.pixel(119, 150), QColor(Qt::blue).rgb());
     EXPECT_NE(canvas.pixel(121, 150), QColor(Qt::blue).rgb());
     EXPECT_NE(canvas.pixel(150, 141), QColor(Qt::blue).rgb());
@@ -285,7 +284,7 @@ TEST_F(ParamPainting, PanelOfControlsForALook)
         PanelLook::fillBrushed(p, panel.rect());
         for (int offset = 0; offset < 512; ++offset) {
             ParameterEntry* e = testCore().parameters.entry(offset);
-            if (!e || e->description().groupCode != 8 || !e->visible)
+            if (!e || e->description().groupCode != 8 || !e->isVisible())
                 continue;
             receive(offset, (offset * 37) % (e->description().maxValue + 1));
             ParamControl::drawEntry(p, *e);
@@ -312,8 +311,8 @@ TEST_F(ParamPainting, PanelGroundReachesUnderEveryControl)
     for (int offset = 0; offset < ParameterMap::EntryUpper; ++offset) {
         const ParameterEntry* e = testCore().parameters.entry(offset);
         // Sequencer steps are drawn by the step editor, never from their entries.
-        if (e && e->visible && e->description().groupCode != ParameterMap::GroupSeqSteps) {
-            EXPECT_TRUE(ground.contains(QRect(e->rectLeft, e->rectTop, e->rectWidth, e->rectHeight))) << offset;
+        if (e && e->isVisible() && e->description().groupCode != ParameterMap::GroupSeqSteps) {
+            EXPECT_TRUE(ground.contains(QRect(e->rectLeft(), e->rectTop(), e->rectWidth(), e->rectHeight()))) << offset;
         }
     }
 }
