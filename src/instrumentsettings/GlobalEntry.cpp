@@ -45,7 +45,7 @@ void GlobalEntry::requestValueMenu()
 void GlobalEntry::carryOutChange(int index, int nrpn, int value, bool send)
 {
     owner_.showValue(index, value);
-    if (owner_.session().applying() || protectedGlobal || !send)
+    if (owner_.session().applying() || protected_ || !send)
         return;
     MidiTraffic::sendNrpn(owner_.midi(), nrpn, value);
     if (index == GlobalParameters::ChannelSlot) {

@@ -13,7 +13,9 @@ class GlobalEntry : public ParameterEntry {
 public:
     explicit GlobalEntry(GlobalSettings& owner) : owner_(owner) {}
 
-    bool protectedGlobal = false; // a global the editor must not change: never sent
+    // A global the editor must not change: never sent.
+    bool isProtected() const { return protected_; }
+    void setProtected(bool isProtected) { protected_ = isProtected; }
 
     // Describes the control; an entry with a width or height below 1 stays as it was.
     void describeGlobal(int index, ParameterMap::ParamGroup group, const QString& caption, int left, int top, int width,
@@ -32,4 +34,5 @@ public:
 
 private:
     GlobalSettings& owner_;
+    bool protected_ = false;
 };

@@ -95,7 +95,7 @@ void GlobalSettings::buildTable(const ParameterEntries& shownThrough)
                                                   k.top, 80, 64, 0, 255, Knob, k.nrpn);
     }
     for (int i : DontChangeSlots)
-        entries_[std::size_t(i)]->protectedGlobal = true;
+        entries_[std::size_t(i)]->setProtected(true);
     // A value box's caption stands to its left, written by the panel.
     for (auto& e : entries_)
         e->setCaptionByHost(e->description().groupCode == PanelGroup && e->description().controlKind == Box);

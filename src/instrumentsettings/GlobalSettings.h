@@ -43,7 +43,8 @@ public:
     // settings panel by its table slots. Nothing fills them (the instrument's global data is not
     // read), so they stay 0.
     static constexpr int StoredValuesUpper = 500;
-    std::array<int, StoredValuesUpper + 1> storedValues{};
+    // Stored value i (0-500); 0 for any other i.
+    int storedValue(int i) const { return i >= 0 && i <= StoredValuesUpper ? storedValues_[std::size_t(i)] : 0; }
 
     // --- the channel ---
     // Sets the editor's MIDI channel (0-15; above 15 gives 0). Sends nothing.
@@ -82,4 +83,5 @@ private:
     int chosenEntry_ = NoEntry;
     const GlobalSettingsView defaultView_{};
     const GlobalSettingsView* view_ = &defaultView_;
+    std::array<int, StoredValuesUpper + 1> storedValues_{};
 };

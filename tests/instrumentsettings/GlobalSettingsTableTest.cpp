@@ -102,7 +102,7 @@ TEST_F(GlobalSettingsTest, EveryGlobalDescribesShowsOffersAndSendsItsValue)
         EXPECT_EQ(e.description().nrpnNumber, g.nrpn);
         EXPECT_EQ(e.description().minValue, 0);
         EXPECT_EQ(e.description().maxValue, g.max);
-        EXPECT_EQ(e.protectedGlobal, g.dontChange);
+        EXPECT_EQ(e.isProtected(), g.dontChange);
         EXPECT_TRUE(e.isVisible());
 
         if (g.kind == Box) {
@@ -161,7 +161,7 @@ TEST_F(GlobalSettingsTest, SpareSlotsAreNeverShownAndTheNumbersAreUnique)
             EXPECT_EQ(e.description().groupCode, 0) << i;
             EXPECT_FALSE(e.isVisible()) << i;
             EXPECT_EQ(e.rectWidth(), 0) << i;
-            EXPECT_FALSE(e.protectedGlobal) << i;
+            EXPECT_FALSE(e.isProtected()) << i;
         }
     }
     std::set<int> expected;
@@ -264,8 +264,8 @@ TEST_F(GlobalSettingsTest, EditorChannelSetterAndStoredValues)
         EXPECT_EQ(testCore().midi.channel(), channel) << given;
     }
     EXPECT_TRUE(sentNow().isEmpty());
-    for (int v : globalSettings().storedValues)
-        EXPECT_EQ(v, 0);
+    for (int i = 0; i <= GlobalSettings::StoredValuesUpper; ++i)
+        EXPECT_EQ(globalSettings().storedValue(i), 0);
     // The window's edits are kept unsent, and it says so.
     EXPECT_TRUE(GlobalParameters::windowEdit(151, 1).contains(QStringLiteral("not sent")));
     EXPECT_TRUE(sentNow().isEmpty());

@@ -118,7 +118,7 @@ TEST_F(GlobalSettingsWindowTest, PanelSwitchesValueBoxesAndTheSettingsItMustLeav
     EXPECT_EQ(menu.shown, 1);
     EXPECT_EQ(curve.valueText(), QStringLiteral("Curve 7"));
     EXPECT_EQ(sentNow(), nrpnBytes(0, 4113, 6));
-    EXPECT_EQ(p.pressedSlot, 30);
+    EXPECT_EQ(p.pressedSlot(), 30);
 
     // The MIDI settings the editor must leave alone: the message, no change, nothing sent.
     for (int index : {9, 10, 11, 12, 13}) {
@@ -129,12 +129,12 @@ TEST_F(GlobalSettingsWindowTest, PanelSwitchesValueBoxesAndTheSettingsItMustLeav
         wheelOver(index);
         EXPECT_EQ(e.shownValue(), before);
         EXPECT_TRUE(sentNow().isEmpty());
-        EXPECT_EQ(p.statusLabel->text(), QStringLiteral("Changing ") + e.description().captionText
+        EXPECT_EQ(p.statusLabel()->text(), QStringLiteral("Changing ") + e.description().captionText
                                       + " may affect operation of the editor. Change this settting manually.");
-        EXPECT_TRUE(p.statusLabel->isVisibleTo(&p));
-        EXPECT_TRUE(p.statusTimer.isActive());
-        EXPECT_EQ(p.statusTimer.interval(), 1500);
-        EXPECT_EQ(p.pressedSlot, 30);
+        EXPECT_TRUE(p.statusLabel()->isVisibleTo(&p));
+        EXPECT_TRUE(p.statusTimer().isActive());
+        EXPECT_EQ(p.statusTimer().interval(), 1500);
+        EXPECT_EQ(p.pressedSlot(), 30);
     }
     EXPECT_EQ(menu.shown, 1);
 }
@@ -169,19 +169,19 @@ TEST_F(GlobalSettingsWindowTest, GlobalSettingsWindowOpensByCommandWithoutTouchi
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Global Settings"));
     EXPECT_EQ(testCore().midi.channel(), 6);
-    EXPECT_EQ(w->choices[2]->currentIndex(), 7);
+    EXPECT_EQ(w->choices()[2]->currentIndex(), 7);
     EXPECT_EQ(testWindows().midiSetup.get()->channelField()->text(), QStringLiteral("Channel 7"));
-    EXPECT_EQ(w->sliders[0]->value(), 0);
-    EXPECT_EQ(w->valueLabels[0]->text(), QStringLiteral("-12"));
-    EXPECT_EQ(w->valueLabels[1]->text(), QStringLiteral("-50"));
-    for (auto it = w->choices.begin(); it != w->choices.end(); ++it) {
+    EXPECT_EQ(w->sliders()[0]->value(), 0);
+    EXPECT_EQ(w->valueLabels()[0]->text(), QStringLiteral("-12"));
+    EXPECT_EQ(w->valueLabels()[1]->text(), QStringLiteral("-50"));
+    for (auto it = w->choices().begin(); it != w->choices().end(); ++it) {
         if (it.key() != 2) {
             EXPECT_EQ(it.value()->currentIndex(), 0) << it.key();
         }
     }
-    for (QCheckBox* k : w->checks)
+    for (QCheckBox* k : w->checks())
         EXPECT_FALSE(k->isChecked());
-    EXPECT_FALSE(w->choices[3]->isEnabled());
+    EXPECT_FALSE(w->choices()[3]->isEnabled());
     EXPECT_FALSE(testCore().editSession.applying());
 
     // Each activation asks for the global data, and nothing else goes out.
@@ -204,9 +204,9 @@ TEST_F(GlobalSettingsWindowTest, ChannelChoiceSendsTheWholeChangeAndTheOtherView
     GlobalPanel& p = panel();
     GlobalSettingsWindow* w = &testWindows().globals.showSettingsWindow();
     w->enablePressed();
-    ASSERT_TRUE(w->choices[2]->isEnabled());
+    ASSERT_TRUE(w->choices()[2]->isEnabled());
     sentNow();
-    w->choices[2]->setCurrentIndex(16);
+    w->choices()[2]->setCurrentIndex(16);
     QList<QByteArray> expected = nrpnBytes(2, 386, 16);
     for (int k = 0; k <= 15; ++k)
         expected << nrpnBytes(k, 386, 16);
@@ -218,7 +218,7 @@ TEST_F(GlobalSettingsWindowTest, ChannelChoiceSendsTheWholeChangeAndTheOtherView
     // From the set-up window's selector: the Global Settings window and the panel follow.
     testWindows().midiSetup.get()->channelChosen(0);
     sentNow();
-    EXPECT_EQ(w->choices[2]->currentIndex(), 0);
+    EXPECT_EQ(w->choices()[2]->currentIndex(), 0);
     EXPECT_EQ(entry(3).valueText(), QStringLiteral("All Channels"));
 
     // From the panel: the window's pop-up follows, without a second change going out.
@@ -228,7 +228,7 @@ TEST_F(GlobalSettingsWindowTest, ChannelChoiceSendsTheWholeChangeAndTheOtherView
     QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(chan.rectLeft() + 50, chan.rectTop() + 10));
     EXPECT_EQ(sentNow(), nrpnBytes(0, 4098, 9));
     EXPECT_EQ(testCore().midi.channel(), 8);
-    EXPECT_EQ(w->choices[2]->currentIndex(), 9);
+    EXPECT_EQ(w->choices()[2]->currentIndex(), 9);
     EXPECT_EQ(testWindows().midiSetup.get()->channelField()->text(), QStringLiteral("Channel 9"));
 }
 
@@ -237,38 +237,38 @@ TEST_F(GlobalSettingsWindowTest, OtherEditsStayUnsentAndSaySo)
     GlobalSettingsWindow* w = &testWindows().globals.showSettingsWindow();
     w->enablePressed();
     sentNow();
-    w->sliders[0]->setValue(24);
-    EXPECT_EQ(w->valueLabels[0]->text(), QStringLiteral("12"));
-    EXPECT_TRUE(w->notSentLabel->text().contains(QStringLiteral("not sent")));
-    w->sliders[1]->setValue(100);
-    EXPECT_EQ(w->valueLabels[1]->text(), QStringLiteral("50"));
+    w->sliders()[0]->setValue(24);
+    EXPECT_EQ(w->valueLabels()[0]->text(), QStringLiteral("12"));
+    EXPECT_TRUE(w->notSentLabel()->text().contains(QStringLiteral("not sent")));
+    w->sliders()[1]->setValue(100);
+    EXPECT_EQ(w->valueLabels()[1]->text(), QStringLiteral("50"));
 
     for (int global : {151, 11}) {
-        w->notSentLabel->clear();
-        QTest::mouseClick(w->checks[global], Qt::LeftButton);
-        EXPECT_TRUE(w->checks[global]->isChecked()) << global;
-        EXPECT_TRUE(w->notSentLabel->text().contains(QStringLiteral("not sent"))) << global;
+        w->notSentLabel()->clear();
+        QTest::mouseClick(w->checks()[global], Qt::LeftButton);
+        EXPECT_TRUE(w->checks()[global]->isChecked()) << global;
+        EXPECT_TRUE(w->notSentLabel()->text().contains(QStringLiteral("not sent"))) << global;
     }
     for (int global : {3, 20}) {
-        w->notSentLabel->clear();
-        w->choices[global]->setCurrentIndex(1);
-        EXPECT_TRUE(w->notSentLabel->text().contains(QStringLiteral("not sent"))) << global;
+        w->notSentLabel()->clear();
+        w->choices()[global]->setCurrentIndex(1);
+        EXPECT_TRUE(w->notSentLabel()->text().contains(QStringLiteral("not sent"))) << global;
     }
     EXPECT_TRUE(sentNow().isEmpty());
 
     // "Enable" twice leaves every control as the window opened it.
     w->enablePressed();
-    EXPECT_FALSE(w->choices[3]->isEnabled());
-    EXPECT_FALSE(w->captions[0]->isEnabled());
-    EXPECT_TRUE(w->sliders[0]->isEnabled());
-    EXPECT_EQ(w->enableButton->text(), QStringLiteral("Enable"));
+    EXPECT_FALSE(w->choices()[3]->isEnabled());
+    EXPECT_FALSE(w->captions()[0]->isEnabled());
+    EXPECT_TRUE(w->sliders()[0]->isEnabled());
+    EXPECT_EQ(w->enableButton()->text(), QStringLiteral("Enable"));
 
     // Reopened, it shows the stored values, not the last choices.
     w->close();
     w = &testWindows().globals.showSettingsWindow();
-    EXPECT_EQ(w->sliders[0]->value(), 0);
-    EXPECT_FALSE(w->checks[151]->isChecked());
-    EXPECT_EQ(w->choices[3]->currentIndex(), 0);
+    EXPECT_EQ(w->sliders()[0]->value(), 0);
+    EXPECT_FALSE(w->checks()[151]->isChecked());
+    EXPECT_EQ(w->choices()[3]->currentIndex(), 0);
     EXPECT_TRUE(sentNow().isEmpty() || sentNow() == QList<QByteArray>{GlobalRequest});
 }
 
@@ -281,7 +281,7 @@ TEST_F(GlobalSettingsWindowTest, ProtectedSettingsAreRefusedAndLookAsBefore)
     // One of them shows a value other than its first row, so going back is not going to row 0.
     {
         EditSession::Applying guard(testCore().editSession, Origin::Stored);
-        w->choices[9]->setCurrentIndex(1);
+        w->choices()[9]->setCurrentIndex(1);
     }
     sentNow();
     const struct {
@@ -296,12 +296,12 @@ TEST_F(GlobalSettingsWindowTest, ProtectedSettingsAreRefusedAndLookAsBefore)
         {10, "MIDI Out Select", false},
     };
     for (const auto& c : cases) {
-        QWidget* control = c.box ? static_cast<QWidget*>(w->checks[c.global]) : w->choices[c.global];
+        QWidget* control = c.box ? static_cast<QWidget*>(w->checks()[c.global]) : w->choices()[c.global];
         QTest::mouseMove(control, QPoint(5, 5));
         QCoreApplication::processEvents();
         const QImage before = control->grab().toImage();
-        const int row = c.box ? 0 : w->choices[c.global]->currentIndex();
-        w->notSentLabel->clear();
+        const int row = c.box ? 0 : w->choices()[c.global]->currentIndex();
+        w->notSentLabel()->clear();
         if (c.box)
             QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         else
@@ -309,15 +309,15 @@ TEST_F(GlobalSettingsWindowTest, ProtectedSettingsAreRefusedAndLookAsBefore)
         QCoreApplication::processEvents();
         EXPECT_EQ(control->grab().toImage(), before) << c.caption;
         if (c.box)
-            EXPECT_FALSE(w->checks[c.global]->isChecked()) << c.caption;
+            EXPECT_FALSE(w->checks()[c.global]->isChecked()) << c.caption;
         else
-            EXPECT_EQ(w->choices[c.global]->currentIndex(), row) << c.caption;
-        const QString text = w->notSentLabel->text();
+            EXPECT_EQ(w->choices()[c.global]->currentIndex(), row) << c.caption;
+        const QString text = w->notSentLabel()->text();
         EXPECT_EQ(text, GlobalParameters::refusedText(QString::fromLatin1(c.caption)));
         EXPECT_TRUE(text.startsWith(QStringLiteral("Not sent"))) << qPrintable(text);
         EXPECT_TRUE(text.contains(QString::fromLatin1(c.caption))) << qPrintable(text);
-        const QRect lines = QFontMetrics(w->notSentLabel->font()).boundingRect(QRect(QPoint(), w->notSentLabel->size()), Qt::TextWordWrap, text);
-        EXPECT_LE(lines.height(), w->notSentLabel->height()) << qPrintable(text);
+        const QRect lines = QFontMetrics(w->notSentLabel()->font()).boundingRect(QRect(QPoint(), w->notSentLabel()->size()), Qt::TextWordWrap, text);
+        EXPECT_LE(lines.height(), w->notSentLabel()->height()) << qPrintable(text);
     }
     for (const QByteArray& m : sentNow())
         EXPECT_EQ(m, GlobalRequest) << "only the request of a window that came to the front";
@@ -351,13 +351,13 @@ TEST_F(GlobalSettingsWindowTest, GlobalsRequestedFromTheInstrumentAndChangedOnIt
     ASSERT_EQ(sim.received, QList<QByteArray>{GlobalRequest});
     EXPECT_EQ(sim.deliverDue(), 1);
     EXPECT_EQ(testWindows().midiSetup.get()->statusLabel()->text(), QStringLiteral("VUDA RADIR UZAVORERIRA:  Vir 2 ON-LINE"));
-    EXPECT_EQ(w->choices[2]->currentIndex(), 1);
-    EXPECT_EQ(w->sliders[0]->value(), 0);
+    EXPECT_EQ(w->choices()[2]->currentIndex(), 1);
+    EXPECT_EQ(w->sliders()[0]->value(), 0);
     EXPECT_EQ(testCore().midi.channel(), 0);
     EXPECT_FALSE(testCore().editSession.applying());
 
     w->enablePressed();
-    w->choices[2]->setCurrentIndex(5);
+    w->choices()[2]->setCurrentIndex(5);
     midi.flush();
     EXPECT_EQ(sim.channel, 4);
     EXPECT_FALSE(sim.allChannels);
@@ -372,7 +372,7 @@ TEST_F(GlobalSettingsWindowTest, GlobalsRequestedFromTheInstrumentAndChangedOnIt
     EXPECT_EQ(sim.globals[4132 - 4096], 1);
     EXPECT_EQ(sim.globals[4107 - 4096], 0);
 
-    w->choices[2]->setCurrentIndex(0);
+    w->choices()[2]->setCurrentIndex(0);
     midi.flush();
     EXPECT_TRUE(sim.allChannels);
 }

@@ -91,7 +91,7 @@ TEST_F(Pianos, ComputerKeysPlayOneNoteEachAndTheWatchEndsItOnRelease)
     EXPECT_EQ(sentHex(), (QStringList{"90 24 64", "80 24 64"}));
     EXPECT_EQ(testCore().midi.keyboardPiano().octave(), 48);
     ASSERT_NE(testWindows().pianoStatus.get(), nullptr);
-    EXPECT_EQ(testWindows().pianoStatus.get()->statusLabel->text(), "Octave 2");
+    EXPECT_EQ(testWindows().pianoStatus.get()->statusLabel()->text(), "Octave 2");
 
     // Space silences every channel; the held key still ends on release.
     key(&p, QEvent::KeyPress, Qt::Key_X, "x");
@@ -127,9 +127,9 @@ TEST_F(Pianos, KeysTypedInTheMainWindowReachThePianoAndLightTheVPiano)
     ASSERT_TRUE(testCore().commands.playComputerKey.hasHandler());
     testCore().commands.playComputerKey(QStringLiteral("c"));
     EXPECT_EQ(sentHex(), QStringList{"90 28 64"});
-    EXPECT_TRUE(p.keyboard()->keyDown[4]) << "note 40 is key 4 of a keyboard from 36";
+    EXPECT_TRUE(p.keyboard()->isKeyDown(4)) << "note 40 is key 4 of a keyboard from 36";
     ComputerKeyPiano::releaseKey(testCore().midi, 'c');
-    EXPECT_FALSE(p.keyboard()->keyDown[4]);
+    EXPECT_FALSE(p.keyboard()->isKeyDown(4));
 }
 
 TEST_F(Pianos, KeyboardHitZones)
@@ -189,7 +189,7 @@ TEST_F(Pianos, GlissandoPressesEachNewKeyAndTheReleaseLetsAllGo)
     };
 
     // The very first press, on the leftmost C.
-    piano.glissando = true;
+    piano.setGlissando(true);
     QTest::mousePress(&piano, Qt::LeftButton, {}, QPoint(2, 80));
     dragTo(&piano, QPoint(2, 40)); // straight up: same x, nothing
     dragTo(&piano, QPoint(20, 80)); // D
@@ -206,7 +206,7 @@ TEST_F(Pianos, GlissandoPressesEachNewKeyAndTheReleaseLetsAllGo)
     on.clear();
     off.clear();
     piano.showKeyDown(7, true);
-    piano.glissando = false;
+    piano.setGlissando(false);
     QTest::mousePress(&piano, Qt::LeftButton, {}, QPoint(80, 80));
     dragTo(&piano, QPoint(95, 80)); // no glissando: nothing
     QTest::mouseRelease(&piano, Qt::LeftButton, {}, QPoint(95, 80));
@@ -221,7 +221,7 @@ TEST_F(Pianos, GlissandoPressesEachNewKeyAndTheReleaseLetsAllGo)
     piano.showKeyDown(-6, true);
     piano.showKeyDown(128, true);
     piano.showKeyUp(-1, true);
-    EXPECT_EQ(piano.lastShownKey, -1);
+    EXPECT_EQ(piano.lastShownKey(), -1);
 }
 
 TEST_F(Pianos, VPianoPlaysItsKeysAndWheelsOnTheGlobalChannel)
@@ -309,15 +309,15 @@ TEST_F(Pianos, IncomingNotesLightTheirKeysOnlyOnTheGlobalChannelAndOnTheKeyboard
     for (const Case& c : cases) {
         receive(c.message);
         if (c.key >= 0) {
-            EXPECT_EQ(p.keyboard()->keyDown[c.key], c.lit) << c.message;
+            EXPECT_EQ(p.keyboard()->isKeyDown(c.key), c.lit) << c.message;
         }
     }
     receive("80 30 00");
-    EXPECT_FALSE(p.keyboard()->keyDown[12]);
+    EXPECT_FALSE(p.keyboard()->isKeyDown(12));
     // Hidden, the keyboard still follows.
     p.hide();
     receive("90 3C 64");
-    EXPECT_TRUE(p.keyboard()->keyDown[24]);
+    EXPECT_TRUE(p.keyboard()->isKeyDown(24));
     EXPECT_EQ(sentHex(), QStringList{}) << "lighting sends nothing";
 }
 

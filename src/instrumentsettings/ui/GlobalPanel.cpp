@@ -38,15 +38,15 @@ GlobalPanel::GlobalPanel(GlobalSettings& globals, const Settings& settings, QWid
     setFixedSize(PanelWidth, PanelHeight);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    statusLabel = new QLabel(QStringLiteral("---"), this);
-    statusLabel->setGeometry(56, 284, 601, 15);
-    statusLabel->setFont(PanelLook::font(QStringLiteral("System"), 12));
-    statusLabel->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
-    statusLabel->setWordWrap(true);
-    statusLabel->hide();
-    statusTimer.setSingleShot(true);
-    statusTimer.setInterval(StatusMs);
-    connect(&statusTimer, &QTimer::timeout, statusLabel, &QLabel::hide);
+    statusLabel_ = new QLabel(QStringLiteral("---"), this);
+    statusLabel_->setGeometry(56, 284, 601, 15);
+    statusLabel_->setFont(PanelLook::font(QStringLiteral("System"), 12));
+    statusLabel_->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
+    statusLabel_->setWordWrap(true);
+    statusLabel_->hide();
+    statusTimer_.setSingleShot(true);
+    statusTimer_.setInterval(StatusMs);
+    connect(&statusTimer_, &QTimer::timeout, statusLabel_, &QLabel::hide);
     collectEntries();
     showStoredValues();
 }
@@ -85,14 +85,14 @@ void GlobalPanel::showStoredValues()
     for (int index : listed_)
         showValue(index, index == GlobalParameters::ChannelSlot
                                 ? globals_.channelEntry()
-                                : globals_.storedValues[std::size_t(index)]);
+                                : globals_.storedValue(index));
 }
 
 void GlobalPanel::showStatus(const QString& text)
 {
-    statusLabel->setText(text);
-    statusLabel->show();
-    statusTimer.start();
+    statusLabel_->setText(text);
+    statusLabel_->show();
+    statusTimer_.start();
 }
 
 bool GlobalPanel::editable(int index)
@@ -100,7 +100,7 @@ bool GlobalPanel::editable(int index)
     const GlobalEntry* e = entry(index);
     if (!e)
         return false;
-    if (e->protectedGlobal) {
+    if (e->isProtected()) {
         showStatus(GlobalParameters::dontChangeText(e->description().captionText));
         return false;
     }
@@ -168,7 +168,7 @@ void GlobalPanel::mousePressEvent(QMouseEvent* event)
     const int index = slotAt(pos.x(), pos.y());
     if (index < 0 || !editable(index))
         return;
-    pressedSlot = index;
+    pressedSlot_ = index;
     GlobalEntry& e = *entry(index);
     tracking_ = ParamControl::pressAt(e, pos.x() - e.rectLeft(), pos.y() - e.rectTop());
 }
@@ -180,7 +180,7 @@ void GlobalPanel::mouseMoveEvent(QMouseEvent* event)
     pointerY_ = pos.y();
     if (!tracking_ || !(event->buttons() & Qt::LeftButton))
         return;
-    if (GlobalEntry* e = entry(pressedSlot); e && !e->protectedGlobal)
+    if (GlobalEntry* e = entry(pressedSlot_); e && !e->isProtected())
         ParamControl::dragTo(settings_, *e, pos.x() - e->rectLeft(), pos.y() - e->rectTop());
 }
 
@@ -190,7 +190,7 @@ void GlobalPanel::mouseReleaseEvent(QMouseEvent* event)
         return;
     tracking_ = false;
     const QPoint pos = event->position().toPoint();
-    if (GlobalEntry* e = entry(pressedSlot); e && !e->protectedGlobal) {
+    if (GlobalEntry* e = entry(pressedSlot_); e && !e->isProtected()) {
         ParamControl::PopupPositionScope popupAt(event->globalPosition().toPoint());
         ParamControl::releaseAt(*e, pos.x() - e->rectLeft(), pos.y() - e->rectTop());
     }

@@ -39,9 +39,10 @@ public:
     int slotAt(int x, int y) const;
 
     const QVector<int>& listed() const { return listed_; }
-    QLabel* statusLabel = nullptr;
-    QTimer statusTimer;
-    int pressedSlot = 0;
+    // The status line and the timer that hides it; the slot last pressed.
+    QLabel* statusLabel() const { return statusLabel_; }
+    const QTimer& statusTimer() const { return statusTimer_; }
+    int pressedSlot() const { return pressedSlot_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,4 +63,7 @@ private:
     QVector<int> listed_;
     int pointerX_ = 0, pointerY_ = 0;
     bool tracking_ = false;
+    QLabel* statusLabel_ = nullptr;
+    QTimer statusTimer_;
+    int pressedSlot_ = 0;
 };

@@ -3,10 +3,10 @@
 #include "controls/PanelLook.h"
 #include "instrumentsettings/GlobalSettings.h"
 #include "instrumentsettings/GlobalParameters.h"
-#include "instrumentsettings/GlobalsWindowDisplay.h"
 #include "midi/ControllerNames.h"
 #include "midi/InstrumentSysex.h"
 #include "midisetup/ComputerKeyPiano.h"
+#include "midi/MidiSession.h"
 #include "model/EditSession.h"
 
 #include <QCheckBox>
@@ -122,8 +122,8 @@ GlobalSettingsWindow::GlobalSettingsWindow(GlobalSettings& globals)
     // The window's sizes are in pixels: its texts too, so each fits its control.
     setFont(PanelLook::font(QStringLiteral("System"), 12));
 
-    captions[0] = label(this, QStringLiteral("Master Transpose:"), {10, 5, 112, 20});
-    captions[1] = label(this, QStringLiteral("Master Fine Tune:"), {10, 35, 112, 20});
+    captions_[0] = label(this, QStringLiteral("Master Transpose:"), {10, 5, 112, 20});
+    captions_[1] = label(this, QStringLiteral("Master Fine Tune:"), {10, 35, 112, 20});
     const int ranges[2][2] = {{24, 12}, {100, 0}};
     for (int i = 0; i < 2; ++i) {
         auto* s = new QSlider(Qt::Horizontal, this);
@@ -134,18 +134,18 @@ GlobalSettingsWindow::GlobalSettingsWindow(GlobalSettings& globals)
         s->setPageStep(20);
         s->setTracking(true);
         s->setFocusPolicy(Qt::NoFocus);
-        sliders[i] = s;
-        valueLabels[i] = label(this, QStringLiteral("0"), {294, 5 + 30 * i, 59, 20});
-        valueLabels[i]->setAlignment(Qt::AlignCenter);
+        sliders_[i] = s;
+        valueLabels_[i] = label(this, QStringLiteral("0"), {294, 5 + 30 * i, 59, 20});
+        valueLabels_[i]->setAlignment(Qt::AlignCenter);
         connect(s, &QSlider::valueChanged, this, [this, i](int v) { sliderMoved(i, v); });
     }
     for (const Labelled& p : PopUps) {
-        captions[p.label] = label(this, QString::fromLatin1(p.text), {p.lx, p.ly, LabelWidth, 16});
+        captions_[p.label] = label(this, QString::fromLatin1(p.text), {p.lx, p.ly, LabelWidth, 16});
         auto* c = new QComboBox(this);
         c->setGeometry(p.px, p.py, p.pw, PopUpHeight);
         c->addItems(rowsOf(p.global));
         c->setFocusPolicy(Qt::NoFocus);
-        choices[p.global] = c;
+        choices_[p.global] = c;
         shownRow_[p.global] = c->currentIndex();
         const int g = p.global;
         connect(c, &QComboBox::currentIndexChanged, this, [this, g](int row) { choiceChanged(g, row); });
@@ -154,43 +154,43 @@ GlobalSettingsWindow::GlobalSettingsWindow(GlobalSettings& globals)
         auto* k = new QCheckBox(QString::fromLatin1(b.text), this);
         k->setGeometry(b.x, b.y, b.w, 18);
         k->setFocusPolicy(Qt::NoFocus);
-        checks[b.global] = k;
+        checks_[b.global] = k;
         const int g = b.global;
         connect(k, &QCheckBox::clicked, this, [this, g](bool ticked) { checkToggled(g, ticked); });
     }
     const QFont small = PanelLook::font(QStringLiteral("System"), 11);
-    adviceLabel = label(this, QStringLiteral("Vir 2 OS 1.2.0 - it is advisable to make GLOBAL "
+    adviceLabel_ = label(this, QStringLiteral("Vir 2 OS 1.2.0 - it is advisable to make GLOBAL "
                                              "settings changes directly on the Vir 2 panel."),
                         {237, 365, 327, 29});
-    adviceLabel->setWordWrap(true);
-    adviceLabel->setFont(small);
-    enableButton = new QPushButton(QStringLiteral("Enable"), this);
-    enableButton->setGeometry(330, 398, 80, 20);
-    enableButton->setFont(small);
-    okButton = new QPushButton(QStringLiteral("OK"), this);
-    okButton->setGeometry(443, 398, 80, 20);
-    okButton->setFont(small);
-    okButton->setDefault(true);
-    for (QPushButton* b : {okButton, enableButton})
+    adviceLabel_->setWordWrap(true);
+    adviceLabel_->setFont(small);
+    enableButton_ = new QPushButton(QStringLiteral("Enable"), this);
+    enableButton_->setGeometry(330, 398, 80, 20);
+    enableButton_->setFont(small);
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setGeometry(443, 398, 80, 20);
+    okButton_->setFont(small);
+    okButton_->setDefault(true);
+    for (QPushButton* b : {okButton_, enableButton_})
         b->setFocusPolicy(Qt::NoFocus);
-    connect(enableButton, &QPushButton::clicked, this, &GlobalSettingsWindow::enablePressed);
-    connect(okButton, &QPushButton::clicked, this, &QWidget::close);
-    notSentLabel = label(this, QString(), {10, 422, 555, StatusHeight});
-    notSentLabel->setFont(small);
-    notSentLabel->setWordWrap(true);
-    notSentLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(enableButton_, &QPushButton::clicked, this, &GlobalSettingsWindow::enablePressed);
+    connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
+    notSentLabel_ = label(this, QString(), {10, 422, 555, StatusHeight});
+    notSentLabel_->setFont(small);
+    notSentLabel_->setWordWrap(true);
+    notSentLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Inert until "Enable": labels, pop-ups, check boxes and value labels.
-    for (auto* w : captions)
+    for (auto* w : captions_)
         w->setEnabled(false);
-    for (auto* w : choices)
+    for (auto* w : choices_)
         w->setEnabled(false);
-    for (auto* w : checks)
+    for (auto* w : checks_)
         w->setEnabled(false);
-    for (auto* w : valueLabels)
+    for (auto* w : valueLabels_)
         w->setEnabled(false);
 
-    GlobalsWindowDisplay::showStoredValues(*this);
+    showStoredValues();
 }
 
 GlobalSettingsWindow::~GlobalSettingsWindow() = default;
@@ -211,7 +211,7 @@ void GlobalSettingsWindow::activated()
 void GlobalSettingsWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        okButton->click();
+        okButton_->click();
         return;
     }
     if (!event->text().isEmpty())
@@ -228,7 +228,7 @@ void GlobalSettingsWindow::closeEvent(QCloseEvent* event)
 
 QString GlobalSettingsWindow::captionOf(int index) const
 {
-    if (const QCheckBox* k = checks.value(index))
+    if (const QCheckBox* k = checks_.value(index))
         return k->text();
     for (const Labelled& p : PopUps)
         if (p.global == index) {
@@ -237,14 +237,14 @@ QString GlobalSettingsWindow::captionOf(int index) const
                 text.chop(1);
             return text;
         }
-    return captions.value(index) ? captions.value(index)->text() : QString();
+    return captions_.value(index) ? captions_.value(index)->text() : QString();
 }
 
 bool GlobalSettingsWindow::refused(int index)
 {
     if (!GlobalParameters::isProtectedWindowGlobal(index))
         return false;
-    notSentLabel->setText(GlobalParameters::refusedText(captionOf(index)));
+    notSentLabel_->setText(GlobalParameters::refusedText(captionOf(index)));
     return true;
 }
 
@@ -252,8 +252,8 @@ void GlobalSettingsWindow::sliderMoved(int index, int value)
 {
     if (globals_.session().applying())
         return;
-    valueLabels[index]->setText(QString::number(value - (index == 0 ? 12 : 50)));
-    notSentLabel->setText(GlobalParameters::windowEdit(index, value));
+    valueLabels_[index]->setText(QString::number(value - (index == 0 ? 12 : 50)));
+    notSentLabel_->setText(GlobalParameters::windowEdit(index, value));
 }
 
 void GlobalSettingsWindow::choiceChanged(int index, int row)
@@ -262,8 +262,8 @@ void GlobalSettingsWindow::choiceChanged(int index, int row)
         return;
     if (!globals_.session().applying() && refused(index)) {
         // The pop-up shows again what it showed before: nothing was changed.
-        const QSignalBlocker quiet(choices[index]);
-        choices[index]->setCurrentIndex(shownRow_.value(index));
+        const QSignalBlocker quiet(choices_[index]);
+        choices_[index]->setCurrentIndex(shownRow_.value(index));
         return;
     }
     shownRow_[index] = row;
@@ -273,7 +273,7 @@ void GlobalSettingsWindow::choiceChanged(int index, int row)
         globals_.chooseChannelEntry(row);
         return;
     }
-    notSentLabel->setText(GlobalParameters::windowEdit(index, row));
+    notSentLabel_->setText(GlobalParameters::windowEdit(index, row));
 }
 
 void GlobalSettingsWindow::checkToggled(int index, bool ticked)
@@ -281,23 +281,38 @@ void GlobalSettingsWindow::checkToggled(int index, bool ticked)
     if (globals_.session().applying())
         return;
     if (refused(index)) {
-        const QSignalBlocker quiet(checks[index]);
-        checks[index]->setChecked(!ticked);
+        const QSignalBlocker quiet(checks_[index]);
+        checks_[index]->setChecked(!ticked);
         return;
     }
-    notSentLabel->setText(GlobalParameters::windowEdit(index, ticked ? 1 : 0));
+    notSentLabel_->setText(GlobalParameters::windowEdit(index, ticked ? 1 : 0));
 }
 
 void GlobalSettingsWindow::enablePressed()
 {
     for (int n = 0; n <= 200; ++n) {
-        if (QWidget* w = choices.value(n))
+        if (QWidget* w = choices_.value(n))
             w->setEnabled(!w->isEnabled());
-        if (QWidget* w = checks.value(n))
+        if (QWidget* w = checks_.value(n))
             w->setEnabled(!w->isEnabled());
-        if (QWidget* w = valueLabels.value(n))
+        if (QWidget* w = valueLabels_.value(n))
             w->setEnabled(!w->isEnabled());
-        if (QWidget* w = captions.value(n))
+        if (QWidget* w = captions_.value(n))
             w->setEnabled(!w->isEnabled());
     }
+}
+
+void GlobalSettingsWindow::showStoredValues()
+{
+    EditSession::Applying guard(globals_.session(), Origin::Stored);
+    const auto v = [this](int i) { return globals_.storedValue(i); };
+    sliders_[0]->setValue(v(0));
+    valueLabels_[0]->setText(QString::number(v(0) - 12));
+    sliders_[1]->setValue(v(1));
+    valueLabels_[1]->setText(QString::number(v(1) - 50));
+    for (auto it = choices_.begin(); it != choices_.end(); ++it)
+        it.value()->setCurrentIndex(it.key() == 2 ? globals_.channelEntry() : v(it.key()));
+    for (auto it = checks_.begin(); it != checks_.end(); ++it)
+        it.value()->setChecked(v(it.key()) == 1);
+    globals_.midi().setupStatus().showChannel(globals_.channelEntry());
 }

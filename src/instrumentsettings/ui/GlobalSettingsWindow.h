@@ -32,15 +32,15 @@ public:
     void checkToggled(int index, bool ticked);
     void enablePressed();
 
-    QMap<int, QLabel*> captions;
-    QMap<int, QSlider*> sliders;
-    QMap<int, QComboBox*> choices;
-    QMap<int, QCheckBox*> checks;
-    QMap<int, QLabel*> valueLabels;
-    QPushButton* okButton = nullptr; // "OK"
-    QPushButton* enableButton = nullptr; // "Enable"
-    QLabel* adviceLabel = nullptr;
-    QLabel* notSentLabel = nullptr;          // the status line of edits that are not sent
+    // The window's controls and their captions by global number, the "Enable" button and the
+    // status line of edits that are not sent.
+    const QMap<int, QLabel*>& captions() const { return captions_; }
+    const QMap<int, QSlider*>& sliders() const { return sliders_; }
+    const QMap<int, QComboBox*>& choices() const { return choices_; }
+    const QMap<int, QCheckBox*>& checks() const { return checks_; }
+    const QMap<int, QLabel*>& valueLabels() const { return valueLabels_; }
+    QPushButton* enableButton() const { return enableButton_; }
+    QLabel* notSentLabel() const { return notSentLabel_; }
 
 signals:
     // The window closed: it is no longer open, and the event loop deletes it.
@@ -59,6 +59,21 @@ private:
     bool refused(int index);
     // The caption of a global number's control (its label or check box text).
     QString captionOf(int index) const;
+    // Puts the stored values of the window's global settings into its controls as applied data
+    // (EditSession::Applying), as the window opens. The channel pop-up, and the MIDI set-up
+    // window's selector while that is open, show the channel in force
+    // (GlobalSettings::channelEntry): the editor's channel is never changed here. Sends nothing.
+    void showStoredValues();
+
+    QMap<int, QLabel*> captions_;
+    QMap<int, QSlider*> sliders_;
+    QMap<int, QComboBox*> choices_;
+    QMap<int, QCheckBox*> checks_;
+    QMap<int, QLabel*> valueLabels_;
+    QPushButton* okButton_ = nullptr;     // "OK"
+    QPushButton* enableButton_ = nullptr; // "Enable"
+    QLabel* adviceLabel_ = nullptr;
+    QLabel* notSentLabel_ = nullptr;
     QMap<int, int> shownRow_; // the row each pop-up shows, to go back to when a change is refused
     GlobalSettings& globals_;
 };

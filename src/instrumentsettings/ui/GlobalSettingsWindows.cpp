@@ -53,7 +53,7 @@ void GlobalSettingsWindows::channelChanged(int entry) const
     globals_.midi().setupStatus().showChannel(entry);
     if (GlobalSettingsWindow* w = settingsWindow.get()) {
         EditSession::Applying guard(w->globals().session(), Origin::Stored);
-        w->choices[2]->setCurrentIndex(entry);
+        w->choices()[2]->setCurrentIndex(entry);
     }
     if (GlobalPanelWindow* w = panelWindow.get())
         w->panel()->showValue(GlobalParameters::ChannelSlot, entry);

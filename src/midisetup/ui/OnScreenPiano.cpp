@@ -66,7 +66,7 @@ OnScreenPiano::OnScreenPiano(MidiSession& midi)
 
     keyboard_ = new PianoKeyboard(this);
     keyboard_->setGeometry(KeyboardLeft, 11, 744, 92);
-    keyboard_->glissando = true;
+    keyboard_->setGlissando(true);
     keyboard_->setFocusPolicy(Qt::NoFocus);
     connect(keyboard_, &PianoKeyboard::keyPressed, this, &OnScreenPiano::keyPressed);
     connect(keyboard_, &PianoKeyboard::keyReleased, this, &OnScreenPiano::keyReleased);

@@ -152,13 +152,13 @@ void PianoKeyboard::buildKeys()
                              pianoKeyEReleased(), pianoKeyFReleased(),     pianoBlackKeyReleased(), pianoKeyGReleased(),
                              pianoBlackKeyReleased(), pianoKeyAReleased(), pianoBlackKeyReleased(), pianoKeyBReleased()};
     for (int s = 0; s < 12; ++s) {
-        pressedPictures[s] = downs[s];
-        releasedPictures[s] = ups[s];
+        pressedPictures_[s] = downs[s];
+        releasedPictures_[s] = ups[s];
     }
     for (int octave = 0; octave <= 12; ++octave)
         for (int s = 0; s < 12; ++s) {
-            keyLefts[12 * octave + s] = OctaveWidth * octave + Kinds[s].left;
-            keyKinds[12 * octave + s] = s;
+            keyLefts_[12 * octave + s] = OctaveWidth * octave + Kinds[s].left;
+            keyKinds_[12 * octave + s] = s;
         }
 }
 
@@ -193,7 +193,7 @@ void PianoKeyboard::drawKey(int key, bool down)
 {
     ensureKeysPicture();
     QPainter painter(&keysPicture_);
-    painter.drawPixmap(keyLefts[key], 0, down ? pressedPictures[keyKinds[key]] : releasedPictures[keyKinds[key]]);
+    painter.drawPixmap(keyLefts_[key], 0, down ? pressedPictures_[keyKinds_[key]] : releasedPictures_[keyKinds_[key]]);
 }
 
 void PianoKeyboard::showKeyDown(int key, bool refresh)
@@ -201,11 +201,11 @@ void PianoKeyboard::showKeyDown(int key, bool refresh)
     if (key < 0 || key >= Keys)
         return;
     drawKey(key, true);
-    lastShownKey = key;
-    keyDown[key] = true;
+    lastShownKey_ = key;
+    keyDown_[key] = true;
     if (refresh) {
-        const QSizeF s = pressedPictures[keyKinds[key]].deviceIndependentSize();
-        update(keyLefts[key], 0, int(s.width()), int(s.height()));
+        const QSizeF s = pressedPictures_[keyKinds_[key]].deviceIndependentSize();
+        update(keyLefts_[key], 0, int(s.width()), int(s.height()));
     }
 }
 
@@ -214,11 +214,11 @@ void PianoKeyboard::showKeyUp(int key, bool refresh)
     if (key < 0 || key >= Keys)
         return;
     drawKey(key, false);
-    keyDown[key] = false;
-    lastShownKey = -1;
+    keyDown_[key] = false;
+    lastShownKey_ = -1;
     if (refresh) {
-        const QSizeF s = releasedPictures[keyKinds[key]].deviceIndependentSize();
-        update(keyLefts[key], 0, int(s.width()), int(s.height()));
+        const QSizeF s = releasedPictures_[keyKinds_[key]].deviceIndependentSize();
+        update(keyLefts_[key], 0, int(s.width()), int(s.height()));
     }
 }
 
@@ -230,9 +230,9 @@ void PianoKeyboard::drawAllKeys()
     painter.fillRect(QRect(QPoint(0, 0), size()), Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     for (int key = 0; key < Keys; ++key) {
-        if (keyLefts[key] >= width())
+        if (keyLefts_[key] >= width())
             continue;
-        painter.drawPixmap(keyLefts[key], 0, keyDown[key] ? pressedPictures[keyKinds[key]] : releasedPictures[keyKinds[key]]);
+        painter.drawPixmap(keyLefts_[key], 0, keyDown_[key] ? pressedPictures_[keyKinds_[key]] : releasedPictures_[keyKinds_[key]]);
     }
 }
 
@@ -259,7 +259,7 @@ void PianoKeyboard::mousePressEvent(QMouseEvent* event)
     if (key < 0 || key >= Keys)
         return;
     taken_ = true;
-    if (key == lastShownKey)
+    if (key == lastShownKey_)
         return;
     emit keyPressed(key);
     showKeyDown(key, true);
@@ -267,14 +267,14 @@ void PianoKeyboard::mousePressEvent(QMouseEvent* event)
 
 void PianoKeyboard::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!taken_ || !(event->buttons() & Qt::LeftButton) || !glissando)
+    if (!taken_ || !(event->buttons() & Qt::LeftButton) || !glissando_)
         return;
     const QPoint at = pixelPosition(event->position());
     if (at.x() == lastColumn_ || !insideKeys(at.x(), at.y()))
         return;
     lastColumn_ = at.x();
     const int key = keyAt(at.x(), at.y());
-    if (key == lastShownKey || key < 0 || key >= Keys)
+    if (key == lastShownKey_ || key < 0 || key >= Keys)
         return;
     emit keyPressed(key);
     showKeyDown(key, true);
@@ -286,7 +286,7 @@ void PianoKeyboard::mouseReleaseEvent(QMouseEvent* event)
         return;
     taken_ = false;
     for (int key = 0; key < Keys; ++key) {
-        if (keyDown[key]) {
+        if (keyDown_[key]) {
             showKeyUp(key, false);
             emit keyReleased(key);
         }

@@ -23,13 +23,11 @@ public:
 
     // A drag across the keys plays each key it reaches (a glissando); without it only the
     // press plays.
-    bool glissando = false;
-    std::array<bool, 228> keyDown{};
-    std::array<QPixmap, 13> pressedPictures;
-    std::array<QPixmap, 13> releasedPictures;
-    std::array<int, 201> keyLefts{};
-    std::array<int, 201> keyKinds{};
-    int lastShownKey = -1; // the key last shown pressed, -1 once a key is shown released
+    void setGlissando(bool glissando) { glissando_ = glissando; }
+    // Whether a key is shown pressed (false for an index outside the keys).
+    bool isKeyDown(int key) const { return key >= 0 && std::size_t(key) < keyDown_.size() && keyDown_[std::size_t(key)]; }
+    // The key last shown pressed, -1 once a key is shown released.
+    int lastShownKey() const { return lastShownKey_; }
 
     void buildKeys();
     // The key index under (x, y), -1 for none.
@@ -53,10 +51,17 @@ private:
     // The off-screen picture of the keys, sized to the widget in device pixels.
     void ensureKeysPicture();
     void drawKey(int key, bool down);
-    // Every key on the picture, pressed or released as keyDown says.
+    // Every key on the picture, pressed or released as it is shown.
     void drawAllKeys();
     bool insideKeys(int x, int y) const { return x >= 0 && x <= width() - 1 && y >= 0 && y <= KeyHeight; }
     bool taken_ = false; // the current press is the keyboard's
     int lastColumn_ = -1; // the column of the last press or drag step that reached the keys
     QImage keysPicture_;
+    bool glissando_ = false;
+    std::array<bool, 228> keyDown_{};
+    std::array<QPixmap, 13> pressedPictures_;
+    std::array<QPixmap, 13> releasedPictures_;
+    std::array<int, 201> keyLefts_{};
+    std::array<int, 201> keyKinds_{};
+    int lastShownKey_ = -1;
 };

@@ -14,16 +14,16 @@ PianoStatusWindow::PianoStatusWindow(MidiSession& midi)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(275, 20);
-    statusLabel = new QLabel(QStringLiteral("Label:"), this);
-    statusLabel->setGeometry(15, 1, 240, 20);
-    statusLabel->setFont(PanelLook::font(QStringLiteral("System"), 12, true));
-    statusLabel->setAlignment(Qt::AlignCenter);
-    QPalette p = statusLabel->palette();
+    statusLabel_ = new QLabel(QStringLiteral("Label:"), this);
+    statusLabel_->setGeometry(15, 1, 240, 20);
+    statusLabel_->setFont(PanelLook::font(QStringLiteral("System"), 12, true));
+    statusLabel_->setAlignment(Qt::AlignCenter);
+    QPalette p = statusLabel_->palette();
     p.setColor(QPalette::WindowText, QColor(0xE2, 0xE2, 0xE2));
-    statusLabel->setPalette(p);
-    hideTimer.setInterval(1000);
-    hideTimer.setSingleShot(true);
-    connect(&hideTimer, &QTimer::timeout, this, &QWidget::hide);
+    statusLabel_->setPalette(p);
+    hideTimer_.setInterval(1000);
+    hideTimer_.setSingleShot(true);
+    connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
 }
 
 PianoStatusWindow::~PianoStatusWindow() = default;
@@ -31,9 +31,9 @@ PianoStatusWindow::~PianoStatusWindow() = default;
 void PianoStatusWindow::showStatus(OwnedWindow<PianoStatusWindow>& window, const QString& text)
 {
     PianoStatusWindow& w = window.instance();
-    w.statusLabel->setText(text);
-    w.hideTimer.stop();
-    w.hideTimer.start();
+    w.statusLabel_->setText(text);
+    w.hideTimer_.stop();
+    w.hideTimer_.start();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         w.move(screen->geometry().center() - QPoint(w.width() / 2, w.height() / 2));
     w.show();

@@ -17,8 +17,8 @@ public:
     static void showStatus(OwnedWindow<PianoStatusWindow>& window, const QString& text);
     ~PianoStatusWindow() override;
 
-    QLabel* statusLabel = nullptr;
-    QTimer hideTimer;
+    // The line that shows the text.
+    QLabel* statusLabel() const { return statusLabel_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,4 +28,6 @@ private:
     friend class OwnedWindow<PianoStatusWindow>;
     explicit PianoStatusWindow(MidiSession& midi);
     MidiSession& midi_;
+    QLabel* statusLabel_ = nullptr;
+    QTimer hideTimer_;
 };
