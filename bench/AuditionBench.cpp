@@ -78,11 +78,11 @@ void BM_OffspringWalkedWithDownKey(benchmark::State& state)
     panel.show();
     panel.prepare();
     UiBench::waitForFirstPaint(&panel);
-    panel.autoAudition->setChecked(false);
-    const int rowHeight = panel.motherGrid->model().rowHeight();
-    click(panel.motherGrid, QPoint(30, rowHeight / 2));
-    click(panel.fatherGrid, QPoint(30, rowHeight + rowHeight / 2));
-    panel.autoAudition->setChecked(true);
+    panel.autoAudition()->setChecked(false);
+    const int rowHeight = panel.motherGrid()->model().rowHeight();
+    click(panel.motherGrid(), QPoint(30, rowHeight / 2));
+    click(panel.fatherGrid(), QPoint(30, rowHeight + rowHeight / 2));
+    panel.autoAudition()->setChecked(true);
 
     const qint64 pauseMs = platform::OutputQueue::gapAfter(QByteArray(protocol::SysexProtocol::EditBufferDumpSize, char(0xF0)), 3);
     int dumps = 0;
@@ -92,19 +92,19 @@ void BM_OffspringWalkedWithDownKey(benchmark::State& state)
     });
     for (auto _ : state) {
         panel.breed(BreedingTable::Random); // a fresh list
-        const QByteArray last = core.generator.offspring[Offspring - 1]->recordCopy();
+        const QByteArray last = core.generator.offspring()[Offspring - 1]->recordCopy();
         for (int k = 0; k < Offspring - 1; ++k)
-            if (core.generator.offspring[std::size_t(k)]->recordCopy() == last)
+            if (core.generator.offspring()[std::size_t(k)]->recordCopy() == last)
                 state.SkipWithError("two offspring are alike: the last one cannot be told");
         clock.advance(10 * pauseMs); // whatever an earlier walk left has gone
         dumps = 0;
         int presses = 0;
-        for (; presses < 2 * Offspring && panel.offspringList->currentRow() < Offspring - 1; ++presses) {
+        for (; presses < 2 * Offspring && panel.offspringList()->currentRow() < Offspring - 1; ++presses) {
             if (presses > 0)
                 clock.advance(pressEveryMs);
-            pressDown(panel.offspringList);
+            pressDown(panel.offspringList());
         }
-        if (panel.offspringList->currentRow() != Offspring - 1) {
+        if (panel.offspringList()->currentRow() != Offspring - 1) {
             state.SkipWithError("the Down key did not reach the last offspring");
             break;
         }

@@ -56,8 +56,7 @@ void BM_Morph101(benchmark::State& state)
 {
     Core& core = prepare();
     BreedingTable gen;
-    gen.morphFrom = program(recordWithin(3));
-    gen.morphTo = program(recordWithin(40));
+    gen.setMorphPrograms(program(recordWithin(3)), program(recordWithin(40)));
     for (auto _ : state)
         benchmark::DoNotOptimize(gen.computeMorph(core.generator, core.notices));
 }

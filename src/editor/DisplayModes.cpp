@@ -34,9 +34,9 @@ void hidePrefPane(EditorWindow& w, GeneratorPane* pane, int channel)
 // Shows the genetics or the morpher pane at the top-left of the body.
 void showPrefPane(EditorWindow& w, GeneratorPane* pane, int channel)
 {
-    if (!pane->prepared) {
+    if (!pane->isPrepared()) {
         pane->prepare();
-        pane->prepared = true;
+        pane->markPrepared();
     }
     pane->setGeometry(w.leftWood()->width(), w.header()->height(), w.editWidth(), pane->height());
     pane->fitHeight(w.bodyHeight() - pane->y());

@@ -26,83 +26,91 @@ int byteAt(const QByteArray& block, int index)
 } // namespace
 
 BreedingTable::BreedingTable()
-    : groupSwitches(ButtonBytes, '\0'), rowExclusions(FilterBytes, '\0'), padBlock(PadBytes, '\0'),
-      parentPair(MomDadBytes, '\0')
+    : groupSwitches_(ButtonBytes, '\0'), rowExclusions_(FilterBytes, '\0'), padBlock_(PadBytes, '\0'),
+      parentPair_(MomDadBytes, '\0')
 {
     buildTable();
-    groupColours.fill(QColor(0, 0, 0));
+    groupColours_.fill(QColor(0, 0, 0));
 }
 
-bool BreedingTable::included(qint64 row) const
+bool BreedingTable::included(int row) const
 {
-    return isRow(row) && row < rowExclusions.size() && rowExclusions.at(row) == 0;
+    return isRow(row) && row < rowExclusions_.size() && rowExclusions_.at(row) == 0;
 }
 
-void BreedingTable::setGroupSwitch(int index, bool on) { putByte(groupSwitches, index, on ? 1 : 0); }
+void BreedingTable::setGroupSwitch(int index, bool on) { putByte(groupSwitches_, index, on ? 1 : 0); }
 
-void BreedingTable::setRowExcluded(int row, bool on) { putByte(rowExclusions, row, on ? 1 : 0); }
+void BreedingTable::setRowExcluded(int row, bool on) { setExclusionByte(row, on ? 1 : 0); }
+
+void BreedingTable::setExclusionByte(int index, quint8 value) { putByte(rowExclusions_, index, value); }
+
+void BreedingTable::setMorphPrograms(ProgramPtr from, ProgramPtr to)
+{
+    morphFrom_ = std::move(from);
+    morphTo_ = std::move(to);
+}
 
 void BreedingTable::resetParentPair(int channel) { (void)channel; }
 
-int BreedingTable::fatherBank() const { return byteAt(parentPair, DadBankByte); }
-int BreedingTable::motherBank() const { return byteAt(parentPair, MomBankByte); }
-int BreedingTable::parentMode() const { return byteAt(parentPair, ParentModeByte); }
-int BreedingTable::parentPercent() const { return byteAt(parentPair, ParentPercentByte); }
-int BreedingTable::fatherProgram() const { return byteAt(parentPair, DadProgramByte); }
-int BreedingTable::motherProgram() const { return byteAt(parentPair, MomProgramByte); }
+int BreedingTable::fatherBank() const { return byteAt(parentPair_, DadBankByte); }
+int BreedingTable::motherBank() const { return byteAt(parentPair_, MomBankByte); }
+int BreedingTable::parentMode() const { return byteAt(parentPair_, ParentModeByte); }
+int BreedingTable::parentPercent() const { return byteAt(parentPair_, ParentPercentByte); }
+int BreedingTable::fatherProgram() const { return byteAt(parentPair_, DadProgramByte); }
+int BreedingTable::motherProgram() const { return byteAt(parentPair_, MomProgramByte); }
 
 QByteArray BreedingTable::parentPairName() const
 {
-    if (parentPair.size() < MomDadBytes)
+    if (parentPair_.size() < MomDadBytes)
         return QByteArray();
     int last = NameBytes - 1;
-    while (last >= 0 && parentPair.at(last) == 0)
+    while (last >= 0 && parentPair_.at(last) == 0)
         --last;
-    return parentPair.left(last + 1);
+    return parentPair_.left(last + 1);
 }
 
 void BreedingTable::setParentPairName(int marker, const QByteArray& name)
 {
     if (marker == 0)
         return;
-    putByte(parentPair, MarkerByte, marker);
+    putByte(parentPair_, MarkerByte, marker);
     const int n = int(std::min<qsizetype>(name.size(), NameBytes));
     for (int i = 0; i < NameBytes; ++i)
-        putByte(parentPair, i, i < n ? quint8(name.at(i)) : 0);
+        putByte(parentPair_, i, i < n ? quint8(name.at(i)) : 0);
 }
 
 void BreedingTable::setMother(int marker, int bank, int program)
 {
     if (marker == 0)
         return;
-    putByte(parentPair, MarkerByte, marker);
-    putByte(parentPair, MomBankByte, bank);
-    putByte(parentPair, MomProgramByte, program);
+    putByte(parentPair_, MarkerByte, marker);
+    putByte(parentPair_, MomBankByte, bank);
+    putByte(parentPair_, MomProgramByte, program);
 }
 
 void BreedingTable::setFather(int marker, int bank, int program)
 {
     if (marker == 0)
         return;
-    putByte(parentPair, MarkerByte, marker);
-    putByte(parentPair, DadBankByte, bank);
-    putByte(parentPair, DadProgramByte, program);
+    putByte(parentPair_, MarkerByte, marker);
+    putByte(parentPair_, DadBankByte, bank);
+    putByte(parentPair_, DadProgramByte, program);
 }
 
 void BreedingTable::setParentMode(int marker, int value)
 {
     if (marker == 0)
         return;
-    putByte(parentPair, MarkerByte, marker);
-    putByte(parentPair, ParentModeByte, value);
+    putByte(parentPair_, MarkerByte, marker);
+    putByte(parentPair_, ParentModeByte, value);
 }
 
 void BreedingTable::setParentPercent(int marker, int value)
 {
     if (marker == 0)
         return;
-    putByte(parentPair, MarkerByte, marker);
-    putByte(parentPair, ParentPercentByte, value);
+    putByte(parentPair_, MarkerByte, marker);
+    putByte(parentPair_, ParentPercentByte, value);
 }
 
 void BreedingTable::setParentPair(int marker, const QByteArray& name, int momBank, int momProgram,
@@ -110,7 +118,7 @@ void BreedingTable::setParentPair(int marker, const QByteArray& name, int momBan
 {
     if (marker == 0)
         return;
-    putByte(parentPair, MarkerByte, marker);
+    putByte(parentPair_, MarkerByte, marker);
     setParentPairName(marker, name);
     setMother(marker, momBank, momProgram);
     setFather(marker, dadBank, dadProgram);

@@ -15,19 +15,19 @@ namespace {
 
 // The values a program byte's parameter takes, lowest to highest.
 struct ValueRange {
-    qint64 lowest = 0;
-    qint64 highest = 255;
+    int lowest = 0;
+    int highest = 255;
 };
 
-ValueRange valueRangeOf(qint64 byte)
+ValueRange valueRangeOf(int byte)
 {
-    const ParamDescription* description = ParameterMap::description(int(byte));
+    const ParamDescription* description = ParameterMap::description(byte);
     return description ? ValueRange{description->minValue, description->maxValue} : ValueRange{};
 }
 
 // Above the highest becomes the highest, then below the lowest becomes the lowest (so the
 // lowest wins where it exceeds the highest).
-qint64 clamped(qint64 value, const ValueRange& range)
+int clamped(int value, const ValueRange& range)
 {
     if (value > range.highest)
         value = range.highest;
@@ -36,9 +36,9 @@ qint64 clamped(qint64 value, const ValueRange& range)
     return value;
 }
 
-QString slotText(qint64 bank, qint64 program)
+QString slotText(int bank, int program)
 {
-    const QString label = SlotNames::slotLabel(int(bank), int(program));
+    const QString label = SlotNames::slotLabel(bank, program);
     if (!label.isEmpty())
         return label;
     if (bank == BankImage::HoldingBank && program >= 0 && program < BankImage::SlotsPerBank)
@@ -47,31 +47,31 @@ QString slotText(qint64 bank, qint64 program)
 }
 
 // The 20 name characters of a program record.
-bool isNameByte(qint64 p)
+bool isNameByte(int p)
 {
     return p >= Program::NameFirstByte && p < Program::NameFirstByte + Program::NameLength;
 }
 
 // Characters a drawn name may hold: printable ones, within the parameter's range.
-constexpr qint64 FirstPrintable = 32;
-constexpr qint64 LastPrintable = 126;
+constexpr int FirstPrintable = 32;
+constexpr int LastPrintable = 126;
 
 // From this step on a morph carries program B's name; before it, program A's.
 constexpr int NameSwitchStep = Generator::LastStep / 2;
 
-ProgramPtr usableParent(const BankImage& banks, qint64 bank, qint64 program)
+ProgramPtr usableParent(const BankImage& banks, int bank, int program)
 {
     if (bank < 0 || bank > BankImage::BankBound || program < 0
         || program >= BankImage::SlotsPerBank)
         return nullptr;
-    ProgramPtr p = banks.slot(int(bank), int(program));
+    ProgramPtr p = banks.slot(bank, program);
     return p && p->isUsable() ? p : nullptr;
 }
 
 } // namespace
 
 bool BreedingTable::breed(Generator& generator, const BankImage& banks, platform::UserNotice& notices,
-                                  qint64 mode, qint64 momBank, qint64 momProgram, qint64 dadBank, qint64 dadProgram)
+                          Mode mode, int momBank, int momProgram, int dadBank, int dadProgram)
 {
     const ProgramPtr mother = usableParent(banks, momBank, momProgram);
     const ProgramPtr father = usableParent(banks, dadBank, dadProgram);
@@ -86,7 +86,7 @@ bool BreedingTable::breed(Generator& generator, const BankImage& banks, platform
     GeneratorRandom::Source random = generator.newRandomSource();
     // Both parents are read in full before any offspring is replaced (a parent may be a copy of
     // an offspring in the holding bank).
-    std::array<qint64, Program::RecordSize> motherBytes{}, fatherBytes{};
+    std::array<int, Program::RecordSize> motherBytes{}, fatherBytes{};
     for (int i = 0; i < Program::RecordSize; ++i) {
         motherBytes[i] = mother->byteAt(i);
         fatherBytes[i] = father->byteAt(i);
@@ -98,72 +98,70 @@ bool BreedingTable::breed(Generator& generator, const BankImage& banks, platform
 
     std::array<ProgramPtr, OffspringCount> kids;
     for (int k = 0; k < OffspringCount; ++k) {
-        for (qint64 row = 0; row <= lastRow; ++row) {
+        for (int row = 0; row <= lastRow_; ++row) {
             if (!included(row))
                 continue;
-            const qint64 byte = rowByte[row];
+            const int byte = rowByte(row);
             const ValueRange range = valueRangeOf(byte);
-            qint64 value = work.byteAt(int(byte));
+            int value = work.byteAt(byte);
             switch (mode) {
-            case Mix:
-            case Mutate:
+            case Mode::Mix:
+            case Mode::Mutate:
                 value = random.inRange(0, 1) == 0 ? motherBytes[byte] : fatherBytes[byte];
                 break;
-            case Morph: {
+            case Mode::Morph: {
                 const double fraction = double(k) / 98.0;
                 const double step = std::floor(double(fatherBytes[byte] - motherBytes[byte]) * fraction);
-                value = motherBytes[byte] + qint64(step);
+                value = motherBytes[byte] + int(step);
                 break;
             }
-            case Random:
+            case Mode::Random:
                 // A drawn name is shown and sent as text: no control characters.
                 value = isNameByte(byte)
                     ? random.inRange(std::max(range.lowest, FirstPrintable), std::min(range.highest, LastPrintable))
                     : random.inRange(range.lowest, range.highest);
                 break;
-            default:
-                break;
             }
-            work.setByteAt(int(byte), int(clamped(value, range)));
+            work.setByteAt(byte, clamped(value, range));
         }
         auto kid = std::make_shared<Program>();
         kid->copyFrom(work);
         kids[k] = std::move(kid);
     }
     for (int k = 0; k < OffspringCount; ++k)
-        generator.offspring[k] = kids[k];
+        generator.setOffspring(k, kids[std::size_t(k)]);
     return true;
 }
 
 bool BreedingTable::computeMorph(Generator& generator, platform::UserNotice& notices)
 {
-    const bool goodA = morphFrom && morphFrom->isUsable();
-    const bool goodB = morphTo && morphTo->isUsable();
+    const bool goodA = morphFrom_ && morphFrom_->isUsable();
+    const bool goodB = morphTo_ && morphTo_->isUsable();
     if (!goodA || !goodB) {
         notices.tell(QStringLiteral("No morph was computed: program %1 is not a usable program.")
                        .arg(goodA ? QLatin1Char('B') : QLatin1Char('A')));
         return false;
     }
-    std::array<qint64, Program::RecordSize> fromBytes{}, toBytes{};
+    std::array<int, Program::RecordSize> fromBytes{}, toBytes{};
     for (int i = 0; i < Program::RecordSize; ++i) {
-        fromBytes[i] = morphFrom->byteAt(i);
-        toBytes[i] = morphTo->byteAt(i);
+        fromBytes[i] = morphFrom_->byteAt(i);
+        toBytes[i] = morphTo_->byteAt(i);
     }
     for (int i = 0; i <= Generator::LastStep; ++i) {
         auto step = std::make_shared<Program>();
-        step->copyFrom(*morphFrom);
+        step->copyFrom(*morphFrom_);
         const double t = double(i) / 100.0;
-        for (qint64 row = 0; row <= lastRow; ++row) {
+        for (int row = 0; row <= lastRow_; ++row) {
             if (!included(row))
                 continue;
-            const qint64 byte = rowByte[row];
+            const int byte = rowByte(row);
             // A name is not blended (that gives no name at all): A's before half way, B's from it.
-            qint64 value = i < NameSwitchStep ? fromBytes[byte] : toBytes[byte];
+            int value = i < NameSwitchStep ? fromBytes[byte] : toBytes[byte];
             if (!isNameByte(byte))
-                value = qint64(std::trunc(double(toBytes[byte] - fromBytes[byte]) * t + double(fromBytes[byte])));
-            step->setByteAt(int(byte), int(clamped(value, valueRangeOf(byte))));
+                value = int(std::trunc(double(toBytes[byte] - fromBytes[byte]) * t + double(fromBytes[byte])));
+            step->setByteAt(byte, clamped(value, valueRangeOf(byte)));
         }
-        generator.morphSteps[i] = std::move(step);
+        generator.setMorphStep(i, std::move(step));
     }
     return true;
 }

@@ -48,13 +48,13 @@ bool BreedingTable::loadSettings(int channel)
     // Every section the load copies must be there; anything shorter changes nothing.
     if (block.size() < SavedSize || block.size() > LongestSettingsFile)
         return false;
-    copyInto(rowExclusions, block, FilterOffset, int(lastRow) + 1);
-    copyInto(groupSwitches, block, ButtonOffset, SwitchesRead);
-    copyInto(padBlock, block, PadOffset, PadBytes);
+    copyInto(rowExclusions_, block, FilterOffset, lastRow_ + 1);
+    copyInto(groupSwitches_, block, ButtonOffset, SwitchesRead);
+    copyInto(padBlock_, block, PadOffset, PadBytes);
     if (block.size() < WithMomDadSize)
         resetParentPair(channel);
     else
-        copyInto(parentPair, block, MomDadOffset, MomDadBytes);
+        copyInto(parentPair_, block, MomDadOffset, MomDadBytes);
     return true;
 }
 
@@ -65,6 +65,6 @@ bool BreedingTable::saveSettings(int channel) const
         return false;
     QByteArray block;
     block.reserve(SavedSize);
-    block.append(rowExclusions).append(groupSwitches).append(padBlock);
+    block.append(rowExclusions_).append(groupSwitches_).append(padBlock_);
     return PreferenceFiles::save(name, block);
 }

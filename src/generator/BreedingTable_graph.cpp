@@ -26,11 +26,11 @@ const bool registered = PictureFactory::registerPicture(PictureFile::morphGraphG
                                                         &BreedingTable::drawMorphBackground);
 
 // The mark's height for a byte: the value itself, halved (rounded down) for wide parameters.
-qint64 markTop(qint64 value, const ParamDescription* entry)
+int markTop(int value, const ParamDescription* entry)
 {
     if (entry && entry->maxValue < 128)
         return value;
-    return qint64(double(value) / 2.0);
+    return int(double(value) / 2.0);
 }
 
 } // namespace
@@ -48,44 +48,39 @@ void BreedingTable::drawMorphBackground(QPainter& g, QSize size)
         PanelLook::pixelLine(g, x, 0, x, size.height() - 1, line);
 }
 
-void BreedingTable::initGraph(qint64 left, qint64 top, qint64 width, qint64 height)
+void BreedingTable::initGraph(int left, int top, int width, int height)
 {
-    graphLeft = left;
-    graphTop = top;
-    graphWidth = width;
-    graphPicture = width > 0 && height > 0 ? QImage(int(width), int(height), QImage::Format_ARGB32) : QImage();
-    if (!graphPicture.isNull())
-        graphPicture.fill(Qt::black);
+    graphLeft_ = left;
+    graphTop_ = top;
+    graphWidth_ = width;
+    graphPicture_ = width > 0 && height > 0 ? QImage(width, height, QImage::Format_ARGB32) : QImage();
+    if (!graphPicture_.isNull())
+        graphPicture_.fill(Qt::black);
     for (int i = 0; i <= 31; ++i)
-        groupColours[std::size_t(i)] = QColor(FixedColours[std::size_t(i <= 20 ? i : i - 20)]);
+        groupColours_[std::size_t(i)] = QColor(FixedColours[std::size_t(i <= 20 ? i : i - 20)]);
     for (int i = 32; i <= 127; ++i)
-        groupColours[std::size_t(i)] = QColor(2 * i, 2 * i, 256 - 2 * i);
+        groupColours_[std::size_t(i)] = QColor(2 * i, 2 * i, 256 - 2 * i);
 }
 
-bool BreedingTable::drawGraphStep(QPainter& g, const Generator& generator, qint64 step)
+bool BreedingTable::drawGraphStep(QPainter& g, const Generator& generator, int step)
 {
     // Everything the drawing reads is checked first, so a failure keeps the last graph whole.
-    if (!morphFrom || !morphFrom->isUsable() || !morphTo || !morphTo->isUsable())
+    if (!morphFrom_ || !morphFrom_->isUsable() || !morphTo_ || !morphTo_->isUsable())
         return false;
     if (step < 0 || step > Generator::LastStep)
         return false;
-    const ProgramPtr shown = generator.morphSteps[std::size_t(step)];
-    if (!shown || !shown->isUsable() || graphPicture.isNull())
+    const ProgramPtr shown = generator.morphStep(step);
+    if (!shown || !shown->isUsable() || graphPicture_.isNull())
         return false;
 
-    marksFrom.clear();
-    marksTo.clear();
-    marksStep.clear();
-    markGroups.clear();
-    for (qint64 j = 0; j <= lastRow; ++j) {
+    marks_.clear();
+    for (int j = 0; j <= lastRow_; ++j) {
         if (!included(j))
             continue;
-        const qint64 n = rowByte[std::size_t(j)];
-        const ParamDescription* entry = ParameterMap::description(int(n));
-        markGroups.push_back(entry ? entry->groupCode : 0);
-        marksFrom.push_back(markTop(morphFrom->byteAt(int(n)), entry));
-        marksTo.push_back(markTop(morphTo->byteAt(int(n)), entry));
-        marksStep.push_back(markTop(shown->byteAt(int(n)), entry));
+        const int n = rowByte(j);
+        const ParamDescription* entry = ParameterMap::description(n);
+        marks_.push_back(Mark{markTop(morphFrom_->byteAt(n), entry), markTop(morphTo_->byteAt(n), entry),
+                              markTop(shown->byteAt(n), entry), entry ? int(entry->groupCode) : 0});
     }
     fitGraphColumns();
     paintGraph(g);
@@ -94,27 +89,26 @@ bool BreedingTable::drawGraphStep(QPainter& g, const Generator& generator, qint6
 
 void BreedingTable::fitGraphColumns()
 {
-    lastMark = qint64(marksFrom.size()) - 1;
     // One column per row over the whole width, so the last column lies inside the picture.
-    columnSpacing = lastMark >= 0 ? float(double(graphWidth) / double(lastMark + 1)) : 0.0f;
+    columnSpacing_ = !marks_.empty() ? float(double(graphWidth_) / double(marks_.size())) : 0.0f;
 }
 
 void BreedingTable::paintGraph(QPainter& g)
 {
-    if (lastMark < 1 || graphPicture.isNull())
+    if (marks_.size() < 2 || graphPicture_.isNull())
         return;
     {
-        QPainter p(&graphPicture);
+        QPainter p(&graphPicture_);
         drawMorphBackground(p, QSize(BackgroundWidth, BackgroundHeight));
         p.setBrush(Qt::NoBrush);
-        for (qint64 i = 0; i <= lastMark; ++i) {
-            const qint64 group = markGroups[std::size_t(i)];
-            const QColor colour = group >= 0 && group <= 256 ? groupColours[std::size_t(group)] : QColor(Qt::black);
+        for (std::size_t i = 0; i < marks_.size(); ++i) {
+            const Mark& mark = marks_[i];
+            const QColor colour = mark.group >= 0 && mark.group <= 256 ? groupColours_[std::size_t(mark.group)] : QColor(Qt::black);
             p.setPen(QPen(colour, 0));
-            const double x = double(i) * double(columnSpacing);
-            for (const auto* marks : {&marksFrom, &marksTo, &marksStep})
-                p.drawRect(QRectF(x, double((*marks)[std::size_t(i)]), double(columnSpacing), MarkHeight));
+            const double x = double(i) * double(columnSpacing_);
+            for (const int top : {mark.from, mark.to, mark.step})
+                p.drawRect(QRectF(x, double(top), double(columnSpacing_), MarkHeight));
         }
     }
-    g.drawImage(QPoint(0, 0), graphPicture);
+    g.drawImage(QPoint(0, 0), graphPicture_);
 }

@@ -76,10 +76,10 @@ MenuItem BreedingTable::rowMenu() const
     MenuItem tracks = MenuItem::menu(QStringLiteral("Track Destination"));
     std::vector<MenuItem> sequencerDirect;
 
-    for (qint64 i = 0; i <= lastRow; ++i) {
-        const int g = int(rowGroup[i]);
-        const QString& d = rowDescription[i];
-        const MenuItem row = MenuItem::item(d, int(i));
+    for (int i = 0; i <= lastRow_; ++i) {
+        const int g = rowGroup(i);
+        const QString& d = rowDescription(i);
+        const MenuItem row = MenuItem::item(d, i);
         if (auto it = plain.find(g); it != plain.end()) {
             it->second.children.push_back(row);
         } else if (g == DelayGroup) {
@@ -129,9 +129,9 @@ MenuItem BreedingTable::rowMenu() const
     return root;
 }
 
-qint64 BreedingTable::popUpRowMenu(ProgramCommands::MenuPresenter& menus, qint64 x, qint64 y) const
+int BreedingTable::popUpRowMenu(ProgramCommands::MenuPresenter& menus, QPoint at) const
 {
-    const int chosen = menus.popUp(rowMenu(), QPoint(int(x), int(y)));
+    const int chosen = menus.popUp(rowMenu(), at);
     if (chosen == NoneTag)
         return NoRow;
     if (!isRow(chosen))

@@ -166,11 +166,7 @@ constexpr int FirstNameByte = 378;
 
 void BreedingTable::buildTable()
 {
-    const auto append = [this](const QString& desc, qint64 param, qint64 group) {
-        rowDescription.push_back(desc);
-        rowByte.push_back(param);
-        rowGroup.push_back(group);
-    };
+    const auto append = [this](const QString& desc, int param, int group) { rows_.push_back(Row{desc, param, group}); };
     for (const Run& run : fixedRows) {
         const QString pattern = QString::fromLatin1(run.desc);
         for (int k = 0; k < run.count; ++k) {
@@ -180,8 +176,8 @@ void BreedingTable::buildTable()
             append(desc, run.param + k, run.group + k * run.groupStep);
         }
     }
-    lastBreedableRow = qint64(rowByte.size()) - 1;
+    lastBreedableRow_ = int(rows_.size()) - 1;
     for (int n = 1; n <= NameCharacters; ++n)
         append(QStringLiteral("Name Char. %1").arg(n), FirstNameByte - 1 + n, NameCharacter);
-    lastRow = qint64(rowByte.size()) - 1;
+    lastRow_ = int(rows_.size()) - 1;
 }

@@ -4,7 +4,7 @@
 
 namespace GeneratorRandom {
 
-qint64 Source::inRange(qint64 a, qint64 b)
+int Source::inRange(int a, int b)
 {
     if (b <= a)
         return a;
@@ -15,7 +15,7 @@ qint64 Source::inRange(qint64 a, qint64 b)
     quint64 x = engine_();
     while (x >= limit)
         x = engine_();
-    return qint64(quint64(a) + x % span);
+    return int(qint64(quint64(a) + x % span));
 }
 
 } // namespace GeneratorRandom

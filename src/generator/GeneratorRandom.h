@@ -13,7 +13,7 @@ public:
     explicit Source(quint64 seed) : engine_(seed) {}
     // An integer from a to b inclusive, each value equally likely (a when b < a). The same seed
     // gives the same draws on every platform.
-    qint64 inRange(qint64 a, qint64 b);
+    int inRange(int a, int b);
 
 private:
     std::mt19937_64 engine_;

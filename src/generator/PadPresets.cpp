@@ -8,10 +8,10 @@ namespace {
 
 // Byte pairs of the pad block.
 constexpr int XAByte = 60, YAByte = 70, XBByte = 80, YBByte = 90;
-constexpr qint64 HighestRowRead = 10000;
+constexpr int HighestRowRead = 10000;
 constexpr int RecordNameBytes = 100, RecordBytes = 300;
 
-void putRow(QByteArray& block, int at, qint64 row)
+void putRow(QByteArray& block, int at, int row)
 {
     if (row == -1) {
         block[at] = char(255);
@@ -22,9 +22,9 @@ void putRow(QByteArray& block, int at, qint64 row)
     block[at + 1] = char(quint8(row % 256));
 }
 
-qint64 rowAt(const QByteArray& block, int at, qint64 lastRow)
+int rowAt(const QByteArray& block, int at, int lastRow)
 {
-    const qint64 row = qint64(quint8(block.at(at))) * 256 + quint8(block.at(at + 1));
+    const int row = int(quint8(block.at(at))) * 256 + quint8(block.at(at + 1));
     // Beyond the highest row a block may carry it means none; beyond the table it names no
     // parameter either, so such a row is taken as none as well.
     return row > HighestRowRead || row > lastRow ? -1 : row;
@@ -34,7 +34,7 @@ qint64 rowAt(const QByteArray& block, int at, qint64 lastRow)
 
 void PadPresets::build()
 {
-    table = std::make_shared<BreedingTable>();
+    table_ = std::make_shared<BreedingTable>();
     addFactoryPresets();
 }
 
@@ -47,44 +47,40 @@ void PadPresets::addFactoryPresets()
     addPreset("Character Girth", 116, -1, -1, 119);
     addPreset("Character Air Girth", 115, 116, -1, 119);
     addPreset("Envelope Amt", 74, -1, 97, 104);
-    lastFactoryPreset = lastIndex();
+    lastFactoryPreset_ = lastIndex();
 }
 
-void PadPresets::addPreset(const QByteArray& name, qint64 xa, qint64 xb, qint64 ya, qint64 yb)
+void PadPresets::addPreset(const QByteArray& name, int xa, int xb, int ya, int yb)
 {
-    names.push_back(name);
-    xRowsA.push_back(xa);
-    xRowsB.push_back(xb);
-    yRowsA.push_back(ya);
-    yRowsB.push_back(yb);
+    presets_.push_back(Preset{name, xa, xb, ya, yb});
 }
 
 ParameterMap::MenuItem PadPresets::presetMenu() const
 {
     ParameterMap::MenuItem root = ParameterMap::MenuItem::menu(QString());
-    for (qint64 i = 0; i <= lastIndex(); ++i)
-        root.children.push_back(ParameterMap::MenuItem::item(QString::fromLatin1(names[size_t(i)]), int(i)));
+    for (int i = 0; i <= lastIndex(); ++i)
+        root.children.push_back(ParameterMap::MenuItem::item(QString::fromLatin1(name(i)), i));
     return root;
 }
 
-qint64 PadPresets::popUpPresetMenu(ProgramCommands::MenuPresenter& menus, qint64 x, qint64 y) const
+int PadPresets::popUpPresetMenu(ProgramCommands::MenuPresenter& menus, QPoint at) const
 {
-    const int chosen = menus.popUp(presetMenu(), QPoint(int(x), int(y)));
+    const int chosen = menus.popUp(presetMenu(), at);
     return chosen >= 0 && chosen <= lastIndex() ? chosen : -1;
 }
 
 QByteArray PadPresets::currentName() const
 {
-    return hasCurrent() ? names[size_t(current)] : QByteArray();
+    return hasCurrent() ? currentPreset().name : QByteArray();
 }
 
-qint64 PadPresets::parameterOf(qint64 row) const
+int PadPresets::parameterOf(int row) const
 {
     if (row < 0)
         return row;
-    if (!table || !table->isRow(row))
+    if (!table_ || !table_->isRow(row))
         return -1;
-    return table->rowByte[size_t(row)];
+    return table_->rowByte(row);
 }
 
 QByteArray PadPresets::currentBlock() const
@@ -99,7 +95,7 @@ QByteArray PadPresets::currentBlock() const
     return block;
 }
 
-bool PadPresets::readBlock(const QByteArray& block, Preset& out, qint64 lastRow)
+bool PadPresets::readBlock(const QByteArray& block, Preset& out, int lastRow)
 {
     if (block.size() < PadBlockSize)
         return false;
@@ -117,32 +113,27 @@ bool PadPresets::readBlock(const QByteArray& block, Preset& out, qint64 lastRow)
 void PadPresets::addBlock(const QByteArray& block)
 {
     Preset p;
-    if (!readBlock(block, p, table ? table->lastRow : HighestRowRead))
+    if (!readBlock(block, p, table_ ? table_->lastRow() : HighestRowRead))
         return;
-    addPreset(p.name, p.xa, p.xb, p.ya, p.yb);
-    current = lastIndex();
+    presets_.push_back(std::move(p));
+    current_ = lastIndex();
 }
 
-void PadPresets::applyBlock(const QByteArray& block, qint64 n)
+void PadPresets::applyBlock(const QByteArray& block, int n)
 {
     Preset p;
-    if (n < 0 || n > lastIndex() || !readBlock(block, p, table ? table->lastRow : HighestRowRead))
+    if (n < 0 || n > lastIndex() || !readBlock(block, p, table_ ? table_->lastRow() : HighestRowRead))
         return;
-    const size_t i = size_t(n);
-    names[i] = p.name;
-    xRowsA[i] = p.xa;
-    xRowsB[i] = p.xb;
-    yRowsA[i] = p.ya;
-    yRowsB[i] = p.yb;
+    presets_[std::size_t(n)] = std::move(p);
 }
 
 QByteArray PadPresets::userPresetRecords() const
 {
     QByteArray out;
-    for (qint64 i = lastFactoryPreset + 1; i <= lastIndex(); ++i) {
-        const size_t k = size_t(i);
-        QByteArray record = names[k].left(RecordNameBytes).leftJustified(RecordNameBytes, ' ');
-        for (qint64 row : {xRowsA[k], xRowsB[k], yRowsA[k], yRowsB[k]})
+    for (int i = lastFactoryPreset_ + 1; i <= lastIndex(); ++i) {
+        const Preset& preset = presets_[std::size_t(i)];
+        QByteArray record = preset.name.left(RecordNameBytes).leftJustified(RecordNameBytes, ' ');
+        for (int row : {preset.xa, preset.xb, preset.ya, preset.yb})
             record += (row < 0 ? "-" + QByteArray::number(-row).rightJustified(3, '0')
                                : QByteArray::number(row).rightJustified(4, '0'));
         out += record.left(RecordBytes).leftJustified(RecordBytes, ' ');
@@ -153,13 +144,4 @@ QByteArray PadPresets::userPresetRecords() const
 QString PadPresets::presetRecordsFileName()
 {
     return AppPaths::appFolderPath() + QStringLiteral("XY_") + SettingsFileNames::settingsFileName();
-}
-
-void PadPresets::clearPresets()
-{
-    names.clear();
-    xRowsA.clear();
-    xRowsB.clear();
-    yRowsA.clear();
-    yRowsB.clear();
 }

@@ -21,44 +21,43 @@ public:
     static constexpr const char* PadFileName = "soundPad.prfn";
     static constexpr int PadNameBytes = 60;
 
-    std::vector<QByteArray> names;
-    std::vector<qint64> xRowsA, xRowsB, yRowsA, yRowsB;
-    qint64 lastFactoryPreset = 0; // index of the last factory preset
-    qint64 current = 0;
-    BreedingTablePtr table;
-
     // Builds the generator and the factory presets.
     void build();
-    void addFactoryPresets();
-    void addPreset(const QByteArray& name, qint64 xa, qint64 xb, qint64 ya, qint64 yb);
-    // The last preset's index (-1 for an empty list).
-    qint64 lastIndex() const { return qint64(names.size()) - 1; }
+    void addPreset(const QByteArray& name, int xa, int xb, int ya, int yb);
+    // The last preset's index (-1 for an empty list) and the last factory preset's.
+    int lastIndex() const { return int(presets_.size()) - 1; }
+    int lastFactoryPreset() const { return lastFactoryPreset_; }
+    // The name of preset n (n must exist).
+    const QByteArray& name(int n) const { return presets_[std::size_t(n)].name; }
+    // The generator table whose rows the presets name (none before build).
+    const BreedingTable* table() const { return table_.get(); }
 
-    // Pops the preset names up through menus at screen position (x, y): the chosen index, -1
+    // Pops the preset names up through menus at screen position `at`: the chosen index, -1
     // when dismissed.
-    qint64 popUpPresetMenu(ProgramCommands::MenuPresenter& menus, qint64 x, qint64 y) const;
+    int popUpPresetMenu(ProgramCommands::MenuPresenter& menus, QPoint at) const;
     // The menu of popUpPresetMenu: one item per preset, tag = its index.
     ParameterMap::MenuItem presetMenu() const;
 
-    void setCurrent(qint64 index) { current = index; }
+    int current() const { return current_; }
+    void setCurrent(int index) { current_ = index; }
     // True when the current preset exists; the readers below give "" and -1 otherwise, and
     // the setters change nothing.
-    bool hasCurrent() const { return current >= 0 && current <= lastIndex(); }
+    bool hasCurrent() const { return current_ >= 0 && current_ <= lastIndex(); }
     QByteArray currentName() const;
-    qint64 xRowA() const { return slot(xRowsA); }
-    qint64 xRowB() const { return slot(xRowsB); }
-    qint64 yRowA() const { return slot(yRowsA); }
-    qint64 yRowB() const { return slot(yRowsB); }
-    void setXRowA(qint64 row) { setSlot(xRowsA, row); }
-    void setXRowB(qint64 row) { setSlot(xRowsB, row); }
-    void setYRowA(qint64 row) { setSlot(yRowsA, row); }
-    void setYRowB(qint64 row) { setSlot(yRowsB, row); }
+    int xRowA() const { return hasCurrent() ? currentPreset().xa : -1; }
+    int xRowB() const { return hasCurrent() ? currentPreset().xb : -1; }
+    int yRowA() const { return hasCurrent() ? currentPreset().ya : -1; }
+    int yRowB() const { return hasCurrent() ? currentPreset().yb : -1; }
+    void setXRowA(int row) { setSlot(&Preset::xa, row); }
+    void setXRowB(int row) { setSlot(&Preset::xb, row); }
+    void setYRowA(int row) { setSlot(&Preset::ya, row); }
+    void setYRowB(int row) { setSlot(&Preset::yb, row); }
     // The program byte of a slot of the current preset: -1 for none and for a row outside the
     // generator's table.
-    qint64 xParameterA() const { return parameterOf(xRowA()); }
-    qint64 xParameterB() const { return parameterOf(xRowB()); }
-    qint64 yParameterA() const { return parameterOf(yRowA()); }
-    qint64 yParameterB() const { return parameterOf(yRowB()); }
+    int xParameterA() const { return parameterOf(xRowA()); }
+    int xParameterB() const { return parameterOf(xRowB()); }
+    int yParameterA() const { return parameterOf(yRowA()); }
+    int yParameterB() const { return parameterOf(yRowB()); }
 
     // The current preset as a new pad block.
     QByteArray currentBlock() const;
@@ -66,26 +65,33 @@ public:
     // nothing. Rows outside the generator's table read as none.
     void addBlock(const QByteArray& block);
     // Overwrites preset n with the preset of a pad block (n must exist); current stays.
-    void applyBlock(const QByteArray& block, qint64 n);
+    void applyBlock(const QByteArray& block, int n);
     // The presets after the factory ones as 300-byte text records: the name blank-padded or cut
     // to 100 bytes, the rows X A, X B, Y A, Y B as four digits each, blanks to 300 bytes.
     QByteArray userPresetRecords() const;
     // Where such records would be kept: the application folder + "XY_vir2pro.ini".
     static QString presetRecordsFileName();
     // Empties the list; current and lastFactoryPreset keep their values.
-    void clearPresets();
+    void clearPresets() { presets_.clear(); }
 
 private:
+    // A preset: its name and its four rows (-1 none).
     struct Preset {
         QByteArray name;
-        qint64 xa, xb, ya, yb;
+        int xa = -1, xb = -1, ya = -1, yb = -1;
     };
-    static bool readBlock(const QByteArray& block, Preset& out, qint64 lastRow);
-    qint64 slot(const std::vector<qint64>& list) const { return hasCurrent() ? list[size_t(current)] : -1; }
-    void setSlot(std::vector<qint64>& list, qint64 row)
+    void addFactoryPresets();
+    static bool readBlock(const QByteArray& block, Preset& out, int lastRow);
+    const Preset& currentPreset() const { return presets_[std::size_t(current_)]; }
+    void setSlot(int Preset::*slot, int row)
     {
         if (hasCurrent())
-            list[size_t(current)] = row;
+            presets_[std::size_t(current_)].*slot = row;
     }
-    qint64 parameterOf(qint64 row) const;
+    int parameterOf(int row) const;
+
+    std::vector<Preset> presets_;
+    int lastFactoryPreset_ = 0;
+    int current_ = 0;
+    BreedingTablePtr table_;
 };

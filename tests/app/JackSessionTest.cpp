@@ -191,7 +191,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     runMenu("SoundGeneratorsProgramGenetics");
     auto* genetics = qobject_cast<GeneticsPane*>(window->generatorPane());
     ASSERT_TRUE(genetics && genetics->isVisible());
-    QTest::mouseClick(genetics->filters->addToLibraryButton, Qt::LeftButton);
+    QTest::mouseClick(genetics->filters()->addToLibraryButton(), Qt::LeftButton);
     AddToLibraryDialog* adding = testWindows().addToLibrary.get();
     ASSERT_TRUE(adding);
     adding->nameEdit()->clear();
@@ -209,19 +209,19 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     EXPECT_EQ(QString::fromLatin1(filed.mid(Program::NameFirstByte, Program::NameLength)).trimmed(), "Session Library");
 
     // 5. Bred from two slots: the received U1 program and the written U2 one.
-    genetics->autoAudition->setChecked(false);
-    QTest::mouseClick(genetics->motherSelectors[0], Qt::LeftButton);
-    QTest::mouseClick(genetics->fatherSelectors[WrittenBank], Qt::LeftButton);
+    genetics->autoAudition()->setChecked(false);
+    QTest::mouseClick(genetics->motherSelectors().at(0), Qt::LeftButton);
+    QTest::mouseClick(genetics->fatherSelectors().at(WrittenBank), Qt::LeftButton);
     const auto choose = [](ProgramGrid* grid, int row) {
         const int h = grid->model().rowHeight();
         QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, QPoint(30, row * h + h / 2));
     };
-    choose(genetics->motherGrid, Mother);
-    choose(genetics->fatherGrid, Father);
-    QTest::mouseClick(genetics->modeButtons[BreedingTable::Mix], Qt::LeftButton);
+    choose(genetics->motherGrid(), Mother);
+    choose(genetics->fatherGrid(), Father);
+    QTest::mouseClick(genetics->modeButton(BreedingTable::Mode::Mix), Qt::LeftButton);
     const QByteArray mother = testCore().editSession.bankImage().slot(0, Mother)->record();
     for (int k = 0; k < BreedingTable::OffspringCount; ++k) {
-        const ProgramPtr kid = testCore().generator.offspring[std::size_t(k)];
+        const ProgramPtr kid = testCore().generator.offspring()[std::size_t(k)];
         ASSERT_TRUE(kid && kid->isUsable()) << k;
         const char delay = kid->record().at(DelayAmount);
         EXPECT_TRUE(delay == mother.at(DelayAmount) || delay == written.at(DelayAmount)) << k;

@@ -269,7 +269,7 @@ TEST_F(NameDialogs, ANameTypedAtOnceIsTheNameStored)
              front(t.window);
              for (GenerationFilters* filters : t.window->findChildren<GenerationFilters*>())
                  if (filters->isVisible())
-                     QTest::mouseClick(filters->addToLibraryButton, Qt::LeftButton);
+                     QTest::mouseClick(filters->addToLibraryButton(), Qt::LeftButton);
          },
          [] { return testWindows().addToLibrary.get(); },
          [&edit] {

@@ -221,15 +221,15 @@ TEST_F(ProgramListSafety, RightClickSendsNothingAndPointsOnlyTheMenuInEveryProgr
         DisplayModes::switchDisplayMode(*t.window, DisplayModes::GeneratorMode);
         front(t.window);
         GeneticsPane* panel = t.window->findChild<GeneticsPane*>();
-        panel->autoAudition->setChecked(true);
+        panel->autoAudition()->setChecked(true);
         return panel;
     };
     const auto morpher = [](ProgramListSafety& t, bool a) {
         DisplayModes::switchDisplayMode(*t.window, DisplayModes::MorpherMode);
         front(t.window);
         MorpherPane* panel = t.window->findChild<MorpherPane*>();
-        (a ? panel->selectorsA : panel->selectorsB)[0]->click();
-        return canvasList(a ? panel->listA : panel->listB);
+        (a ? panel->selectorsA() : panel->selectorsB()).at(0)->click();
+        return canvasList(a ? panel->listA() : panel->listB());
     };
     const GridCase cases[] = {
         {"bank manager, bank grid, Use Loaded Data off", [](ProgramListSafety&) { return bankManagerBankGrid(false); }, true, true},
@@ -242,15 +242,15 @@ TEST_F(ProgramListSafety, RightClickSendsNothingAndPointsOnlyTheMenuInEveryProgr
         {"program browser, category grid", categoryGrid, true, true},
         {"phantom banks", [](ProgramListSafety&) { return phantomGrid(); }, true, true}, // a click silences the piano
         {"snapshots", [](ProgramListSafety&) { return snapshotGrid(); }, true, true},
-        {"genetics, mother grid", [generator](ProgramListSafety& t) { return canvasList(generator(t)->motherGrid); }, true, false},
-        {"genetics, father grid", [generator](ProgramListSafety& t) { return canvasList(generator(t)->fatherGrid); }, true, false},
+        {"genetics, mother grid", [generator](ProgramListSafety& t) { return canvasList(generator(t)->motherGrid()); }, true, false},
+        {"genetics, father grid", [generator](ProgramListSafety& t) { return canvasList(generator(t)->fatherGrid()); }, true, false},
         {"genetics, offspring",
          [generator](ProgramListSafety& t) {
              GeneticsPane* panel = generator(t);
-             panel->motherGrid->model().selectRow(0);
-             panel->fatherGrid->model().selectRow(1);
+             panel->motherGrid()->model().selectRow(0);
+             panel->fatherGrid()->model().selectRow(1);
              panel->breed(0);
-             return itemView(panel->offspringList);
+             return itemView(panel->offspringList());
          },
          true, false},
         {"genetics, Top Offspring",
@@ -258,7 +258,7 @@ TEST_F(ProgramListSafety, RightClickSendsNothingAndPointsOnlyTheMenuInEveryProgr
              GeneticsPane* panel = generator(t);
              for (int i = 0; i < 6; ++i)
                  panel->addToTopOffspring(*testCore().editSession.bankImage().slot(3, i));
-             return itemView(panel->topOffspringList);
+             return itemView(panel->topOffspringList());
          },
          true, false},
         {"morpher, program A", [morpher](ProgramListSafety& t) { return morpher(t, true); }, true, false},

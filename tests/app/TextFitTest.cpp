@@ -296,8 +296,8 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
              auto* g = dynamic_cast<GeneticsPane*>(x->builtGeneratorPane());
              EXPECT_NE(g, nullptr);
              if (g) { // offspring of two long-named parents, and one of them kept at the top
-                 g->motherGrid->model().setSelectedRow(0);
-                 g->fatherGrid->model().setSelectedRow(1);
+                 g->motherGrid()->model().setSelectedRow(0);
+                 g->fatherGrid()->model().setSelectedRow(1);
                  g->breed(0);
                  g->addToTopOffspring(*longNamed());
              }

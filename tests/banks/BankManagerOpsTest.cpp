@@ -380,13 +380,12 @@ TEST_F(BankManagerDrops, CategoryLabelsFileWhatIsDroppedOnThem)
 
 TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBankOnShow)
 {
-    ProgramList::put(testCore().generator.topOffspring, 0, programOf(record(900, 4, "Kid0")));
-    ProgramList::put(testCore().generator.topOffspring, 1, programOf(record(901, 4, "Kid1")));
-    testCore().generator.topOffspringCount = 2;
+    testCore().generator.keepTopOffspring(programOf(record(900, 4, "Kid0")));
+    testCore().generator.keepTopOffspring(programOf(record(901, 4, "Kid1")));
     auto dragKids = [] {
         testCore().editSession.clipboards().draggedCount = 0;
         for (int k = 0; k < 2; ++k)
-            DragList::add(testCore().editSession.clipboards(), ProgramList::at(testCore().generator.topOffspring, k).get());
+            DragList::add(testCore().editSession.clipboards(), testCore().generator.topOffspringAt(k).get());
     };
     struct Case {
         const char* what;
@@ -438,15 +437,15 @@ TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBa
     }
 
     // The Top Offspring list into the shown category.
-    testCore().generator.geneticsOpened = 1;
+    testCore().generator.markGeneticsOpened();
     w->showCategoryFromTop(6);
     w->runMenuCommand("LibrarianAddFromTopOffspring");
     EXPECT_EQ(names(6), QStringList({"Kid0", "Kid1"}));
     for (int k = 0; k < 2; ++k) {
         EXPECT_EQ(testLibrary().programAt(6, k)->category(), 6);
-        EXPECT_EQ(ProgramList::at(testCore().generator.topOffspring, k)->category(), 6) << "the list carries it too";
+        EXPECT_EQ(testCore().generator.topOffspringAt(k)->category(), 6) << "the list carries it too";
     }
-    testCore().generator.topOffspringCount = 0;
+    testCore().generator.clearTopOffspring();
     w->runMenuCommand("LibrarianAddFromTopOffspring");
     EXPECT_EQ(notice.notices.last(), "Nothing to paste!");
 }

@@ -253,9 +253,8 @@ TEST_F(PhantomBankWindowTest, RenameGoesThroughTheRenameDialog)
 TEST_F(PhantomBankWindowTest, EveryChangeMarksTheBankChanged)
 {
     PhantomBankWindow* w = open();
-    testCore().generator.geneticsOpened = 1;
-    testCore().generator.topOffspring = {programOf(record(600, "Kid"))};
-    testCore().generator.topOffspringCount = 1;
+    testCore().generator.markGeneticsOpened();
+    testCore().generator.keepTopOffspring(programOf(record(600, "Kid")));
     testCore().editSession.clipboards().programs = {programOf(record(650, "Clip"))};
     testCore().editSession.clipboards().programCount = 1;
     struct Case {
@@ -296,11 +295,10 @@ TEST_F(PhantomBankWindowTest, EveryChangeMarksTheBankChanged)
 TEST_F(PhantomBankWindowTest, TopOffspringFillsFromTheSelectedSlotToTheLast)
 {
     PhantomBankWindow* w = open();
-    testCore().generator.geneticsOpened = 1;
-    testCore().generator.topOffspring.clear();
+    testCore().generator.markGeneticsOpened();
+    testCore().generator.clearTopOffspring();
     for (int k = 0; k < 5; ++k)
-        testCore().generator.topOffspring.push_back(programOf(record(700 + k, "Kid")));
-    testCore().generator.topOffspringCount = 5;
+        testCore().generator.keepTopOffspring(programOf(record(700 + k, "Kid")));
     clickGrid(96, 0);
     ASSERT_EQ(testPhantoms().selectedSlot, 96);
     w->menuItem(QStringLiteral("LoadFromTopOffspring"))->trigger();
@@ -318,10 +316,10 @@ TEST_F(PhantomBankWindowTest, TopOffspringFillsFromTheSelectedSlotToTheLast)
 
     // The slots hold copies of their own: renaming one leaves the offspring as it was.
     testPhantoms().programAt(0, 96)->setName(QStringLiteral("Renamed"));
-    EXPECT_EQ(testCore().generator.topOffspring[0]->record(), record(700, "Kid"));
+    EXPECT_EQ(testCore().generator.topOffspring()[0]->record(), record(700, "Kid"));
 
     // An empty Top Offspring list: "Nothing to paste!" and nothing else.
-    testCore().generator.topOffspringCount = 0;
+    testCore().generator.clearTopOffspring();
     testPhantoms().rowChanged[0] = false;
     w->menuItem(QStringLiteral("LoadFromTopOffspring"))->trigger();
     EXPECT_EQ(notices.texts, QStringList{QStringLiteral("Nothing to paste!")});

@@ -13,14 +13,14 @@ protected:
         testCore().editSession.bankImage().setSlot(0, 0, program(mother));
         testCore().editSession.bankImage().setSlot(0, 1, program(father));
     }
-    bool breed(int mode) { return gen.breed(generator(), testCore().editSession.bankImage(), notice, mode, 0, 0, 0, 1); }
+    bool breed(BreedingTable::Mode mode) { return gen.breed(generator(), testCore().editSession.bankImage(), notice, mode, 0, 0, 0, 1); }
 
-    int kidByte(int kid, qint64 row) const { return offspring[kid]->byteAt(int(gen.rowByte[row])); }
+    int kidByte(int kid, int row) const { return offspring[kid]->byteAt(int(gen.rowByte(row))); }
 
     // Bytes that no table row names.
     std::vector<int> bytesOutsideTable() const
     {
-        std::set<qint64> named(gen.rowByte.begin(), gen.rowByte.end());
+        const std::set<int> named = namedBytes();
         std::vector<int> out;
         for (int b = 0; b < Program::RecordSize; ++b)
             if (!named.count(b))
@@ -31,9 +31,9 @@ protected:
 
 TEST_F(BreedTest, MorphModeStepsAlongTheLineWithFloor)
 {
-    const qint64 row = 0; // "Osc 1 Level", range 0..127
-    ASSERT_EQ(entry(gen.rowByte[row]).description().minValue, 0);
-    ASSERT_EQ(entry(gen.rowByte[row]).description().maxValue, 127);
+    const int row = 0; // "Osc 1 Level", range 0..127
+    ASSERT_EQ(entry(gen.rowByte(row)).description().minValue, 0);
+    ASSERT_EQ(entry(gen.rowByte(row)).description().maxValue, 127);
     const struct {
         int mother, father, kid, expected;
     } cases[] = {
@@ -45,10 +45,10 @@ TEST_F(BreedTest, MorphModeStepsAlongTheLineWithFloor)
     const QByteArray base = recordWithin(1);
     for (const auto& c : cases) {
         QByteArray m = base, f = base;
-        m[int(gen.rowByte[row])] = char(c.mother);
-        f[int(gen.rowByte[row])] = char(c.father);
+        m[int(gen.rowByte(row))] = char(c.mother);
+        f[int(gen.rowByte(row))] = char(c.father);
         setParents(m, f);
-        ASSERT_TRUE(breed(BreedingTable::Morph));
+        ASSERT_TRUE(breed(BreedingTable::Mode::Morph));
         EXPECT_EQ(kidByte(c.kid, row), c.expected)
             << c.mother << " -> " << c.father << ", offspring " << c.kid;
     }
@@ -65,12 +65,12 @@ TEST_F(BreedTest, EveryModeKeepsIncludedRowsWithinRangeAndTheRestAsTheMother)
     setParents(mother, father);
     const std::vector<int> outside = bytesOutsideTable();
     for (int mode : {0, 1, 2, 3, 4, -1}) {
-        ASSERT_TRUE(breed(mode)) << mode;
+        ASSERT_TRUE(breed(BreedingTable::Mode(mode))) << mode;
         for (int k = 0; k < BreedingTable::OffspringCount; ++k) {
             const Program& kid = *offspring[k];
             ASSERT_TRUE(kid.isUsable());
-            for (qint64 r = 0; r <= gen.lastRow; ++r) {
-                const ParameterEntry& e = entry(gen.rowByte[r]);
+            for (int r = 0; r <= gen.lastRow(); ++r) {
+                const ParameterEntry& e = entry(gen.rowByte(r));
                 const int v = kidByte(k, r);
                 EXPECT_TRUE(v >= e.description().minValue && v <= e.description().maxValue)
                     << "mode " << mode << " offspring " << k << " row " << r << " value " << v;
@@ -85,13 +85,13 @@ TEST_F(BreedTest, MixAndMutateTakeEachRowWholeFromOneParent)
 {
     const QByteArray mother = recordWithin(3), father = recordWithin(40);
     setParents(mother, father);
-    ASSERT_TRUE(breed(BreedingTable::Mix));
+    ASSERT_TRUE(breed(BreedingTable::Mode::Mix));
     std::vector<QByteArray> mixed;
     int fromMother = 0, fromFather = 0;
     for (int k = 0; k < BreedingTable::OffspringCount; ++k) {
         mixed.push_back(offspring[k]->recordCopy());
-        for (qint64 r = 0; r <= gen.lastRow; ++r) {
-            const int p = int(gen.rowByte[r]);
+        for (int r = 0; r <= gen.lastRow(); ++r) {
+            const int p = int(gen.rowByte(r));
             const int v = offspring[k]->byteAt(p);
             if (mother.at(p) == father.at(p))
                 continue;
@@ -104,7 +104,7 @@ TEST_F(BreedTest, MixAndMutateTakeEachRowWholeFromOneParent)
     EXPECT_NE(mixed[0], mixed[1]);
 
     // Mutate draws exactly as Mix does: the same seed gives the same offspring.
-    ASSERT_TRUE(breed(BreedingTable::Mutate));
+    ASSERT_TRUE(breed(BreedingTable::Mode::Mutate));
     for (int k = 0; k < BreedingTable::OffspringCount; ++k)
         EXPECT_EQ(offspring[k]->recordCopy(), mixed[k]) << k;
 }
@@ -113,8 +113,8 @@ TEST_F(BreedTest, RandomModeDrawsOverTheWholeRangeWhateverTheParents)
 {
     const QByteArray parent = recordWithin(0);
     setParents(parent, parent);
-    ASSERT_TRUE(breed(BreedingTable::Random));
-    const qint64 row = rowWithRange(0, 1);
+    ASSERT_TRUE(breed(BreedingTable::Mode::Random));
+    const int row = rowWithRange(0, 1);
     std::set<int> seen;
     for (int k = 0; k < BreedingTable::OffspringCount; ++k)
         seen.insert(kidByte(k, row));
@@ -135,28 +135,28 @@ TEST_F(BreedTest, RandomModeDrawsOverTheWholeRangeWhateverTheParents)
 TEST_F(BreedTest, TheSameSeedBreedsTheSameOffspringAndAnotherSeedOthers)
 {
     setParents(recordWithin(3), recordWithin(40));
-    ASSERT_TRUE(breed(BreedingTable::Random));
+    ASSERT_TRUE(breed(BreedingTable::Mode::Random));
     const QByteArray first = offspring[10]->recordCopy();
-    ASSERT_TRUE(breed(BreedingTable::Random));
+    ASSERT_TRUE(breed(BreedingTable::Mode::Random));
     EXPECT_EQ(offspring[10]->recordCopy(), first);
     generator().setSeedForTests(777);
-    ASSERT_TRUE(breed(BreedingTable::Random));
+    ASSERT_TRUE(breed(BreedingTable::Mode::Random));
     EXPECT_NE(offspring[10]->recordCopy(), first);
 }
 
 TEST_F(BreedTest, OneParentForBothGivesCopiesExceptClampedRows)
 {
     QByteArray parent = recordWithin(5);
-    const qint64 high = 0;  // "Osc 1 Level", Max 127
-    const qint64 name = 279; // "Name Char. 1", Min 20
-    parent[int(gen.rowByte[high])] = char(200);
-    parent[int(gen.rowByte[name])] = char(5);
+    const int high = 0;  // "Osc 1 Level", Max 127
+    const int name = 279; // "Name Char. 1", Min 20
+    parent[int(gen.rowByte(high))] = char(200);
+    parent[int(gen.rowByte(name))] = char(5);
     setParents(parent, parent);
     for (int mode : {0, 1, 2, 4}) {
-        ASSERT_TRUE(breed(mode));
+        ASSERT_TRUE(breed(BreedingTable::Mode(mode)));
         QByteArray expected = parent;
-        expected[int(gen.rowByte[high])] = char(127);
-        expected[int(gen.rowByte[name])] = char(20);
+        expected[int(gen.rowByte(high))] = char(127);
+        expected[int(gen.rowByte(name))] = char(20);
         for (int k = 0; k < BreedingTable::OffspringCount; ++k)
             ASSERT_EQ(offspring[k]->recordCopy(), expected) << "mode " << mode << " offspring " << k;
     }
@@ -165,12 +165,12 @@ TEST_F(BreedTest, OneParentForBothGivesCopiesExceptClampedRows)
 TEST_F(BreedTest, ExcludedRowsKeepTheMothersBytesUnclamped)
 {
     QByteArray mother = recordWithin(5);
-    mother[int(gen.rowByte[0])] = char(200); // above Max, row excluded below
+    mother[int(gen.rowByte(0))] = char(200); // above Max, row excluded below
     setParents(mother, recordWithin(60));
     excludeAllRows(gen);
-    gen.rowExclusions[1] = 2; // any non-zero byte excludes
+    gen.setExclusionByte(1, 2); // any non-zero byte excludes
     for (int mode : {0, 1, 2, 3}) {
-        ASSERT_TRUE(breed(mode));
+        ASSERT_TRUE(breed(BreedingTable::Mode(mode)));
         for (int k = 0; k < BreedingTable::OffspringCount; ++k)
             ASSERT_EQ(offspring[k]->recordCopy(), mother) << "mode " << mode << " offspring " << k;
     }
@@ -180,11 +180,11 @@ TEST_F(BreedTest, EveryRunReplacesOffspringZeroTo98AndLeaves99)
 {
     setParents(recordWithin(3), recordWithin(40));
     auto kept = program(recordWithin(9));
-    offspring[99] = kept;
-    ASSERT_TRUE(breed(BreedingTable::Morph));
+    generator().setOffspring(99, kept);
+    ASSERT_TRUE(breed(BreedingTable::Mode::Morph));
     const ProgramPtr earlier = offspring[50];
     const QByteArray earlierBytes = earlier->recordCopy();
-    ASSERT_TRUE(breed(BreedingTable::Mix));
+    ASSERT_TRUE(breed(BreedingTable::Mode::Mix));
     for (int k = 0; k < BreedingTable::OffspringCount; ++k)
         ASSERT_TRUE(offspring[k]);
     EXPECT_NE(offspring[50], earlier);
@@ -195,12 +195,12 @@ TEST_F(BreedTest, EveryRunReplacesOffspringZeroTo98AndLeaves99)
 TEST_F(BreedTest, ParentsFromTheHoldingBankAreReadBeforeAnyOffspringIsReplaced)
 {
     setParents(recordWithin(3), recordWithin(40));
-    ASSERT_TRUE(breed(BreedingTable::Morph));
+    ASSERT_TRUE(breed(BreedingTable::Mode::Morph));
     // The holding bank shares the offspring objects themselves here: the worst case.
     testCore().editSession.bankImage().setSlot(8, 0, offspring[0]);
     testCore().editSession.bankImage().setSlot(8, 98, offspring[98]);
     const QByteArray mother = offspring[0]->recordCopy(), father = offspring[98]->recordCopy();
-    ASSERT_TRUE(gen.breed(generator(), testCore().editSession.bankImage(), notice, BreedingTable::Morph, 8, 0, 8, 98));
+    ASSERT_TRUE(gen.breed(generator(), testCore().editSession.bankImage(), notice, BreedingTable::Mode::Morph, 8, 0, 8, 98));
     EXPECT_EQ(offspring[0]->recordCopy(), mother);
     EXPECT_EQ(offspring[98]->recordCopy(), father);
 }
@@ -208,7 +208,7 @@ TEST_F(BreedTest, ParentsFromTheHoldingBankAreReadBeforeAnyOffspringIsReplaced)
 TEST_F(BreedTest, AnUnusableParentBreedsNothingAndSaysWhich)
 {
     setParents(recordWithin(3), recordWithin(40));
-    ASSERT_TRUE(breed(BreedingTable::Mix));
+    ASSERT_TRUE(breed(BreedingTable::Mode::Mix));
     const auto before = offspring;
     auto shortProgram = std::make_shared<Program>();
     shortProgram->setRecord(QByteArray(1000, '\x01'));
@@ -225,7 +225,7 @@ TEST_F(BreedTest, AnUnusableParentBreedsNothingAndSaysWhich)
     };
     for (const auto& c : cases) {
         notice.notices.clear();
-        EXPECT_FALSE(gen.breed(generator(), testCore().editSession.bankImage(), notice, 0, c.momBank, c.momProgram, c.dadBank, c.dadProgram));
+        EXPECT_FALSE(gen.breed(generator(), testCore().editSession.bankImage(), notice, BreedingTable::Mode::Mix, c.momBank, c.momProgram, c.dadBank, c.dadProgram));
         EXPECT_EQ(offspring, before);
         ASSERT_EQ(notice.notices.size(), 1);
         EXPECT_TRUE(notice.notices[0].contains(QString::fromLatin1(c.says))) << qPrintable(notice.notices[0]);

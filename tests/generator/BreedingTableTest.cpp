@@ -8,17 +8,15 @@ using ObjectTest = GeneratorTest;
 
 TEST_F(ObjectTest, NewGeneratorHoldsTheWholeTableAndClearedBlocks)
 {
-    EXPECT_EQ(gen.lastRow, 298);
-    EXPECT_EQ(gen.lastBreedableRow, 278);
-    EXPECT_EQ(gen.rowByte.size(), 299u);
-    EXPECT_EQ(gen.rowDescription.size(), 299u);
-    EXPECT_EQ(gen.rowGroup.size(), 299u);
-    EXPECT_EQ(gen.rowExclusions, QByteArray(1000, '\0'));
-    EXPECT_EQ(gen.groupSwitches, QByteArray(1000, '\0'));
-    EXPECT_EQ(gen.padBlock, QByteArray(100, '\0'));
-    EXPECT_EQ(gen.parentPair, QByteArray(100, '\0'));
-    EXPECT_FALSE(gen.settingsTried);
-    for (qint64 r = 0; r <= gen.lastRow; ++r)
+    EXPECT_EQ(gen.lastRow(), 298);
+    EXPECT_EQ(gen.lastBreedableRow(), 278);
+    EXPECT_EQ(gen.rows().size(), 299u);
+    EXPECT_EQ(gen.rowExclusions(), QByteArray(1000, '\0'));
+    EXPECT_EQ(gen.groupSwitches(), QByteArray(1000, '\0'));
+    EXPECT_EQ(gen.padBlock(), QByteArray(100, '\0'));
+    EXPECT_EQ(gen.parentPair(), QByteArray(100, '\0'));
+    EXPECT_FALSE(gen.settingsTried());
+    for (int r = 0; r <= gen.lastRow(); ++r)
         EXPECT_TRUE(gen.included(r)) << r;
 }
 
@@ -50,9 +48,9 @@ TEST_F(ObjectTest, RowsCarryTheirDescriptionByteAndGroup)
         {279, "Name Char. 1", 378, 100},  {298, "Name Char. 20", 397, 100},
     };
     for (const auto& r : rows) {
-        EXPECT_EQ(gen.rowDescription[r.row], QString::fromLatin1(r.desc)) << r.row;
-        EXPECT_EQ(gen.rowByte[r.row], r.param) << r.row;
-        EXPECT_EQ(gen.rowGroup[r.row], r.group) << r.row;
+        EXPECT_EQ(gen.rowDescription(r.row), QString::fromLatin1(r.desc)) << r.row;
+        EXPECT_EQ(gen.rowByte(r.row), r.param) << r.row;
+        EXPECT_EQ(gen.rowGroup(r.row), r.group) << r.row;
     }
 }
 
@@ -75,8 +73,8 @@ TEST_F(ObjectTest, EveryGroupHoldsExactlyItsRows)
         std::vector<int> expected, actual;
         for (int r = g.first; r <= g.last; r += g.stride)
             expected.push_back(r);
-        for (int r = 0; r <= gen.lastRow; ++r)
-            if (gen.rowGroup[r] == g.group)
+        for (int r = 0; r <= gen.lastRow(); ++r)
+            if (gen.rowGroup(r) == g.group)
                 actual.push_back(r);
         EXPECT_EQ(actual, expected) << "group " << g.group;
         covered += expected.size();
@@ -91,49 +89,49 @@ TEST_F(ObjectTest, TableNamesEveryBreedableByteOnceAndNothingElse)
         {20, 23},   {64, 71},   {81, 82},   {87, 89},   {131, 134}, {139, 141}, {221, 225},
         {275, 275}, {280, 280}, {287, 374}, {375, 376}, {377, 377}, {420, 420}, {422, 1023},
     };
-    std::set<qint64> expected;
+    std::set<int> expected;
     for (int b = 0; b < 1024; ++b)
         expected.insert(b);
     for (auto [first, last] : neverNamed)
         for (int b = first; b <= last; ++b)
             expected.erase(b);
-    const std::set<qint64> named(gen.rowByte.begin(), gen.rowByte.end());
-    EXPECT_EQ(named.size(), gen.rowByte.size()) << "a byte named by two rows";
+    const std::set<int> named = namedBytes();
+    EXPECT_EQ(named.size(), gen.rows().size()) << "a byte named by two rows";
     EXPECT_EQ(named, expected);
-    for (qint64 r = 0; r <= gen.lastBreedableRow; ++r)
-        EXPECT_NE(gen.rowGroup[r], 100) << r;
+    for (int r = 0; r <= gen.lastBreedableRow(); ++r)
+        EXPECT_NE(gen.rowGroup(r), 100) << r;
 }
 
 TEST_F(ObjectTest, FiltersAndSwitchesAreStoredApartAndPerGenerator)
 {
     BreedingTable other;
     gen.setRowExcluded(5, true);
-    EXPECT_EQ(gen.rowExclusions.at(5), 1);
+    EXPECT_EQ(gen.rowExclusions().at(5), 1);
     EXPECT_FALSE(gen.included(5));
-    EXPECT_EQ(other.rowExclusions.at(5), 0);
+    EXPECT_EQ(other.rowExclusions().at(5), 0);
     gen.setRowExcluded(5, false);
-    EXPECT_EQ(gen.rowExclusions, QByteArray(1000, '\0'));
+    EXPECT_EQ(gen.rowExclusions(), QByteArray(1000, '\0'));
 
     gen.setGroupSwitch(3, true);
-    EXPECT_EQ(gen.groupSwitches.at(3), 1);
-    EXPECT_EQ(gen.rowExclusions, QByteArray(1000, '\0')) << "a switch alone excludes no row";
+    EXPECT_EQ(gen.groupSwitches().at(3), 1);
+    EXPECT_EQ(gen.rowExclusions(), QByteArray(1000, '\0')) << "a switch alone excludes no row";
 
-    gen.rowExclusions[7] = 2; // any non-zero value read from a file excludes
+    gen.setExclusionByte(7, 2); // any non-zero value read from a file excludes
     EXPECT_FALSE(gen.included(7));
 
     // Indexes outside the blocks change nothing.
     gen.setRowExcluded(1000, true);
     gen.setGroupSwitch(-1, true);
-    EXPECT_EQ(gen.rowExclusions.size(), 1000);
-    EXPECT_EQ(gen.groupSwitches.count('\x01'), 1);
+    EXPECT_EQ(gen.rowExclusions().size(), 1000);
+    EXPECT_EQ(gen.groupSwitches().count('\x01'), 1);
 }
 
 TEST_F(ObjectTest, ParentPairRecord)
 {
     gen.setMother(0, 2, 5);
-    EXPECT_EQ(gen.parentPair, QByteArray(100, '\0')) << "marker 0 stores nothing";
+    EXPECT_EQ(gen.parentPair(), QByteArray(100, '\0')) << "marker 0 stores nothing";
     gen.setMother(7, 2, 5);
-    EXPECT_EQ(gen.parentPair.at(99), 7);
+    EXPECT_EQ(gen.parentPair().at(99), 7);
     EXPECT_EQ(gen.motherBank(), 2);
     EXPECT_EQ(gen.motherProgram(), 5);
 
@@ -143,7 +141,7 @@ TEST_F(ObjectTest, ParentPairRecord)
     EXPECT_EQ(gen.fatherProgram(), 4);
     EXPECT_EQ(gen.parentMode(), 200);
     EXPECT_EQ(gen.parentPercent(), 90);
-    EXPECT_EQ(gen.parentPair.at(99), 3);
+    EXPECT_EQ(gen.parentPair().at(99), 3);
 
     const struct {
         QByteArray name, expected;
@@ -156,7 +154,7 @@ TEST_F(ObjectTest, ParentPairRecord)
     for (const auto& n : names) {
         gen.setParentPairName(1, n.name);
         EXPECT_EQ(gen.parentPairName(), n.expected) << n.name.size();
-        EXPECT_EQ(gen.parentPair.at(99), 1);
+        EXPECT_EQ(gen.parentPair().at(99), 1);
     }
 }
 

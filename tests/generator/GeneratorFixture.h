@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 // Keeps every message the generator gives the user, handed directly or through the session's
 // notices.
@@ -40,18 +41,27 @@ protected:
     // The session's generator: offspring, morph steps and the random source of breeding.
     static Generator& generator() { return testCore().generator; }
 
-    static const ParameterEntry& entry(qint64 param) { return *testCore().parameters.entry(int(param)); }
+    static const ParameterEntry& entry(int param) { return *testCore().parameters.entry(int(param)); }
 
     // The first table row whose parameter's range is exactly min..max.
-    qint64 rowWithRange(int min, int max) const
+    int rowWithRange(int min, int max) const
     {
-        for (qint64 r = 0; r <= gen.lastRow; ++r) {
-            const ParameterEntry& e = entry(gen.rowByte[r]);
+        for (int r = 0; r <= gen.lastRow(); ++r) {
+            const ParameterEntry& e = entry(gen.rowByte(r));
             if (e.description().minValue == min && e.description().maxValue == max)
                 return r;
         }
         ADD_FAILURE() << "no row with range " << min << ".." << max;
         return 0;
+    }
+
+    // The program bytes the table's rows name.
+    std::set<int> namedBytes() const
+    {
+        std::set<int> named;
+        for (const BreedingTable::Row& row : gen.rows())
+            named.insert(row.byte);
+        return named;
     }
 
     // A record with every byte inside its parameter's range (differing from byte to byte).
@@ -78,13 +88,13 @@ protected:
 
     static void excludeAllRows(BreedingTable& g)
     {
-        for (int r = 0; r <= g.lastRow; ++r)
+        for (int r = 0; r <= g.lastRow(); ++r)
             g.setRowExcluded(r, true);
     }
 
     BreedingTable gen;
     RecordingNotice notice;
     // The session's offspring and morph steps.
-    std::array<ProgramPtr, 100>& offspring = generator().offspring;
-    std::array<ProgramPtr, Generator::MorphStepsUpper + 1>& Morphers = generator().morphSteps;
+    const Generator::Offspring& offspring = generator().offspring();
+    const Generator::MorphSteps& Morphers = generator().morphSteps();
 };

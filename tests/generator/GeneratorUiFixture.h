@@ -65,7 +65,7 @@ protected:
         return out;
     }
     // The NRPN of program byte p with value v on the test's channel.
-    static std::tuple<int, int, int> nrpn(qint64 p, int v) { return {4, entry(p).description().nrpnNumber, v}; }
+    static std::tuple<int, int, int> nrpn(int p, int v) { return {4, entry(p).description().nrpnNumber, v}; }
 
     static void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
     {

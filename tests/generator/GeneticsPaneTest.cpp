@@ -29,30 +29,30 @@ TEST_F(GeneticsPaneTest, ShownPreparedOnceAndKeptAcrossModes)
 {
     EditorWindow* w = open();
     ASSERT_TRUE(pane(w));
-    EXPECT_FALSE(pane(w)->prepared);
-    EXPECT_EQ(testCore().generator.geneticsOpened, 0);
+    EXPECT_FALSE(pane(w)->isPrepared());
+    EXPECT_FALSE(testCore().generator.geneticsOpened());
 
     switchDisplayMode(GeneratorMode);
     GeneticsPane* g = pane(w);
-    EXPECT_TRUE(g->prepared);
-    EXPECT_EQ(testCore().generator.geneticsOpened, 1);
+    EXPECT_TRUE(g->isPrepared());
+    EXPECT_TRUE(testCore().generator.geneticsOpened());
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(g->pos(), QPoint(w->leftWood()->width(), w->header()->height()));
     EXPECT_EQ(g->height(), w->bodyHeight() - g->y());
-    EXPECT_EQ(g->offspringList->height(), g->height() - g->offspringList->y() - 20);
-    EXPECT_EQ(g->motherGrid->rowCount(), 99);
-    EXPECT_EQ(g->motherGrid->selectedRow(), -1);
+    EXPECT_EQ(g->offspringList()->height(), g->height() - g->offspringList()->y() - 20);
+    EXPECT_EQ(g->motherGrid()->rowCount(), 99);
+    EXPECT_EQ(g->motherGrid()->selectedRow(), -1);
     grab(g, QStringLiteral("genetics-pane"));
 
-    g->motherGrid->model().selectRow(3);
+    g->motherGrid()->model().selectRow(3);
     switchDisplayMode(DisplayModes::EditorMode);
     EXPECT_FALSE(g->isVisible());
     EXPECT_EQ(g->y(), DisplayModes::ParkedTop);
-    EXPECT_EQ(testCore().generator.geneticsOpened, 1);
+    EXPECT_TRUE(testCore().generator.geneticsOpened());
     switchDisplayMode(GeneratorMode);
     EXPECT_TRUE(g->isVisible());
-    EXPECT_EQ(g->motherGrid->selectedRow(), 3);
-    EXPECT_EQ(g->motherGrid->rowCount(), 99);
+    EXPECT_EQ(g->motherGrid()->selectedRow(), 3);
+    EXPECT_EQ(g->motherGrid()->rowCount(), 99);
 }
 
 TEST_F(GeneticsPaneTest, SettingsReadAtTheFirstShowingAndWrittenWhenLeft)
@@ -63,18 +63,18 @@ TEST_F(GeneticsPaneTest, SettingsReadAtTheFirstShowingAndWrittenWhenLeft)
 
     EditorWindow* w = open();
     switchDisplayMode(GeneratorMode);
-    GenerationFilters* filters = pane(w)->filters;
-    EXPECT_TRUE(filters->table->settingsTried);
-    EXPECT_FALSE(filters->table->included(5));
+    GenerationFilters* filters = pane(w)->filters();
+    EXPECT_TRUE(filters->table().settingsTried());
+    EXPECT_FALSE(filters->table().included(5));
     EXPECT_TRUE(filters->rowChecked(5));
 
-    filters->table->setRowExcluded(6, true);
+    filters->table().setRowExcluded(6, true);
     switchDisplayMode(DisplayModes::EditorMode);
     BreedingTable read;
     ASSERT_TRUE(read.loadSettings(BreedingTable::GeneratorChannel));
     EXPECT_FALSE(read.included(5));
     EXPECT_FALSE(read.included(6));
-    EXPECT_EQ(read.padBlock, pane(w)->padControl->currentBlock());
+    EXPECT_EQ(read.padBlock(), pane(w)->padControl()->currentBlock());
 }
 
 TEST_F(GeneticsPaneTest, QuitAnsweredNoLeavesThePaneAsItWas)

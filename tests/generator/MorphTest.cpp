@@ -6,16 +6,15 @@ class MorphTest : public GeneratorTest {
 protected:
     void setAB(const QByteArray& a, const QByteArray& b)
     {
-        gen.morphFrom = program(a);
-        gen.morphTo = program(b);
+        gen.setMorphPrograms(program(a), program(b));
     }
-    int stepByte(int step, qint64 row) const { return Morphers[step]->byteAt(int(gen.rowByte[row])); }
+    int stepByte(int step, int row) const { return Morphers[step]->byteAt(int(gen.rowByte(row))); }
 };
 
 TEST_F(MorphTest, StepsTruncateTheDoubleProduct)
 {
-    const qint64 row = 0; // "Osc 1 Level", range 0..127
-    ASSERT_EQ(entry(gen.rowByte[row]).description().maxValue, 127);
+    const int row = 0; // "Osc 1 Level", range 0..127
+    ASSERT_EQ(entry(gen.rowByte(row)).description().maxValue, 127);
     const struct {
         int a, b, step, expected;
     } cases[] = {
@@ -27,8 +26,8 @@ TEST_F(MorphTest, StepsTruncateTheDoubleProduct)
     const QByteArray base = recordWithin(2);
     for (const auto& c : cases) {
         QByteArray a = base, b = base;
-        a[int(gen.rowByte[row])] = char(c.a);
-        b[int(gen.rowByte[row])] = char(c.b);
+        a[int(gen.rowByte(row))] = char(c.a);
+        b[int(gen.rowByte(row))] = char(c.b);
         setAB(a, b);
         ASSERT_TRUE(gen.computeMorph(generator(), notice));
         EXPECT_EQ(stepByte(c.step, row), c.expected) << c.a << " -> " << c.b << " step " << c.step;
@@ -38,22 +37,23 @@ TEST_F(MorphTest, StepsTruncateTheDoubleProduct)
 TEST_F(MorphTest, EndsAreTheProgramsAndEveryStepStaysWithinRange)
 {
     QByteArray a = recordWithin(3), b = recordWithin(70);
-    a[int(gen.rowByte[0])] = char(200); // above "Osc 1 Level"'s Max: clamped from step 0 on
+    a[int(gen.rowByte(0))] = char(200); // above "Osc 1 Level"'s Max: clamped from step 0 on
     a[20] = char(99);                      // a byte no row names: A's at every step
     setAB(a, b);
     ASSERT_TRUE(gen.computeMorph(generator(), notice));
     QByteArray clampedA = a;
-    clampedA[int(gen.rowByte[0])] = char(127);
+    clampedA[int(gen.rowByte(0))] = char(127);
     EXPECT_EQ(Morphers[0]->recordCopy(), clampedA);
     QByteArray expectedB = b;
+    const std::set<int> named = namedBytes();
     for (int i = 0; i < Program::RecordSize; ++i)
-        if (std::find(gen.rowByte.begin(), gen.rowByte.end(), i) == gen.rowByte.end())
+        if (!named.count(i))
             expectedB[i] = a[i];
     EXPECT_EQ(Morphers[100]->recordCopy(), expectedB);
     for (int s = 0; s <= 100; ++s) {
         ASSERT_TRUE(Morphers[s] && Morphers[s]->isUsable());
-        for (qint64 r = 0; r <= gen.lastRow; ++r) {
-            const ParameterEntry& e = entry(gen.rowByte[r]);
+        for (int r = 0; r <= gen.lastRow(); ++r) {
+            const ParameterEntry& e = entry(gen.rowByte(r));
             const int v = stepByte(s, r);
             ASSERT_TRUE(v >= e.description().minValue && v <= e.description().maxValue) << "step " << s << " row " << r;
         }
@@ -66,7 +66,7 @@ TEST_F(MorphTest, EndsAreTheProgramsAndEveryStepStaysWithinRange)
 TEST_F(MorphTest, ExcludedRowsStayProgramAsUnclamped)
 {
     QByteArray a = recordWithin(3);
-    a[int(gen.rowByte[0])] = char(200);
+    a[int(gen.rowByte(0))] = char(200);
     setAB(a, recordWithin(70));
     excludeAllRows(gen);
     ASSERT_TRUE(gen.computeMorph(generator(), notice));
@@ -75,7 +75,7 @@ TEST_F(MorphTest, ExcludedRowsStayProgramAsUnclamped)
 
     // Only the name rows included: the name is not blended but taken whole, A's below 50 % and
     // B's from 50 % on, each character within 20..127.
-    for (qint64 r = 279; r <= 298; ++r)
+    for (int r = 279; r <= 298; ++r)
         gen.setRowExcluded(int(r), false);
     QByteArray named = a, other = a;
     named.replace(378, 20, QByteArray("Warm Pad A          "));
@@ -90,7 +90,7 @@ TEST_F(MorphTest, ExcludedRowsStayProgramAsUnclamped)
     } steps[] = {{0, nameA}, {1, nameA}, {41, nameA}, {49, nameA}, {50, nameB}, {51, nameB}, {100, nameB}};
     for (const auto& c : steps)
         EXPECT_EQ(Morphers[c.step]->nameBytes(), c.name) << "step " << c.step;
-    EXPECT_EQ(Morphers[100]->byteAt(int(gen.rowByte[0])), 200);
+    EXPECT_EQ(Morphers[100]->byteAt(int(gen.rowByte(0))), 200);
 }
 
 TEST_F(MorphTest, EachMorphMakesNewStepsAndLeavesTakenOnesAlone)
@@ -123,8 +123,7 @@ TEST_F(MorphTest, AnUnusableProgramMorphsNothingAndSaysWhich)
     };
     for (const auto& c : cases) {
         notice.notices.clear();
-        gen.morphFrom = c.a;
-        gen.morphTo = c.b;
+        gen.setMorphPrograms(c.a, c.b);
         EXPECT_FALSE(gen.computeMorph(generator(), notice));
         EXPECT_EQ(Morphers, before);
         ASSERT_EQ(notice.notices.size(), 1);

@@ -71,15 +71,15 @@ protected:
         midi.clear();
         return dumps;
     }
-    static QByteArray step(int n) { return generator().morphSteps[std::size_t(n)]->record(); }
+    static QByteArray step(int n) { return generator().morphSteps()[std::size_t(n)]->record(); }
     static QByteArray stored(int bank, int p) { return testCore().editSession.bankImage().slot(bank, p)->record(); }
     // Step 100 holds program B in every parameter of the morph (the rest keeps A's bytes).
     bool endsAt(int bank, int p) const
     {
-        const BreedingTable& table = *morpher->filters->table;
-        for (qint64 r = 0; r <= table.lastRow; ++r) {
-            const int n = int(table.rowByte[std::size_t(r)]);
-            if (generator().morphSteps[100]->byteAt(n) != testCore().editSession.bankImage().slot(bank, p)->byteAt(n))
+        const BreedingTable& table = morpher->filters()->table();
+        for (int r = 0; r <= table.lastRow(); ++r) {
+            const int n = int(table.rowByte(int(r)));
+            if (generator().morphSteps()[100]->byteAt(n) != testCore().editSession.bankImage().slot(bank, p)->byteAt(n))
                 return false;
         }
         return true;
@@ -94,26 +94,26 @@ protected:
 TEST_F(MorpherPaneTest, FirstShowingSendsTheStepItShows)
 {
     morpher->prepare();
-    EXPECT_TRUE(morpher->prepared);
-    EXPECT_EQ(morpher->listA->model().rowBanks()[0], 4);
-    EXPECT_EQ(morpher->listA->selectedRow(), 50);
-    EXPECT_EQ(morpher->listB->selectedRow(), 93);
-    EXPECT_EQ(morpher->stepLabel->text(), "F1 P 51  PROG 450");
-    EXPECT_EQ(morpher->fromLabel->text(), " to -> ");
-    EXPECT_EQ(morpher->toLabel->text(), "F1 P 94  PROG 493");
-    EXPECT_EQ(morpher->stepScroller->thumbCaption(), "41 %");
-    EXPECT_EQ(morpher->sentStep, 41);
-    EXPECT_EQ(morpher->padControl->presetButton->caption(), "Osc 3-4 Shaping");
+    EXPECT_TRUE(morpher->isPrepared());
+    EXPECT_EQ(morpher->listA()->model().rowBanks()[0], 4);
+    EXPECT_EQ(morpher->listA()->selectedRow(), 50);
+    EXPECT_EQ(morpher->listB()->selectedRow(), 93);
+    EXPECT_EQ(morpher->stepLabel()->text(), "F1 P 51  PROG 450");
+    EXPECT_EQ(morpher->fromLabel()->text(), " to -> ");
+    EXPECT_EQ(morpher->toLabel()->text(), "F1 P 94  PROG 493");
+    EXPECT_EQ(morpher->stepScroller()->thumbCaption(), "41 %");
+    EXPECT_EQ(morpher->sentStep(), 41);
+    EXPECT_EQ(morpher->padControl()->presetButton()->caption(), "Osc 3-4 Shaping");
     EXPECT_EQ(settleDumps(), 1) << "exactly one dump at the first showing";
     EXPECT_EQ(sim.editBuffer, step(41)) << "screen and instrument agree";
     EXPECT_EQ(testCore().editSession.buffer().record(), step(41));
     EXPECT_EQ(step(0), stored(4, 50));
     EXPECT_TRUE(endsAt(4, 93));
     // The graph was drawn for the step shown: its step marks are the step's bytes.
-    const BreedingTable& table = *morpher->filters->table;
-    ASSERT_EQ(table.lastMark, table.lastRow);
-    const qint64 n = table.rowByte[0];
-    EXPECT_EQ(table.marksStep[0], generator().morphSteps[41]->byteAt(int(n)) / (entry(n).description().maxValue >= 128 ? 2 : 1));
+    const BreedingTable& table = morpher->filters()->table();
+    ASSERT_EQ(int(table.marks().size()) - 1, table.lastRow());
+    const int n = table.rowByte(0);
+    EXPECT_EQ(table.marks()[0].step, generator().morphSteps()[41]->byteAt(int(n)) / (entry(n).description().maxValue >= 128 ? 2 : 1));
 }
 
 TEST_F(MorpherPaneTest, EachNewStepIsSentOnceAndBecomesTheInstrumentsEditBuffer)
@@ -128,10 +128,10 @@ TEST_F(MorpherPaneTest, EachNewStepIsSentOnceAndBecomesTheInstrumentsEditBuffer)
         {42, 1, 42}, {41, 1, 41}, {42, 1, 42}, {42, 0, 42}, {100, 1, 100}, {250, 0, 100}, {0, 1, 0}, {-3, 0, 0},
     };
     for (const auto& m : moves) {
-        morpher->stepScroller->setPosition(m.to);
+        morpher->stepScroller()->setPosition(m.to);
         EXPECT_EQ(settleDumps(), m.dumps) << "to " << m.to;
         EXPECT_EQ(sim.editBuffer, step(m.heard)) << "to " << m.to;
-        EXPECT_EQ(morpher->stepScroller->thumbCaption(), QString::number(m.heard) + " %");
+        EXPECT_EQ(morpher->stepScroller()->thumbCaption(), QString::number(m.heard) + " %");
     }
 }
 
@@ -139,36 +139,36 @@ TEST_F(MorpherPaneTest, ChoosingProgramsFollowsTheResetSwitches)
 {
     morpher->prepare();
     settleDumps();
-    morpher->selectorsA[2]->click(); // "U - 2": bank U3
-    EXPECT_EQ(morpher->selectorsA[2]->caption(), "U - 2");
-    EXPECT_EQ(morpher->listA->model().rowBanks()[0], 2);
-    EXPECT_EQ(morpher->listA->selectedRow(), -1);
+    morpher->selectorsA().at(2)->click(); // "U - 2": bank U3
+    EXPECT_EQ(morpher->selectorsA().at(2)->caption(), "U - 2");
+    EXPECT_EQ(morpher->listA()->model().rowBanks()[0], 2);
+    EXPECT_EQ(morpher->listA()->selectedRow(), -1);
     EXPECT_EQ(settleDumps(), 0) << "filling a list sends nothing";
-    emit morpher->filters->changed();
+    emit morpher->filters()->changed();
     EXPECT_EQ(settleDumps(), 0) << "no morph without a program A";
 
-    click(morpher->listA, 3); // lit switch: the morph restarts at the new A
+    click(morpher->listA(), 3); // lit switch: the morph restarts at the new A
     EXPECT_EQ(settleDumps(), 1);
     EXPECT_EQ(sim.editBuffer, stored(2, 3));
-    EXPECT_EQ(morpher->stepLabel->text(), "U3 P 04  PROG 203");
-    click(morpher->listA, 3); // the same program again sends again
+    EXPECT_EQ(morpher->stepLabel()->text(), "U3 P 04  PROG 203");
+    click(morpher->listA(), 3); // the same program again sends again
     EXPECT_EQ(settleDumps(), 1);
-    click(morpher->listB, 5); // list B still shows F1: the new B at 100 %
+    click(morpher->listB(), 5); // list B still shows F1: the new B at 100 %
     EXPECT_EQ(settleDumps(), 1);
     EXPECT_EQ(sim.editBuffer, step(100));
     EXPECT_TRUE(endsAt(4, 5));
 
-    morpher->resetA->setOn(false);
-    morpher->resetB->setOn(false);
-    morpher->stepScroller->setPosition(30);
+    morpher->resetA()->setOn(false);
+    morpher->resetB()->setOn(false);
+    morpher->stepScroller()->setPosition(30);
     settleDumps();
-    click(morpher->listB, 7); // dark switch: step 30 of the new morph
+    click(morpher->listB(), 7); // dark switch: step 30 of the new morph
     EXPECT_EQ(settleDumps(), 1);
-    EXPECT_EQ(morpher->stepScroller->value(), 30);
+    EXPECT_EQ(morpher->stepScroller()->value(), 30);
     EXPECT_EQ(sim.editBuffer, step(30));
 
     // A filter change recomputes and re-sends the current step, unchanged as it is.
-    emit morpher->filters->changed();
+    emit morpher->filters()->changed();
     EXPECT_EQ(settleDumps(), 1);
     EXPECT_EQ(sim.editBuffer, step(30));
 }
@@ -193,19 +193,19 @@ TEST_F(MorpherPaneTest, ArpsAndCategoryButtonsFillTheirList)
     AnsweringPresenter menu;
     menu.answer = 7;
     const struct {
-        std::map<int, PictureButton*>& row;
+        const std::map<int, PictureButton*>& row;
         ProgramGrid* list;
         int index;
         const char* caption;
         const std::vector<int>& banks;
         const std::vector<int>& programs;
     } cases[] = {
-        {morpher->selectorsB, morpher->listB, 10, "Arps", arpBanks, arpPrograms},
-        {morpher->selectorsA, morpher->listA, 11, "By Category", catBanks, catPrograms},
+        {morpher->selectorsB(), morpher->listB(), 10, "Arps", arpBanks, arpPrograms},
+        {morpher->selectorsA(), morpher->listA(), 11, "By Category", catBanks, catPrograms},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(c.row[c.index]->caption(), c.caption);
-        c.row[c.index]->click();
+        EXPECT_EQ(c.row.at(c.index)->caption(), c.caption);
+        c.row.at(c.index)->click();
         EXPECT_EQ(c.list->model().rowBanks(), c.banks) << c.caption;
         EXPECT_EQ(c.list->model().rowPrograms(), c.programs) << c.caption;
         EXPECT_EQ(c.list->selectedRow(), -1);
@@ -226,7 +226,7 @@ TEST_F(MorpherPaneTest, TheInstrumentHearsAsOrBsNameWhole)
         const QByteArray& name;
     } moves[] = {{41, nameA}, {49, nameA}, {50, nameB}, {73, nameB}, {100, nameB}, {1, nameA}};
     for (const auto& m : moves) {
-        morpher->stepScroller->setPosition(m.to);
+        morpher->stepScroller()->setPosition(m.to);
         settleDumps();
         EXPECT_EQ(sim.editBuffer.mid(Program::NameFirstByte, Program::NameLength), m.name) << "at " << m.to;
         EXPECT_EQ(testCore().editSession.buffer().nameBytes(), m.name) << "at " << m.to;
@@ -240,23 +240,23 @@ TEST_F(MorpherPaneTest, UnusableSlotMorphsAndSendsNothing)
     settleDumps();
     testCore().editSession.bankImage().setSlot(4, 2, std::make_shared<Program>());
     const QByteArray before = sim.editBuffer;
-    click(morpher->listA, 2);
+    click(morpher->listA(), 2);
     EXPECT_EQ(settleDumps(), 0);
     EXPECT_EQ(sim.editBuffer, before);
     EXPECT_EQ(told.notices.size(), 1);
-    EXPECT_EQ(morpher->sentStep, 41);
+    EXPECT_EQ(morpher->sentStep(), 41);
     // The labels and the graph stay with the pair whose morph is the one still heard.
-    EXPECT_EQ(morpher->stepLabel->text(), "F1 P 51  PROG 450");
-    EXPECT_EQ(morpher->toLabel->text(), "F1 P 94  PROG 493");
-    const BreedingTable& table = *morpher->filters->table;
-    qint64 row = 0;
-    const auto stepByte = [&](int s) { return generator().morphSteps[std::size_t(s)]->byteAt(int(table.rowByte[row])); };
-    while (row < table.lastRow && (stepByte(41) == stepByte(60) || entry(table.rowByte[row]).description().maxValue >= 128))
+    EXPECT_EQ(morpher->stepLabel()->text(), "F1 P 51  PROG 450");
+    EXPECT_EQ(morpher->toLabel()->text(), "F1 P 94  PROG 493");
+    const BreedingTable& table = morpher->filters()->table();
+    int row = 0;
+    const auto stepByte = [&](int s) { return generator().morphSteps()[std::size_t(s)]->byteAt(int(table.rowByte(row))); };
+    while (row < table.lastRow() && (stepByte(41) == stepByte(60) || entry(table.rowByte(row)).description().maxValue >= 128))
         ++row;
     ASSERT_NE(stepByte(41), stepByte(60)) << "a row whose step 60 differs from step 41";
-    morpher->stepScroller->setPosition(60);
+    morpher->stepScroller()->setPosition(60);
     EXPECT_EQ(settleDumps(), 1);
-    EXPECT_EQ(table.marksStep[std::size_t(row)], stepByte(60)) << "the graph follows the step";
+    EXPECT_EQ(table.marks()[std::size_t(row)].step, stepByte(60)) << "the graph follows the step";
 }
 
 TEST_F(MorpherPaneTest, ResizingFitsTheListsAndTheFiltersPanel)
@@ -271,9 +271,9 @@ TEST_F(MorpherPaneTest, ResizingFitsTheListsAndTheFiltersPanel)
     for (const auto& c : cases) {
         morpher->fitHeight(c.height);
         EXPECT_EQ(morpher->height(), c.panel) << c.height;
-        EXPECT_EQ(morpher->listA->height(), c.lists) << c.height;
-        EXPECT_EQ(morpher->listB->height(), c.lists) << c.height;
-        EXPECT_EQ(morpher->filters->height(), c.filters) << c.height;
+        EXPECT_EQ(morpher->listA()->height(), c.lists) << c.height;
+        EXPECT_EQ(morpher->listB()->height(), c.lists) << c.height;
+        EXPECT_EQ(morpher->filters()->height(), c.filters) << c.height;
     }
 }
 
@@ -321,7 +321,7 @@ TEST_F(MorpherPaneTest, EditorWindowShowsThePanelAsItsMorpherPane)
     EXPECT_TRUE(pane->prefLoaded());
     EXPECT_EQ(pane->y(), w->header()->height());
 
-    pane->filters->table->setRowExcluded(3, true);
+    pane->filters()->table().setRowExcluded(3, true);
     DisplayModes::switchDisplayMode(*w, DisplayModes::BankMode);
     EXPECT_FALSE(pane->isVisible());
     BreedingTable reread;
@@ -330,7 +330,7 @@ TEST_F(MorpherPaneTest, EditorWindowShowsThePanelAsItsMorpherPane)
 
     DisplayModes::switchDisplayMode(*w, DisplayModes::MorpherMode);
     EXPECT_EQ(settleDumps(), 0) << "a later showing sends nothing";
-    EXPECT_EQ(pane->stepScroller->value(), 41);
+    EXPECT_EQ(pane->stepScroller()->value(), 41);
     if (qEnvironmentVariableIsSet("VIR2_GRAB"))
         w->grab().save(qEnvironmentVariable("VIR2_GRAB") + "/morpher.png");
 }

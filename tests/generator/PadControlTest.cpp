@@ -14,12 +14,12 @@ protected:
     PadControlTest() { pad.show(); }
     QStringList captions() const
     {
-        return {pad.presetButton->caption(), pad.xAssignA->caption(), pad.xAssignB->caption(),
-                pad.yAssignA->caption(), pad.yAssignB->caption()};
+        return {pad.presetButton()->caption(), pad.xAssignA()->caption(), pad.xAssignB()->caption(),
+                pad.yAssignA()->caption(), pad.yAssignB()->caption()};
     }
-    void press() { mouse(pad.surface, QEvent::MouseButtonPress, {0, 0}, Qt::LeftButton); }
-    void dragTo(int x, int y) { mouse(pad.surface, QEvent::MouseMove, {x, y}, Qt::LeftButton); }
-    void release(int x, int y) { mouse(pad.surface, QEvent::MouseButtonRelease, {x, y}, Qt::NoButton); }
+    void press() { mouse(pad.surface(), QEvent::MouseButtonPress, {0, 0}, Qt::LeftButton); }
+    void dragTo(int x, int y) { mouse(pad.surface(), QEvent::MouseMove, {x, y}, Qt::LeftButton); }
+    void release(int x, int y) { mouse(pad.surface(), QEvent::MouseButtonRelease, {x, y}, Qt::NoButton); }
 
     PadControl pad{testCore().parameters, testCore().commands.menuPresenter()};
 };
@@ -28,14 +28,14 @@ TEST_F(PadControlTest, ANewPadShowsTheFirstFactoryPreset)
 {
     EXPECT_EQ(captions(), QStringList({"Osc 1-2 Shaping", "Osc 1 Shape", "Osc 2 Shape Mod", "Osc 2 Shape",
                                        "Osc 1 Shape Mod"}));
-    EXPECT_FALSE(pad.timedReset->isOn());
-    EXPECT_EQ(pad.surface->geometry(), QRect(7, 4, 170, 170));
-    EXPECT_EQ(pad.crossX, 0);
-    EXPECT_EQ(pad.crossY, 0);
+    EXPECT_FALSE(pad.timedReset()->isOn());
+    EXPECT_EQ(pad.surface()->geometry(), QRect(7, 4, 170, 170));
+    EXPECT_EQ(pad.crossHair().x(), 0);
+    EXPECT_EQ(pad.crossHair().y(), 0);
     pad.selectPreset(3);
     EXPECT_EQ(captions(), QStringList({"Arp", "Arp Mode", "NONE", "NONE", "Arp Range"}));
     pad.selectPreset(-1);
-    EXPECT_EQ(pad.presetButton->caption(), "Arp");
+    EXPECT_EQ(pad.presetButton()->caption(), "Arp");
 }
 
 TEST_F(PadControlTest, DragsSendTheAxesValuesAsNRPNs)
@@ -61,35 +61,35 @@ TEST_F(PadControlTest, DragsSendTheAxesValuesAsNRPNs)
         dragTo(steps[i].x, steps[i].y);
         EXPECT_EQ(nrpnsSent(), steps[i].sent) << "step " << i;
     }
-    EXPECT_EQ(pad.crossX, 170);
-    EXPECT_EQ(pad.crossY, 0);
+    EXPECT_EQ(pad.crossHair().x(), 170);
+    EXPECT_EQ(pad.crossHair().y(), 0);
     EXPECT_EQ(testCore().editSession.buffer().byteAt(8), 127);
-    EXPECT_EQ(pad.valuesSent, 18);
+    EXPECT_EQ(pad.valuesSent(), 18);
 }
 
 TEST_F(PadControlTest, EveryMaximumIsReachedAndValuesStayInRange)
 {
     // X axis A on parameters of large maxima, B on BPM (30..250): position 0 sends its minimum.
-    const qint64 bpm = 244;
-    for (qint64 row : {rowWithRange(0, 255), rowWithRange(0, 254), rowWithRange(0, 164), rowWithRange(0, 148)}) {
+    const int bpm = 244;
+    for (int row : {rowWithRange(0, 255), rowWithRange(0, 254), rowWithRange(0, 164), rowWithRange(0, 148)}) {
         pad.setXRowA(row);
         pad.setXRowB(bpm);
         pad.setYRowA(-1);
         pad.setYRowB(-1);
         pad.applyPosition(170, 170);
-        const qint64 p = gen.rowByte[size_t(row)];
+        const int p = gen.rowByte(int(row));
         EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(p, entry(p).description().maxValue), nrpn(276, 250)})) << row;
         pad.applyPosition(0, 170);
         EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(p, 0), nrpn(276, 30)})) << row;
     }
     // Every position gives position x Max / 170 rounded down, for every maximum of the table.
     for (int max : {1, 2, 3, 7, 10, 11, 24, 127, 142, 148, 149, 164, 250, 254, 255}) {
-        qint64 p = -1;
-        for (qint64 r = 0; r <= gen.lastRow && p < 0; ++r)
-            if (entry(gen.rowByte[size_t(r)]).description().maxValue == max)
-                p = gen.rowByte[size_t(r)];
+        int p = -1;
+        for (int r = 0; r <= gen.lastRow() && p < 0; ++r)
+            if (entry(gen.rowByte(int(r))).description().maxValue == max)
+                p = gen.rowByte(int(r));
         ASSERT_GE(p, 0) << max;
-        for (qint64 pos = 0; pos <= 170; ++pos)
+        for (int pos = 0; pos <= 170; ++pos)
             ASSERT_EQ(pad.axisValue(pos, p), pos * max / 170) << max << " " << pos;
         EXPECT_EQ(pad.axisValue(170, p), max);
     }
@@ -98,19 +98,19 @@ TEST_F(PadControlTest, EveryMaximumIsReachedAndValuesStayInRange)
 
 TEST_F(PadControlTest, AnAxisSendsWhenItsAValueChanges)
 {
-    const qint64 onOff = rowWithRange(0, 1), level = 0; // Max 1 and Max 127
+    const int onOff = rowWithRange(0, 1), level = 0; // Max 1 and Max 127
     pad.setPreset("t", onOff, level, -1, -1);
     pad.applyPosition(10, 170);
     pad.applyPosition(160, 170);
     EXPECT_TRUE(nrpnsSent().empty()) << "A stays 0, so B is not sent either";
     pad.applyPosition(170, 170);
-    EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(gen.rowByte[size_t(onOff)], 1), nrpn(8, 127)}));
+    EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(gen.rowByte(int(onOff)), 1), nrpn(8, 127)}));
 
     // A none: every change of x sends B, even with B's value unchanged.
     pad.setPreset("t", -1, onOff, -1, -1);
     pad.applyPosition(168, 170);
     pad.applyPosition(169, 170);
-    EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(gen.rowByte[size_t(onOff)], 0), nrpn(gen.rowByte[size_t(onOff)], 0)}));
+    EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(gen.rowByte(int(onOff)), 0), nrpn(gen.rowByte(int(onOff)), 0)}));
 }
 
 TEST_F(PadControlTest, PadMovesNeverCutIntoADump)
@@ -130,18 +130,18 @@ TEST_F(PadControlTest, PadMovesNeverCutIntoADump)
 TEST_F(PadControlTest, TimedResetAppliesOnTheTimerOnly)
 {
     pad.selectPreset(2);
-    QTest::mouseClick(pad.timedReset, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_TRUE(pad.timedReset->isOn());
+    QTest::mouseClick(pad.timedReset(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(pad.timedReset()->isOn());
     press();
     dragTo(170, 170);
     dragTo(85, 0);
     EXPECT_TRUE(nrpnsSent().empty());
-    EXPECT_TRUE(pad.resetTimer->isActive());
-    EXPECT_EQ(pad.resetTimer->interval(), 100);
+    EXPECT_TRUE(pad.resetTimer()->isActive());
+    EXPECT_EQ(pad.resetTimer()->interval(), 100);
     pad.resetTick();
     EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(8, 63), nrpn(9, 63), nrpn(10, 127), nrpn(11, 127)}));
     release(85, 0);
-    EXPECT_FALSE(pad.resetTimer->isActive());
+    EXPECT_FALSE(pad.resetTimer()->isActive());
 }
 
 TEST_F(PadControlTest, WheelStepsTheAssignmentAndThePreset)
@@ -152,22 +152,22 @@ TEST_F(PadControlTest, WheelStepsTheAssignmentAndThePreset)
         int row;
     } steps[] = {{120, -1}, {120, -1}, {-120, 0}, {-120, 1}, {0, 1}};
     for (const auto& s : steps) {
-        wheel(pad.xAssignA, s.angle);
-        EXPECT_EQ(pad.xAssignA->tag(), s.row);
-        EXPECT_EQ(pad.presets->xRowA(), s.row);
+        wheel(pad.xAssignA(), s.angle);
+        EXPECT_EQ(pad.xAssignA()->tag(), s.row);
+        EXPECT_EQ(pad.presets().xRowA(), s.row);
     }
-    EXPECT_EQ(pad.xAssignA->caption(), "Osc 2 Level");
+    EXPECT_EQ(pad.xAssignA()->caption(), "Osc 2 Level");
     pad.setXRowA(278);
-    wheel(pad.xAssignA, -120);
-    EXPECT_EQ(pad.xAssignA->tag(), 278);
+    wheel(pad.xAssignA(), -120);
+    EXPECT_EQ(pad.xAssignA()->tag(), 278);
 
-    wheel(pad.presetButton, 120);
-    EXPECT_EQ(pad.presetButton->tag(), 0);
+    wheel(pad.presetButton(), 120);
+    EXPECT_EQ(pad.presetButton()->tag(), 0);
     pad.selectPreset(6);
-    wheel(pad.presetButton, -120);
-    EXPECT_EQ(pad.presetButton->tag(), 6);
-    wheel(pad.presetButton, 120);
-    EXPECT_EQ(pad.presetButton->caption(), "Character Air Girth");
+    wheel(pad.presetButton(), -120);
+    EXPECT_EQ(pad.presetButton()->tag(), 6);
+    wheel(pad.presetButton(), 120);
+    EXPECT_EQ(pad.presetButton()->caption(), "Character Air Girth");
 }
 
 TEST_F(PadControlTest, MenusAssignAxesAndChoosePresets)
@@ -179,16 +179,16 @@ TEST_F(PadControlTest, MenusAssignAxesAndChoosePresets)
     } choices[] = {{125, "DLY 2 Time Sync"}, {-1, "DLY 2 Time Sync"}, {BreedingTable::NoneTag, "NONE"}};
     for (const auto& c : choices) {
         presenter.answer = c.answer;
-        QTest::mouseClick(pad.yAssignB, Qt::LeftButton, {}, QPoint(10, 9));
-        EXPECT_EQ(pad.yAssignB->caption(), c.caption) << c.answer;
+        QTest::mouseClick(pad.yAssignB(), Qt::LeftButton, {}, QPoint(10, 9));
+        EXPECT_EQ(pad.yAssignB()->caption(), c.caption) << c.answer;
     }
     EXPECT_EQ(presenter.shown, 3);
     presenter.answer = 4;
-    QTest::mouseClick(pad.presetButton, Qt::LeftButton, {}, QPoint(10, 9));
-    EXPECT_EQ(pad.presetButton->caption(), "Character Girth");
+    QTest::mouseClick(pad.presetButton(), Qt::LeftButton, {}, QPoint(10, 9));
+    EXPECT_EQ(pad.presetButton()->caption(), "Character Girth");
     presenter.answer = -1;
-    QTest::mouseClick(pad.presetButton, Qt::LeftButton, {}, QPoint(10, 9));
-    EXPECT_EQ(pad.presetButton->caption(), "Character Girth");
+    QTest::mouseClick(pad.presetButton(), Qt::LeftButton, {}, QPoint(10, 9));
+    EXPECT_EQ(pad.presetButton()->caption(), "Character Girth");
 }
 
 TEST_F(PadControlTest, PadBlocksInAndOut)
@@ -201,12 +201,12 @@ TEST_F(PadControlTest, PadBlocksInAndOut)
 
     reference.setCurrent(3);
     pad.loadBlock(reference.currentBlock());
-    EXPECT_EQ(pad.presetButton->tag(), 7);
-    EXPECT_EQ(pad.presetButton->caption(), "Arp");
+    EXPECT_EQ(pad.presetButton()->tag(), 7);
+    EXPECT_EQ(pad.presetButton()->caption(), "Arp");
     reference.setCurrent(0);
     pad.loadBlock(reference.currentBlock());
-    EXPECT_EQ(pad.presets->lastIndex(), 8);
-    EXPECT_EQ(pad.presetButton->caption(), "Arp");
+    EXPECT_EQ(pad.presets().lastIndex(), 8);
+    EXPECT_EQ(pad.presetButton()->caption(), "Arp");
 
     // A damaged block: rows beyond the table show as none and drive nothing.
     QByteArray damaged(100, '\0');
@@ -217,13 +217,13 @@ TEST_F(PadControlTest, PadBlocksInAndOut)
     damaged[71] = char(43); // 299
     PadControl other{testCore().parameters, testCore().commands.menuPresenter()};
     other.loadBlock(damaged);
-    EXPECT_EQ(other.xAssignA->caption(), "NONE");
-    EXPECT_EQ(other.yAssignA->caption(), "NONE");
+    EXPECT_EQ(other.xAssignA()->caption(), "NONE");
+    EXPECT_EQ(other.yAssignA()->caption(), "NONE");
     other.applyPosition(170, 0);
     // X B and Y B hold row 0 ("Osc 1 Level"); each axis's A is none, so B follows every move.
     EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(8, 127), nrpn(8, 127)}));
     other.loadBlock(QByteArray(99, '\0'));
-    EXPECT_EQ(other.presets->lastIndex(), 7);
+    EXPECT_EQ(other.presets().lastIndex(), 7);
 }
 
 } // namespace

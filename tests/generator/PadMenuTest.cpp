@@ -135,11 +135,11 @@ TEST_F(PadMenuTest, AnswersTheRowNoneOrDismissed)
     AnsweringPresenter presenter;
     const struct {
         int answer;
-        qint64 result;
+        int result;
     } cases[] = {{125, 125}, {0, 0}, {278, 278}, {BreedingTable::NoneTag, -1}, {-1, 10000}};
     for (const auto& c : cases) {
         presenter.answer = c.answer;
-        EXPECT_EQ(gen.popUpRowMenu(presenter, 300, 200), c.result) << c.answer;
+        EXPECT_EQ(gen.popUpRowMenu(presenter, QPoint(300, 200)), c.result) << c.answer;
         EXPECT_EQ(presenter.where, QPoint(300, 200));
     }
 }
@@ -164,12 +164,12 @@ protected:
 TEST_F(PadPresetTest, FactoryPresetsAndTheirParameters)
 {
     EXPECT_EQ(list.lastIndex(), 6);
-    EXPECT_EQ(list.lastFactoryPreset, 6);
-    EXPECT_EQ(list.current, 0);
+    EXPECT_EQ(list.lastFactoryPreset(), 6);
+    EXPECT_EQ(list.current(), 0);
     const struct {
         const char* name;
-        qint64 xa, xb, ya, yb;  // rows
-        qint64 pxa, pxb, pya, pyb; // program bytes
+        int xa, xb, ya, yb;  // rows
+        int pxa, pxb, pya, pyb; // program bytes
     } presets[] = {
         {"Osc 1-2 Shaping", 14, 27, 15, 26, 12, 29, 13, 28},
         {"Osc 3-4 Shaping", 16, 29, 17, 28, 14, 31, 15, 30},
@@ -197,10 +197,10 @@ TEST_F(PadPresetTest, PadBlockOfArpAndReadingItBack)
     EXPECT_EQ(arp, block("Arp", {{{0, 239}, {255, 255}, {255, 255}, {0, 240}}}));
     list.addBlock(arp);
     EXPECT_EQ(list.lastIndex(), 7);
-    EXPECT_EQ(list.current, 7);
+    EXPECT_EQ(list.current(), 7);
     EXPECT_EQ(list.currentName(), QByteArray("Arp"));
     EXPECT_EQ((std::array{list.xRowA(), list.xRowB(), list.yRowA(), list.yRowB()}),
-              (std::array<qint64, 4>{239, -1, -1, 240}));
+              (std::array<int, 4>{239, -1, -1, 240}));
 }
 
 TEST_F(PadPresetTest, PadBlocksOfTheFactoryPresets)
@@ -232,7 +232,7 @@ TEST_F(PadPresetTest, BlocksAreReadWithTheirBounds)
     const struct {
         QByteArray block;
         QByteArray name;
-        std::array<qint64, 4> rows; // X A, X B, Y A, Y B
+        std::array<int, 4> rows; // X A, X B, Y A, Y B
     } cases[] = {
         {QByteArray(100, '\0'), "", {0, 0, 0, 0}},
         {block(QByteArray(75, 'n'), {{{1, 42}, {0, 0}, {0, 0}, {0, 0}}}), QByteArray(60, 'n'), {298, 0, 0, 0}},
@@ -243,38 +243,38 @@ TEST_F(PadPresetTest, BlocksAreReadWithTheirBounds)
     };
     for (const auto& c : cases) {
         list.addBlock(c.block);
-        EXPECT_EQ(list.current, list.lastIndex());
+        EXPECT_EQ(list.current(), list.lastIndex());
         EXPECT_EQ(list.currentName(), c.name);
         EXPECT_EQ((std::array{list.xRowA(), list.xRowB(), list.yRowA(), list.yRowB()}), c.rows)
             << c.name.constData();
-        for (qint64 p : {list.xParameterA(), list.xParameterB(), list.yParameterA(), list.yParameterB()})
+        for (int p : {list.xParameterA(), list.xParameterB(), list.yParameterA(), list.yParameterB()})
             EXPECT_LT(p, 1024);
     }
-    const qint64 size = list.lastIndex();
+    const int size = list.lastIndex();
     list.setCurrent(2);
     list.addBlock(QByteArray(99, '\0'));
     EXPECT_EQ(list.lastIndex(), size);
-    EXPECT_EQ(list.current, 2);
+    EXPECT_EQ(list.current(), 2);
 
     list.applyBlock(block("Over", {{{0, 9}, {0, 9}, {0, 9}, {0, 9}}}), 1);
-    EXPECT_EQ(list.names[1], QByteArray("Over"));
-    EXPECT_EQ(list.current, 2);
+    EXPECT_EQ(list.name(1), QByteArray("Over"));
+    EXPECT_EQ(list.current(), 2);
 }
 
 TEST_F(PadPresetTest, PresetMenuAndEditingInPlace)
 {
     AnsweringPresenter presenter;
     presenter.answer = 4;
-    EXPECT_EQ(list.popUpPresetMenu(presenter, 10, 20), 4);
+    EXPECT_EQ(list.popUpPresetMenu(presenter, QPoint(10, 20)), 4);
     EXPECT_EQ(presenter.shown.children.size(), 7u);
     EXPECT_EQ(presenter.shown.children[6].text, "Envelope Amt");
     presenter.answer = -1;
-    EXPECT_EQ(list.popUpPresetMenu(presenter, 10, 20), -1);
-    EXPECT_EQ(list.current, 0);
+    EXPECT_EQ(list.popUpPresetMenu(presenter, QPoint(10, 20)), -1);
+    EXPECT_EQ(list.current(), 0);
 
     list.setXRowB(-1);
     list.setYRowB(5);
-    EXPECT_EQ(list.xRowsB[0], -1);
+    EXPECT_EQ(list.xRowB(), -1);
     EXPECT_EQ(list.yParameterB(), 274);
 }
 

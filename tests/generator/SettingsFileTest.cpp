@@ -45,27 +45,28 @@ TEST_F(SettingsFileTest, SaveWritesTheThreeBlocksAndALoadTakesThemBack)
 {
     gen.setRowExcluded(0, true);
     gen.setRowExcluded(298, true);
-    gen.rowExclusions[500] = 9; // beyond the rows: written as held
+    gen.setExclusionByte(500, 9); // beyond the rows: written as held
     gen.setGroupSwitch(100, true);
-    gen.padBlock.replace(0, 4, "Pad1");
+    gen.setPadBlock(QByteArray("Pad1").leftJustified(100, '\0'));
     ASSERT_TRUE(gen.saveSettings(BreedingTable::GeneratorChannel));
     EXPECT_TRUE(QFileInfo(PreferenceFiles::folderPath()).isDir()) << "the folder is created";
     const QByteArray file = readBack("soundGen.prfn");
     ASSERT_EQ(file.size(), 2100);
-    EXPECT_EQ(file.mid(0, 1000), gen.rowExclusions);
-    EXPECT_EQ(file.mid(1000, 1000), gen.groupSwitches);
-    EXPECT_EQ(file.mid(2000, 100), gen.padBlock);
+    EXPECT_EQ(file.mid(0, 1000), gen.rowExclusions());
+    EXPECT_EQ(file.mid(1000, 1000), gen.groupSwitches());
+    EXPECT_EQ(file.mid(2000, 100), gen.padBlock());
     EXPECT_FALSE(QFileInfo::exists(pathOf("soundMorph.prfn")));
 
     BreedingTable fresh;
-    fresh.parentPair.fill('\x33');
+    fresh.setParentPair(0x33, QByteArray(60, '\x33'), 0x33, 0x33, 0x33, 0x33, 0x33, 0x33);
+    const QByteArray pair = fresh.parentPair();
     ASSERT_TRUE(fresh.loadSettings(BreedingTable::GeneratorChannel));
-    EXPECT_EQ(fresh.rowExclusions.left(299), gen.rowExclusions.left(299));
-    EXPECT_EQ(fresh.rowExclusions.at(500), 0) << "bytes beyond the rows are not read";
-    EXPECT_EQ(fresh.groupSwitches, gen.groupSwitches);
-    EXPECT_EQ(fresh.padBlock, gen.padBlock);
-    EXPECT_EQ(fresh.parentPair, QByteArray(100, '\x33')) << "a 2100-byte file holds no parent pair";
-    EXPECT_FALSE(fresh.settingsTried) << "the caller sets it";
+    EXPECT_EQ(fresh.rowExclusions().left(299), gen.rowExclusions().left(299));
+    EXPECT_EQ(fresh.rowExclusions().at(500), 0) << "bytes beyond the rows are not read";
+    EXPECT_EQ(fresh.groupSwitches(), gen.groupSwitches());
+    EXPECT_EQ(fresh.padBlock(), gen.padBlock());
+    EXPECT_EQ(fresh.parentPair(), pair) << "a 2100-byte file holds no parent pair";
+    EXPECT_FALSE(fresh.settingsTried()) << "the caller sets it";
 }
 
 TEST_F(SettingsFileTest, OnlyFilesHoldingEverySectionAreTaken)
@@ -80,28 +81,32 @@ TEST_F(SettingsFileTest, OnlyFilesHoldingEverySectionAreTaken)
         {BreedingTable::LongestSettingsFile + 1, false, false},
     };
     for (const auto& c : cases) {
+        // Every block held before: 0x44 where a settings file reaches, the switches beyond
+        // them on.
+        BreedingTable g;
+        write("soundMorph.prfn", QByteArray(2200, '\x44'));
+        ASSERT_TRUE(g.loadSettings(BreedingTable::MorpherChannel));
+        for (int i = 0; i < BreedingTable::FilterBytes; ++i)
+            g.setExclusionByte(i, 0x44);
+        for (int i = 121; i < BreedingTable::ButtonBytes; ++i)
+            g.setGroupSwitch(i, true);
+        const BreedingTable before = g;
         const QByteArray file = patterned(int(c.size));
         write("soundMorph.prfn", file);
-        BreedingTable g;
-        g.rowExclusions.fill('\x44');
-        g.groupSwitches.fill('\x44');
-        g.padBlock.fill('\x44');
-        g.parentPair.fill('\x44');
-        const BreedingTable before = g;
         EXPECT_EQ(g.loadSettings(BreedingTable::MorpherChannel), c.taken) << c.size;
         if (!c.taken) {
-            EXPECT_EQ(g.rowExclusions, before.rowExclusions) << c.size;
-            EXPECT_EQ(g.groupSwitches, before.groupSwitches) << c.size;
-            EXPECT_EQ(g.padBlock, before.padBlock) << c.size;
-            EXPECT_EQ(g.parentPair, before.parentPair) << c.size;
+            EXPECT_EQ(g.rowExclusions(), before.rowExclusions()) << c.size;
+            EXPECT_EQ(g.groupSwitches(), before.groupSwitches()) << c.size;
+            EXPECT_EQ(g.padBlock(), before.padBlock()) << c.size;
+            EXPECT_EQ(g.parentPair(), before.parentPair()) << c.size;
             continue;
         }
-        EXPECT_EQ(g.rowExclusions.left(299), file.left(299)) << c.size;
-        EXPECT_EQ(g.rowExclusions.mid(299), QByteArray(701, '\x44')) << c.size;
-        EXPECT_EQ(g.groupSwitches.left(121), file.mid(1000, 121)) << c.size;
-        EXPECT_EQ(g.groupSwitches.mid(121), QByteArray(879, '\x44')) << c.size;
-        EXPECT_EQ(g.padBlock, file.mid(2000, 100)) << c.size;
-        EXPECT_EQ(g.parentPair, c.momDad ? file.mid(2100, 100) : QByteArray(100, '\x44')) << c.size;
+        EXPECT_EQ(g.rowExclusions().left(299), file.left(299)) << c.size;
+        EXPECT_EQ(g.rowExclusions().mid(299), QByteArray(701, '\x44')) << c.size;
+        EXPECT_EQ(g.groupSwitches().left(121), file.mid(1000, 121)) << c.size;
+        EXPECT_EQ(g.groupSwitches().mid(121), QByteArray(879, '\x01')) << c.size;
+        EXPECT_EQ(g.padBlock(), file.mid(2000, 100)) << c.size;
+        EXPECT_EQ(g.parentPair(), c.momDad ? file.mid(2100, 100) : QByteArray(100, '\x44')) << c.size;
     }
 }
 

@@ -47,18 +47,18 @@ TEST_F(XyPadWindowTest, PadCommandOpensTheWindowOnceWithTheFirstPreset)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "X-Y Pad");
     EXPECT_EQ(w->size(), QSize(204, 368));
-    EXPECT_EQ(w->padControl->presetButton->caption(), "Osc 1-2 Shaping");
-    EXPECT_FALSE(w->padBlock);
+    EXPECT_EQ(w->padControl()->presetButton()->caption(), "Osc 1-2 Shaping");
+    EXPECT_FALSE(w->padBlock());
 
     // The close box hides it and writes nothing; "Pad" shows the same window again.
-    w->padControl->selectPreset(4);
+    w->padControl()->selectPreset(4);
     w->close();
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(QFile::exists(padFile()));
     testCore().commands.xyPad();
     EXPECT_EQ(testWindows().xyPad.get(), w);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->padControl->presetButton->caption(), "Character Girth");
+    EXPECT_EQ(w->padControl()->presetButton()->caption(), "Character Girth");
 }
 
 TEST_F(XyPadWindowTest, TheStoredPresetComesBackAfterTheFactoryOnes)
@@ -75,12 +75,12 @@ TEST_F(XyPadWindowTest, TheStoredPresetComesBackAfterTheFactoryOnes)
     for (const auto& c : cases) {
         writePadFile(c.file);
         XyPadWindow* w = &testWindows().xyPad.instance();
-        EXPECT_EQ(w->padControl->presetButton->caption(), c.shown) << c.file.size();
-        EXPECT_EQ(w->padControl->presets->lastIndex() + 1, c.presets) << c.file.size();
+        EXPECT_EQ(w->padControl()->presetButton()->caption(), c.shown) << c.file.size();
+        EXPECT_EQ(w->padControl()->presets().lastIndex() + 1, c.presets) << c.file.size();
         if (c.presets == 8) {
-            ASSERT_TRUE(w->padBlock);
-            EXPECT_EQ(w->padBlock->size(), c.file.size());
-            EXPECT_EQ(w->padBlock->left(100), arpBlock());
+            ASSERT_TRUE(w->padBlock());
+            EXPECT_EQ(w->padBlock()->size(), c.file.size());
+            EXPECT_EQ(w->padBlock()->left(100), arpBlock());
         }
         testWindows().xyPad.destroy(); // the next case reads the file anew
     }
@@ -90,7 +90,7 @@ TEST_F(XyPadWindowTest, QuitWritesTheCurrentPresetAsOneHundredBytes)
 {
     writePadFile(QByteArray(150, '\x01'));
     XyPadWindow* w = &testWindows().xyPad.instance();
-    w->padControl->selectPreset(3);
+    w->padControl()->selectPreset(3);
     w->hide();
     bool saved = false;
     for (const QuitSaves::SaveResult& r : App::runQuitSaves(testCore()))

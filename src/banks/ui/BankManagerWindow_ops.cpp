@@ -230,13 +230,13 @@ void BankManagerWindow::pasteToLibrary()
 
 void BankManagerWindow::copyTopOffspringToLibrary()
 {
-    if (!generator_.geneticsOpened || generator_.topOffspringCount <= 0) {
+    if (!generator_.geneticsOpened() || generator_.topOffspringCount() <= 0) {
         notices_.tell(QStringLiteral("Nothing to paste!"));
         return;
     }
     const int category = library_.shownCategory();
-    for (int i = 0; i < generator_.topOffspringCount; ++i) {
-        const ProgramPtr kid = ProgramList::at(generator_.topOffspring, i);
+    for (int i = 0; i < generator_.topOffspringCount(); ++i) {
+        const ProgramPtr kid = generator_.topOffspringAt(i);
         if (!kid || !kid->isUsable())
             continue;
         // The offspring takes the category it is filed under, in the list as in the library.

@@ -175,10 +175,10 @@ void PhantomBankWindow::initialiseSelected()
 
 void PhantomBankWindow::fillFromTopOffspring()
 {
-    if (!generator_.geneticsOpened || generator_.topOffspringCount <= 0) {
+    if (!generator_.geneticsOpened() || generator_.topOffspringCount() <= 0) {
         notices_.tell(QStringLiteral("Nothing to paste!"));
         return;
     }
-    phantoms_.fillFromTopOffspring(generator_.topOffspring, generator_.topOffspringCount, phantoms_.selectedRow,
+    phantoms_.fillFromTopOffspring(generator_.topOffspring(), generator_.topOffspringCount(), phantoms_.selectedRow,
                               phantoms_.selectedSlot);
 }

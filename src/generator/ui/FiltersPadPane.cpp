@@ -3,20 +3,20 @@
 #include "generator/ui/GenerationFilters.h"
 #include "generator/ui/PadControl.h"
 
-bool FiltersPadPane::prefLoaded() const { return filters->table->settingsTried; }
+bool FiltersPadPane::prefLoaded() const { return filters_->table().settingsTried(); }
 
-void FiltersPadPane::setPrefLoaded() { filters->table->settingsTried = true; }
+void FiltersPadPane::setPrefLoaded() { filters_->table().markSettingsTried(); }
 
-bool FiltersPadPane::loadSettings(int channel) { return filters->table->loadSettings(channel); }
+bool FiltersPadPane::loadSettings(int channel) { return filters_->table().loadSettings(channel); }
 
 void FiltersPadPane::showSettings()
 {
-    filters->showSettings();
-    padControl->loadBlock(filters->table->padBlock);
+    filters_->showSettings();
+    padControl_->loadBlock(filters_->table().padBlock());
 }
 
 bool FiltersPadPane::saveSettings(int channel)
 {
-    filters->table->padBlock = padControl->currentBlock();
-    return filters->table->saveSettings(channel);
+    filters_->table().setPadBlock(padControl_->currentBlock());
+    return filters_->table().saveSettings(channel);
 }

@@ -55,40 +55,39 @@ GenerationFilters::GenerationFilters(const GeneratorPaneContext& context, QWidge
     resize(387, 610);
     setAttribute(Qt::WA_TranslucentBackground);
 
-    rowList = new QTableWidget(this);
-    rowList->setGeometry(160, 57, 194, 288);
-    rowList->setColumnCount(3);
-    rowList->setColumnWidth(0, 30);
-    rowList->setColumnWidth(1, 18);
-    rowList->setColumnWidth(2, 170);
-    rowList->horizontalHeader()->hide();
-    rowList->verticalHeader()->hide();
-    rowList->verticalHeader()->setDefaultSectionSize(18);
-    rowList->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    rowList->setSelectionMode(QAbstractItemView::SingleSelection);
-    rowList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    rowList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    rowList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    rowList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    rowList->setFocusPolicy(Qt::NoFocus);
-    rowList->setStyleSheet(QStringLiteral("QTableWidget { background: #21333D; color: white; gridline-color: #40505a; }"
+    rowList_ = new QTableWidget(this);
+    rowList_->setGeometry(160, 57, 194, 288);
+    rowList_->setColumnCount(3);
+    rowList_->setColumnWidth(0, 30);
+    rowList_->setColumnWidth(1, 18);
+    rowList_->setColumnWidth(2, 170);
+    rowList_->horizontalHeader()->hide();
+    rowList_->verticalHeader()->hide();
+    rowList_->verticalHeader()->setDefaultSectionSize(18);
+    rowList_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    rowList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    rowList_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    rowList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rowList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rowList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rowList_->setFocusPolicy(Qt::NoFocus);
+    rowList_->setStyleSheet(QStringLiteral("QTableWidget { background: #21333D; color: white; gridline-color: #40505a; }"
                                          "QTableWidget::item:selected { color: black; }"));
-    rowList->setFont(PanelLook::font(QStringLiteral("System"), 12));
+    rowList_->setFont(PanelLook::font(QStringLiteral("System"), 12));
 
-    resetButton = makeButton(this, QStringLiteral("Reset All"), 35, 0, 80, 15);
-    addToLibraryButton = makeButton(this, QStringLiteral("Add to Lib"), 160, 2, 92, 18);
-    writeButton = makeButton(this, QStringLiteral("Write"), 255, 2, 92, 18);
-    connect(resetButton, &PictureButton::changed, this, &GenerationFilters::resetAll);
-    connect(addToLibraryButton, &PictureButton::changed, this, [this] {
+    resetButton_ = makeButton(this, QStringLiteral("Reset All"), 35, 0, 80, 15);
+    addToLibraryButton_ = makeButton(this, QStringLiteral("Add to Lib"), 160, 2, 92, 18);
+    writeButton_ = makeButton(this, QStringLiteral("Write"), 255, 2, 92, 18);
+    connect(resetButton_, &PictureButton::changed, this, &GenerationFilters::resetAll);
+    connect(addToLibraryButton_, &PictureButton::changed, this, [this] {
         if (addToLibrary_)
             addToLibrary_(session_.buffer());
     });
-    connect(writeButton, &PictureButton::changed, this,
+    connect(writeButton_, &PictureButton::changed, this,
             [this] { commands_.writeDialog(); });
 
-    // Opening: the generator, the switches in their column, the list.
-    table = std::make_shared<BreedingTable>();
-    int t = rowList->y();
+    // Opening: the switches in their column, the list.
+    int t = rowList_->y();
     for (const auto& [index, group] : switchGroups()) {
         auto* led = new LedSwitch(this);
         if (index == NameSwitch)
@@ -97,50 +96,50 @@ GenerationFilters::GenerationFilters(const GeneratorPaneContext& context, QWidge
         led->setHostTag(group);
         connect(led, &LedSwitch::opened, led, [led] { led->resize(146, 12); });
         connect(led, &LedSwitch::clicked, this, [this, i = index] { groupSwitchClicked(i); });
-        groupSwitches[index] = led;
+        groupSwitches_[index] = led;
         t += index == NameSwitch ? 0 : SwitchStep;
     }
-    resetButton->move(resetButton->x(), rowList->y() + 524);
-    rowList->setRowCount(0);
+    resetButton_->move(resetButton_->x(), rowList_->y() + 524);
+    rowList_->setRowCount(0);
     fillRowList();
     emit opened();
-    rowListBar = new PictureScrollBar(this);
-    rowListBar->setGeometry(358, rowList->y(), 16, 100);
-    rowListBar->setLargeStep(10);
-    listBar_ = std::make_unique<ListViewBar>(rowList, rowListBar);
+    rowListBar_ = new PictureScrollBar(this);
+    rowListBar_->setGeometry(358, rowList_->y(), 16, 100);
+    rowListBar_->setLargeStep(10);
+    listBar_ = std::make_unique<ListViewBar>(rowList_, rowListBar_);
 
-    connect(rowList, &QTableWidget::itemChanged, this,
+    connect(rowList_, &QTableWidget::itemChanged, this,
             [this](QTableWidgetItem* item) { rowCheckChanged(item->row(), item->column()); });
-    connect(rowList, &QTableWidget::cellClicked, this, &GenerationFilters::rowCellClicked);
+    connect(rowList_, &QTableWidget::cellClicked, this, &GenerationFilters::rowCellClicked);
 }
 
 GenerationFilters::~GenerationFilters() = default;
 
 void GenerationFilters::fillRowList()
 {
-    const QSignalBlocker quiet(rowList);
-    for (qint64 r = 0; r <= table->lastRow; ++r) {
-        const int row = rowList->rowCount();
-        rowList->insertRow(row);
-        rowList->setItem(row, 0, new QTableWidgetItem(QStringLiteral("%1").arg(r, 3, 10, QLatin1Char('0'))));
+    const QSignalBlocker quiet(rowList_);
+    for (int r = 0; r <= table_.lastRow(); ++r) {
+        const int row = rowList_->rowCount();
+        rowList_->insertRow(row);
+        rowList_->setItem(row, 0, new QTableWidgetItem(QStringLiteral("%1").arg(r, 3, 10, QLatin1Char('0'))));
         auto* box = new QTableWidgetItem;
         box->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         box->setCheckState(Qt::Unchecked);
-        rowList->setItem(row, 1, box);
-        rowList->setItem(row, 2, new QTableWidgetItem(table->rowDescription[size_t(r)]));
+        rowList_->setItem(row, 1, box);
+        rowList_->setItem(row, 2, new QTableWidgetItem(table_.rowDescription(r)));
     }
 }
 
 bool GenerationFilters::rowChecked(int row) const
 {
-    const QTableWidgetItem* box = rowList->item(row, 1);
+    const QTableWidgetItem* box = rowList_->item(row, 1);
     return box && box->checkState() == Qt::Checked;
 }
 
 void GenerationFilters::setRowChecked(int row, bool on)
 {
-    if (QTableWidgetItem* box = rowList->item(row, 1)) {
-        const QSignalBlocker quiet(rowList); // the list's own tick is no click
+    if (QTableWidgetItem* box = rowList_->item(row, 1)) {
+        const QSignalBlocker quiet(rowList_); // the list's own tick is no click
         box->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     }
 }
@@ -150,27 +149,27 @@ void GenerationFilters::fitHeight(int height)
     if (height < 10)
         return;
     resize(width(), height);
-    const int listHeight = this->height() - rowList->y() - 10;
+    const int listHeight = this->height() - rowList_->y() - 10;
     if (listHeight >= 10) {
-        rowList->resize(rowList->width(), listHeight);
-        rowListBar->fitToList();
+        rowList_->resize(rowList_->width(), listHeight);
+        rowListBar_->fitToList();
     }
 }
 
 void GenerationFilters::setGroupExcluded(int index, int group, bool on)
 {
-    table->setGroupSwitch(index, on);
-    for (qint64 r = 0; r <= table->lastRow; ++r) {
-        if (table->rowGroup[size_t(r)] == group) {
-            table->setRowExcluded(int(r), on);
-            setRowChecked(int(r), on);
+    table_.setGroupSwitch(index, on);
+    for (int r = 0; r <= table_.lastRow(); ++r) {
+        if (table_.rowGroup(r) == group) {
+            table_.setRowExcluded(r, on);
+            setRowChecked(r, on);
         }
     }
 }
 
 void GenerationFilters::groupSwitchClicked(int index)
 {
-    const LedSwitch* led = groupSwitches.at(index);
+    const LedSwitch* led = groupSwitches_.at(index);
     setGroupExcluded(index, int(led->hostTag()), led->isOn());
     emit changed();
 }
@@ -179,31 +178,30 @@ void GenerationFilters::rowCheckChanged(int row, int column)
 {
     if (row < 0 || column != 1 || session_.applying())
         return;
-    table->setRowExcluded(row, rowChecked(row));
+    table_.setRowExcluded(row, rowChecked(row));
     emit changed();
 }
 
 void GenerationFilters::rowCellClicked(int row, int column)
 {
-    if (row < 0 || column == 1 || !table->isRow(row))
+    if (row < 0 || column == 1 || !table_.isRow(row))
         return;
-    const bool excluded = table->rowExclusions.at(row) != 0;
-    table->rowExclusions[row] = excluded ? 0 : 1;
+    const bool excluded = table_.rowExclusions().at(row) != 0;
+    table_.setRowExcluded(row, !excluded);
     setRowChecked(row, !excluded);
 }
 
 void GenerationFilters::resetAll()
 {
-    for (int r = 0; r < rowList->rowCount(); ++r) {
-        if (r < table->rowExclusions.size())
-            table->rowExclusions[r] = 0;
+    for (int r = 0; r < rowList_->rowCount(); ++r) {
+        table_.setRowExcluded(r, false);
         setRowChecked(r, false);
     }
     {
         const EditSession::Applying guard(session_, Origin::Stored);
-        for (auto& [index, led] : groupSwitches) {
+        for (auto& [index, led] : groupSwitches_) {
             led->setOn(false);
-            table->groupSwitches[index] = 0;
+            table_.setGroupSwitch(index, false);
         }
     }
     emit changed();
@@ -211,11 +209,11 @@ void GenerationFilters::resetAll()
 
 void GenerationFilters::showSettings()
 {
-    for (qint64 r = 0; r <= table->lastRow; ++r)
-        setRowChecked(int(r), table->rowExclusions.at(r) != 0);
-    for (auto& [index, led] : groupSwitches) {
+    for (int r = 0; r <= table_.lastRow(); ++r)
+        setRowChecked(r, table_.rowExclusions().at(r) != 0);
+    for (auto& [index, led] : groupSwitches_) {
         if (index <= LastSwitchIndex)
-            led->setOn(table->groupSwitches.at(index) != 0);
+            led->setOn(table_.groupSwitches().at(index) != 0);
     }
 }
 
@@ -225,7 +223,7 @@ QString GenerationFilters::switchCaption(int index) const
     case 6: return QStringLiteral("VOLTAGE CONT AMP");
     case 8: return QStringLiteral("FILTER 2 : STATE VAR.");
     case NameSwitch: return QStringLiteral("PROGRAM NAME");
-    default: return ParameterMap::groupTitle(int(groupSwitches.at(index)->hostTag()));
+    default: return ParameterMap::groupTitle(int(groupSwitches_.at(index)->hostTag()));
     }
 }
 
@@ -234,13 +232,13 @@ void GenerationFilters::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setPen(TextColour);
     p.setFont(captionFont(true));
-    p.drawText(6, rowList->y() - 20, QStringLiteral("Exclude Program Parameters:"));
+    p.drawText(6, rowList_->y() - 20, QStringLiteral("Exclude Program Parameters:"));
     p.setFont(captionFont(false));
-    const int base = rowList->y() - 5;
-    p.drawText(rowList->x() + 8, base, QStringLiteral("No."));
-    p.drawText(rowList->x() + 40, base, QStringLiteral("E"));
-    p.drawText(rowList->x() + 70, base, QStringLiteral("Parameters"));
-    const int captionX = groupSwitches.at(1)->x() + 23;
-    for (const auto& [index, led] : groupSwitches)
+    const int base = rowList_->y() - 5;
+    p.drawText(rowList_->x() + 8, base, QStringLiteral("No."));
+    p.drawText(rowList_->x() + 40, base, QStringLiteral("E"));
+    p.drawText(rowList_->x() + 70, base, QStringLiteral("Parameters"));
+    const int captionX = groupSwitches_.at(1)->x() + 23;
+    for (const auto& [index, led] : groupSwitches_)
         p.drawText(captionX, led->y() + 12, switchCaption(index));
 }

@@ -15,10 +15,11 @@ class GeneratorPane : public QWidget {
 public:
     explicit GeneratorPane(QWidget* parent = nullptr);
 
-    // True once prepare has run.
-    bool prepared = false;
     // One-time preparation of the pane.
     virtual void prepare() {}
+    // True once prepare has run (the pane's own prepare, or whoever ran it, marks it).
+    bool isPrepared() const { return prepared_; }
+    void markPrepared() { prepared_ = true; }
     // Takes that height and fits its lists to it; a height under 10 does nothing.
     virtual void fitHeight(int height);
 
@@ -48,6 +49,7 @@ private:
     // Moves the controls so that the content starts `offset` pixels to the left.
     void shiftTo(int offset);
 
+    bool prepared_ = false;
     bool prefLoaded_ = false;
     PaneScroll* scroll_ = nullptr;
     int shifted_ = 0;

@@ -65,39 +65,40 @@ GeneticsPane::GeneticsPane(const GeneratorPaneContext& context, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 
     // First batch.
-    autoAudition = new QCheckBox(this);
-    autoAudition->setGeometry(420, 3, 15, 15);
-    autoAudition->setChecked(true);
-    autoAudition->setToolTip(QStringLiteral("A program chosen in these lists is sent at once to the instrument's edit buffer"));
-    autoAudition->setFont(PanelLook::font(QStringLiteral("System"), 11));
+    autoAudition_ = new QCheckBox(this);
+    autoAudition_->setGeometry(420, 3, 15, 15);
+    autoAudition_->setChecked(true);
+    autoAudition_->setToolTip(QStringLiteral("A program chosen in these lists is sent at once to the instrument's edit buffer"));
+    autoAudition_->setFont(PanelLook::font(QStringLiteral("System"), 11));
 
-    topOffspringList = new GeneticsList(DrawHelpers::CellList::Top, this);
-    topOffspringList->setGeometry(289, 291, 210, 272);
-    offspringList = new GeneticsList(DrawHelpers::CellList::Kid, this);
-    offspringList->setGeometry(4, 291, 210, 272);
+    topOffspringList_ = new GeneticsList(DrawHelpers::CellList::Top, this);
+    topOffspringList_->setGeometry(289, 291, 210, 272);
+    offspringList_ = new GeneticsList(DrawHelpers::CellList::Kid, this);
+    offspringList_->setGeometry(4, 291, 210, 272);
 
-    filters = new GenerationFilters(context, this);
+    auto* filters = new GenerationFilters(context, this);
     filters->setGeometry(541, 0, 381, 556);
+    setFilters(filters);
 
-    topOffspringBar = makeBar(this, 503);
-    offspringBar = makeBar(this, 219);
+    topOffspringBar_ = makeBar(this, 503);
+    offspringBar_ = makeBar(this, 219);
 
     static constexpr int SelectorLefts[] = {7, 60, 113, 166};
-    for (auto [buttons, offset] : {std::pair{&motherSelectors, 0}, std::pair{&fatherSelectors, 284}}) {
+    for (auto [buttons, offset] : {std::pair{&motherSelectors_, 0}, std::pair{&fatherSelectors_, 284}}) {
         for (int i = 0; i < 8; ++i)
             (*buttons)[i] = makeButton(this, SelectorLefts[i % 4] + offset, i < 4 ? 28 : 49, 50);
         (*buttons)[ArpsSelector] = makeButton(this, 7 + offset, 70, 50);
         (*buttons)[CategorySelector] = makeButton(this, (offset ? 60 : 59) + offset, 70, 76);
     }
     static const char* const Modes[] = {"Mix", "Morph", "Mutate", "Random"};
-    for (int i = 0; i < 4; ++i) {
-        modeButtons[std::size_t(i)] = makeButton(this, 6 + 103 * i, 2, 100);
-        whenOpened(modeButtons[std::size_t(i)], QString::fromLatin1(Modes[i]));
-        connect(modeButtons[std::size_t(i)], &PictureButton::changed, this, [this, i] { breed(i); });
+    for (int i = 0; i < BreedingTable::ModeCount; ++i) {
+        PictureButton* b = modeButtons_[std::size_t(i)] = makeButton(this, 6 + 103 * i, 2, 100);
+        whenOpened(b, QString::fromLatin1(Modes[i]));
+        connect(b, &PictureButton::changed, this, [this, mode = BreedingTable::Mode(i)] { breed(mode); });
     }
 
     // Second batch.
-    for (ProgramGrid** grid : {&motherGrid, &fatherGrid}) {
+    for (ProgramGrid** grid : {&motherGrid_, &fatherGrid_}) {
         *grid = new ProgramGrid(context.clicks, this);
         (*grid)->setGridStyle(1);
         (*grid)->setSlotDrag(BankBrowser::exchangeDrag(session_));
@@ -111,47 +112,48 @@ GeneticsPane::GeneticsPane(const GeneratorPaneContext& context, QWidget* parent)
             return parentRowText(m.rowBanks()[std::size_t(row)], m.rowPrograms()[std::size_t(row)], column);
         });
     }
-    motherGrid->setGeometry(4, 110, 212, 154);
-    fatherGrid->setGeometry(289, 110, 212, 154);
-    connect(motherGrid, &ProgramGrid::rowChosen, this, &GeneticsPane::motherChosen);
-    connect(fatherGrid, &ProgramGrid::rowChosen, this, &GeneticsPane::fatherChosen);
+    motherGrid_->setGeometry(4, 110, 212, 154);
+    fatherGrid_->setGeometry(289, 110, 212, 154);
+    connect(motherGrid_, &ProgramGrid::rowChosen, this, &GeneticsPane::motherChosen);
+    connect(fatherGrid_, &ProgramGrid::rowChosen, this, &GeneticsPane::fatherChosen);
 
-    categoryButton = makeButton(this, 448, 270, 49);
-    categoryButton->setToolTip(QStringLiteral("Clear Top Offspring"));
-    whenOpened(categoryButton, QStringLiteral("Clear"));
-    connect(categoryButton, &PictureButton::changed, this, &GeneticsPane::categoryPressed);
+    clearTopButton_ = makeButton(this, 448, 270, 49);
+    clearTopButton_->setToolTip(QStringLiteral("Clear Top Offspring"));
+    whenOpened(clearTopButton_, QStringLiteral("Clear"));
+    connect(clearTopButton_, &PictureButton::changed, this, &GeneticsPane::clearTopOffspring);
 
-    toTopButton = new ArrowButton(this);
-    toTopButton->setGeometry(247, 318, 28, 84);
-    toTopButton->setFacing(1);
-    toTopButton->setFocusPolicy(Qt::NoFocus);
-    toTopButton->setVisible(false);
-    connect(toTopButton, &ArrowButton::clicked, this, &GeneticsPane::addChosenToTop);
+    toTopButton_ = new ArrowButton(this);
+    toTopButton_->setGeometry(247, 318, 28, 84);
+    toTopButton_->setFacing(1);
+    toTopButton_->setFocusPolicy(Qt::NoFocus);
+    toTopButton_->setVisible(false);
+    connect(toTopButton_, &ArrowButton::clicked, this, &GeneticsPane::addChosenToTop);
 
-    motherSelectors[KidsSelector] = makeButton(this, 138, 70, 76);
-    fatherSelectors[KidsSelector] = makeButton(this, 423, 70, 76);
-    for (auto& [index, b] : motherSelectors) {
+    motherSelectors_[KidsSelector] = makeButton(this, 138, 70, 76);
+    fatherSelectors_[KidsSelector] = makeButton(this, 423, 70, 76);
+    for (auto& [index, b] : motherSelectors_) {
         whenOpened(b, selectorCaption(index));
         connect(b, &PictureButton::changed, this, [this, i = index] { motherSelectorPressed(i); });
     }
-    for (auto& [index, b] : fatherSelectors) {
+    for (auto& [index, b] : fatherSelectors_) {
         whenOpened(b, selectorCaption(index));
         connect(b, &PictureButton::changed, this, [this, i = index] { fatherSelectorPressed(i); });
     }
 
-    padControl = new PadControl(context.entries, menus_, this);
-    padControl->setGeometry(931, 30, 184, 370);
+    auto* pad = new PadControl(context.entries, menus_, this);
+    pad->setGeometry(931, 30, 184, 370);
+    setPadControl(pad);
 
     // The lists.
-    offspringList->pressed = topOffspringList->pressed = [this] { session_.clipboards().draggedCount = 0; };
-    offspringList->dragRow = [this](int row) { return offspringDragText(row); };
-    topOffspringList->dragRow = [this](int row) { return topOffspringDragText(row); };
-    topOffspringList->setTakesDrops(true);
-    topOffspringList->dropped = [this](const QString& text) { dropOnTopOffspring(text); };
-    connect(offspringList, &QTableWidget::itemSelectionChanged, this, &GeneticsPane::offspringChosen);
-    connect(topOffspringList, &QTableWidget::itemSelectionChanged, this, &GeneticsPane::topOffspringChosen);
+    offspringList_->pressed = topOffspringList_->pressed = [this] { session_.clipboards().draggedCount = 0; };
+    offspringList_->dragRow = [this](int row) { return offspringDragText(row); };
+    topOffspringList_->dragRow = [this](int row) { return topOffspringDragText(row); };
+    topOffspringList_->setTakesDrops(true);
+    topOffspringList_->dropped = [this](const QString& text) { dropOnTopOffspring(text); };
+    connect(offspringList_, &QTableWidget::itemSelectionChanged, this, &GeneticsPane::offspringChosen);
+    connect(topOffspringList_, &QTableWidget::itemSelectionChanged, this, &GeneticsPane::topOffspringChosen);
     // The bars follow their lists however these scroll (wheel, keys, selection).
-    for (const auto& follow : {std::pair{offspringList, offspringBar}, std::pair{topOffspringList, topOffspringBar}}) {
+    for (const auto& follow : {std::pair{offspringList_, offspringBar_}, std::pair{topOffspringList_, topOffspringBar_}}) {
         PictureScrollBar* bar = follow.second;
         connect(follow.first->verticalScrollBar(), &QScrollBar::valueChanged, bar, [bar](int top) {
             if (bar->boundList())
@@ -163,8 +165,8 @@ GeneticsPane::GeneticsPane(const GeneratorPaneContext& context, QWidget* parent)
 GeneticsPane::~GeneticsPane()
 {
     // The bars outlive nothing they point at.
-    topOffspringBar->bindList(nullptr);
-    offspringBar->bindList(nullptr);
+    topOffspringBar_->bindList(nullptr);
+    offspringBar_->bindList(nullptr);
 }
 
 QString GeneticsPane::selectorCaption(int index)
@@ -191,16 +193,16 @@ QString GeneticsPane::parentRowText(int bank, int program, int column) const
 
 void GeneticsPane::prepare()
 {
-    prepared = true;
-    generator_.geneticsOpened = 1;
-    for (ProgramGrid* grid : {motherGrid, fatherGrid}) {
+    markPrepared();
+    generator_.markGeneticsOpened();
+    for (ProgramGrid* grid : {motherGrid_, fatherGrid_}) {
         grid->openNow();
         BankBrowser::fillWithBank(0, grid->model());
     }
-    topOffspringList->setColumnWidths(ColumnWidths);
-    offspringList->setColumnWidths(ColumnWidths);
-    topOffspringBar->bindList(topOffspringList);
-    offspringBar->bindList(offspringList);
+    topOffspringList_->setColumnWidths(ColumnWidths);
+    offspringList_->setColumnWidths(ColumnWidths);
+    topOffspringBar_->bindList(topOffspringList_);
+    offspringBar_->bindList(offspringList_);
 }
 
 void GeneticsPane::fitHeight(int h)
@@ -208,17 +210,17 @@ void GeneticsPane::fitHeight(int h)
     if (h < 10)
         return;
     resize(width(), h);
-    const int L = height() - offspringList->y() - 20;
+    const int L = height() - offspringList_->y() - 20;
     if (L < 10)
         return;
-    for (QWidget* w : std::initializer_list<QWidget*>{offspringList, offspringBar, topOffspringList, topOffspringBar})
+    for (QWidget* w : std::initializer_list<QWidget*>{offspringList_, offspringBar_, topOffspringList_, topOffspringBar_})
         w->resize(w->width(), L);
-    topOffspringBar->fitToList();
-    offspringBar->fitToList();
-    const int G = h - filters->y() - 20;
+    topOffspringBar_->fitToList();
+    offspringBar_->fitToList();
+    const int G = h - filters()->y() - 20;
     if (G < 10)
         return;
-    filters->fitHeight(G);
+    filters()->fitHeight(G);
 }
 
 void GeneticsPane::paintEvent(QPaintEvent*)
@@ -228,17 +230,17 @@ void GeneticsPane::paintEvent(QPaintEvent*)
     g.setPen(LabelColour);
     g.setFont(PanelLook::font(QStringLiteral("Helvetica"), 11));
     const std::pair<QWidget*, const char*> labels[] = {
-        {motherGrid, "Mommy"}, {fatherGrid, "Daddy"}, {offspringList, "The Kids"}, {topOffspringList, "Top Offspring"}};
+        {motherGrid_, "Mommy"}, {fatherGrid_, "Daddy"}, {offspringList_, "The Kids"}, {topOffspringList_, "Top Offspring"}};
     for (const auto& [control, text] : labels)
         g.drawText(control->x() + 8, control->y() - 5, QString::fromLatin1(text));
-    g.drawText(autoAudition->x() + 23, autoAudition->y() + 12, QStringLiteral("Auto Audition"));
+    g.drawText(autoAudition_->x() + 23, autoAudition_->y() + 12, QStringLiteral("Auto Audition"));
 }
 
 // --- parents and breeding ---
 
-void GeneticsPane::motherSelectorPressed(int index) { selectorClicked(index, motherGrid); }
+void GeneticsPane::motherSelectorPressed(int index) { selectorClicked(index, motherGrid_); }
 
-void GeneticsPane::fatherSelectorPressed(int index) { selectorClicked(index, fatherGrid); }
+void GeneticsPane::fatherSelectorPressed(int index) { selectorClicked(index, fatherGrid_); }
 
 void GeneticsPane::selectorClicked(int index, ProgramGrid* grid)
 {
@@ -250,21 +252,21 @@ void GeneticsPane::selectorClicked(int index, ProgramGrid* grid)
     else if (index == CategorySelector)
         BankBrowser::fillFromCategoryMenu(session_, menus_, m);
     else if (index == KidsSelector) {
-        BankBrowser::fillWithOffspring(session_.bankImage(), generator_.offspring, m);
+        BankBrowser::fillWithOffspring(session_.bankImage(), generator_.offspring(), m);
         // The holding bank is both columns': a grid listing it shows the new copies.
-        motherGrid->update();
-        fatherGrid->update();
+        motherGrid_->update();
+        fatherGrid_->update();
     }
 }
 
-void GeneticsPane::motherChosen(int row) { parentChosen(motherGrid, row); }
+void GeneticsPane::motherChosen(int row) { parentChosen(motherGrid_, row); }
 
-void GeneticsPane::fatherChosen(int row) { parentChosen(fatherGrid, row); }
+void GeneticsPane::fatherChosen(int row) { parentChosen(fatherGrid_, row); }
 
 void GeneticsPane::parentChosen(ProgramGrid* grid, int row)
 {
     const ProgramGridModel& m = grid->model();
-    if (row < 0 || row >= int(m.rowBanks().size()) || row >= int(m.rowPrograms().size()) || !autoAudition->isChecked())
+    if (row < 0 || row >= int(m.rowBanks().size()) || row >= int(m.rowPrograms().size()) || !autoAudition_->isChecked())
         return;
     if (const ProgramPtr program = session_.bankImage().slot(m.rowBanks()[std::size_t(row)], m.rowPrograms()[std::size_t(row)]))
         audition(*program);
@@ -276,37 +278,37 @@ void GeneticsPane::audition(const Program& program)
     ProgramTransfer::sendToEditBuffer(session_, program, session_.flags().liveEdit());
 }
 
-void GeneticsPane::breed(int mode)
+void GeneticsPane::breed(BreedingTable::Mode mode)
 {
-    const int mom = motherGrid->selectedRow();
-    const int dad = fatherGrid->selectedRow();
+    const int mom = motherGrid_->selectedRow();
+    const int dad = fatherGrid_->selectedRow();
     if (mom < 0 || dad < 0) {
         notices_.tell(ParentsMissing);
         return;
     }
-    const ProgramGridModel& m = motherGrid->model();
-    const ProgramGridModel& d = fatherGrid->model();
+    const ProgramGridModel& m = motherGrid_->model();
+    const ProgramGridModel& d = fatherGrid_->model();
     // An unusable parent is told by the generator, and the offspring stay as they were.
-    if (!filters->table->breed(generator_, session_.bankImage(), notices_, mode, m.rowBanks()[std::size_t(mom)],
+    if (!filters()->table().breed(generator_, session_.bankImage(), notices_, mode, m.rowBanks()[std::size_t(mom)],
                                    m.rowPrograms()[std::size_t(mom)], d.rowBanks()[std::size_t(dad)], d.rowPrograms()[std::size_t(dad)]))
         return;
     {
-        const QSignalBlocker quiet(offspringList); // filling the list chooses nothing
-        offspringList->setRowCount(0);
-        offspringList->setRowCount(BreedingTable::OffspringCount);
+        const QSignalBlocker quiet(offspringList_); // filling the list chooses nothing
+        offspringList_->setRowCount(0);
+        offspringList_->setRowCount(BreedingTable::OffspringCount);
         for (int i = 0; i < BreedingTable::OffspringCount; ++i) {
-            offspringList->setCell(i, 0, QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
-            const ProgramPtr& kid = generator_.offspring[std::size_t(i)];
-            offspringList->setCell(i, 1, kid ? QString::fromLatin1(kid->nameBytes()) : QString());
+            offspringList_->setCell(i, 0, QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+            const ProgramPtr kid = generator_.offspringAt(i);
+            offspringList_->setCell(i, 1, kid ? QString::fromLatin1(kid->nameBytes()) : QString());
         }
     }
     // A new generation is shown from its first offspring, which is the current row and the one
     // the arrow adds until another is chosen; nothing is selected or heard.
-    offspringRow = 0;
-    offspringList->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
-    offspringList->setScrollPosition(0);
-    offspringList->setVisible(true);
-    offspringList->setFocus();
-    toTopButton->setVisible(true);
-    offspringBar->fitToList();
+    offspringRow_ = 0;
+    offspringList_->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
+    offspringList_->setScrollPosition(0);
+    offspringList_->setVisible(true);
+    offspringList_->setFocus();
+    toTopButton_->setVisible(true);
+    offspringBar_->fitToList();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "generator/BreedingTable.h"
 #include "generator/ui/FiltersPadPane.h"
 #include "generator/ui/GeneratorPaneContext.h"
 
@@ -24,7 +25,7 @@ class MenuPresenter;
 
 // The genetics panel, the editor's generator pane: a mother and a father are picked from a bank,
 // the arpeggiated programs, a category or earlier offspring; one of four mode buttons breeds 99
-// offspring from them with the generator of the embedded filter panel (filters), whose exclusions
+// offspring from them with the generator of the embedded filter panel (filters()), whose exclusions
 // keep the mother's values; any parent or offspring is heard at once on the instrument while
 // "Auto Audition" is ticked; favourites are kept in the Top Offspring list for the run, and
 // programs are dragged on to the bank manager, the library and the phantom banks. The offspring
@@ -47,33 +48,34 @@ public:
     static constexpr int CategorySelector = 11;
     static constexpr int KidsSelector = 12;
 
-    // --- state ---
-    int offspringRow = 0; // the offspring last chosen in Kids
-    int topOffspringRow = 0; // the Top Offspring entry last chosen in topOffspringList
+    // --- controls ---
+    QCheckBox* autoAudition() const { return autoAudition_; }
+    GeneticsList* topOffspringList() const { return topOffspringList_; }
+    GeneticsList* offspringList() const { return offspringList_; }
+    PictureScrollBar* topOffspringBar() const { return topOffspringBar_; }
+    PictureScrollBar* offspringBar() const { return offspringBar_; }
+    // The bank selectors above each parent's grid, by selector index (0-7, 10, 11, 12).
+    const std::map<int, PictureButton*>& motherSelectors() const { return motherSelectors_; }
+    const std::map<int, PictureButton*>& fatherSelectors() const { return fatherSelectors_; }
+    PictureButton* modeButton(BreedingTable::Mode mode) const { return modeButtons_[std::size_t(mode)]; }
+    ProgramGrid* motherGrid() const { return motherGrid_; }
+    ProgramGrid* fatherGrid() const { return fatherGrid_; }
+    PictureButton* clearTopButton() const { return clearTopButton_; }
+    ArrowButton* toTopButton() const { return toTopButton_; }
 
-    // --- controls, in creation order ---
-    QCheckBox* autoAudition = nullptr;
-    GeneticsList* topOffspringList = nullptr;
-    GeneticsList* offspringList = nullptr;
-    PictureScrollBar* topOffspringBar = nullptr;
-    PictureScrollBar* offspringBar = nullptr;
-    std::map<int, PictureButton*> motherSelectors; // indexes 0-7, 10, 11, 12
-    std::map<int, PictureButton*> fatherSelectors;
-    std::array<PictureButton*, 4> modeButtons{};
-    ProgramGrid* motherGrid = nullptr;
-    ProgramGrid* fatherGrid = nullptr;
-    PictureButton* categoryButton = nullptr;
-    ArrowButton* toTopButton = nullptr;
+    // The offspring last chosen in the offspring list, and the Top Offspring entry last chosen.
+    int offspringRow() const { return offspringRow_; }
+    int topOffspringRow() const { return topOffspringRow_; }
 
     // --- the pane (GeneratorPane, its settings file in FiltersPadPane) ---
     void prepare() override;
     void fitHeight(int height) override;
 
     // --- parents and breeding ---
-    // Checks that both grids have a chosen row, breeds with filters's generator and lists the
-    // offspring from the first, which becomes the current row (kdrow 0) without being chosen.
-    // A missing parent is told in a plain message and changes nothing.
-    void breed(int mode);
+    // Checks that both grids have a chosen row, breeds in that mode with the generator of
+    // filters() and lists the offspring from the first, which becomes the current row without
+    // being chosen. A missing parent is told in a plain message and changes nothing.
+    void breed(BreedingTable::Mode mode);
     void motherSelectorPressed(int index);
     void fatherSelectorPressed(int index);
     void motherChosen(int row);
@@ -92,7 +94,8 @@ public:
     QString topOffspringDragText(int row);
     void dropOnTopOffspring(const QString& text);
     void addChosenToTop();
-    void categoryPressed();
+    // The clear button: empties the Top Offspring list.
+    void clearTopOffspring();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -108,4 +111,21 @@ private:
     EditSession& session_;
     platform::UserNotice& notices_;
     ProgramCommands::MenuPresenter& menus_;
+
+    int offspringRow_ = 0;
+    int topOffspringRow_ = 0;
+
+    // In creation order.
+    QCheckBox* autoAudition_ = nullptr;
+    GeneticsList* topOffspringList_ = nullptr;
+    GeneticsList* offspringList_ = nullptr;
+    PictureScrollBar* topOffspringBar_ = nullptr;
+    PictureScrollBar* offspringBar_ = nullptr;
+    std::map<int, PictureButton*> motherSelectors_;
+    std::map<int, PictureButton*> fatherSelectors_;
+    std::array<PictureButton*, BreedingTable::ModeCount> modeButtons_{};
+    ProgramGrid* motherGrid_ = nullptr;
+    ProgramGrid* fatherGrid_ = nullptr;
+    PictureButton* clearTopButton_ = nullptr;
+    ArrowButton* toTopButton_ = nullptr;
 };

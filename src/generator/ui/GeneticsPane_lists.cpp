@@ -35,18 +35,17 @@ ProgramPtr chosenProgram(GeneticsList* list, const std::function<ProgramPtr(int)
 
 bool GeneticsPane::addToTopOffspring(const Program& program)
 {
-    if (!program.isUsable() || generator_.topOffspringCount >= TopKidsPlaces)
+    if (!program.isUsable() || generator_.topOffspringCount() >= TopKidsPlaces)
         return false;
     auto copy = std::make_shared<Program>();
     copy->copyFrom(program);
-    const int n = generator_.topOffspringCount;
-    ProgramList::put(generator_.topOffspring, n, std::move(copy));
-    generator_.topOffspringCount = n + 1;
-    const int row = topOffspringList->rowCount();
-    topOffspringList->setRowCount(row + 1);
-    topOffspringList->setCell(row, 0, QStringLiteral("%1").arg(row + 1, 3, 10, QLatin1Char('0')));
-    topOffspringList->setCell(row, 1, QString::fromLatin1(generator_.topOffspring[std::size_t(n)]->nameBytes()));
-    topOffspringBar->fitToList();
+    const int n = generator_.topOffspringCount();
+    generator_.keepTopOffspring(std::move(copy));
+    const int row = topOffspringList_->rowCount();
+    topOffspringList_->setRowCount(row + 1);
+    topOffspringList_->setCell(row, 0, QStringLiteral("%1").arg(row + 1, 3, 10, QLatin1Char('0')));
+    topOffspringList_->setCell(row, 1, QString::fromLatin1(generator_.topOffspringAt(n)->nameBytes()));
+    topOffspringBar_->fitToList();
     return false;
 }
 
@@ -57,12 +56,10 @@ void GeneticsPane::offspringChosen()
     if (session_.applying())
         return;
     const ProgramPtr program = chosenProgram(
-        offspringList,
-        [this](int n) {
-            return n < int(generator_.offspring.size()) ? generator_.offspring[std::size_t(n)] : nullptr;
-        },
-        offspringRow);
-    if (program && autoAudition->isChecked())
+        offspringList_,
+        [this](int n) { return generator_.offspringAt(n); },
+        offspringRow_);
+    if (program && autoAudition_->isChecked())
         audition(*program);
 }
 
@@ -71,30 +68,27 @@ void GeneticsPane::topOffspringChosen()
     if (session_.applying())
         return;
     const ProgramPtr program = chosenProgram(
-        topOffspringList,
-        [this](int n) {
-            return n < generator_.topOffspringCount ? ProgramList::at(generator_.topOffspring, n)
-                                               : nullptr;
-        },
-        topOffspringRow);
-    if (program && autoAudition->isChecked())
+        topOffspringList_,
+        [this](int n) { return generator_.topOffspringAt(n); },
+        topOffspringRow_);
+    if (program && autoAudition_->isChecked())
         audition(*program);
 }
 
 QString GeneticsPane::offspringDragText(int row)
 {
-    if (row < 0 || row >= int(generator_.offspring.size()))
+    if (row < 0 || row >= Generator::OffspringPlaces)
         return QString();
-    return DragList::add(session_.clipboards(), generator_.offspring[std::size_t(row)].get()) ? KidDragText : QString();
+    return DragList::add(session_.clipboards(), generator_.offspringAt(row).get()) ? KidDragText : QString();
 }
 
 QString GeneticsPane::topOffspringDragText(int row)
 {
     session_.clipboards().draggedCount = 0;
     // The row under the hand, and only an entry the list still holds.
-    if (row < 0 || row >= generator_.topOffspringCount)
+    if (row < 0 || row >= generator_.topOffspringCount())
         return QString();
-    const ProgramPtr entry = ProgramList::at(generator_.topOffspring, row);
+    const ProgramPtr entry = generator_.topOffspringAt(row);
     return DragList::add(session_.clipboards(), entry.get()) ? TopDragText : QString();
 }
 
@@ -110,21 +104,19 @@ void GeneticsPane::dropOnTopOffspring(const QString& text)
                 addToTopOffspring(*p);
     }
     session_.clipboards().draggedCount = 0;
-    topOffspringBar->fitToList();
+    topOffspringBar_->fitToList();
 }
 
 void GeneticsPane::addChosenToTop()
 {
-    if (offspringRow < 0 || offspringRow >= int(generator_.offspring.size()))
-        return;
-    if (const ProgramPtr& kid = generator_.offspring[std::size_t(offspringRow)]; kid && kid->isUsable())
+    if (const ProgramPtr kid = generator_.offspringAt(offspringRow_); kid && kid->isUsable())
         addToTopOffspring(*kid);
 }
 
-void GeneticsPane::categoryPressed()
+void GeneticsPane::clearTopOffspring()
 {
-    generator_.topOffspringCount = 0;
-    const QSignalBlocker quiet(topOffspringList);
-    topOffspringList->setRowCount(0);
-    topOffspringBar->fitToList();
+    generator_.clearTopOffspring();
+    const QSignalBlocker quiet(topOffspringList_);
+    topOffspringList_->setRowCount(0);
+    topOffspringBar_->fitToList();
 }

@@ -20,7 +20,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -105,14 +104,22 @@ QString programLabel(const BankImage& banks, int bank, int program)
 void MorphGraphCanvas::setBounds(int left, int top, int width, int height)
 {
     setGeometry(left, top, width, height);
-    picture = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
+    picture_ = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    picture_.fill(Qt::transparent);
+}
+
+void MorphGraphCanvas::drawOnPicture(const std::function<void(QPainter& g)>& draw)
+{
+    QPainter g(&picture_);
+    draw(g);
+    g.end();
+    update();
 }
 
 void MorphGraphCanvas::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawImage(0, 0, picture);
+    p.drawImage(0, 0, picture_);
 }
 
 MorpherPane::MorpherPane(const GeneratorPaneContext& context, QWidget* parent)
@@ -120,18 +127,19 @@ MorpherPane::MorpherPane(const GeneratorPaneContext& context, QWidget* parent)
       commands_(context.commands), notices_(context.notices)
 {
     resize(1000, 632);
-    filters = new GenerationFilters(context, this);
+    auto* filters = new GenerationFilters(context, this);
     filters->setGeometry(629, 0, 378, 620);
-    connect(filters, &GenerationFilters::changed, this, [this] { morphSelected(stepScroller->value()); });
+    setFilters(filters);
+    connect(filters, &GenerationFilters::changed, this, [this] { morphSelected(stepScroller_->value()); });
 
-    stepScroller = new PictureScrollBar(this);
-    stepScroller->setGeometry(172, 150, 280, 16);
-    stepScroller->setOrientation(1);
-    stepScroller->setMaximum(100);
-    stepScroller->setLargeStep(10);
-    stepScroller->setValueQuietly(0);
-    stepScroller->setThumbCaption([this] { return QString::number(stepScroller->value()) + QStringLiteral(" %"); });
-    connect(stepScroller, &PictureScrollBar::changed, this, &MorpherPane::stepMoved);
+    stepScroller_ = new PictureScrollBar(this);
+    stepScroller_->setGeometry(172, 150, 280, 16);
+    stepScroller_->setOrientation(1);
+    stepScroller_->setMaximum(100);
+    stepScroller_->setLargeStep(10);
+    stepScroller_->setValueQuietly(0);
+    stepScroller_->setThumbCaption([this] { return QString::number(stepScroller_->value()) + QStringLiteral(" %"); });
+    connect(stepScroller_, &PictureScrollBar::changed, this, &MorpherPane::stepMoved);
 
     for (const SelectorPlace& s : SelectorPlaces) {
         for (bool a : {true, false}) {
@@ -141,10 +149,10 @@ MorpherPane::MorpherPane(const GeneratorPaneContext& context, QWidget* parent)
             b->setCaption(selectorCaption(s.index));
             if (a) {
                 connect(b, &PictureButton::changed, this, [this, i = s.index] { selectorAPressed(i); });
-                selectorsA[s.index] = b;
+                selectorsA_[s.index] = b;
             } else {
                 connect(b, &PictureButton::changed, this, [this, i = s.index] { selectorBPressed(i); });
-                selectorsB[s.index] = b;
+                selectorsB_[s.index] = b;
             }
         }
     }
@@ -165,34 +173,35 @@ MorpherPane::MorpherPane(const GeneratorPaneContext& context, QWidget* parent)
         list->model().setSelectedRow(-1);
         connect(list, &ProgramGrid::rowChosen, this,
                 a ? &MorpherPane::listAChosen : &MorpherPane::listBChosen);
-        (a ? listA : listB) = list;
+        (a ? listA_ : listB_) = list;
     }
 
-    padControl = new PadControl(context.entries, context.commands.menuPresenter(), this);
-    padControl->setGeometry(221, 247, 184, 360);
+    auto* pad = new PadControl(context.entries, context.commands.menuPresenter(), this);
+    pad->setGeometry(221, 247, 184, 360);
+    setPadControl(pad);
 
-    resetA = makeLed(this, 145, QStringLiteral("If enabled, selecting preset will reset to 0%"));
-    resetB = makeLed(this, 542, QStringLiteral("If enabled, selecting preset will reset to 100%"));
-    stepLabel = makeLabel(this, 175);
-    fromLabel = makeLabel(this, 195);
-    toLabel = makeLabel(this, 215);
+    resetA_ = makeLed(this, 145, QStringLiteral("If enabled, selecting preset will reset to 0%"));
+    resetB_ = makeLed(this, 542, QStringLiteral("If enabled, selecting preset will reset to 100%"));
+    stepLabel_ = makeLabel(this, 175);
+    fromLabel_ = makeLabel(this, 195);
+    toLabel_ = makeLabel(this, 215);
 
-    graph = new MorphGraphCanvas(this);
-    graph->setBounds(10, 10, 607, 130);
+    graph_ = new MorphGraphCanvas(this);
+    graph_->setBounds(10, 10, 607, 130);
 
     // Opening: both reset switches lit; the background is built at the first paint.
-    resetA->setOn(true);
-    resetB->setOn(true);
+    resetA_->setOn(true);
+    resetB_->setOn(true);
 }
 
 MorpherPane::~MorpherPane() = default;
 
 void MorpherPane::prepare()
 {
-    prepared = true;
-    filters->table->initGraph(10, 10, 607, 130);
-    BankBrowser::fillWithBank(0, listA->model());
-    BankBrowser::fillWithBank(0, listB->model());
+    markPrepared();
+    filters()->table().initGraph(10, 10, 607, 130);
+    BankBrowser::fillWithBank(0, listA_->model());
+    BankBrowser::fillWithBank(0, listB_->model());
     showMorph(4, 50, 4, 93, 41, 1);
 }
 
@@ -204,18 +213,18 @@ void MorpherPane::fitHeight(int height)
     const int listHeight = height - ListTop - 10;
     if (listHeight < 10)
         return;
-    listA->resize(listA->width(), listHeight);
-    listB->resize(listB->width(), listHeight);
-    filters->fitHeight(height);
+    listA_->resize(listA_->width(), listHeight);
+    listB_->resize(listB_->width(), listHeight);
+    filters()->fitHeight(height);
 }
 
 void MorpherPane::morphSelected(int step)
 {
-    const int bankA = rowBank(listA), programA = rowProgram(listA);
-    const int bankB = rowBank(listB), programB = rowProgram(listB);
+    const int bankA = rowBank(listA_), programA = rowProgram(listA_);
+    const int bankB = rowBank(listB_), programB = rowProgram(listB_);
     if (bankA < 0 || programA < 0 || bankB < 0 || programB < 0)
         return;
-    BreedingTable& gen = *filters->table;
+    BreedingTable& gen = filters()->table();
     const BankImage& banks = session_.bankImage();
     auto copyOf = [&banks](int bank, int program) {
         auto p = std::make_shared<Program>();
@@ -223,24 +232,24 @@ void MorpherPane::morphSelected(int step)
             p->copyFrom(*source);
         return p;
     };
-    ProgramPtr keptA = std::exchange(gen.morphFrom, copyOf(bankA, programA));
-    ProgramPtr keptB = std::exchange(gen.morphTo, copyOf(bankB, programB));
+    ProgramPtr keptA = gen.morphFrom();
+    ProgramPtr keptB = gen.morphTo();
+    gen.setMorphPrograms(copyOf(bankA, programA), copyOf(bankB, programB));
     // An unusable A or B leaves the previous morph (the generator tells the user why), and with
     // it the pair that the graph draws.
     if (!gen.computeMorph(generator_, notices_)) {
-        gen.morphFrom = std::move(keptA);
-        gen.morphTo = std::move(keptB);
+        gen.setMorphPrograms(std::move(keptA), std::move(keptB));
         return;
     }
     // The labels name the pair whose morph is now computed (never a pair that was refused).
-    showWhole(stepLabel, programLabel(banks, bankA, programA));
-    showWhole(fromLabel, QStringLiteral(" to -> "));
-    showWhole(toLabel, programLabel(banks, bankB, programB));
+    showWhole(stepLabel_, programLabel(banks, bankA, programA));
+    showWhole(fromLabel_, QStringLiteral(" to -> "));
+    showWhole(toLabel_, programLabel(banks, bankB, programB));
 
-    sentStep = -1;
-    stepScroller->setValueQuietly(-1);
-    stepScroller->setPosition(step);
-    if (stepScroller->value() != sentStep) {
+    sentStep_ = -1;
+    stepScroller_->setValueQuietly(-1);
+    stepScroller_->setPosition(step);
+    if (stepScroller_->value() != sentStep_) {
         stepChanged();
         drawGraph();
     }
@@ -248,33 +257,31 @@ void MorpherPane::morphSelected(int step)
 
 void MorpherPane::showMorph(int bankA, int programA, int bankB, int programB, int step, int padPreset)
 {
-    BankBrowser::fillWithBank(bankA, listA->model());
-    BankBrowser::fillWithBank(bankB, listB->model());
-    listA->model().setSelectedRow(programA);
-    listB->model().setSelectedRow(programB);
+    BankBrowser::fillWithBank(bankA, listA_->model());
+    BankBrowser::fillWithBank(bankB, listB_->model());
+    listA_->model().setSelectedRow(programA);
+    listB_->model().setSelectedRow(programB);
     // The screen and the instrument agree from the start: the step shown is the step sent.
     morphSelected(step);
-    padControl->selectPreset(padPreset);
-    listA->redraw(false);
-    listB->redraw(false);
+    padControl()->selectPreset(padPreset);
+    listA_->redraw(false);
+    listB_->redraw(false);
 }
 
 void MorpherPane::stepChanged()
 {
-    if (stepScroller->value() == sentStep)
+    if (stepScroller_->value() == sentStep_)
         return;
-    const ProgramPtr& p = generator_.morphSteps[std::size_t(std::clamp(stepScroller->value(), 0, Generator::LastStep))];
+    const ProgramPtr p = generator_.morphStep(std::clamp(stepScroller_->value(), 0, Generator::LastStep));
     if (p)
         ProgramTransfer::sendToEditBuffer(session_, *p, true);
-    sentStep = stepScroller->value();
+    sentStep_ = stepScroller_->value();
 }
 
 void MorpherPane::drawGraph()
 {
-    QPainter g(&graph->picture);
-    filters->table->drawGraphStep(g, generator_, stepScroller->value());
-    g.end();
-    graph->update();
+    graph_->drawOnPicture(
+        [this](QPainter& g) { filters()->table().drawGraphStep(g, generator_, stepScroller_->value()); });
 }
 
 void MorpherPane::stepMoved()
@@ -295,13 +302,13 @@ void MorpherPane::fillList(ProgramGrid* list, int index)
     list->redraw(false);
 }
 
-void MorpherPane::selectorAPressed(int index) { fillList(listA, index); }
+void MorpherPane::selectorAPressed(int index) { fillList(listA_, index); }
 
-void MorpherPane::selectorBPressed(int index) { fillList(listB, index); }
+void MorpherPane::selectorBPressed(int index) { fillList(listB_, index); }
 
-void MorpherPane::listAChosen() { morphSelected(resetA->isOn() ? 0 : stepScroller->value()); }
+void MorpherPane::listAChosen() { morphSelected(resetA_->isOn() ? 0 : stepScroller_->value()); }
 
-void MorpherPane::listBChosen() { morphSelected(resetB->isOn() ? 100 : stepScroller->value()); }
+void MorpherPane::listBChosen() { morphSelected(resetB_->isOn() ? 100 : stepScroller_->value()); }
 
 void MorpherPane::sizeBuffer()
 {
@@ -319,7 +326,7 @@ void MorpherPane::sizeBuffer()
     g.drawRect(8, 8, 611 - 1, 134 - 1);
     g.setPen(LabelColour);
     g.setFont(PanelLook::font(QStringLiteral("Helvetica"), 11));
-    for (const LedSwitch* led : {resetA, resetB})
+    for (const LedSwitch* led : {resetA_, resetB_})
         PanelLook::drawText(g, QPointF(led->x() + 26, led->y() + 10), QStringLiteral("Reset"));
 }
 

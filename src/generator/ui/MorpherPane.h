@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <map>
 
 class CommandRegistry;
@@ -17,6 +18,7 @@ class PadControl;
 class ParameterEntries;
 class QLabel;
 class PictureButton;
+class QPainter;
 class ProgramGrid;
 
 // The canvas of the morph graph: shows its picture, which the generator draws into.
@@ -24,12 +26,17 @@ class MorphGraphCanvas : public QWidget {
     Q_OBJECT
 public:
     explicit MorphGraphCanvas(QWidget* parent = nullptr) : QWidget(parent) {}
-    QImage picture;
     // Places the canvas and gives it a new, empty picture of its size.
     void setBounds(int left, int top, int width, int height);
+    // Lets `draw` paint into the picture, then shows it.
+    void drawOnPicture(const std::function<void(QPainter& g)>& draw);
+    const QImage& picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
 };
 
 // The morpher: steps a sound from program A (left list) to program B (right list) in 101 steps,
@@ -48,19 +55,23 @@ public:
     static constexpr int ArpsButton = 10;
     static constexpr int CategoryButton = 11;
 
-    int sentStep = 0; // the step last sent; -1 forces the next send
+    // The step last sent; -1 forces the next send.
+    int sentStep() const { return sentStep_; }
 
-    PictureScrollBar* stepScroller = nullptr;
-    std::map<int, PictureButton*> selectorsA;
-    std::map<int, PictureButton*> selectorsB;
-    ProgramGrid* listA = nullptr;
-    ProgramGrid* listB = nullptr;
-    LedSwitch* resetA = nullptr;
-    LedSwitch* resetB = nullptr;
-    QLabel* stepLabel = nullptr;
-    QLabel* fromLabel = nullptr;
-    QLabel* toLabel = nullptr;
-    MorphGraphCanvas* graph = nullptr;
+    // --- controls ---
+    PictureScrollBar* stepScroller() const { return stepScroller_; }
+    // The bank selectors above list A and list B, by selector index (0-7, 10, 11).
+    const std::map<int, PictureButton*>& selectorsA() const { return selectorsA_; }
+    const std::map<int, PictureButton*>& selectorsB() const { return selectorsB_; }
+    ProgramGrid* listA() const { return listA_; }
+    ProgramGrid* listB() const { return listB_; }
+    LedSwitch* resetA() const { return resetA_; }
+    LedSwitch* resetB() const { return resetB_; }
+    // The three lines naming the morph shown: program A, " to -> ", program B.
+    QLabel* stepLabel() const { return stepLabel_; }
+    QLabel* fromLabel() const { return fromLabel_; }
+    QLabel* toLabel() const { return toLabel_; }
+    MorphGraphCanvas* graph() const { return graph_; }
 
     // --- for the editor window ---
     void prepare() override;
@@ -100,4 +111,17 @@ private:
     EditSession& session_;
     CommandRegistry& commands_;
     platform::UserNotice& notices_;
+
+    int sentStep_ = 0;
+    PictureScrollBar* stepScroller_ = nullptr;
+    std::map<int, PictureButton*> selectorsA_;
+    std::map<int, PictureButton*> selectorsB_;
+    ProgramGrid* listA_ = nullptr;
+    ProgramGrid* listB_ = nullptr;
+    LedSwitch* resetA_ = nullptr;
+    LedSwitch* resetB_ = nullptr;
+    QLabel* stepLabel_ = nullptr;
+    QLabel* fromLabel_ = nullptr;
+    QLabel* toLabel_ = nullptr;
+    MorphGraphCanvas* graph_ = nullptr;
 };

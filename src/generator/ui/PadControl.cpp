@@ -39,8 +39,9 @@ protected:
         if (!back.isNull())
             p.drawPixmap(QPoint(0, 0), back, QRect(0, 0, PadControl::PadSize, PadControl::PadSize));
         p.setPen(CrossHairColour);
-        p.drawLine(int(pad_->crossX), 0, int(pad_->crossX), PadControl::PadSize);
-        p.drawLine(0, int(pad_->crossY), PadControl::PadSize, int(pad_->crossY));
+        const QPoint cross = pad_->crossHair();
+        p.drawLine(cross.x(), 0, cross.x(), PadControl::PadSize);
+        p.drawLine(0, cross.y(), PadControl::PadSize, cross.y());
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -50,12 +51,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override
     {
         if (e->buttons() & Qt::LeftButton)
-            pad_->surfaceDragged(qint64(std::floor(e->position().x())), qint64(std::floor(e->position().y())));
+            pad_->surfaceDragged(int(std::floor(e->position().x())), int(std::floor(e->position().y())));
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         if (e->button() == Qt::LeftButton)
-            pad_->surfaceReleased(qint64(std::floor(e->position().x())), qint64(std::floor(e->position().y())));
+            pad_->surfaceReleased(int(std::floor(e->position().x())), int(std::floor(e->position().y())));
     }
 
 private:
@@ -77,56 +78,50 @@ PadControl::PadControl(ParameterEntries& entries, ProgramCommands::MenuPresenter
 {
     resize(184, 373);
     setAttribute(Qt::WA_TranslucentBackground);
-    xAssignA = makeButton(this, 34, 234, 140);
-    yAssignB = makeButton(this, 34, 312, 140);
-    xAssignB = makeButton(this, 34, 258, 140);
-    yAssignA = makeButton(this, 34, 288, 140);
-    presetButton = makeButton(this, 14, 201, 160);
-    surface = new PadCanvas(this);
-    timedReset = new LedSwitch(this);
-    timedReset->setGeometry(34, 342, 30, 12);
-    timedReset->setToolTip(QStringLiteral(
+    xAssignA_ = makeButton(this, 34, 234, 140);
+    yAssignB_ = makeButton(this, 34, 312, 140);
+    xAssignB_ = makeButton(this, 34, 258, 140);
+    yAssignA_ = makeButton(this, 34, 288, 140);
+    presetButton_ = makeButton(this, 14, 201, 160);
+    surface_ = new PadCanvas(this);
+    timedReset_ = new LedSwitch(this);
+    timedReset_->setGeometry(34, 342, 30, 12);
+    timedReset_->setToolTip(QStringLiteral(
         "Enable this option if the instrument drops its USB connection while it processes commands, "
         "especially with its clock set to \"Master Out\". The pad may otherwise send many parameter "
         "changes at once."));
-    resetTimer = new QTimer(this);
-    resetTimer->setInterval(100);
-    connect(resetTimer, &QTimer::timeout, this, &PadControl::resetTick);
+    resetTimer_ = new QTimer(this);
+    resetTimer_->setInterval(100);
+    connect(resetTimer_, &QTimer::timeout, this, &PadControl::resetTick);
 
-    for (PictureButton* b : {xAssignA, xAssignB, yAssignA, yAssignB}) {
+    for (PictureButton* b : {xAssignA_, xAssignB_, yAssignA_, yAssignB_}) {
         connect(b, &PictureButton::changed, this, [this, b] { assignByMenu(b); });
         b->installEventFilter(this);
     }
-    connect(presetButton, &PictureButton::changed, this, [this] {
-        const QPoint at = QCursor::pos();
-        selectPreset(presets->popUpPresetMenu(menus_, at.x(), at.y()));
-    });
-    presetButton->installEventFilter(this);
+    connect(presetButton_, &PictureButton::changed, this,
+            [this] { selectPreset(presets_.popUpPresetMenu(menus_, QCursor::pos())); });
+    presetButton_->installEventFilter(this);
 
     // Opening: the preset list, the pad's place, the first preset.
-    if (!presets) {
-        presets = std::make_unique<PadPresets>();
-        presets->build();
-    }
-    surface->setGeometry(int((width() - PadSize) / 2.0), 4, PadSize, PadSize);
+    presets_.build();
+    surface_->setGeometry(int((width() - PadSize) / 2.0), 4, PadSize, PadSize);
     selectPreset(0);
 }
 
 PadControl::~PadControl() = default;
 
-void PadControl::selectPreset(qint64 n)
+void PadControl::selectPreset(int n)
 {
     if (n < 0)
         return;
-    presetButton->setTag(int(n));
-    presets->setCurrent(n);
-    setPreset(presets->currentName(), presets->xRowA(), presets->xRowB(), presets->yRowA(),
-                presets->yRowB());
+    presetButton_->setTag(n);
+    presets_.setCurrent(n);
+    setPreset(presets_.currentName(), presets_.xRowA(), presets_.xRowB(), presets_.yRowA(), presets_.yRowB());
 }
 
-void PadControl::setPreset(const QByteArray& name, qint64 xa, qint64 xb, qint64 ya, qint64 yb)
+void PadControl::setPreset(const QByteArray& name, int xa, int xb, int ya, int yb)
 {
-    presetButton->setCaption(QString::fromLatin1(name));
+    presetButton_->setCaption(QString::fromLatin1(name));
     setXRowA(xa);
     setXRowB(xb);
     setYRowA(ya);
@@ -135,44 +130,43 @@ void PadControl::setPreset(const QByteArray& name, qint64 xa, qint64 xb, qint64 
 
 void PadControl::loadBlock(const QByteArray& block)
 {
-    presets->addBlock(block);
+    presets_.addBlock(block);
     // The hosts hand over whole blocks only; a short one added nothing and there is no preset to
     // select beyond the factory ones.
-    if (presets->lastIndex() > presets->lastFactoryPreset)
-        selectPreset(presets->lastFactoryPreset + 1);
+    if (presets_.lastIndex() > presets_.lastFactoryPreset())
+        selectPreset(presets_.lastFactoryPreset() + 1);
 }
 
-QByteArray PadControl::currentBlock() const { return presets->currentBlock(); }
+QByteArray PadControl::currentBlock() const { return presets_.currentBlock(); }
 
-QString PadControl::rowDescription(qint64 row) const
+QString PadControl::rowDescription(int row) const
 {
-    const BreedingTable& g = *presets->table;
-    return g.isRow(row) ? g.rowDescription[size_t(row)] : QStringLiteral("NONE");
+    const BreedingTable& g = *presets_.table();
+    return g.isRow(row) ? g.rowDescription(row) : QStringLiteral("NONE");
 }
 
-void PadControl::setSlot(PictureButton* button, qint64 row)
+void PadControl::setSlot(PictureButton* button, int row)
 {
-    if (button == xAssignA)
-        presets->setXRowA(row);
-    else if (button == xAssignB)
-        presets->setXRowB(row);
-    else if (button == yAssignA)
-        presets->setYRowA(row);
+    if (button == xAssignA_)
+        presets_.setXRowA(row);
+    else if (button == xAssignB_)
+        presets_.setXRowB(row);
+    else if (button == yAssignA_)
+        presets_.setYRowA(row);
     else
-        presets->setYRowB(row);
-    button->setTag(int(row));
+        presets_.setYRowB(row);
+    button->setTag(row);
     button->setCaption(rowDescription(row));
 }
 
-void PadControl::setXRowA(qint64 row) { setSlot(xAssignA, row); }
-void PadControl::setXRowB(qint64 row) { setSlot(xAssignB, row); }
-void PadControl::setYRowA(qint64 row) { setSlot(yAssignA, row); }
-void PadControl::setYRowB(qint64 row) { setSlot(yAssignB, row); }
+void PadControl::setXRowA(int row) { setSlot(xAssignA_, row); }
+void PadControl::setXRowB(int row) { setSlot(xAssignB_, row); }
+void PadControl::setYRowA(int row) { setSlot(yAssignA_, row); }
+void PadControl::setYRowB(int row) { setSlot(yAssignB_, row); }
 
 void PadControl::assignByMenu(PictureButton* button)
 {
-    const QPoint at = QCursor::pos();
-    const qint64 r = presets->table->popUpRowMenu(menus_, at.x(), at.y());
+    const int r = presets_.table()->popUpRowMenu(menus_, QCursor::pos());
     if (r > 999)
         return;
     setSlot(button, r);
@@ -182,23 +176,23 @@ void PadControl::assignByWheel(PictureButton* button, int notches)
 {
     if (notches == 0)
         return; // a sideways scroll has no direction here
-    const qint64 r = button->tag() - notches;
-    setSlot(button, std::clamp<qint64>(r, -1, presets->table->lastBreedableRow));
+    const int r = button->tag() - notches;
+    setSlot(button, std::clamp(r, -1, presets_.table()->lastBreedableRow()));
 }
 
 void PadControl::presetByWheel(int notches)
 {
     if (notches == 0)
         return;
-    const qint64 n = presetButton->tag() - notches;
-    selectPreset(std::clamp<qint64>(n, -1, presets->lastIndex()));
+    const int n = presetButton_->tag() - notches;
+    selectPreset(std::clamp(n, -1, presets_.lastIndex()));
 }
 
 bool PadControl::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Wheel) {
         const int notches = WheelNotches::take(*static_cast<QWheelEvent*>(event), watched);
-        if (watched == presetButton)
+        if (watched == presetButton_)
             presetByWheel(notches);
         else if (auto* b = qobject_cast<PictureButton*>(watched))
             assignByWheel(b, notches);
@@ -207,94 +201,90 @@ bool PadControl::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-qint64 PadControl::axisValue(qint64 pos, qint64 param) const
+int PadControl::axisValue(int pos, int param) const
 {
     if (param < 0)
         return -pos;
-    const ParameterEntry* entry = entries_.entry(int(param));
-    const qint64 max = entry ? entry->description().maxValue : 0;
+    const ParameterEntry* entry = entries_.entry(param);
+    const int max = entry ? entry->description().maxValue : 0;
     // In whole numbers, so every maximum is reached at the pad's edge.
-    const qint64 product = pos * max;
+    const int product = pos * max;
     return product >= 0 ? product / PadSize : -((-product + PadSize - 1) / PadSize);
 }
 
-void PadControl::applyPosition(qint64 x, qint64 y)
+void PadControl::applyPosition(int x, int y)
 {
-    crossX = x;
-    crossY = y;
-    const qint64 pXA = presets->xParameterA(), pXB = presets->xParameterB();
-    const qint64 pYA = presets->yParameterA(), pYB = presets->yParameterB();
-    const qint64 vXA = axisValue(x, pXA), vXB = axisValue(x, pXB);
-    const qint64 vYA = axisValue(PadSize - y, pYA), vYB = axisValue(PadSize - y, pYB);
-    valueX = vXA;
-    valueY = vYA;
+    crossHair_ = QPoint(x, y);
+    const int pXA = presets_.xParameterA(), pXB = presets_.xParameterB();
+    const int pYA = presets_.yParameterA(), pYB = presets_.yParameterB();
+    const int vXA = axisValue(x, pXA), vXB = axisValue(x, pXB);
+    const int vYA = axisValue(PadSize - y, pYA), vYB = axisValue(PadSize - y, pYB);
 
-    const auto handOn = [this](qint64 p, qint64 v) {
+    const auto handOn = [this](int p, int v) {
         if (p < 0)
             return;
-        ParameterEntry* entry = entries_.entry(int(p));
+        ParameterEntry* entry = entries_.entry(p);
         if (!entry)
             return;
-        ++valuesSent;
+        ++valuesSent_;
         // The instrument only ever receives values within the parameter's range.
         entry->setValue(entry->limited(int(v)), true);
     };
-    const bool xChanged = vXA != appliedX;
+    const bool xChanged = vXA != appliedX_;
     if (xChanged) {
         handOn(pXA, vXA);
         handOn(pXB, vXB);
     }
-    const bool yChanged = vYA != appliedY;
+    const bool yChanged = vYA != appliedY_;
     if (yChanged) {
         handOn(pYA, vYA);
         handOn(pYB, vYB);
     }
     if (!xChanged && !yChanged)
         return;
-    appliedX = valueX;
-    appliedY = valueY;
-    surface->update();
+    appliedX_ = vXA;
+    appliedY_ = vYA;
+    surface_->update();
 }
 
-void PadControl::surfacePressed() { pressSeen = true; }
+void PadControl::surfacePressed() { pressSeen_ = true; }
 
-void PadControl::surfaceDragged(qint64 x, qint64 y)
+void PadControl::surfaceDragged(int x, int y)
 {
-    if (!pressSeen)
+    if (!pressSeen_)
         return;
-    dragX = std::clamp<qint64>(x, 0, PadSize);
-    dragY = std::clamp<qint64>(y, 0, PadSize);
-    if (timedReset->isOn()) {
-        if (!resetTimer->isActive())
-            resetTimer->start();
+    drag_ = QPoint(std::clamp(x, 0, PadSize), std::clamp(y, 0, PadSize));
+    if (timedReset_->isOn()) {
+        if (!resetTimer_->isActive())
+            resetTimer_->start();
         return;
     }
-    applyPosition(dragX, dragY);
+    applyPosition(drag_.x(), drag_.y());
 }
 
-void PadControl::surfaceReleased(qint64 x, qint64 y)
+void PadControl::surfaceReleased(int x, int y)
 {
-    emit released(int(x), int(y));
-    if (timedReset->isOn())
-        resetTimer->stop();
+    emit released(x, y);
+    if (timedReset_->isOn())
+        resetTimer_->stop();
 }
 
-void PadControl::resetTick() { applyPosition(dragX, dragY); }
+void PadControl::resetTick() { applyPosition(drag_.x(), drag_.y()); }
 
 void PadControl::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setPen(LabelColour);
-    p.drawText(4, presetButton->y() - 8, QStringLiteral("Presets:"));
-    p.drawText(4, xAssignA->y() + 12, QStringLiteral("A-X:"));
-    p.drawText(4, xAssignB->y() + 12, QStringLiteral("B-X:"));
-    p.drawText(4, yAssignA->y() + 12, QStringLiteral("A-Y:"));
-    p.drawText(4, yAssignB->y() + 12, QStringLiteral("B-Y:"));
-    const QPoint c = surface->pos();
+    p.drawText(4, presetButton_->y() - 8, QStringLiteral("Presets:"));
+    p.drawText(4, xAssignA_->y() + 12, QStringLiteral("A-X:"));
+    p.drawText(4, xAssignB_->y() + 12, QStringLiteral("B-X:"));
+    p.drawText(4, yAssignA_->y() + 12, QStringLiteral("A-Y:"));
+    p.drawText(4, yAssignB_->y() + 12, QStringLiteral("B-Y:"));
+    const QPoint c = surface_->pos();
     p.setPen(FrameColour);
     p.drawRect(c.x() - 4, c.y() - 4, 177, 177);
     p.drawRect(c.x() - 2, c.y() - 2, 173, 173);
     p.setFont(PanelLook::font(QStringLiteral("Helvetica"), 11));
     p.setPen(LedCaptionColour);
-    p.drawText(timedReset->x() + 26, timedReset->y() + 10, QStringLiteral("Timed reset"));
+    p.drawText(timedReset_->x() + 26, timedReset_->y() + 10, QStringLiteral("Timed reset"));
 }

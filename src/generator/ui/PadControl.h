@@ -3,7 +3,6 @@
 
 #include <QWidget>
 
-#include <memory>
 
 class LedSwitch;
 class ParameterEntries;
@@ -27,57 +26,49 @@ public:
     PadControl(ParameterEntries& entries, ProgramCommands::MenuPresenter& menus, QWidget* parent = nullptr);
     ~PadControl() override;
 
-    // --- state ---
-    qint64 crossX = 0;     // cross-hair
-    qint64 crossY = 0;
-    bool pressSeen = false;  // a press on the pad has been seen; drags before it are ignored
-    qint64 valueX = 0;
-    qint64 valueY = 0;
-    qint64 appliedX = 0; // the A values of the last application that changed anything
-    qint64 appliedY = 0;
-    qint64 dragX = 0;       // latest drag position, 0-170
-    qint64 dragY = 0;
-    qint64 valuesSent = 0;     // values handed on
-    std::unique_ptr<PadPresets> presets;
-
-    // --- controls ---
-    QWidget* surface = nullptr;
-    PictureButton* presetButton = nullptr;
-    PictureButton* xAssignA = nullptr;
-    PictureButton* xAssignB = nullptr;
-    PictureButton* yAssignA = nullptr;
-    PictureButton* yAssignB = nullptr;
-    LedSwitch* timedReset = nullptr;
-    QTimer* resetTimer = nullptr;
-
     // --- for the hosts ---
     // Selects preset n (a negative n changes nothing) and shows its name and rows.
-    void selectPreset(qint64 n);
+    void selectPreset(int n);
     // Appends the preset of a pad block and selects the first preset after the factory ones.
     void loadBlock(const QByteArray& block);
     // The current preset as a 100-byte pad block.
     QByteArray currentBlock() const;
-    void setPreset(const QByteArray& name, qint64 xa, qint64 xb, qint64 ya, qint64 yb);
+    void setPreset(const QByteArray& name, int xa, int xb, int ya, int yb);
+    // The pad's preset list.
+    const PadPresets& presets() const { return presets_; }
 
     // --- inside the panel ---
     // Applies a pad position (0-170 each): computes the four values, sends those of an axis
     // whose A value changed.
-    void applyPosition(qint64 x, qint64 y);
-    void setXRowA(qint64 row);
-    void setXRowB(qint64 row);
-    void setYRowA(qint64 row);
-    void setYRowB(qint64 row);
+    void applyPosition(int x, int y);
+    void setXRowA(int row);
+    void setXRowB(int row);
+    void setYRowA(int row);
+    void setYRowB(int row);
     // "NONE" for a row outside the table, else the row's description.
-    QString rowDescription(qint64 row) const;
+    QString rowDescription(int row) const;
     // The value of parameter `param` at pad position `pos` (0-170): pos x Max / 170, rounded
     // down, so position 170 gives the maximum; -pos for none (a negative param).
-    qint64 axisValue(qint64 pos, qint64 param) const;
+    int axisValue(int pos, int param) const;
+    // Where the cross-hair stands (pad coordinates) and how many values the pad has handed on.
+    QPoint crossHair() const { return crossHair_; }
+    int valuesSent() const { return valuesSent_; }
 
     // Mouse on the pad (pad coordinates).
     void surfacePressed();
-    void surfaceDragged(qint64 x, qint64 y);
-    void surfaceReleased(qint64 x, qint64 y);
+    void surfaceDragged(int x, int y);
+    void surfaceReleased(int x, int y);
     void resetTick();
+
+    // --- the controls ---
+    QWidget* surface() const { return surface_; }
+    PictureButton* presetButton() const { return presetButton_; }
+    PictureButton* xAssignA() const { return xAssignA_; }
+    PictureButton* xAssignB() const { return xAssignB_; }
+    PictureButton* yAssignA() const { return yAssignA_; }
+    PictureButton* yAssignB() const { return yAssignB_; }
+    LedSwitch* timedReset() const { return timedReset_; }
+    QTimer* resetTimer() const { return resetTimer_; }
 
 signals:
     void released(int x, int y);
@@ -87,12 +78,29 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    ParameterEntries& entries_;
-    ProgramCommands::MenuPresenter& menus_;
     void assignByMenu(PictureButton* button);
     // The wheel walks the rows and the presets as a list: one per notch (up positive), turning
     // down to later ones.
     void assignByWheel(PictureButton* button, int notches);
-    void setSlot(PictureButton* button, qint64 row);
+    void setSlot(PictureButton* button, int row);
     void presetByWheel(int notches);
+
+    ParameterEntries& entries_;
+    ProgramCommands::MenuPresenter& menus_;
+    PadPresets presets_;
+    QPoint crossHair_;
+    bool pressSeen_ = false; // a press on the pad has been seen; drags before it are ignored
+    int appliedX_ = 0;       // the A values of the last application that changed anything
+    int appliedY_ = 0;
+    QPoint drag_;            // latest drag position, 0-170 each
+    int valuesSent_ = 0;
+
+    QWidget* surface_ = nullptr;
+    PictureButton* presetButton_ = nullptr;
+    PictureButton* xAssignA_ = nullptr;
+    PictureButton* xAssignB_ = nullptr;
+    PictureButton* yAssignA_ = nullptr;
+    PictureButton* yAssignB_ = nullptr;
+    LedSwitch* timedReset_ = nullptr;
+    QTimer* resetTimer_ = nullptr;
 };

@@ -35,10 +35,10 @@ XyPadWindow::XyPadWindow(CommandRegistry& commands, QuitSaveList& quitSaves, Par
     setWindowTitle(QStringLiteral("X-Y Pad"));
     setFixedSize(204, 368);
     setFocusPolicy(Qt::StrongFocus);
-    padControl = new PadControl(entries, commands.menuPresenter(), this);
-    padControl->setGeometry(9, 0, 184, 368);
-    padControl->setFocusPolicy(Qt::NoFocus);
-    for (QWidget* w : padControl->findChildren<QWidget*>())
+    padControl_ = new PadControl(entries, commands.menuPresenter(), this);
+    padControl_->setGeometry(9, 0, 184, 368);
+    padControl_->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* w : padControl_->findChildren<QWidget*>())
         w->setFocusPolicy(Qt::NoFocus);
 }
 
@@ -47,7 +47,7 @@ XyPadWindow::~XyPadWindow() = default;
 void XyPadWindow::opened()
 {
     if (loadPadFile())
-        padControl->loadBlock(*padBlock);
+        padControl_->loadBlock(*padBlock_);
     // The window closes for good only when the application quits: its file is written then.
     quitSaves_.add(QString::fromLatin1(PadFileName), [pad = QPointer<XyPadWindow>(this)](QString* error) {
         if (!pad)
@@ -66,14 +66,14 @@ bool XyPadWindow::loadPadFile()
         return false;
     QByteArray kept(block.size(), '\0');
     kept.replace(0, PadPresets::PadBlockSize, block.left(PadPresets::PadBlockSize));
-    padBlock = kept;
+    padBlock_ = kept;
     return true;
 }
 
 bool XyPadWindow::savePadFile()
 {
-    padBlock = padControl->currentBlock();
-    return PreferenceFiles::save(QString::fromLatin1(PadFileName), *padBlock);
+    padBlock_ = padControl_->currentBlock();
+    return PreferenceFiles::save(QString::fromLatin1(PadFileName), *padBlock_);
 }
 
 bool XyPadWindow::event(QEvent* e)

@@ -29,9 +29,9 @@ public:
     // Routes the "Pad" command of commands to the window in `pad`.
     static void registerCommand(CommandRegistry& commands, OwnedWindow<XyPadWindow>& pad);
 
-    PadControl* padControl = nullptr;
+    PadControl* padControl() const { return padControl_; }
     // The window's copy of its pad block: none until a load or save succeeded.
-    std::optional<QByteArray> padBlock;
+    const std::optional<QByteArray>& padBlock() const { return padBlock_; }
 
     // Reads "soundPad.prfn": true when it held a pad block (its first 100 bytes are kept).
     bool loadPadFile();
@@ -54,4 +54,6 @@ private:
 
     CommandRegistry& commands_;
     QuitSaveList& quitSaves_;
+    PadControl* padControl_ = nullptr;
+    std::optional<QByteArray> padBlock_;
 };
