@@ -260,7 +260,7 @@ public:
     // Context menus, popped up at a screen point.
     void bankContextMenu(QPoint at);
     void libraryContextMenu(QPoint at);
-    // The rename dialog for the selected bank slot ("BN") or library program ("LL").
+    // The rename dialog for the selected bank slot or library program.
     void renameBankSlot();
     void renameLibraryProgram();
     // Writes the initial program into the selected slot of the bank on show, once the question
