@@ -1,8 +1,11 @@
-// What the bank manager shows while it stays the active window: whole banks loaded elsewhere
-// reach its list at once.
+// What the bank manager shows and plays while it stays the active window: whole banks loaded
+// elsewhere reach its list at once, and typed keys play the computer-keyboard piano wherever the
+// user clicked in it.
 #include "BankManagerOpsFixture.h"
 #include "files/DataFiles.h"
 #include "files/FileDialogs.h"
+#include "midisetup/ui/MidiSetupWindows.h"
+#include "sim/SimulatedInstrument.h"
 #include "transfer/BankLoaderData.h"
 #include "ui/DrawnTexts.h"
 #include "ui/TestWindows.h"
@@ -131,6 +134,60 @@ TEST_F(BankManagerLive, WholeBankLoadsRewriteTheListOfTheBankOnShow)
         EXPECT_EQ(drawnNames().contains(name), shown);
         EXPECT_EQ(w->bankGrid->grab().toImage() != pixelsBefore, shown);
         EXPECT_TRUE(w->isActiveWindow());
+    }
+}
+
+// After a click on a bank row or a library row, every typed key the grid does not move with
+// plays the computer-keyboard piano as it does with no control in focus: notes, the space bar's
+// silence, and keys that send nothing; none moves the selection or chooses a program. The
+// arrows still move the selection.
+TEST_F(BankManagerLive, TypedKeysPlayAfterAClickInEitherGrid)
+{
+    ASSERT_TRUE(active);
+    MidiSetupWindows::install(testWindows().midiSetup, testWindows().piano, testCore().midi, testCore().commands);
+    SimulatedInstrument sim(midi.backend(), midi.clock());
+    fillCategory(4, 6, "Lib");
+    QByteArray silence;
+    for (int channel = 0; channel < 16; ++channel)
+        silence += QByteArray::fromHex(QByteArray::number(0xB0 + channel, 16) + "7b00");
+    struct Key {
+        char text;
+        QByteArray sent; // what the instrument receives, messages back to back
+    };
+    struct Grid {
+        BankManagerGrid* grid;
+        QList<Key> keys; // a note key once only: its note may still sound afterwards
+    };
+    const Grid grids[] = {
+        {w->bankGrid,
+         {{'z', QByteArray::fromHex("902464")}, {'s', QByteArray::fromHex("902564")}, {' ', silence}, {'7', {}}, {'f', {}}}},
+        {w->libraryGrid,
+         {{'x', QByteArray::fromHex("902664")}, {'m', QByteArray::fromHex("902f64")}, {' ', silence}, {'2', {}}, {'q', {}}}},
+    };
+    for (const Grid& g : grids) {
+        BankManagerGrid* grid = g.grid;
+        SCOPED_TRACE(grid->objectName().toStdString());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(3, 1)).center());
+        ASSERT_TRUE(grid->hasFocus());
+        ASSERT_EQ(grid->firstSelectedRow(), 3);
+        for (const Key& k : g.keys) {
+            SCOPED_TRACE(std::string(1, k.text));
+            midi.flush();
+            sim.received.clear();
+            QTest::keyClick(grid, k.text);
+            midi.flush();
+            QByteArray received;
+            for (const QByteArray& m : sim.received) {
+                const int status = static_cast<unsigned char>(m.at(0)) & 0xF0;
+                if (status != 0x80) // the release watch ends each note in its own time
+                    received += m;
+            }
+            EXPECT_EQ(received.toHex(' ').toStdString(), k.sent.toHex(' ').toStdString());
+            EXPECT_EQ(grid->firstSelectedRow(), 3);
+        }
+        QTest::keyClick(grid, Qt::Key_Down);
+        EXPECT_EQ(grid->firstSelectedRow(), 4);
     }
 }
 
