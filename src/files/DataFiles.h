@@ -84,7 +84,9 @@ struct RecordSectionRead {
 // where no further whole record could begin (what follows is shorter than a record: the end of
 // the file, or a short section such as the play lists); an end marker at the start of a record
 // inside the section (a record whose first 13 bytes spell it) is record data, not the end. The
-// content is whole when that marker closes it. Anything else is damaged (whole false): the
+// content is whole when it begins with the start marker and that end marker closes it (a save
+// writes the section alone, so bytes before or behind it would be lost). Anything else is
+// damaged (whole false): the
 // payload then runs to the end of the content (without a closing end marker, if any), so no
 // record that can be read is lost. No start marker: nothing.
 RecordSectionRead readRecordSection(const QByteArray& startMarker, const QByteArray& endMarker,
@@ -103,12 +105,13 @@ std::vector<QByteArray> wholeRecords(const QByteArray& payload);
 
 // Start-up load of U1-U4 and the play lists from the content of "vir2k.dat" (empty when the
 // file is missing). A content of 1000 bytes or less counts as no file: the built-in factory
-// banks fill U1-U4. A longer content whose program data is not exactly four banks, or with a
-// play-list marker but no readable play-list section, or with room for a play-list section
-// behind its program data but none there (AllBanksLayout), is damaged: U1-U4 get the initial
-// program (the play lists their initial state), the user is told once and the damaged file is
-// copied to "vir2k.dat.bak" before it is first replaced. Program data with less than a section's
-// bytes behind it and no play-list marker is whole.
+// banks fill U1-U4. A longer content without four banks of program data closed by their end
+// marker where the format puts it, or with a play-list marker but no readable play-list
+// section, or with the play lists' 320 bytes or more behind its program data but no play-list
+// section there (AllBanksLayout), is damaged: U1-U4 get the initial program (the play lists
+// their initial state), the user is told once and the damaged file is copied to
+// "vir2k.dat.bak" before it is first replaced. Program data with fewer than 320 bytes behind
+// it and no play-list marker is whole.
 void loadUserBanksAtStart(FileSession& files, const QByteArray& content);
 // Quit save of "vir2k.dat" in the application folder: the bytes the file held outside its two
 // sections stay in their places. Returns whether the file was written; a failure leaves the old
@@ -232,11 +235,13 @@ bool fileSingleProgramInLibrary(platform::UserNotice& notices, Library& library,
 // was no section, when the file is damaged (every record that could be read is filed), or when
 // a category was full (what was filed before stays, the user is told).
 bool loadLibraryContent(platform::UserNotice& notices, Library& library, const QByteArray& content);
-// How many program dumps a SysEx content holds, and how many of its dumps are damaged (a program
-// or edit-buffer dump of the wrong length).
+// How many program dumps a SysEx content holds, how many of its dumps are damaged (a program or
+// edit-buffer dump of the wrong length, or with a data byte that has bit 7 set), and how many
+// whole edit-buffer dumps it holds (no program of a bank: nothing the library files).
 struct ProgramDumpCount {
     int whole = 0;
     int damaged = 0;
+    int editBuffers = 0;
     bool any() const { return whole > 0 || damaged > 0; }
 };
 ProgramDumpCount countProgramDumps(const SysexMessages& messages);

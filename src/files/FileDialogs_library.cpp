@@ -52,7 +52,8 @@ bool saveLibraryFile(FileSession& files, const QByteArray& content, const QStrin
         files.notices().tell(QStringLiteral("Nothing to save."));
         return false;
     }
-    return chooseAndWrite(files, content, QString::fromLatin1(SaveLibraryTitle), libraryFilters(), suggested, beforeWrite);
+    return chooseAndWrite(files, content, QString::fromLatin1(SaveLibraryTitle), libraryFilters(), suggested, beforeWrite)
+        .written;
 }
 
 } // namespace
@@ -73,10 +74,29 @@ bool saveSnapshotsAs(FileSession& files, const Snapshots& snapshots, const QStri
 
 void importIntoLibrary(FileSession& files, Library& library)
 {
-    const QByteArray content = openAndRead(files, QString::fromLatin1(LoadProgramsTitle), importFilters());
-    if (content.size() < MinimumLibraryContent)
+    const ChosenFile file = openAndRead(files, QString::fromLatin1(LoadProgramsTitle), importFilters());
+    if (file.content.size() < MinimumLibraryContent)
         return;
-    loadIntoLibrary(files.notices(), library, content);
+    if (!loadIntoLibrary(files.notices(), library, file.content))
+        tellNothingFiled(files.notices(), file.path, file.content);
+}
+
+void tellNothingFiled(platform::UserNotice& notices, const QString& path, const QByteArray& content)
+{
+    using namespace DataFiles;
+    // A reader that found programs has told the user why it filed none, or its question was
+    // answered Cancel.
+    const ProgramDumpCount dumps = countProgramDumps(splitSysexFile(content));
+    if (!recordSection(QByteArray(LibraryStart), QByteArray(LibraryEnd), content).isEmpty()
+        || content.size() > MaxSysexFileBytes || dumps.any()
+        || (isSingleProgramLength(content.size()) && !singleProgramRecord(content).isEmpty()))
+        return;
+    if (dumps.editBuffers > 0)
+        tellNotLoaded(notices, path,
+                      QStringLiteral("it holds only edit-buffer dumps (%1): no programs to file in the library.")
+                          .arg(dumps.editBuffers));
+    else
+        tellNotLoaded(notices, path, QStringLiteral("it holds no Vir 2 programs."));
 }
 
 bool loadIntoLibrary(platform::UserNotice& notices, Library& library, const QByteArray& content)
@@ -96,10 +116,11 @@ bool loadIntoLibrary(platform::UserNotice& notices, Library& library, const QByt
 
 int loadSnapshots(FileSession& files, Snapshots& snapshots)
 {
-    const QByteArray content = openAndRead(files, QString::fromLatin1(LoadProgramsTitle), libraryFilters());
-    if (files.lastChosenPath.isEmpty())
+    const ChosenFile chosen = openAndRead(files, QString::fromLatin1(LoadProgramsTitle), libraryFilters());
+    if (!chosen.chosen())
         return 0;
-    const QFileInfo file(files.lastChosenPath);
+    const QByteArray& content = chosen.content;
+    const QFileInfo file(chosen.path);
     if (content.isEmpty() && !(file.isFile() && file.size() == 0))
         return 0; // unreadable: the user was told why
     const DataFiles::RecordSectionRead section = librarySection(content);

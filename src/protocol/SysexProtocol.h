@@ -58,10 +58,11 @@ enum class Family : quint8 { Keyboard = 0x2C, Module = 0x2D };
 enum class Kind {
     Unknown,        // not for this system: another maker or device, too short, an unknown command
     IdentityReply,  // universal identity reply long enough to read
-    ProgramDump,    // command 02 in exactly 1178 bytes
-    EditBufferDump, // command 03 in exactly 1176 bytes
+    ProgramDump,    // command 02 in exactly 1178 bytes, data bytes only between F0 and F7
+    EditBufferDump, // command 03 in exactly 1176 bytes, data bytes only between F0 and F7
     ShortDump,      // command 02 or 03 in fewer than 16 bytes (reported)
-    BadDump,        // command 02 or 03 of any other length, or of the other command's length
+    BadDump,        // command 02 or 03 of any other length, or of the other command's length,
+                    // or with a byte of bit 7 set between F0 and F7
     GlobalData,     // command 0F
     PlayListDump,   // command 5C with the whole payload (325 bytes or more)
     ShortPlayList,  // command 5C without the whole payload

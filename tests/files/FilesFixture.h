@@ -4,7 +4,7 @@
 #include "TestMidi.h"
 #include "model/Snapshots.h"
 #include "model/PlayLists.h"
-#include "files/TemplateSetOps.h"
+#include "files/TemplateSets.h"
 #include "files/DataFiles.h"
 #include "files/WholeFiles.h"
 #include "model/BankViews.h"

@@ -3,7 +3,7 @@
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "TestMidi.h"
-#include "files/TemplateSetOps.h"
+#include "files/TemplateSets.h"
 #include "files/DataFiles.h"
 #include "midi/ControllerNames.h"
 #include "model/EditSession.h"

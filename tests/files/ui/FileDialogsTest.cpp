@@ -318,7 +318,8 @@ TEST_F(FileDialogsTest, TheUpdateFileChoiceKeepsTheBytesForTheCaller)
     QByteArray bytes = "before";
     cancel();
     EXPECT_FALSE(FileCommands::chooseUpdateFile(files, &name, &bytes));
-    EXPECT_TRUE(files.typeDialogContent.isEmpty());
+    EXPECT_EQ(name, "before");
+    EXPECT_EQ(bytes, "before");
     type(file);
     ASSERT_TRUE(FileCommands::chooseUpdateFile(files, &name, &bytes));
     EXPECT_EQ(name, "os.syx");
