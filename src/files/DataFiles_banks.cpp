@@ -11,6 +11,8 @@
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
 #include "platform/AtomicFile.h"
+#include "platform/Backups.h"
+#include "platform/NativeFiles.h"
 
 #include <QFileInfo>
 
@@ -72,21 +74,8 @@ void initialiseBanks(EditSession& session, int first, int last)
 void markDamaged(platform::UserNotice& notices, FileState& state, const QString& fileName, const QString& what,
                  const QString& reason)
 {
-    state.damaged = true;
-    notices.tell(QStringLiteral("The bank file \"%1\" %2 %3 It will be kept as \"%1%4\" "
-                                      "before it is replaced.")
-                           .arg(fileName, reason, what, QString::fromLatin1(BackupSuffix)));
-}
-
-// Copies the file at path to path + ".bak" (nothing to do when there is no file).
-bool keepBackup(const QString& path, QString* error)
-{
-    if (!QFileInfo::exists(path))
-        return true;
-    QByteArray old;
-    if (!WholeFiles::read(path, old, error))
-        return false;
-    return platform::writeFileAtomically(path + QLatin1String(BackupSuffix), old, error);
+    notices.tell(QStringLiteral("The bank file \"%1\" %2 %3 %4")
+                     .arg(fileName, reason, what, backupSentence(state, platform::appFile(fileName))));
 }
 
 
@@ -141,7 +130,8 @@ bool replaceFile(platform::UserNotice& notices, FileState& state, const QString&
 {
     QString error;
     if (state.damaged && !state.backupKept) {
-        if (!keepBackup(path, &error)) {
+        QString kept;
+        if (!platform::keepBackup(path, &kept, &error)) {
             reportFailure(notices, QStringLiteral("%1 could not be saved: the damaged file \"%2\" could not "
                                          "be kept as a backup first. %3")
                               .arg(what, path, error),
@@ -149,12 +139,24 @@ bool replaceFile(platform::UserNotice& notices, FileState& state, const QString&
             return false;
         }
         state.backupKept = true;
+        const QString note = platform::backupNote(path, kept, state.backupName);
+        if (!note.isEmpty())
+            notices.tell(note);
     }
     if (!platform::writeFileAtomically(path, content, &error)) {
         reportFailure(notices, QStringLiteral("%1 could not be saved. %2").arg(what, error), errorOut);
         return false;
     }
     return true;
+}
+
+QString backupSentence(FileState& state, const QString& path)
+{
+    state.damaged = true;
+    if (platform::fileStatus(path).special())
+        return QStringLiteral("It is neither read nor replaced.");
+    state.backupName = QFileInfo(platform::freeBackupPath(path)).fileName();
+    return QStringLiteral("It will be kept as \"%1\" before it is replaced.").arg(state.backupName);
 }
 
 // --- user banks ---
@@ -307,12 +309,9 @@ void loadBankFiles(FileSession& files)
         const QString path = platform::appFile(QString::fromLatin1(name));
         QByteArray content;
         QString error;
-        if (!WholeFiles::read(path, content, &error)) {
-            state.damaged = true;
-            notices.tell(QStringLiteral("The bank file \"%1\" could not be read. %2 It will be "
-                                              "kept as \"%1%3\" before it is replaced.")
-                                   .arg(QString::fromLatin1(name), error, QString::fromLatin1(BackupSuffix)));
-        }
+        if (!WholeFiles::read(path, content, &error))
+            notices.tell(QStringLiteral("The bank file \"%1\" could not be read. %2 %3")
+                             .arg(QString::fromLatin1(name), error, backupSentence(state, path)));
         return content;
     };
     loadFactoryBanksAtStart(files, read(FactoryFileName, files.appFiles.factoryFile));

@@ -70,7 +70,7 @@ QString captionOf(TemplateSets& sets, const EditSession& session, Kind kind, int
 
 // Reads the kind's file into the set (appended): a file under 100 bytes is ignored. A file
 // that cannot be read, or from which not every template could be loaded, is told to the user
-// once (through notices) and kept as "<name>.bak" before it is first replaced. Returns how many
+// once (through notices) and kept as "<name>.bak" (or the next free name, ".bak2" and on) before it is first replaced. Returns how many
 // templates came.
 int loadFile(TemplateSets& sets, platform::UserNotice& notices, Kind kind);
 // Writes the set to the kind's file (the two markers alone for an empty set). False (with
