@@ -13,6 +13,7 @@
 #include "protocol/SevenBitPacking.h"
 #include "protocol/SysexProtocol.h"
 #include "platform/AtomicFile.h"
+#include "platform/NativeFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -111,15 +112,14 @@ void PhantomBanks::setProgram(int row, int slot, ProgramPtr program)
 
 // --- the path list ---
 
-QString PhantomBanks::pathOf(int row) const { return isRow(row) ? QFile::decodeName(paths_[row]) : QString(); }
+QString PhantomBanks::pathOf(int row) const { return isRow(row) ? platform::pathFromNative(paths_[row]) : QString(); }
 
 void PhantomBanks::recordPath(const QString& path, int row)
 {
     if (!isRow(row))
         return;
-    // A path that does not decode cleanly would not come back the same from its text.
     if (path != pathOf(row))
-        paths_[row] = QFile::encodeName(path);
+        paths_[row] = platform::nativePath(path);
     fileMissing_[std::size_t(row)] = false;
     view_->showPathRow(row);
 }
@@ -472,8 +472,8 @@ void PhantomBanks::savedAs(int row, const QString& path, bool written)
 
 bool PhantomBanks::isBankFilePath(const QString& path, QString* error)
 {
-    const QFileInfo info(path);
-    if (!path.isEmpty() && (!info.exists() || info.isFile()))
+    const platform::FileStatus info = platform::fileStatus(path);
+    if (!path.isEmpty() && (!info.exists || info.regular))
         return true;
     if (error)
         *error = QStringLiteral("Not a file: \"%1\"").arg(path);

@@ -67,10 +67,11 @@ public:
     int selectedSlot = 0;                     // the selected slot of the shown bank
 
     // --- the path list ---
-    // The full path of a row's bank file (empty for a row without a file).
+    // The full path of a row's bank file (empty for a row without a file): its bytes as
+    // "vir2phan.ini" holds them, as a path text of the platform's (platform/NativeFiles.h) that
+    // opens the file whether or not its name is UTF-8.
     QString pathOf(int row) const;
-    // Records path as the row's bank file (display name and full path). The path the row already
-    // holds keeps its bytes as "vir2phan.ini" gave them.
+    // Records path (such a path text) as the row's bank file (display name and full path).
     void recordPath(const QString& path, int row);
     // Whether the row's file could not be read when the row was last shown: the row keeps its
     // path (a disk that is not plugged in) and shows no programs.

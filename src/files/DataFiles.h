@@ -62,7 +62,8 @@ inline constexpr char FactoryFileName[] = "vir2factory.dat";
 inline constexpr char LibraryFileName[] = "Vir2lib.ini";
 inline constexpr char SequencerTemplatesFileName[] = "Rur2izavod.ini";
 inline constexpr char FilterTemplatesFileName[] = "Vir2fltlib.ini";
-// Suffix of the copy kept of a damaged file before it is first replaced.
+// Suffix of the first copy kept of a damaged file before it is first replaced; a later copy
+// never replaces it but takes the next free name ("vir2k.dat.bak2", ...: platform/Backups.h).
 inline constexpr char BackupSuffix[] = ".bak";
 
 // --- the container (marker-framed files) ---
@@ -110,7 +111,7 @@ std::vector<QByteArray> wholeRecords(const QByteArray& payload);
 // section, or with the play lists' 320 bytes or more behind its program data but no play-list
 // section there (AllBanksLayout), is damaged: U1-U4 get the initial program (the play lists
 // their initial state), the user is told once and the damaged file is copied to
-// "vir2k.dat.bak" before it is first replaced. Program data with fewer than 320 bytes behind
+// "vir2k.dat.bak" (or the next free name, ".bak2" and on) before it is first replaced. Program data with fewer than 320 bytes behind
 // it and no play-list marker is whole.
 void loadUserBanksAtStart(FileSession& files, const QByteArray& content);
 // Quit save of "vir2k.dat" in the application folder: the bytes the file held outside its two
@@ -137,7 +138,7 @@ bool loadUserBanksData(EditSession& session, const QByteArray& payload);
 // Start-up load of F1-F4 from the content of "vir2factory.dat" (empty when missing). Under
 // 1000 bytes counts as no file: the built-in banks fill F1-F4. A content of 1000 bytes or more
 // without exactly four banks of program data is damaged: F1-F4 get the built-in banks, the
-// user is told once and the file is kept as "vir2factory.dat.bak" before it is first replaced.
+// user is told once and the file is kept as "vir2factory.dat.bak" (or the next free name, ".bak2" and on) before it is first replaced.
 void loadFactoryBanksAtStart(FileSession& files, const QByteArray& content);
 // Quit save of "vir2factory.dat": the bytes the file held around its program data stay in their
 // places. Returns whether the file was written; failures as saveUserBanksAtQuit.
@@ -264,7 +265,7 @@ QByteArray snapshotFileContent(const Snapshots& snapshots);
 // least 100 bytes is loaded into the library (appended). A file that exists but cannot be read,
 // or that could not be loaded completely (bytes behind its last whole record included), is
 // damaged: the user is told once and the file is
-// kept as "Vir2lib.ini.bak" before it is first replaced.
+// kept as "Vir2lib.ini.bak" (or the next free name, ".bak2" and on) before it is first replaced.
 void loadLibraryAtStart(FileSession& files, Library& library);
 // The library written back to "Vir2lib.ini": categories 0-25 when they hold programs; the two
 // markers alone when the library was emptied during the run; nothing when it is empty and

@@ -11,6 +11,8 @@
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
 #include "platform/AtomicFile.h"
+#include "platform/Backups.h"
+#include "platform/NativeFiles.h"
 
 #include <QFileInfo>
 
@@ -72,10 +74,8 @@ void initialiseBanks(EditSession& session, int first, int last)
 void markDamaged(platform::UserNotice& notices, FileState& state, const QString& fileName, const QString& what,
                  const QString& reason)
 {
-    state.damaged = true;
-    notices.tell(QStringLiteral("The bank file \"%1\" %2 %3 It will be kept as \"%1%4\" "
-                                      "before it is replaced.")
-                           .arg(fileName, reason, what, QString::fromLatin1(BackupSuffix)));
+    notices.tell(QStringLiteral("The bank file \"%1\" %2 %3 %4")
+                     .arg(fileName, reason, what, backupSentence(state, platform::appFile(fileName))));
 }
 
 
@@ -117,16 +117,6 @@ QByteArray allBanksContent(EditSession& session, const AllBanksLayout& layout)
 
 } // namespace
 
-bool keepBackup(const QString& path, QString* error)
-{
-    if (!QFileInfo::exists(path))
-        return true;
-    QByteArray old;
-    if (!WholeFiles::read(path, old, error))
-        return false;
-    return platform::writeFileAtomically(path + QLatin1String(BackupSuffix), old, error);
-}
-
 void reportFailure(platform::UserNotice& notices, const QString& text, QString* error)
 {
     if (error)
@@ -140,7 +130,8 @@ bool replaceFile(platform::UserNotice& notices, FileState& state, const QString&
 {
     QString error;
     if (state.damaged && !state.backupKept) {
-        if (!keepBackup(path, &error)) {
+        QString kept;
+        if (!platform::keepBackup(path, &kept, &error)) {
             reportFailure(notices, QStringLiteral("%1 could not be saved: the damaged file \"%2\" could not "
                                          "be kept as a backup first. %3")
                               .arg(what, path, error),
@@ -148,6 +139,9 @@ bool replaceFile(platform::UserNotice& notices, FileState& state, const QString&
             return false;
         }
         state.backupKept = true;
+        const QString note = platform::backupNote(path, kept, state.backupName);
+        if (!note.isEmpty())
+            notices.tell(note);
     }
     if (!platform::writeFileAtomically(path, content, &error)) {
         reportFailure(notices, QStringLiteral("%1 could not be saved. %2").arg(what, error), errorOut);
@@ -223,6 +217,16 @@ bool saveBanksAtQuit(FileSession& files, const BankFileRole& role, const QByteAr
 }
 
 } // namespace
+
+
+QString backupSentence(FileState& state, const QString& path)
+{
+    state.damaged = true;
+    if (platform::fileStatus(path).special())
+        return QStringLiteral("It is neither read nor replaced.");
+    state.backupName = QFileInfo(platform::freeBackupPath(path)).fileName();
+    return QStringLiteral("It will be kept as \"%1\" before it is replaced.").arg(state.backupName);
+}
 
 // --- user banks ---
 
@@ -342,12 +346,10 @@ void loadBankFiles(FileSession& files)
         const QString name = QString::fromLatin1(role.fileName);
         QByteArray content;
         QString error;
-        if (!WholeFiles::read(platform::appFile(name), content, &error)) {
-            (files.appFiles().*role.state).damaged = true;
-            files.notices().tell(QStringLiteral("The bank file \"%1\" could not be read. %2 It will be "
-                                                "kept as \"%1%3\" before it is replaced.")
-                                     .arg(name, error, QString::fromLatin1(BackupSuffix)));
-        }
+        const QString path = platform::appFile(name);
+        if (!WholeFiles::read(path, content, &error))
+            files.notices().tell(QStringLiteral("The bank file \"%1\" could not be read. %2 %3")
+                                     .arg(name, error, backupSentence(files.appFiles().*role.state, path)));
         return content;
     };
     loadFactoryBanksAtStart(files, read(FactoryFile));

@@ -251,11 +251,10 @@ void loadLibraryAtStart(FileSession& files, Library& library)
     const QString name = QString::fromLatin1(LibraryFileName);
     QByteArray content;
     QString error;
-    if (!WholeFiles::read(platform::appFile(name), content, &error)) {
-        files.appFiles().libraryFile.damaged = true;
-        files.notices().tell(QStringLiteral("The library file \"%1\" could not be read. %2 It will be "
-                                          "kept as \"%1%3\" before it is replaced.")
-                               .arg(name, error, QString::fromLatin1(BackupSuffix)));
+    const QString path = platform::appFile(name);
+    if (!WholeFiles::read(path, content, &error)) {
+        files.notices().tell(QStringLiteral("The library file \"%1\" could not be read. %2 %3")
+                                 .arg(name, error, backupSentence(files.appFiles().libraryFile, path)));
         return;
     }
     if (content.size() < LibraryFileThreshold)
@@ -265,13 +264,10 @@ void loadLibraryAtStart(FileSession& files, Library& library)
     // write back.
     const bool complete = loadLibraryContent(files.notices(), library, content);
     library.setChanged(changedBefore);
-    if (!complete) {
-        files.appFiles().libraryFile.damaged = true;
+    if (!complete)
         files.notices().tell(QStringLiteral("The library file \"%1\" is damaged: not every program "
-                                          "could be loaded. It will be kept as \"%1%2\" before it "
-                                          "is replaced.")
-                               .arg(name, QString::fromLatin1(BackupSuffix)));
-    }
+                                            "could be loaded. %2")
+                                 .arg(name, backupSentence(files.appFiles().libraryFile, path)));
 }
 
 bool saveLibraryAtQuit(FileSession& files, const Library& library, QString* error)

@@ -102,7 +102,7 @@ bool isProgramFileContent(const QByteArray& content);
 bool saveLibraryAs(FileSession& files, const Library& library, const QString& suggested = QString());
 // Writes the snapshot list as a library file; "Nothing to save." for an empty list. A file of
 // that name that held more program records than the list, or that was damaged, is first kept as
-// "<name>.bak". True when the file was written.
+// "<name>.bak" (or the next free name, ".bak2" and on; the user is told which). True when the file was written.
 bool saveSnapshotsAs(FileSession& files, const Snapshots& snapshots, const QString& suggested = QString());
 // Adds the programs of a library file, a SysEx file or a single-program file to the library;
 // a file of which nothing is filed is told (tellNothingFiled).

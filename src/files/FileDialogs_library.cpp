@@ -4,6 +4,8 @@
 #include "files/DataFiles.h"
 #include "model/Snapshots.h"
 #include "platform/AtomicFile.h"
+#include "platform/Backups.h"
+#include "platform/NativeFiles.h"
 #include "platform/UserNotice.h"
 
 #include <QFileInfo>
@@ -23,11 +25,12 @@ DataFiles::RecordSectionRead librarySection(const QByteArray& content)
 
 int recordCount(const QByteArray& payload) { return int(DataFiles::wholeRecords(payload).size()); }
 
-// Keeps the file at path as "<path>.bak" when writing `records` programs over it would leave
-// less than it holds. False when that copy could not be made (the file is then not replaced).
+// Keeps the file at path beside itself (as "<path>.bak", or ".bak2" and so on when that name is
+// taken) when writing `records` programs over it would leave less than it holds, and tells the
+// user the name. False when that copy could not be made (the file is then not replaced).
 bool keepIfLarger(platform::UserNotice& notices, const QString& path, int records)
 {
-    if (!QFileInfo(path).isFile())
+    if (!platform::fileStatus(path).exists)
         return true;
     QByteArray old;
     QString error;
@@ -38,10 +41,13 @@ bool keepIfLarger(platform::UserNotice& notices, const QString& path, int record
     const DataFiles::RecordSectionRead section = librarySection(old);
     if (old.isEmpty() || (section.whole && recordCount(section.payload) <= records))
         return true;
-    if (!platform::writeFileAtomically(path + QString::fromLatin1(DataFiles::BackupSuffix), old, &error)) {
+    QString kept;
+    if (!platform::keepBackup(path, &kept, &error)) {
         notices.tell(error);
         return false;
     }
+    notices.tell(QStringLiteral("\"%1\" held more than the list saved over it, so it was kept as \"%2\".")
+                     .arg(platform::shownPath(QFileInfo(path).fileName()), platform::shownPath(QFileInfo(kept).fileName())));
     return true;
 }
 

@@ -17,6 +17,7 @@ class UserNotice;
 struct FileState {
     bool damaged = false;    // the file held more than was loaded: keep it before replacing it
     bool backupKept = false; // the damaged file has been copied beside itself this run
+    QString backupName;      // the name of the backup the user was told of
 };
 
 // What the start-up reads found out about the application folder's bank and library files.

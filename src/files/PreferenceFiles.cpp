@@ -6,6 +6,7 @@
 #include "platform/Folders.h"
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
+#include "platform/Backups.h"
 #include "platform/UserNotice.h"
 
 #include <QFileInfo>
@@ -62,11 +63,11 @@ void keepUntaken(platform::UserNotice& notices, const QString& name, const QStri
     if (WholeFiles::read(path, content, &why))
         why = QStringLiteral("It does not hold settings in the form the editor reads (%1 bytes).").arg(content.size());
     QString kept;
-    if (DataFiles::keepBackup(path, &kept))
-        kept = QStringLiteral("It is kept as \"%1%2\".").arg(name, QString::fromLatin1(DataFiles::BackupSuffix));
-    else
-        kept = QStringLiteral("It could not be kept as a backup, and it is not replaced. %1").arg(kept);
-    notices.tell(QStringLiteral("The preference file \"%1\" could not be read. %2 %3 %4").arg(name, why, instead, kept));
+    QString error;
+    const QString backup = platform::keepBackup(path, &kept, &error)
+                               ? QStringLiteral("It is kept as \"%1\".").arg(QFileInfo(kept).fileName())
+                               : QStringLiteral("It could not be kept as a backup, and it is not replaced. %1").arg(error);
+    notices.tell(QStringLiteral("The preference file \"%1\" could not be read. %2 %3 %4").arg(name, why, instead, backup));
 }
 
 } // namespace PreferenceFiles

@@ -146,11 +146,10 @@ int loadFile(TemplateSets& sets, platform::UserNotice& notices, Kind kind)
     FileState& state = sets.fileState(kind);
     QByteArray content;
     QString error;
-    if (!WholeFiles::read(platform::appFile(name), content, &error)) {
-        state.damaged = true;
-        notices.tell(QStringLiteral("The template file \"%1\" could not be read. %2 It will be "
-                                          "kept as \"%1%3\" before it is replaced.")
-                               .arg(name, error, QString::fromLatin1(DataFiles::BackupSuffix)));
+    const QString path = platform::appFile(name);
+    if (!WholeFiles::read(path, content, &error)) {
+        notices.tell(QStringLiteral("The template file \"%1\" could not be read. %2 %3")
+                         .arg(name, error, DataFiles::backupSentence(state, path)));
         return 0;
     }
     if (content.size() < FileThreshold) {
@@ -158,24 +157,20 @@ int loadFile(TemplateSets& sets, platform::UserNotice& notices, Kind kind)
         // alone) is what the next save writes back; any other bytes are kept before it does.
         if (content.isEmpty() || content == contentOf(TemplateSets(), kind))
             return 0;
-        state.damaged = true;
         notices.tell(QStringLiteral("The template file \"%1\" is damaged: it is too short to hold a template "
-                                    "(%2 bytes). It will be kept as \"%1%3\" before it is replaced.")
+                                    "(%2 bytes). %3")
                          .arg(name)
                          .arg(content.size())
-                         .arg(QString::fromLatin1(DataFiles::BackupSuffix)));
+                         .arg(DataFiles::backupSentence(state, path)));
         return 0;
     }
     const int before = templateCount(sets, kind);
     const bool whole = kind == Kind::Sequencer ? DataFiles::loadSequencerTemplates(sets, content)
                                                : DataFiles::loadFilterTemplates(sets, content);
-    if (!whole) {
-        state.damaged = true;
+    if (!whole)
         notices.tell(QStringLiteral("The template file \"%1\" is damaged: not every template "
-                                          "could be loaded. It will be kept as \"%1%2\" before it "
-                                          "is replaced.")
-                               .arg(name, QString::fromLatin1(DataFiles::BackupSuffix)));
-    }
+                                    "could be loaded. %2")
+                         .arg(name, DataFiles::backupSentence(state, path)));
     return templateCount(sets, kind) - before;
 }
 

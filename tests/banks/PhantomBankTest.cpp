@@ -14,7 +14,9 @@
 #include "midi/MidiTraffic.h"
 #include "midi/BankSendQueue.h"
 #include "model/EditSession.h"
+#include "platform/AtomicFile.h"
 #include "platform/MidiClient.h"
+#include "platform/NativeFiles.h"
 #include "platform/OutputQueue.h"
 #include "platform/UserNotice.h"
 #include "midi/MidiSession.h"
@@ -140,6 +142,41 @@ TEST_F(PhantomBankTest, PathListKeepsEveryPathAsItWasRead)
     EXPECT_EQ(testPhantoms().pathOf(1), QStringLiteral("/c/2.p_2b"));
     EXPECT_EQ(testPhantoms().pathOf(98), QStringLiteral("/c/99.p_2b"));
     EXPECT_EQ(testPhantoms().pathListContent(), saved);
+}
+
+// A bank file whose name is not UTF-8 (a disk written by another system) opens from the list,
+// and its changes are saved into that very file; the list keeps its bytes.
+TEST_F(PhantomBankTest, ABankFileNamedInAnotherEncodingOpensAndSaves)
+{
+    const QByteArray raw = QFile::encodeName(dir.path()) + "/B\xe4nke gro\xdf.p_2b"; // Latin-1
+    const QByteArray other = QFile::encodeName(file("other.p_2b"));
+    write(file("other.p_2b"), bankFile(99, 5));
+    {
+        const QString rawPath = platform::pathFromNative(raw);
+        ASSERT_TRUE(platform::writeFileAtomically(rawPath, bankFile(99, 2)));
+    }
+    const QByteArray list = raw + '\n' + other + '\n';
+    testPhantoms().readPathList(list);
+    testPhantoms().shownRow = -1;
+    ASSERT_TRUE(testPhantoms().switchToRow(0));
+    EXPECT_FALSE(testPhantoms().fileMissing(0)) << notice.texts.join('\n').toStdString();
+    ASSERT_TRUE(testPhantoms().programAt(0, 3));
+    EXPECT_EQ(testPhantoms().programAt(0, 3)->record(), record(3, "Loaded"));
+
+    // Changed and saved on the switch: the file of that name takes the change, no other is made.
+    testPhantoms().setProgram(0, 3, programOf(record(3, "Changed")));
+    testPhantoms().rowChanged[0] = true;
+    notice.answers = {UserNotice::Ok};
+    ASSERT_TRUE(testPhantoms().switchToRow(1));
+    QByteArray saved;
+    ASSERT_TRUE(platform::readWholeFile(platform::pathFromNative(raw), saved));
+    EXPECT_EQ(saved.size(), bankFile(99).size());
+    EXPECT_NE(saved, bankFile(99, 2));
+    EXPECT_EQ(platform::folderEntries(dir.path()).size(), 2);
+    EXPECT_EQ(testPhantoms().pathListContent(), list);
+    ASSERT_TRUE(testPhantoms().switchToRow(0));
+    EXPECT_EQ(testPhantoms().programAt(0, 3)->record(), record(3, "Changed"));
+    platform::removeFile(platform::pathFromNative(raw)); // QTemporaryDir passes over such names
 }
 
 // A bank file on a disk that is not plugged in: its row stays in the list, shows that the file
