@@ -38,6 +38,16 @@ QByteArray withCommand(Command command)
 
 } // namespace
 
+bool isWholeSysex(const QByteArray& message)
+{
+    return message.size() >= 2 && quint8(message.front()) == SysexStart && quint8(message.back()) == SysexEnd;
+}
+
+bool isLongSysex(const QByteArray& message)
+{
+    return message.size() >= LongMessageBytes && quint8(message.front()) == SysexStart;
+}
+
 Kind classify(const QByteArray& message)
 {
     if (isIdentityReply(message))

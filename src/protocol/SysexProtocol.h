@@ -72,6 +72,14 @@ enum class Kind {
 // header F0 01 2C; the command byte decides, and a dump's length must agree with its command.
 Kind classify(const QByteArray& message);
 
+// A whole SysEx message: F0 first and F7 last.
+bool isWholeSysex(const QByteArray& message);
+
+// A SysEx message of this many bytes or more is long: the instrument needs a pause after it (a
+// millisecond for each piece of a few bytes) before the next message.
+constexpr qsizetype LongMessageBytes = 50;
+bool isLongSysex(const QByteArray& message);
+
 // The first SysEx message in content: from its first F0 to the first F7 after it. Empty when
 // there is none.
 QByteArray firstMessage(const QByteArray& content);
