@@ -161,7 +161,7 @@ void PhantomBankWindow::renameSelected()
         return;
     // The dialog renames the slot and rewrites its row on OK; either way the bank counts as
     // changed.
-    RenameDialog::runFor(session(), *program, phantoms_.selectedRow(), phantoms_.selectedSlot(), QStringLiteral("PH"), this);
+    RenameDialog::runFor(session(), *program, phantoms_.selectedRow(), phantoms_.selectedSlot(), ListKind::PhantomSlot, this);
     phantoms_.setChanged(phantoms_.selectedRow());
 }
 

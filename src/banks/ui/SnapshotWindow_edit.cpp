@@ -75,7 +75,7 @@ void SnapshotWindow::renameSelected()
 {
     // The shared rename dialog: its OK renames the snapshot and rewrites its row.
     if (const ProgramPtr snap = usableSnapshot(currentSnapshot_))
-        RenameDialog::runFor(session(), *snap, 0, currentSnapshot_, QStringLiteral("SN"), this);
+        RenameDialog::runFor(session(), *snap, 0, currentSnapshot_, ListKind::Snapshot, this);
 }
 
 void SnapshotWindow::doubleClicked()
