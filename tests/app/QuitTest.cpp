@@ -5,12 +5,14 @@
 
 #include "app/ui/AppShell.h"
 #include "banks/ui/PhantomBankWindow.h"
+#include "controls/ui/DialogNotice.h"
 #include "editor/EditorWindow.h"
 #include "files/DataFiles.h"
 #include "files/PreferenceFiles.h"
 #include "ui/ModalAnswerer.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -245,6 +247,77 @@ TEST_F(QuitTest, AFileSizeLimitAtQuitIsToldAndAskedAbout)
         EXPECT_TRUE(answers.seen()[1].contains(QStringLiteral("\"%1\": ").arg(file)))
             << file << " in: " << qPrintable(answers.seen()[1]);
     EXPECT_FALSE(QFileInfo::exists(appPath("vir2phan.ini")));
+}
+
+// A phantom bank changed since it was read is offered for saving when the editor quits: OK writes
+// it to its file before the run ends, NO lets it go, and Cancel keeps the editor running with the
+// change in hand and the file as it was.
+TEST_F(QuitTest, AChangedPhantomBankIsOfferedForSavingAtQuit)
+{
+    const QString bankPath = appPath("banks/kept.p_2b");
+    std::vector<ProgramPtr> stored;
+    for (int i = 0; i < 99; ++i) {
+        auto p = std::make_shared<Program>();
+        p->initialise();
+        p->setName(QStringLiteral("Stored %1").arg(i));
+        stored.push_back(p);
+    }
+    const QByteArray original = DataFiles::bankFileOf(stored, 0);
+    struct Case {
+        const char* what;
+        QStringList answers; // after the quit question's "&Yes"
+        bool cancelledFirst;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"OK: saved, and told so", {"&OK", "&OK"}, false, true},
+        {"NO: the change goes with the run", {"&NO"}, false, false},
+        {"Cancel, then NO at the next quit", {"&Cancel"}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(bankPath, original);
+        writeFile(appPath("vir2phan.ini"), bankPath.toUtf8() + '\n');
+        DialogNotice dialogs;
+        ModalAnswerer answers;
+        QByteArray added;
+        bool ranOnAfterCancel = false;
+        const int code = runApplication([&] {
+            running_->notices.setTarget(&dialogs); // the questions in the application's message box
+            runMenu("FilePhantomBanks");
+            PhantomBankWindow* w = windows().phantomBanks.get();
+            ASSERT_EQ(w->phantoms().programAt(0, 4)->nameBytes(), QByteArray("Stored 4            "));
+            // "ADD CURRENT PROGRAM" into slot 5: a change the bank file does not hold.
+            running_->editSession.buffer().setName(QStringLiteral("Added"));
+            added = running_->editSession.buffer().record();
+            w->phantoms().selectSlot(4);
+            w->addButton()->click();
+            answers.clickButton("&Yes");
+            for (const QString& a : c.answers)
+                answers.clickButton(a);
+            runMenu("FileQuit");
+            if (c.cancelledFirst) {
+                ranOnAfterCancel = !running_->run.quitting() && w->isVisible();
+                EXPECT_EQ(readFile(bankPath), original);
+                EXPECT_EQ(w->phantoms().programAt(0, 4)->record(), added);
+                answers.clickButton("&Yes");
+                answers.clickButton("&NO");
+                runMenu("FileQuit");
+            }
+        });
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(answers.allAnswered());
+        const QString question = QStringLiteral("Save changes in the bank kept.p_2b");
+        EXPECT_EQ(answers.seen().filter(question).size(), c.cancelledFirst ? 2 : 1) << qPrintable(answers.seen().join("|"));
+        EXPECT_EQ(ranOnAfterCancel, c.cancelledFirst);
+        std::vector<ProgramPtr> expected = stored;
+        auto kept = std::make_shared<Program>();
+        kept->setRecord(added);
+        expected[4] = kept;
+        EXPECT_EQ(readFile(bankPath), c.saved ? DataFiles::bankFileOf(expected, 0) : original);
+        EXPECT_EQ(readFile(appPath("vir2phan.ini")), bankPath.toUtf8() + '\n');
+        clearFolder(platform::appFolder());
+    }
 }
 
 } // namespace
