@@ -237,7 +237,7 @@ void PadControl::applyPosition(qint64 x, qint64 y)
             return;
         ++valuesSent;
         // The instrument only ever receives values within the parameter's range.
-        entry->setValue(entry->limited(int(v)), true);
+        entry->edit(entry->limited(int(v)));
     };
     const bool xChanged = vXA != appliedX;
     if (xChanged) {
