@@ -109,6 +109,13 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // The grid keeps the keys that move its selection or the focus (arrows, page keys, Home,
+    // End, Tab) and those held with Control, Alt or Command; every other key goes on to the
+    // window, whose computer-keyboard piano plays it.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    static bool isGridKey(const QKeyEvent& event);
 };
 
 // The bank manager: one bank of the instrument (99 slots) beside the program library of 26
@@ -260,7 +267,7 @@ public:
     // Context menus, popped up at a screen point.
     void bankContextMenu(QPoint at);
     void libraryContextMenu(QPoint at);
-    // The rename dialog for the selected bank slot ("BN") or library program ("LL").
+    // The rename dialog for the selected bank slot or library program.
     void renameBankSlot();
     void renameLibraryProgram();
     // Writes the initial program into the selected slot of the bank on show, once the question

@@ -409,7 +409,7 @@ void BankManagerWindow::renameBankSlot()
     const ProgramPtr p = session_.bankImage().slot(int(bankOnShow), slot);
     if (!BankImage::isInstrumentSlot(int(bankOnShow), slot) || !p || !p->isUsable())
         return;
-    RenameDialog::runFor(session_, *p, int(bankOnShow), slot, QStringLiteral("BN"));
+    RenameDialog::runFor(session_, *p, int(bankOnShow), slot, ListKind::BankSlot);
 }
 
 void BankManagerWindow::renameLibraryProgram()
@@ -421,5 +421,5 @@ void BankManagerWindow::renameLibraryProgram()
     const ProgramPtr p = library_.programAt(library_.shownCategory(), place);
     if (!p)
         return;
-    RenameDialog::runFor(session_, *p, library_.shownCategory(), place, QStringLiteral("LL"), this);
+    RenameDialog::runFor(session_, *p, library_.shownCategory(), place, ListKind::Library, this);
 }
