@@ -228,7 +228,7 @@ void PadControl::applyPosition(int x, int y)
             return;
         ++valuesSent_;
         // The instrument only ever receives values within the parameter's range.
-        entry->setValue(entry->limited(int(v)), true);
+        entry->edit(entry->limited(int(v)));
     };
     const bool xChanged = vXA != appliedX_;
     if (xChanged) {
