@@ -341,7 +341,19 @@ void redrawBank(EditSession& session, int bank)
 {
     if (bank < 0 || bank >= BankImage::InstrumentBanks)
         return;
-    session.bankImage().views().repaintBank(bank);
+    BankImage& image = session.bankImage();
+    image.views().repaintBank(bank);
+    // The bank manager's list holds copies of the names and categories: every row is rewritten
+    // (blank for a slot without a usable program, as the list shows it).
+    BankManagerRows& rows = image.managerRows();
+    if (rows.shownBank() != bank)
+        return;
+    for (int p = 0; p < BankPrograms; ++p) {
+        const ProgramPtr program = image.slot(bank, p);
+        const bool usable = program && program->isUsable();
+        rows.setRow(p, usable ? QString::fromLatin1(program->nameBytes()) : QString(),
+                    usable ? program->categoryName(session.categoryNames()) : QString());
+    }
 }
 
 bool userFileDamaged(const FileSession& files) { return files.appFiles.userFile.damaged; }

@@ -174,6 +174,37 @@ void BankManagerGrid::setRows(const QList<QStringList>& rows)
     addTopLevelItems(items);
 }
 
+bool BankManagerGrid::isGridKey(const QKeyEvent& event)
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return true;
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void BankManagerGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (isGridKey(*event)) {
+        QTreeWidget::keyPressEvent(event);
+        return;
+    }
+    // Not taken here: the window plays it, as it does when no control holds the focus.
+    event->ignore();
+}
+
 // --- the window ---
 
 namespace {

@@ -109,6 +109,13 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // The grid keeps the keys that move its selection or the focus (arrows, page keys, Home,
+    // End, Tab) and those held with Control, Alt or Command; every other key goes on to the
+    // window, whose computer-keyboard piano plays it.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    static bool isGridKey(const QKeyEvent& event);
 };
 
 // The bank manager: one bank of the instrument (99 slots) beside the program library of 26
