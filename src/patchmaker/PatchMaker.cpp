@@ -111,7 +111,7 @@ PatchMaker::PatchMaker(CommandRegistry& commands, Library& library, EditSession&
     for (int i = 0; i < 3; ++i) {
         auto* b = new PictureButton(this);
         b->setGeometry(buttonPlaces[std::size_t(i)]);
-        b->setUp(QString(), 202);
+        b->setUp(QString(), PictureButton::Face::TallKey);
         b->setCaption(captions[std::size_t(i)]);
         connect(b, &PictureButton::changed, this, [this, i] { commandPressed(i); });
     }

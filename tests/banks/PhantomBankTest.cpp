@@ -350,7 +350,7 @@ TEST_F(PhantomBankTest, SwitchingAwayFromUnsavedChanges)
     enum Outcome { Saved, Discarded, Stayed };
     struct Case {
         const char* what;
-        int answer;
+        platform::UserNotice::Answer answer;
         bool badPath;
         Outcome outcome;
         const char* message;

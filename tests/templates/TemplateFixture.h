@@ -24,7 +24,7 @@
 class TemplateNotice : public platform::UserNotice {
 public:
     void tell(const QString& text) override { notices.append(text); }
-    int ask(const QString&, bool, bool, bool) override { return Cancel; }
+    Answer ask(const QString&, bool, bool, bool) override { return Cancel; }
     QStringList notices;
 };
 

@@ -57,8 +57,8 @@ ShellWindows::~ShellWindows()
     // set-up window, the template libraries, the transfers (before the windows that open them),
     // and the rest.
     editor.destroy();
-    globals.panelWindow.destroy();
-    globals.settingsWindow.destroy();
+    globals.panelWindow().destroy();
+    globals.settingsWindow().destroy();
     piano.destroy();
     pianoStatus.destroy();
     midiSetup.destroy();

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int Style = 202;
+constexpr PictureButton::Face Style = PictureButton::Face::TallKey;
 const QColor LabelColour(0xF4, 0xF4, 0xF4);
 const QColor FrameColour(0x60, 0x60, 0x60);
 const QColor LedCaptionColour(0xF7, 0xF7, 0xF7);

@@ -41,7 +41,7 @@ PictureButton* newButton(QWidget* parent, int left, int top, int width, const QS
     b->setFocusPolicy(Qt::NoFocus);
     if (tip)
         b->setToolTip(QString::fromLatin1(tip));
-    b->setUp(caption, 202);
+    b->setUp(caption, PictureButton::Face::TallKey);
     return b;
 }
 
