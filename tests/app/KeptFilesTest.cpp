@@ -39,13 +39,14 @@ std::vector<Reader> readers()
 {
     using namespace DataFiles;
     const auto freshBanks = [](Core& core) {
-        core.files.appFiles = AppFolderFiles();
+        core.files.appFiles() = AppFolderFiles();
         loadBankFiles(core.files);
     };
     const auto templates = [](TemplateLibrary::Kind kind) {
         return std::pair{[kind](Core& core) {
-                             (kind == TemplateLibrary::Kind::Sequencer ? core.templates.sequencerFile
-                                                                       : core.templates.filterFile) = FileState();
+                             core.templates.fileState(kind == TemplateLibrary::Kind::Sequencer
+                                                          ? TemplateSets::Kind::Sequencer
+                                                          : TemplateSets::Kind::Filter) = FileState();
                              TemplateLibrary::loadFile(core.templates, core.notices, kind);
                          },
                          [kind](Core& core) { return TemplateLibrary::saveFile(core.templates, core.notices, kind); }};

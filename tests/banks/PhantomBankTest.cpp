@@ -157,7 +157,7 @@ TEST_F(PhantomBankTest, ABankFileNamedInAnotherEncodingOpensAndSaves)
     }
     const QByteArray list = raw + '\n' + other + '\n';
     testPhantoms().readPathList(list);
-    testPhantoms().shownRow = -1;
+    testPhantoms().forgetShownRow();
     ASSERT_TRUE(testPhantoms().switchToRow(0));
     EXPECT_FALSE(testPhantoms().fileMissing(0)) << notice.texts.join('\n').toStdString();
     ASSERT_TRUE(testPhantoms().programAt(0, 3));
@@ -165,7 +165,7 @@ TEST_F(PhantomBankTest, ABankFileNamedInAnotherEncodingOpensAndSaves)
 
     // Changed and saved on the switch: the file of that name takes the change, no other is made.
     testPhantoms().setProgram(0, 3, programOf(record(3, "Changed")));
-    testPhantoms().rowChanged[0] = true;
+    testPhantoms().setChanged(0);
     notice.answers = {UserNotice::Ok};
     ASSERT_TRUE(testPhantoms().switchToRow(1));
     QByteArray saved;
