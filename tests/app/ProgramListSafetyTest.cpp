@@ -7,7 +7,10 @@
 
 #include "banks/ui/BankGridsPanel.h"
 #include "banks/ui/CategoryBankBrowser.h"
+#include "banks/ui/BankManagerGrid.h"
 #include "banks/ui/BankManagerWindow.h"
+#include "banks/ui/BankPane.h"
+#include "banks/ui/LibraryPane.h"
 #include "banks/ui/ProgramBrowserStrip.h"
 #include "banks/ui/PhantomBankWindow.h"
 #include "banks/ui/SnapshotWindow.h"
@@ -128,11 +131,11 @@ public:
     {
         testCore().commands.bankManager();
         BankManagerWindow* w = testWindows().bankManager.get();
-        w->useLoadedData->setOn(useLoadedData);
+        w->bankPane().useLoadedData()->setOn(useLoadedData);
         front(w);
         const EditSession::Applying quiet(testCore().editSession, Origin::Stored); // the row the activation chose is not a click
-        w->bankGrid->clearSelection();
-        return itemView(w->bankGrid);
+        w->bankPane().grid()->clearSelection();
+        return itemView(w->bankPane().grid());
     }
     // The library grid on a category holding copies of U1 P 01 to P 06.
     static ListView libraryGrid()
@@ -142,10 +145,10 @@ public:
         testLibrary().clearCategory(2);
         for (int i = 0; i < 6; ++i)
             testLibrary().addQuietly(*testCore().editSession.bankImage().slot(0, i), 2);
-        w->showCategoryFromTop(2);
-        w->autoAuditionLibrary->setOn(true);
+        w->libraryPane().showCategoryFromTop(2);
+        w->libraryPane().autoAudition()->setOn(true);
         front(w);
-        return itemView(w->libraryGrid);
+        return itemView(w->libraryPane().grid());
     }
     static ProgramBrowserStrip* browserPane(ProgramListSafety& t)
     {
@@ -479,7 +482,7 @@ TEST_F(ProgramListSafety, ControlClickIsAContextualClick)
     testCore().commands.bankManager();
     BankManagerWindow* w = testWindows().bankManager.get();
     front(w);
-    const ListView list = itemView(w->bankGrid);
+    const ListView list = itemView(w->bankPane().grid());
     QTest::mouseClick(list.clicked, Qt::LeftButton, Qt::NoModifier, list.rowAt(1));
     window->cancelEditBufferRequest();
     sentSince();
@@ -552,10 +555,10 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
     const auto bankManager = [] {
         testCore().commands.bankManager();
         BankManagerWindow* w = testWindows().bankManager.get();
-        w->bankButtonPressed(1);
+        w->bankPane().bankButtonPressed(1);
         front(w);
         const EditSession::Applying quiet(testCore().editSession, Origin::Stored);
-        w->bankGrid->setCurrentItem(w->bankGrid->topLevelItem(3));
+        w->bankPane().grid()->setCurrentItem(w->bankPane().grid()->topLevelItem(3));
         return w;
     };
     const ReplaceCase cases[] = {
@@ -568,9 +571,9 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
          [&pasted] { return pasted; }, true},
         {"program browser, Paste", QStringLiteral("Paste Pasted"), browserRow, [&pasted] { return pasted; }, true},
         {"program browser, Initialize", QStringLiteral("Initialize "), browserRow, [&fresh] { return fresh.record(); }, true},
-        {"bank manager, the bank grid's Initialize", QStringLiteral("Initialize: ") + BankManagerWindow::slotRangeText(testCore().editSession.bankImage(), 1, 3, 1, 3),
+        {"bank manager, the bank grid's Initialize", QStringLiteral("Initialize: ") + BankPane::slotRangeText(testCore().editSession.bankImage(), 1, 3, 1, 3),
          [bankManager](ProgramListSafety&) {
-             const ListView list = itemView(bankManager()->bankGrid);
+             const ListView list = itemView(bankManager()->bankPane().grid());
              rightClick(list.clicked, list.rowAt(3));
          },
          [&fresh] { return fresh.record(); }, true},
