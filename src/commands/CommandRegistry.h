@@ -4,6 +4,7 @@
 #include "commands/MenuPresenter.h"
 #include "files/TypedFileCommands.h"
 #include "midi/TransferKind.h"
+#include "model/ListKind.h"
 #include "model/Program.h"
 
 #include <QByteArray>
@@ -48,9 +49,8 @@ public:
     Route<void()> phantomBanks{Target::PhantomBanks};
     // The rename dialog of a bank slot.
     Route<void(int bank, int slot)> renameDialog{Target::RenameDialog};
-    // The rename dialog of one program of a list; listKind as RenameDialog takes it ("ED" the
-    // edit buffer).
-    Route<void(Program& program, int bank, int slot, const QString& listKind)> renameProgram{Target::RenameProgram};
+    // The rename dialog of one program of a list, as RenameDialog takes it.
+    Route<void(Program& program, int bank, int slot, ListKind listKind)> renameProgram{Target::RenameProgram};
     // The program of a phantom bank's slot, and of a place of a library category (null for none).
     Route<ProgramPtr(int row, int slot)> phantomProgram{Target::PhantomProgram};
     Route<ProgramPtr(int category, int position)> libraryProgram{Target::LibraryProgram};

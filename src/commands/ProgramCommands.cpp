@@ -150,7 +150,7 @@ void copyLibraryProgram(EditSession& session, CommandRegistry& commands, int cat
 
 void renameEditBuffer(EditSession& session, CommandRegistry& commands)
 {
-    commands.renameProgram(session.buffer(), 0, 0, QStringLiteral("ED"));
+    commands.renameProgram(session.buffer(), 0, 0, ListKind::EditBuffer);
 }
 
 int popUpCategoryMenu(MenuPresenter& menus, const EditSession& session)

@@ -14,16 +14,16 @@ ParameterMap::MenuItem menu(const ProgramCategories::CategoryNames& names)
     return root;
 }
 
-bool apply(EditSession& session, const QString& tag, int category, int bank, int program)
+bool apply(EditSession& session, ListKind list, int category, int bank, int program)
 {
     if (category < 0 || category >= Program::CategoryCount)
         return false;
-    if (tag == QLatin1String("ED")) {
+    if (list == ListKind::EditBuffer) {
         Program& edit = session.buffer();
         edit.setCategory(category);
         return ProgramTransfer::sendToEditBuffer(session, edit, true);
     }
-    if (tag == QLatin1String("BN")) {
+    if (list == ListKind::BankSlot) {
         const ProgramPtr slot = session.bankImage().slot(bank, program);
         if (!slot || !slot->isUsable())
             return false;

@@ -1,8 +1,7 @@
 #pragma once
+#include "model/ListKind.h"
 #include "model/ProgramCategories.h"
 #include "params/MenuItem.h"
-
-#include <QString>
 
 class EditSession;
 
@@ -12,11 +11,11 @@ namespace CategoryChoice {
 // The category menu as data: a root holding 26 items in category order, the text of item c
 // names[c] and its tag c.
 ParameterMap::MenuItem menu(const ProgramCategories::CategoryNames& names);
-// Applies a category chosen from the menu for the session's edit buffer ("ED": the edit buffer
-// takes the category and is sent and shown) or a slot of its bank image ("BN": the slot's
-// program takes it and is written to that slot of the instrument). Returns false, changing
-// nothing, for any other tag, a category outside 0-25, or a slot without a usable program. The
-// dialogs' tags "RN" and "WR" are handled by the dialogs themselves.
-bool apply(EditSession& session, const QString& tag, int category, int bank, int program);
+// Applies a category chosen from the menu for the session's edit buffer (EditBuffer: the edit
+// buffer takes the category and is sent and shown) or a slot of its bank image (BankSlot: the
+// slot's program takes it and is written to that slot of the instrument). Returns false, changing
+// nothing, for any other list, a category outside 0-25, or a slot without a usable program. The
+// rename and write dialogs handle their choice themselves.
+bool apply(EditSession& session, ListKind list, int category, int bank, int program);
 
 } // namespace CategoryChoice

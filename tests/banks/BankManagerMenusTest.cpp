@@ -4,6 +4,7 @@
 #include "BankManagerOpsFixture.h"
 #include "CommandSpy.h"
 #include "FreshCore.h"
+#include "ListKindText.h"
 #include "Waits.h"
 #include "app/ui/AboutBox.h"
 #include "app/ui/AppShell.h"
@@ -124,7 +125,7 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
         a.handleModal([&modalClass](QWidget* box) {
             modalClass = QString::fromLatin1(box->metaObject()->className());
             if (auto* dialog = qobject_cast<RenameDialog*>(box)) {
-                modalClass += " " + dialog->listKind();
+                modalClass += " " + listKindText(dialog->listKind());
                 dialog->cancelButton()->click();
             } else {
                 box->close();

@@ -552,7 +552,7 @@ TEST_F(BankManagerRename, NamesAreStoredAsTheInstrumentShowsThem)
         {
             ModalAnswerer answers;
             answerRename(answers, c.typed);
-            RenameDialog::runFor(testCore().editSession, *testPhantoms().programAt(3, 7), 3, 7, "PH", phantomWindow);
+            RenameDialog::runFor(testCore().editSession, *testPhantoms().programAt(3, 7), 3, 7, ListKind::PhantomSlot, phantomWindow);
             EXPECT_TRUE(answers.allAnswered());
         }
         midi.flush();
@@ -566,11 +566,12 @@ TEST_F(BankManagerRename, DialogShowsTheCategoryByContext)
 {
     const ProgramPtr p = programOf(record(3, 4, "  Padded"));
     struct Case {
-        const char* context;
+        ListKind context;
         bool categoryShown;
     };
-    for (const Case& c : {Case{"BN", true}, Case{"LL", false}, Case{"PH", true}, Case{"SN", true}, Case{"ED", true}}) {
-        SCOPED_TRACE(c.context);
+    for (const Case& c : {Case{ListKind::BankSlot, true}, Case{ListKind::Library, false}, Case{ListKind::PhantomSlot, true},
+                          Case{ListKind::Snapshot, true}, Case{ListKind::EditBuffer, true}}) {
+        SCOPED_TRACE(int(c.context));
         QString name;
         QString category;
         bool shown = false;
@@ -630,7 +631,7 @@ TEST_F(BankManagerRename, NothingIsRenamedWithoutAUsableSelectedSlotOrOnCancel)
     {
         ModalAnswerer answers;
         answerRename(answers, "Changed");
-        RenameDialog::runFor(testCore().editSession, Program(), 4, 2, "PH", phantomWindow);
+        RenameDialog::runFor(testCore().editSession, Program(), 4, 2, ListKind::PhantomSlot, phantomWindow);
     }
     EXPECT_EQ(testPhantoms().programAt(4, 2)->record(), broken);
 }

@@ -440,7 +440,7 @@ TEST_F(SnapshotWindowTest, RenameThroughTheDialogAndInPlace)
         answers.handleModal([&c](QWidget* box) {
             auto* dialog = qobject_cast<RenameDialog*>(box);
             ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->listKind(), QStringLiteral("SN"));
+            EXPECT_EQ(dialog->listKind(), ListKind::Snapshot);
             EXPECT_EQ(dialog->nameEdit()->text(), QStringLiteral("Two")); // trimmed
             EXPECT_EQ(dialog->categoryLabel()->text(), QStringLiteral("Bass"));
             dialog->nameEdit()->setText(QString::fromLatin1(c.typed));

@@ -319,7 +319,7 @@ TEST_F(WriteAndAddTo, RenamesFromTheEditorAndTheProgramListsSendDumpsOnly)
             ModalAnswerer answers;
             answerRename(answers, c.typed);
             ASSERT_TRUE(testCore().commands.renameProgram.hasHandler());
-            testCore().commands.renameProgram(testCore().editSession.buffer(), 0, 0, QStringLiteral("ED"));
+            testCore().commands.renameProgram(testCore().editSession.buffer(), 0, 0, ListKind::EditBuffer);
             EXPECT_TRUE(answers.allAnswered());
         }
         midi.flush();

@@ -1,4 +1,5 @@
 #include "FreshCore.h"
+#include "ListKindText.h"
 #include "EditorFixture.h"
 #include "params/ParameterEntries.h"
 #include "Waits.h"
@@ -432,8 +433,8 @@ TEST_F(EditorLayoutTest, DisplayShowsTheProgramAndTheLink)
 TEST_F(EditorLayoutTest, PressOnTheDisplayRenamesTheEditBuffer)
 {
     QStringList renames;
-    testCore().commands.renameProgram.setHandler([&renames](Program& program, int bank, int slot, const QString& listKind) {
-        renames << QStringLiteral("%1 %2 %3 %4").arg(&program == &testCore().editSession.buffer()).arg(bank).arg(slot).arg(listKind);
+    testCore().commands.renameProgram.setHandler([&renames](Program& program, int bank, int slot, ListKind listKind) {
+        renames << QStringLiteral("%1 %2 %3 %4").arg(&program == &testCore().editSession.buffer()).arg(bank).arg(slot).arg(listKindText(listKind));
     });
     EditorWindow* w = open();
     DeviceDisplay* lcd = w->header()->deviceDisplay();

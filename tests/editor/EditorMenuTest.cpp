@@ -2,6 +2,7 @@
 #include "EditorFixture.h"
 #include "params/ParameterEntries.h"
 #include "FreshCore.h"
+#include "ListKindText.h"
 #include "Waits.h"
 
 #include "editor/EditorMenus.h"
@@ -116,10 +117,10 @@ protected:
         commands.transmitWindow.setHandler([this](const CommandRegistry::TransferEnded&) {
             log << QStringLiteral("TransmitWindow(%1)").arg(testCore().midi.transfer().sendQueue().dumps().size());
         });
-        commands.renameProgram.setHandler([this](Program& program, int bank, int slot, const QString& listKind) {
+        commands.renameProgram.setHandler([this](Program& program, int bank, int slot, ListKind listKind) {
             log << QStringLiteral("RenameProgram(%1,%2,%3,%4)")
                        .arg(&program == &testCore().editSession.buffer() ? QStringLiteral("edit buffer") : QStringLiteral("other"))
-                       .arg(bank).arg(slot).arg(listKind);
+                       .arg(bank).arg(slot).arg(listKindText(listKind));
         });
         QDesktopServices::setUrlHandler(helpScheme(), &urls, "open");
     }

@@ -159,7 +159,7 @@ TEST_F(DumpsTest, WriteProgramStoresRefreshesAndSendsOnlyForInstrumentSlots)
 
 TEST_F(DumpsTest, CategoryChoiceForTheEditBufferSendsOneDump)
 {
-    EXPECT_TRUE(CategoryChoice::apply(testCore().editSession, QStringLiteral("ED"), 5, 0, 0));
+    EXPECT_TRUE(CategoryChoice::apply(testCore().editSession, ListKind::EditBuffer, 5, 0, 0));
     EXPECT_EQ(testCore().editSession.buffer().byteAt(377), 5);
     const auto out = sent();
     ASSERT_EQ(out.size(), 1);
@@ -170,7 +170,7 @@ TEST_F(DumpsTest, CategoryChoiceForABankSlotWritesThatSlot)
 {
     auto slot = programWith(patternRecord(2));
     testCore().editSession.bankImage().setSlot(2, 40, slot);
-    EXPECT_TRUE(CategoryChoice::apply(testCore().editSession, QStringLiteral("BN"), 7, 2, 40));
+    EXPECT_TRUE(CategoryChoice::apply(testCore().editSession, ListKind::BankSlot, 7, 2, 40));
     const auto out = sent();
     ASSERT_EQ(out.size(), 1);
     EXPECT_EQ(hex(out[0].left(6)), QStringLiteral("F0 01 2C 02 02 28"));
@@ -183,18 +183,21 @@ TEST_F(DumpsTest, CategoryChoiceForABankSlotWritesThatSlot)
 TEST_F(DumpsTest, CategoryChoiceChangesNothingWithoutAUsableProgramOrKnownTag)
 {
     testCore().editSession.bankImage().setSlot(1, 1, programWith(QByteArray(10, char(1))));
-    EXPECT_FALSE(CategoryChoice::apply(testCore().editSession, QStringLiteral("BN"), 3, 0, 0)) << "no program";
-    EXPECT_FALSE(CategoryChoice::apply(testCore().editSession, QStringLiteral("BN"), 3, 1, 1)) << "short";
-    EXPECT_FALSE(CategoryChoice::apply(testCore().editSession, QStringLiteral("BN"), 3, 9, 1)) << "no slot";
-    EXPECT_FALSE(CategoryChoice::apply(testCore().editSession, QStringLiteral("ED"), 26, 0, 0));
-    EXPECT_FALSE(CategoryChoice::apply(testCore().editSession, QStringLiteral("ED"), -1, 0, 0));
-    EXPECT_FALSE(CategoryChoice::apply(testCore().editSession, QStringLiteral("XX"), 3, 0, 0));
+    EXPECT_FALSE(CategoryChoice::apply(testCore().editSession, ListKind::BankSlot, 3, 0, 0)) << "no program";
+    EXPECT_FALSE(CategoryChoice::apply(testCore().editSession, ListKind::BankSlot, 3, 1, 1)) << "short";
+    EXPECT_FALSE(CategoryChoice::apply(testCore().editSession, ListKind::BankSlot, 3, 9, 1)) << "no slot";
+    EXPECT_FALSE(CategoryChoice::apply(testCore().editSession, ListKind::EditBuffer, 26, 0, 0));
+    EXPECT_FALSE(CategoryChoice::apply(testCore().editSession, ListKind::EditBuffer, -1, 0, 0));
+    // The other lists take their category elsewhere: nothing changes here.
+    for (const ListKind other :
+         {ListKind::Library, ListKind::PhantomSlot, ListKind::Snapshot, ListKind::RenameDialog, ListKind::WriteDialog})
+        EXPECT_FALSE(CategoryChoice::apply(testCore().editSession, other, 3, 0, 0)) << int(other);
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(testCore().editSession.buffer().record(), InitialProgram::initialProgram());
 
     // the offspring holding bank changes its own program only
     testCore().editSession.bankImage().setSlot(8, 3, programWith(patternRecord()));
-    EXPECT_TRUE(CategoryChoice::apply(testCore().editSession, QStringLiteral("BN"), 4, 8, 3));
+    EXPECT_TRUE(CategoryChoice::apply(testCore().editSession, ListKind::BankSlot, 4, 8, 3));
     EXPECT_EQ(testCore().editSession.bankImage().slot(8, 3)->byteAt(377), 4);
     EXPECT_TRUE(sent().isEmpty());
 }

@@ -55,7 +55,7 @@ BankGridsPanel::BankGridsPanel(EditSession& session, MidiSession& midi, CommandR
         grid->openNow();
         connect(grid, &ProgramGrid::rowChosen, this, [this, i](int row) { ProgramDumps::selectProgram(midi_, session_, i, row); });
         connect(grid, &ProgramGrid::categoryPressed, this,
-                [this, i](int row, int, int, int) { CategoryMenu::popUpCategories(session_, QStringLiteral("BN"), i, row); });
+                [this, i](int row, int, int, int) { CategoryMenu::popUpCategories(session_, ListKind::BankSlot, i, row); });
         // The menu acts on the row the contextual click made the selection.
         connect(grid, &ProgramGrid::contextMenuRequested, this, [&session, &commands, &notices, grid, i] {
             BankBrowser::runSelectedRowMenu(session, commands, notices, i, grid->selectedRow());

@@ -87,7 +87,7 @@ public:
     // Copy and paste; programsCopied follows a copy.
     void copyFromBank();
     void pasteToBank();
-    // The rename dialog for the selected slot ("BN").
+    // The rename dialog for the selected slot.
     void renameBankSlot();
     // Writes the initial program into the selected slot of the bank on show, once the question
     // allows it.

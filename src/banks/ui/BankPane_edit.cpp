@@ -93,7 +93,7 @@ void BankPane::renameBankSlot()
     const ProgramPtr p = session_.bankImage().slot(bankOnShow_, slot);
     if (!BankImage::isInstrumentSlot(bankOnShow_, slot) || !p || !p->isUsable())
         return;
-    RenameDialog::runFor(session_, *p, bankOnShow_, slot, QStringLiteral("BN"));
+    RenameDialog::runFor(session_, *p, bankOnShow_, slot, ListKind::BankSlot);
 }
 
 void BankPane::initialiseSelected()

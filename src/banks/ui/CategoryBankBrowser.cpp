@@ -77,7 +77,7 @@ CategoryBankBrowser::CategoryBankBrowser(EditSession& session, MidiSession& midi
         BankBrowser::runSelectedRowMenu(session_, commands_, notices_, bankOf(row), programOf(row));
     });
     connect(programGrid, &ProgramGrid::categoryPressed, this, [this](int row, int, int, int) {
-        CategoryMenu::popUpCategories(session_, QStringLiteral("BN"), bankOf(row), programOf(row));
+        CategoryMenu::popUpCategories(session_, ListKind::BankSlot, bankOf(row), programOf(row));
     });
 }
 

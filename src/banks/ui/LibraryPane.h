@@ -122,7 +122,7 @@ public:
     void dropFileOnLibrary(const QString& path);
     // The context menu, popped up at a screen point.
     void libraryContextMenu(QPoint at);
-    // The rename dialog for the selected library program ("LL").
+    // The rename dialog for the selected library program.
     void renameLibraryProgram();
 
     // The open dialog whose programs are added to the library.

@@ -264,5 +264,5 @@ void LibraryPane::renameLibraryProgram()
     const ProgramPtr p = library_.programAt(library_.shownCategory(), place);
     if (!p)
         return;
-    RenameDialog::runFor(session_, *p, library_.shownCategory(), place, QStringLiteral("LL"), surface_->window());
+    RenameDialog::runFor(session_, *p, library_.shownCategory(), place, ListKind::Library, surface_->window());
 }

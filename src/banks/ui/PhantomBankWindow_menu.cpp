@@ -160,7 +160,7 @@ void PhantomBankWindow::renameSelected()
         return;
     // The dialog renames the slot and rewrites its row on OK; either way the bank counts as
     // changed.
-    RenameDialog::runFor(session_, *program, phantoms_.selectedRow, phantoms_.selectedSlot, QStringLiteral("PH"), this);
+    RenameDialog::runFor(session_, *program, phantoms_.selectedRow, phantoms_.selectedSlot, ListKind::PhantomSlot, this);
     phantoms_.rowChanged[std::size_t(phantoms_.selectedRow)] = true;
 }
 

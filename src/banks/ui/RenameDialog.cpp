@@ -24,10 +24,10 @@ void RenameDialog::registerCommand(EditSession& session, CommandRegistry& comman
     commands.renameDialog.setHandler([&session](int bank, int slot) {
         const ProgramPtr p = session.bankImage().slot(bank, slot);
         if (p && p->isUsable())
-            runFor(session, *p, bank, slot, QStringLiteral("BN"));
+            runFor(session, *p, bank, slot, ListKind::BankSlot);
     });
     // The editor's rename of the edit buffer (its menu and its display).
-    commands.renameProgram.setHandler([&session](Program& program, int bank, int slot, const QString& listKind) {
+    commands.renameProgram.setHandler([&session](Program& program, int bank, int slot, ListKind listKind) {
         runFor(session, program, bank, slot, listKind);
     });
 }
@@ -61,24 +61,24 @@ RenameDialog::~RenameDialog() = default;
 
 void RenameDialog::popUpCategoryMenu()
 {
-    const int chosen = CategoryMenu::popUpCategories(session_, QStringLiteral("RN"), 0, 0);
+    const int chosen = CategoryMenu::popUpCategories(session_, ListKind::RenameDialog, 0, 0);
     if (chosen < 0 || chosen >= Program::CategoryCount)
         return;
     showCategory(chosen, session_.categoryNames()[std::size_t(chosen)]);
 }
 
-void RenameDialog::runFor(EditSession& session, const Program& program, int bank, int index, const QString& context,
+void RenameDialog::runFor(EditSession& session, const Program& program, int bank, int index, ListKind list,
                           QWidget* asker)
 {
     RenameDialog dialog(session, asker);
-    dialog.listKind_ = context;
+    dialog.listKind_ = list;
     dialog.slotBank_ = bank;
     dialog.slotIndex_ = index;
     Program shown;
     shown.copyFrom(program);
     dialog.showName(QString::fromLatin1(shown.nameBytes()).trimmed());
     dialog.showCategory(shown.category(), shown.categoryName(session.categoryNames()));
-    dialog.categoryLabel()->setVisible(context != QLatin1String("LL"));
+    dialog.categoryLabel()->setVisible(list != ListKind::Library);
     dialog.exec();
 }
 
@@ -92,14 +92,14 @@ void RenameDialog::okPressed()
         if (withCategory)
             p.setCategory(category());
     };
-    if (listKind_ == QLatin1String("BN")) {
+    if (listKind_ == ListKind::BankSlot) {
         // Only a usable program of an instrument slot is renamed and written.
         const ProgramPtr p = session_.bankImage().slot(bank, index);
         if (BankImage::isInstrumentSlot(bank, index) && p && p->isUsable()) {
             rename(*p, true);
             ProgramTransfer::writeToSlot(session_, *p, bank, index);
         }
-    } else if (listKind_ == QLatin1String("LL")) {
+    } else if (listKind_ == ListKind::Library) {
         // Only the bank manager renames a library program, so the library is the one it shows.
         auto* w = dynamic_cast<BankManagerWindow*>(asker_.data());
         const ProgramPtr p = w ? w->library().programAt(w->library().shownCategory(), index) : nullptr;
@@ -113,7 +113,7 @@ void RenameDialog::okPressed()
                     grid->setCellText(row, 1, QString::fromLatin1(p->nameBytes()));
             }
         }
-    } else if (listKind_ == QLatin1String("PH")) {
+    } else if (listKind_ == ListKind::PhantomSlot) {
         // A phantom-bank program changes in memory only; its row is rewritten while shown.
         // Only the phantom-bank window renames a phantom-bank program, so the banks are the ones
         // it shows.
@@ -124,7 +124,7 @@ void RenameDialog::okPressed()
             if (w->phantoms().shownRow == bank)
                 w->showSlotRow(bank, index);
         }
-    } else if (listKind_ == QLatin1String("SN")) {
+    } else if (listKind_ == ListKind::Snapshot) {
         // A snapshot changes in memory only; its row is rewritten once the window exists.
         // Only the snapshot window renames a snapshot, so the list is the one it shows.
         if (auto* w = dynamic_cast<SnapshotWindow*>(asker_.data())) {
@@ -136,7 +136,7 @@ void RenameDialog::okPressed()
                 }
             }
         }
-    } else if (listKind_ == QLatin1String("ED")) {
+    } else if (listKind_ == ListKind::EditBuffer) {
         Program& edit = session_.buffer();
         rename(edit, true);
         ProgramTransfer::sendToEditBuffer(session_, edit, true);

@@ -1,5 +1,6 @@
 #pragma once
 #include "banks/ui/NameDialog.h"
+#include "model/ListKind.h"
 #include "model/Program.h"
 
 #include <QColor>
@@ -9,9 +10,8 @@ class CommandRegistry;
 class EditSession;
 
 // The rename dialog: one program gets a new name and, except in the library, a new category.
-// The context says which list the program belongs to: "BN" a bank slot (bank, slot), "LL" a
-// place of the library category on show, "PH" a phantom-bank slot (row, slot), "SN" a snapshot,
-// "ED" the edit buffer. OK writes
+// The list kind says which list the program belongs to: a bank slot (bank, slot), a place of the
+// library category on show, a phantom-bank slot (row, slot), a snapshot, the edit buffer. OK writes
 // the name (printable ASCII, at most 20 characters, blank padded) back into that list's own
 // program; a bank program and the edit buffer are then sent to the instrument whole. The bank
 // slots and the edit buffer are those of the edit session the dialog is handed; the library, the
@@ -21,9 +21,9 @@ class RenameDialog : public NameDialog {
     Q_OBJECT
 public:
     // Loads the dialog for the program and runs it (modal); the indexes pick the program again
-    // at OK, in the list of `asker` for the contexts "LL", "PH" and "SN".
-    static void runFor(EditSession& session, const Program& program, int bank, int index,
-                       const QString& context, QWidget* asker = nullptr);
+    // at OK, in the list of `asker` for the library, the phantom banks and the snapshots.
+    static void runFor(EditSession& session, const Program& program, int bank, int index, ListKind list,
+                       QWidget* asker = nullptr);
     // Routes the program lists' rename command for a bank slot of the session, and the editor's
     // rename of the edit buffer, of commands here.
     static void registerCommand(EditSession& session, CommandRegistry& commands);
@@ -31,8 +31,8 @@ public:
     // The category name's text colour in the light appearance.
     static inline const QColor CategoryColour{0x1F, 0x3A, 0x7A};
 
-    // The list the program belongs to ("BN", "LL", "PH", "SN" or "ED").
-    QString listKind() const { return listKind_; }
+    // The list the program belongs to.
+    ListKind listKind() const { return listKind_; }
 
     void okPressed() override;
     void popUpCategoryMenu() override;
@@ -43,7 +43,7 @@ private:
 
     EditSession& session_;
     QPointer<QWidget> asker_; // the window whose list holds the program
-    QString listKind_;
+    ListKind listKind_ = ListKind::EditBuffer;
     int slotBank_ = 0;
     int slotIndex_ = 0;
 };

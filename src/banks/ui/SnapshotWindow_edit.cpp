@@ -75,7 +75,7 @@ void SnapshotWindow::renameSelected()
 {
     // The shared rename dialog: its OK renames the snapshot and rewrites its row.
     if (const ProgramPtr snap = usableSnapshot(currentSnapshot))
-        RenameDialog::runFor(session_, *snap, 0, currentSnapshot, QStringLiteral("SN"), this);
+        RenameDialog::runFor(session_, *snap, 0, currentSnapshot, ListKind::Snapshot, this);
 }
 
 void SnapshotWindow::doubleClicked()

@@ -163,7 +163,7 @@ void WriteProgramDialog::updateOk() { okButton()->setEnabled(bankChoice_->curren
 
 void WriteProgramDialog::popUpCategoryMenu()
 {
-    const int chosen = CategoryMenu::popUpCategories(session_, QStringLiteral("WR"), 0, 0);
+    const int chosen = CategoryMenu::popUpCategories(session_, ListKind::WriteDialog, 0, 0);
     if (chosen < 0 || chosen >= Program::CategoryCount)
         return;
     showCategory(chosen, session_.categoryNames()[std::size_t(chosen)]);

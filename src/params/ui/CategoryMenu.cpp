@@ -7,7 +7,7 @@
 
 namespace CategoryMenu {
 
-int popUpCategories(EditSession& session, const QString& tag, int bank, int program)
+int popUpCategories(EditSession& session, ListKind list, int bank, int program)
 {
     const ParameterMap::MenuItem root = CategoryChoice::menu(session.categoryNames());
     // Popped up through the presenter of the entries the edit buffer is shown in.
@@ -15,7 +15,7 @@ int popUpCategories(EditSession& session, const QString& tag, int bank, int prog
     const int chosen = shown ? shown->valueMenus().popUp(root, 0) : -1;
     if (!root.offers(chosen))
         return -1;
-    CategoryChoice::apply(session, tag, chosen, bank, program);
+    CategoryChoice::apply(session, list, chosen, bank, program);
     return chosen;
 }
 

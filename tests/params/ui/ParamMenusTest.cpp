@@ -162,7 +162,7 @@ TEST_F(ParamMenus, MenuOpensAtTheClick)
     // A category menu asked for by a click elsewhere opens there.
     ParamControl::setPopupPosition(QPoint(300, 40));
     answers.dismissMenu();
-    CategoryMenu::popUpCategories(testCore().editSession, QStringLiteral("ED"), 0, 0);
+    CategoryMenu::popUpCategories(testCore().editSession, ListKind::EditBuffer, 0, 0);
     ASSERT_EQ(watcher.shownAt.size(), 2);
     EXPECT_EQ(watcher.shownAt.last(), QPoint(300, 40));
 }
@@ -171,7 +171,7 @@ TEST_F(ParamMenus, CategoryMenuActsByItsTag)
 {
     ParamControl::setPopupPosition(QPoint(200, 200));
     answers.chooseMenuItem(testCore().editSession.categoryNames()[5]);
-    EXPECT_EQ(CategoryMenu::popUpCategories(testCore().editSession, QStringLiteral("ED"), 0, 0), 5);
+    EXPECT_EQ(CategoryMenu::popUpCategories(testCore().editSession, ListKind::EditBuffer, 0, 0), 5);
     ASSERT_TRUE(answers.allAnswered());
     const QStringList items = answers.seen().first().split(QLatin1Char('\n'));
     EXPECT_EQ(items.size(), 26);
@@ -187,12 +187,12 @@ TEST_F(ParamMenus, CategoryMenuActsByItsTag)
     // The rename dialog's tag only reports the choice.
     midi.clear();
     answers.chooseMenuItem(testCore().editSession.categoryNames()[7]);
-    EXPECT_EQ(CategoryMenu::popUpCategories(testCore().editSession, QStringLiteral("RN"), 0, 0), 7);
+    EXPECT_EQ(CategoryMenu::popUpCategories(testCore().editSession, ListKind::RenameDialog, 0, 0), 7);
     EXPECT_EQ(editByte(377), 5);
     EXPECT_TRUE(sent().isEmpty());
 
     answers.dismissMenu();
-    EXPECT_EQ(CategoryMenu::popUpCategories(testCore().editSession, QStringLiteral("ED"), 0, 0), -1);
+    EXPECT_EQ(CategoryMenu::popUpCategories(testCore().editSession, ListKind::EditBuffer, 0, 0), -1);
     EXPECT_EQ(editByte(377), 5);
     EXPECT_TRUE(sent().isEmpty());
 }
