@@ -159,11 +159,11 @@ public:
     // The category browser listing bank U3.
     static ListView categoryGrid(ProgramListSafety& t)
     {
-        CategoryBankBrowser* cat = browserPane(t)->categoryBrowser;
+        CategoryBankBrowser* cat = browserPane(t)->categoryBrowser();
         cat->showBank(2);
         cat->show();
         cat->raise();
-        return canvasList(cat->programGrid);
+        return canvasList(cat->programGrid());
     }
     // The phantom bank holding U2 P 01 to P 06 in its first slots.
     static ListView phantomGrid()
@@ -239,9 +239,9 @@ TEST_F(ProgramListSafety, RightClickSendsNothingAndPointsOnlyTheMenuInEveryProgr
         {"bank manager, bank grid, Use Loaded Data on", [](ProgramListSafety&) { return bankManagerBankGrid(true); }, true, true},
         {"bank manager, library grid, Auto Audition on", [](ProgramListSafety&) { return libraryGrid(); }, true, true},
         {"program browser, user bank grid",
-         [](ProgramListSafety& t) { return canvasList(browserPane(t)->bankGrids->bankGrid(1)); }, true, true},
+         [](ProgramListSafety& t) { return canvasList(browserPane(t)->bankGrids()->bankGrid(1)); }, true, true},
         {"program browser, factory bank grid",
-         [](ProgramListSafety& t) { return canvasList(browserPane(t)->bankGrids->bankGrid(5)); }, true, true},
+         [](ProgramListSafety& t) { return canvasList(browserPane(t)->bankGrids()->bankGrid(5)); }, true, true},
         {"program browser, category grid", categoryGrid, true, true},
         {"phantom banks", [](ProgramListSafety&) { return phantomGrid(); }, true, true}, // a click silences the piano
         {"snapshots", [](ProgramListSafety&) { return snapshotGrid(); }, true, true},
@@ -371,7 +371,7 @@ TEST_F(ProgramListSafety, TheMenuActsOnTheSelectionItNames)
         {"bank manager, library grid", [](ProgramListSafety&) { return libraryGrid(); },
          [](int row) { return slotName(0, row); }, true},
         {"program browser, user bank grid",
-         [](ProgramListSafety& t) { return canvasList(browserPane(t)->bankGrids->bankGrid(1)); },
+         [](ProgramListSafety& t) { return canvasList(browserPane(t)->bankGrids()->bankGrid(1)); },
          [](int row) { return slotName(1, row); }, false},
         {"program browser, category grid", categoryGrid, [](int row) { return slotName(2, row); }, false},
         {"phantom banks", [](ProgramListSafety&) { return phantomGrid(); }, [](int row) { return slotName(1, row); }, true},
@@ -548,7 +548,7 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
     const auto browserRow = [](ProgramListSafety& t) {
         DisplayModes::switchDisplayMode(*t.window, DisplayModes::BankMode);
         front(t.window);
-        const ListView list = canvasList(qobject_cast<ProgramBrowserStrip*>(t.window->programBrowser())->bankGrids->bankGrid(1));
+        const ListView list = canvasList(qobject_cast<ProgramBrowserStrip*>(t.window->programBrowser())->bankGrids()->bankGrid(1));
         rightClick(list.clicked, list.rowAt(3));
     };
     // The bank manager in front with U2 on show and its row P 04 selected.

@@ -6,17 +6,17 @@
 #include <QDropEvent>
 #include <QMouseEvent>
 
-BankManagerCategoryLabel::BankManagerCategoryLabel(int index, QWidget* parent) : QLabel(parent), categoryIndex(index) {}
+BankManagerCategoryLabel::BankManagerCategoryLabel(int index, QWidget* parent) : QLabel(parent), categoryIndex_(index) {}
 
 void BankManagerCategoryLabel::mousePressEvent(QMouseEvent* event)
 {
-    emit pressed(categoryIndex);
+    emit pressed(categoryIndex_);
     event->accept();
 }
 
-void BankManagerCategoryLabel::enterEvent(QEnterEvent*) { emit entered(categoryIndex); }
+void BankManagerCategoryLabel::enterEvent(QEnterEvent*) { emit entered(categoryIndex_); }
 
-void BankManagerCategoryLabel::leaveEvent(QEvent*) { emit left(categoryIndex); }
+void BankManagerCategoryLabel::leaveEvent(QEvent*) { emit left(categoryIndex_); }
 
 void BankManagerCategoryLabel::dragEnterEvent(QDragEnterEvent* event)
 {
@@ -30,5 +30,5 @@ void BankManagerCategoryLabel::dropEvent(QDropEvent* event)
     if (text.isEmpty())
         return;
     event->acceptProposedAction();
-    emit dropped(categoryIndex, text);
+    emit dropped(categoryIndex_, text);
 }

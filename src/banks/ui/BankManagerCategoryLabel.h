@@ -7,7 +7,8 @@ class BankManagerCategoryLabel : public QLabel {
     Q_OBJECT
 public:
     BankManagerCategoryLabel(int index, QWidget* parent);
-    const int categoryIndex;
+    // The category the label stands for.
+    int categoryIndex() const { return categoryIndex_; }
 
 signals:
     void pressed(int index);
@@ -21,4 +22,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+
+private:
+    const int categoryIndex_;
 };

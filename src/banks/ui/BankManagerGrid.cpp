@@ -192,19 +192,19 @@ QString BankManagerGrid::programDragText(const QMimeData* data)
 
 QString BankManagerGrid::droppedFile(const QMimeData* data) const
 {
-    if (!dropFileType || !data || !data->hasUrls() || data->urls().isEmpty())
+    if (!dropFileType_ || !data || !data->hasUrls() || data->urls().isEmpty())
         return {};
     const QUrl url = data->urls().first();
     if (!url.isLocalFile())
         return {};
     const QString path = url.toLocalFile();
-    return !path.isEmpty() && dropFileType->accepts(path) ? path : QString();
+    return !path.isEmpty() && dropFileType_->accepts(path) ? path : QString();
 }
 
 void BankManagerGrid::startDrag(Qt::DropActions)
 {
     const QModelIndex at = currentIndex();
-    const QString text = dragRow ? dragRow(at.isValid() ? at.row() : firstSelectedRow()) : QString();
+    const QString text = dragText_ ? dragText_(at.isValid() ? at.row() : firstSelectedRow()) : QString();
     if (text.isEmpty())
         return;
     auto* data = new QMimeData;
@@ -231,28 +231,28 @@ void BankManagerGrid::dropEvent(QDropEvent* event)
     const QString text = programDragText(event->mimeData());
     if (!text.isEmpty()) {
         event->acceptProposedAction();
-        if (dropped)
-            dropped(text);
+        if (dropped_)
+            dropped_(text);
         return;
     }
     const QString path = droppedFile(event->mimeData());
     if (path.isEmpty())
         return;
     event->acceptProposedAction();
-    if (dropFile)
-        dropFile(path);
+    if (dropFile_)
+        dropFile_(path);
 }
 
 void BankManagerGrid::mousePressEvent(QMouseEvent* event)
 {
-    if (pressed)
-        pressed();
+    if (pressed_)
+        pressed_();
     QTreeWidget::mousePressEvent(event);
 }
 
 void BankManagerGrid::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (contextMenu)
-        contextMenu(event->globalPos());
+    if (contextMenu_)
+        contextMenu_(event->globalPos());
     event->accept();
 }

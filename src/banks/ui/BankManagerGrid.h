@@ -50,21 +50,24 @@ public:
     // The text of one of the application's own program drags; empty for anything else (text
     // dropped from another program never acts on the drag list).
     static QString programDragText(const QMimeData* data);
-    // The dropped file the grid takes: the first item, a local file of dropFileType; empty for
+    // The dropped file the grid takes: the first item, a local file of the type set by setFileDrop; empty for
     // anything else.
     QString droppedFile(const QMimeData* data) const;
 
-    // The window's handlers: a drag start (the drag's text, empty for no drag), a drop of one
-    // of the application's program drags (its text), a press (before anything else) and a
+    // The pane's handlers: a drag start (the drag's text, empty for no drag), a drop of one of
+    // the application's program drags (its text), a press (before anything else) and a
     // contextual click (at a screen point).
-    std::function<QString(int row)> dragRow;
-    std::function<void(const QString& text)> dropped;
-    std::function<void()> pressed;
-    std::function<void(QPoint at)> contextMenu;
-    // The file type the grid takes from the desktop (none: no file drops), and what a drop of
-    // such a file does (its path).
-    const FileType* dropFileType = nullptr;
-    std::function<void(const QString& path)> dropFile;
+    void setDragText(std::function<QString(int row)> dragText) { dragText_ = std::move(dragText); }
+    void setDropHandler(std::function<void(const QString& text)> dropped) { dropped_ = std::move(dropped); }
+    void setPressHandler(std::function<void()> pressed) { pressed_ = std::move(pressed); }
+    void setContextMenuHandler(std::function<void(QPoint at)> contextMenu) { contextMenu_ = std::move(contextMenu); }
+    // The file type the grid takes from the desktop (none until set: no file drops), and what a
+    // drop of such a file does (its path).
+    void setFileDrop(const FileType& type, std::function<void(const QString& path)> dropFile)
+    {
+        dropFileType_ = &type;
+        dropFile_ = std::move(dropFile);
+    }
 
 protected:
     void startDrag(Qt::DropActions actions) override;
@@ -80,4 +83,11 @@ protected:
 
 private:
     static bool isGridKey(const QKeyEvent& event);
+
+    std::function<QString(int row)> dragText_;
+    std::function<void(const QString& text)> dropped_;
+    std::function<void()> pressed_;
+    std::function<void(QPoint at)> contextMenu_;
+    const FileType* dropFileType_ = nullptr;
+    std::function<void(const QString& path)> dropFile_;
 };

@@ -42,12 +42,11 @@ void BankPane::createControls()
     grid_->setAcceptDrops(true);
     grid_->viewport()->setAcceptDrops(true);
     grid_->setDragDropMode(QAbstractItemView::DragDrop);
-    grid_->dragRow = [this](int) { return bankDragText(); };
-    grid_->dropped = [this](const QString& text) { dropOnBank(text); };
-    grid_->pressed = [this] { session_.clipboards().draggedCount = 0; };
-    grid_->contextMenu = [this](QPoint at) { bankContextMenu(at); };
-    grid_->dropFileType = &FileTypes::programBank();
-    grid_->dropFile = [this](const QString& path) { dropFileOnBank(path); };
+    grid_->setDragText([this](int) { return bankDragText(); });
+    grid_->setDropHandler([this](const QString& text) { dropOnBank(text); });
+    grid_->setPressHandler([this] { session_.clipboards().draggedCount = 0; });
+    grid_->setContextMenuHandler([this](QPoint at) { bankContextMenu(at); });
+    grid_->setFileDrop(FileTypes::programBank(), [this](const QString& path) { dropFileOnBank(path); });
     connect(grid_, &QTreeWidget::itemDoubleClicked, this, [this] { renameBankSlot(); });
     connect(grid_, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (!session_.applying())

@@ -104,12 +104,11 @@ void LibraryPane::createGrid()
     grid_->setAcceptDrops(true);
     grid_->viewport()->setAcceptDrops(true);
     grid_->setDragDropMode(QAbstractItemView::DragDrop);
-    grid_->dragRow = [this](int row) { return libraryDragText(row); };
-    grid_->dropped = [this](const QString& text) { dropOnLibrary(text); };
-    grid_->pressed = [this] { session_.clipboards().draggedCount = 0; };
-    grid_->dropFileType = &FileTypes::programLibrary();
-    grid_->dropFile = [this](const QString& path) { dropFileOnLibrary(path); };
-    grid_->contextMenu = [this](QPoint at) { libraryContextMenu(at); };
+    grid_->setDragText([this](int row) { return libraryDragText(row); });
+    grid_->setDropHandler([this](const QString& text) { dropOnLibrary(text); });
+    grid_->setPressHandler([this] { session_.clipboards().draggedCount = 0; });
+    grid_->setFileDrop(FileTypes::programLibrary(), [this](const QString& path) { dropFileOnLibrary(path); });
+    grid_->setContextMenuHandler([this](QPoint at) { libraryContextMenu(at); });
     connect(grid_, &QTreeWidget::itemDoubleClicked, this, [this] { renameLibraryProgram(); });
     connect(grid_, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (!session_.applying())
