@@ -2,7 +2,10 @@
 // library list, then scrolled from top to bottom a page at a time.
 #include "app/Core.h"
 #include "app/ui/ShellWindows.h"
+#include "banks/ui/BankManagerGrid.h"
 #include "banks/ui/BankManagerWindow.h"
+#include "banks/ui/BankPane.h"
+#include "banks/ui/LibraryPane.h"
 #include "platform/Settings.h"
 #include "model/Library.h"
 
@@ -31,8 +34,8 @@ void BM_LibraryShowsAFullCategory(benchmark::State& state)
     fillCategory(core.library, 4);
     BankManagerWindow* w = &ShellWindows::of(core).bankManager.instance();
     for (auto _ : state) {
-        w->showCategoryFromTop(4);
-        benchmark::DoNotOptimize(w->libraryGrid->rowCount());
+        w->libraryPane().showCategoryFromTop(4);
+        benchmark::DoNotOptimize(w->libraryPane().grid()->rowCount());
     }
 }
 BENCHMARK(BM_LibraryShowsAFullCategory)->Unit(benchmark::kMillisecond);
@@ -42,13 +45,13 @@ void BM_LibraryScrollsAFullCategory(benchmark::State& state)
     Core core;
     fillCategory(core.library, 4);
     BankManagerWindow* w = &ShellWindows::of(core).bankManager.instance();
-    w->showCategoryFromTop(4);
-    QImage target(w->libraryGrid->size(), QImage::Format_ARGB32_Premultiplied);
-    QScrollBar* bar = w->libraryGrid->verticalScrollBar();
+    w->libraryPane().showCategoryFromTop(4);
+    QImage target(w->libraryPane().grid()->size(), QImage::Format_ARGB32_Premultiplied);
+    QScrollBar* bar = w->libraryPane().grid()->verticalScrollBar();
     for (auto _ : state) {
         for (int v = bar->minimum(); v <= bar->maximum(); v += std::max(1, bar->pageStep())) {
             bar->setValue(v);
-            w->libraryGrid->render(&target);
+            w->libraryPane().grid()->render(&target);
         }
         benchmark::DoNotOptimize(target.constBits());
     }

@@ -31,13 +31,13 @@ void BM_BrowserAfterBankReceive(benchmark::State& state)
     ProgramBrowserStrip strip(core.editSession, core.midi, commands, core.notices, clicks);
     strip.resize(979, 646);
     strip.show(); // the bank views repaint the grids only while the strip is shown
-    ProgramGrid* category = strip.categoryBrowser->programGrid;
+    ProgramGrid* category = strip.categoryBrowser()->programGrid();
     QImage target(QSize(230, 646), QImage::Format_ARGB32_Premultiplied);
     int cat = 0;
     for (auto _ : state) {
         for (int bank = 0; bank < 8; ++bank) {
             core.editSession.bankImage().views().repaintBank(bank);
-            strip.bankGrids->bankGrid(bank)->render(&target);
+            strip.bankGrids()->bankGrid(bank)->render(&target);
         }
         BankBrowser::fillWithCategory(core.editSession.bankImage(), cat, category->model());
         category->render(&target);

@@ -17,7 +17,6 @@ set(VIR2_LAYER_CORE_ONLY protocol)
 # Files (below src/) whose file-local names clash with another file of the same library: compiled
 # on their own in a unity build of the libraries.
 set(VIR2_UNITY_LIBS_ALONE
-    banks/ui/BankManagerWindow_write.cpp  # LastSlot (BankManagerWindow_ops.cpp)
     banks/ui/PhantomBankWindow.cpp        # GridTop, GridBottomMargin (CategoryBankBrowser.cpp, SnapshotWindow.cpp)
     banks/ui/SnapshotWindow.cpp           # GridTop (CategoryBankBrowser.cpp)
     editor/panels/EnvelopeEditor.cpp            # pictures (GroupPanel_pads.cpp, GroupPanel_paint.cpp,

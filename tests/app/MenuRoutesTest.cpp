@@ -465,11 +465,11 @@ TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
         testCore().editSession.clipboards().programCount = 1;
     };
     // A button of the program browser's pane.
-    const auto browserButton = [bankPaneUp](const char* name, PictureButton* ProgramBrowserStrip::*button, QStringList expect) {
+    const auto browserButton = [bankPaneUp](const char* name, PictureButton* (ProgramBrowserStrip::*button)() const, QStringList expect) {
         return Route{QStringLiteral("program browser ") + name, expect, bankPaneUp, [button](MenuRoutesTest& t) {
                          auto* pane = qobject_cast<ProgramBrowserStrip*>(t.window->programBrowser());
                          ASSERT_TRUE(pane);
-                         QTest::mouseClick(pane->*button, Qt::LeftButton);
+                         QTest::mouseClick((pane->*button)(), Qt::LeftButton);
                      }};
     };
     const std::vector<Route> routes = {

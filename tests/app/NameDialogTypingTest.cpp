@@ -6,7 +6,10 @@
 #include "Waits.h"
 
 #include "banks/ui/AddToLibraryDialog.h"
+#include "banks/ui/BankManagerGrid.h"
 #include "banks/ui/BankManagerWindow.h"
+#include "banks/ui/BankPane.h"
+#include "banks/ui/LibraryPane.h"
 #include "banks/ui/SnapshotWindow.h"
 #include "editor/DisplayModes.h"
 #include "generator/ui/GenerationFilters.h"
@@ -238,9 +241,9 @@ TEST_F(NameDialogs, ANameTypedAtOnceIsTheNameStored)
          [](NameDialogs& t) {
              testCore().commands.bankManager();
              BankManagerWindow* w = testWindows().bankManager.get();
-             w->showCategoryFromTop(2);
+             w->libraryPane().showCategoryFromTop(2);
              front(w);
-             w->libraryGrid->setCurrentItem(w->libraryGrid->topLevelItem(1));
+             w->libraryPane().grid()->setCurrentItem(w->libraryPane().grid()->topLevelItem(1));
              t.taken();
              w->runMenuCommand(QStringLiteral("LibrarianRename"));
          },

@@ -7,7 +7,10 @@
 
 #include "banks/ui/BankGridsPanel.h"
 #include "banks/ui/CategoryBankBrowser.h"
+#include "banks/ui/BankManagerGrid.h"
 #include "banks/ui/BankManagerWindow.h"
+#include "banks/ui/BankPane.h"
+#include "banks/ui/LibraryPane.h"
 #include "banks/ui/ProgramBrowserStrip.h"
 #include "banks/ui/PhantomBankWindow.h"
 #include "banks/ui/SnapshotWindow.h"
@@ -128,11 +131,11 @@ public:
     {
         testCore().commands.bankManager();
         BankManagerWindow* w = testWindows().bankManager.get();
-        w->useLoadedData->setOn(useLoadedData);
+        w->bankPane().useLoadedData()->setOn(useLoadedData);
         front(w);
         const EditSession::Applying quiet(testCore().editSession, Origin::Stored); // the row the activation chose is not a click
-        w->bankGrid->clearSelection();
-        return itemView(w->bankGrid);
+        w->bankPane().grid()->clearSelection();
+        return itemView(w->bankPane().grid());
     }
     // The library grid on a category holding copies of U1 P 01 to P 06.
     static ListView libraryGrid()
@@ -142,10 +145,10 @@ public:
         testLibrary().clearCategory(2);
         for (int i = 0; i < 6; ++i)
             testLibrary().addQuietly(*testCore().editSession.bankImage().slot(0, i), 2);
-        w->showCategoryFromTop(2);
-        w->autoAuditionLibrary->setOn(true);
+        w->libraryPane().showCategoryFromTop(2);
+        w->libraryPane().autoAudition()->setOn(true);
         front(w);
-        return itemView(w->libraryGrid);
+        return itemView(w->libraryPane().grid());
     }
     static ProgramBrowserStrip* browserPane(ProgramListSafety& t)
     {
@@ -156,11 +159,11 @@ public:
     // The category browser listing bank U3.
     static ListView categoryGrid(ProgramListSafety& t)
     {
-        CategoryBankBrowser* cat = browserPane(t)->categoryBrowser;
+        CategoryBankBrowser* cat = browserPane(t)->categoryBrowser();
         cat->showBank(2);
         cat->show();
         cat->raise();
-        return canvasList(cat->programGrid);
+        return canvasList(cat->programGrid());
     }
     // The phantom bank holding U2 P 01 to P 06 in its first slots.
     static ListView phantomGrid()
@@ -236,9 +239,9 @@ TEST_F(ProgramListSafety, RightClickSendsNothingAndPointsOnlyTheMenuInEveryProgr
         {"bank manager, bank grid, Use Loaded Data on", [](ProgramListSafety&) { return bankManagerBankGrid(true); }, true, true},
         {"bank manager, library grid, Auto Audition on", [](ProgramListSafety&) { return libraryGrid(); }, true, true},
         {"program browser, user bank grid",
-         [](ProgramListSafety& t) { return canvasList(browserPane(t)->bankGrids->bankGrid(1)); }, true, true},
+         [](ProgramListSafety& t) { return canvasList(browserPane(t)->bankGrids()->bankGrid(1)); }, true, true},
         {"program browser, factory bank grid",
-         [](ProgramListSafety& t) { return canvasList(browserPane(t)->bankGrids->bankGrid(5)); }, true, true},
+         [](ProgramListSafety& t) { return canvasList(browserPane(t)->bankGrids()->bankGrid(5)); }, true, true},
         {"program browser, category grid", categoryGrid, true, true},
         {"phantom banks", [](ProgramListSafety&) { return phantomGrid(); }, true, true}, // a click silences the piano
         {"snapshots", [](ProgramListSafety&) { return snapshotGrid(); }, true, true},
@@ -368,7 +371,7 @@ TEST_F(ProgramListSafety, TheMenuActsOnTheSelectionItNames)
         {"bank manager, library grid", [](ProgramListSafety&) { return libraryGrid(); },
          [](int row) { return slotName(0, row); }, true},
         {"program browser, user bank grid",
-         [](ProgramListSafety& t) { return canvasList(browserPane(t)->bankGrids->bankGrid(1)); },
+         [](ProgramListSafety& t) { return canvasList(browserPane(t)->bankGrids()->bankGrid(1)); },
          [](int row) { return slotName(1, row); }, false},
         {"program browser, category grid", categoryGrid, [](int row) { return slotName(2, row); }, false},
         {"phantom banks", [](ProgramListSafety&) { return phantomGrid(); }, [](int row) { return slotName(1, row); }, true},
@@ -479,7 +482,7 @@ TEST_F(ProgramListSafety, ControlClickIsAContextualClick)
     testCore().commands.bankManager();
     BankManagerWindow* w = testWindows().bankManager.get();
     front(w);
-    const ListView list = itemView(w->bankGrid);
+    const ListView list = itemView(w->bankPane().grid());
     QTest::mouseClick(list.clicked, Qt::LeftButton, Qt::NoModifier, list.rowAt(1));
     window->cancelEditBufferRequest();
     sentSince();
@@ -545,17 +548,17 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
     const auto browserRow = [](ProgramListSafety& t) {
         DisplayModes::switchDisplayMode(*t.window, DisplayModes::BankMode);
         front(t.window);
-        const ListView list = canvasList(qobject_cast<ProgramBrowserStrip*>(t.window->programBrowser())->bankGrids->bankGrid(1));
+        const ListView list = canvasList(qobject_cast<ProgramBrowserStrip*>(t.window->programBrowser())->bankGrids()->bankGrid(1));
         rightClick(list.clicked, list.rowAt(3));
     };
     // The bank manager in front with U2 on show and its row P 04 selected.
     const auto bankManager = [] {
         testCore().commands.bankManager();
         BankManagerWindow* w = testWindows().bankManager.get();
-        w->bankButtonPressed(1);
+        w->bankPane().bankButtonPressed(1);
         front(w);
         const EditSession::Applying quiet(testCore().editSession, Origin::Stored);
-        w->bankGrid->setCurrentItem(w->bankGrid->topLevelItem(3));
+        w->bankPane().grid()->setCurrentItem(w->bankPane().grid()->topLevelItem(3));
         return w;
     };
     const ReplaceCase cases[] = {
@@ -568,9 +571,9 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
          [&pasted] { return pasted; }, true},
         {"program browser, Paste", QStringLiteral("Paste Pasted"), browserRow, [&pasted] { return pasted; }, true},
         {"program browser, Initialize", QStringLiteral("Initialize "), browserRow, [&fresh] { return fresh.record(); }, true},
-        {"bank manager, the bank grid's Initialize", QStringLiteral("Initialize: ") + BankManagerWindow::slotRangeText(testCore().editSession.bankImage(), 1, 3, 1, 3),
+        {"bank manager, the bank grid's Initialize", QStringLiteral("Initialize: ") + BankPane::slotRangeText(testCore().editSession.bankImage(), 1, 3, 1, 3),
          [bankManager](ProgramListSafety&) {
-             const ListView list = itemView(bankManager()->bankGrid);
+             const ListView list = itemView(bankManager()->bankPane().grid());
              rightClick(list.clicked, list.rowAt(3));
          },
          [&fresh] { return fresh.record(); }, true},

@@ -4,6 +4,11 @@
 #include "commands/CommandTargets.h"
 #include "commands/ProgramCommands.h"
 #include "banks/ui/BankManagerWindow.h"
+#include "banks/ui/BankManagerCategoryLabel.h"
+#include "banks/ui/BankManagerGrid.h"
+#include "banks/ui/BankPane.h"
+#include "banks/ui/LibraryPane.h"
+#include "controls/ui/PictureButton.h"
 #include "banks/LibraryFileLoading.h"
 #include "files/DataFiles.h"
 #include "model/EditSession.h"
@@ -79,6 +84,14 @@ protected:
     {
         testCore().commands.bankManager();
         return testWindows().bankManager.get();
+    }
+
+    // One of the window's nine push buttons, by its number in the design (0 "Add Current
+    // Program", 1-4 the bank's Load, Save, Receive, Transmit, 5-8 the library's Load, Save, New,
+    // Import).
+    static PictureButton* commandButton(BankManagerWindow* w, int index)
+    {
+        return w->findChild<PictureButton*>(QStringLiteral("CommandButton%1").arg(index));
     }
 
     RecordingNotice notice;

@@ -29,7 +29,7 @@ protected:
 
     BankManagerLive()
     {
-        w->bankButtonPressed(ShownBank);
+        w->bankPane().bankButtonPressed(ShownBank);
         w->activateWindow();
         active = QTest::qWaitForWindowActive(w);
     }
@@ -54,7 +54,7 @@ protected:
     QStringList drawnNames() const
     {
         QStringList names;
-        for (const DrawnText& t : textsDrawnBy(w->bankGrid->viewport()))
+        for (const DrawnText& t : textsDrawnBy(w->bankPane().grid()->viewport()))
             names << t.text.trimmed();
         return names;
     }
@@ -120,19 +120,19 @@ TEST_F(BankManagerLive, WholeBankLoadsRewriteTheListOfTheBankOnShow)
         SCOPED_TRACE(c.what);
         ++category;
         const Programs programs = bankOf(c.prefix, category);
-        const QString before = w->bankGrid->cellText(2, 1);
-        const QImage pixelsBefore = w->bankGrid->grab().toImage();
+        const QString before = w->bankPane().grid()->cellText(2, 1);
+        const QImage pixelsBefore = w->bankPane().grid()->grab().toImage();
         ASSERT_TRUE(c.load(programs, c.bank));
         const bool shown = c.bank == ShownBank;
         const QString name = QString::fromLatin1(c.prefix) + QStringLiteral("2");
         EXPECT_EQ(session.bankImage().slot(c.bank, 2)->record(), programs[2]->record());
-        EXPECT_EQ(w->bankGrid->cellText(2, 1).trimmed().toStdString(), (shown ? name : before.trimmed()).toStdString());
+        EXPECT_EQ(w->bankPane().grid()->cellText(2, 1).trimmed().toStdString(), (shown ? name : before.trimmed()).toStdString());
         if (shown) {
-            EXPECT_EQ(w->bankGrid->cellText(2, 2).toStdString(),
+            EXPECT_EQ(w->bankPane().grid()->cellText(2, 2).toStdString(),
                       programs[2]->categoryName(session.categoryNames()).toStdString());
         }
         EXPECT_EQ(drawnNames().contains(name), shown);
-        EXPECT_EQ(w->bankGrid->grab().toImage() != pixelsBefore, shown);
+        EXPECT_EQ(w->bankPane().grid()->grab().toImage() != pixelsBefore, shown);
         EXPECT_TRUE(w->isActiveWindow());
     }
 }
@@ -159,9 +159,9 @@ TEST_F(BankManagerLive, TypedKeysPlayAfterAClickInEitherGrid)
         QList<Key> keys; // a note key once only: its note may still sound afterwards
     };
     const Grid grids[] = {
-        {w->bankGrid,
+        {w->bankPane().grid(),
          {{'z', QByteArray::fromHex("902464")}, {'s', QByteArray::fromHex("902564")}, {' ', silence}, {'7', {}}, {'f', {}}}},
-        {w->libraryGrid,
+        {w->libraryPane().grid(),
          {{'x', QByteArray::fromHex("902664")}, {'m', QByteArray::fromHex("902f64")}, {' ', silence}, {'2', {}}, {'q', {}}}},
     };
     for (const Grid& g : grids) {

@@ -157,24 +157,24 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
         {"FirstReleaseBankF1", {}, click("&Cancel"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), slotRecord(0, 5)); }},
         {"FirstReleaseBankF2", {}, click("&OK"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), factory.mid(101376 + 5 * 1024, 1024)); }},
         {"FirstReleaseBankF3", {}, click("&OK"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), factory.mid(2 * 101376 + 5 * 1024, 1024)); }},
-        {"FirstReleaseBankF4", [this] { w->bankButtonPressed(7); }, {},
+        {"FirstReleaseBankF4", [this] { w->bankPane().bankButtonPressed(7); }, {},
          [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(7, 5)->record(), factory.mid(3 * 101376 + 5 * 1024, 1024)); }},
         {"FileProgramBanks", {}, {}, reachedWith(Target::EditorDisplayMode, {"1"})},
         {"FilePhantomProgramBanks", {}, {}, [this] { EXPECT_EQ(count(Target::PhantomBanks), 1); }},
         {"FileQuit", {}, {}, [this] { EXPECT_FALSE(w->isVisible()); }},
         // Bank
-        {"BankCopy", [this] { select(w->bankGrid, {4, 6}); }, {}, [] { EXPECT_EQ(testCore().editSession.clipboards().programCount, 2); }},
+        {"BankCopy", [this] { select(w->bankPane().grid(), {4, 6}); }, {}, [] { EXPECT_EQ(testCore().editSession.clipboards().programCount, 2); }},
         {"BankPaste",
          [this] {
-             select(w->bankGrid, {10});
-             w->copyFromBank();
-             select(w->bankGrid, {4});
+             select(w->bankPane().grid(), {10});
+             w->bankPane().copyFromBank();
+             select(w->bankPane().grid(), {4});
          },
          click("&OK"), sentOnly({SimulatedInstrument::programDump(0, 4, slotRecord(0, 10))})},
-        {"BankRename", [this] { select(w->bankGrid, {4}); }, closeModal, [&] { EXPECT_EQ(modalClass, "RenameDialog BN"); }},
-        {"BankRename", [this] { w->bankButtonPressed(4); select(w->bankGrid, {4}); }, {}, [&] { EXPECT_EQ(modalClass, ""); }},
-        {"BankInitialize", [this] { select(w->bankGrid, {4}); }, click("&OK"), sentOnly({SimulatedInstrument::programDump(0, 4, initial.record())})},
-        {"BankInitialize", [this] { select(w->bankGrid, {4}); }, click("&Cancel"), sentOnly({})},
+        {"BankRename", [this] { select(w->bankPane().grid(), {4}); }, closeModal, [&] { EXPECT_EQ(modalClass, "RenameDialog BN"); }},
+        {"BankRename", [this] { w->bankPane().bankButtonPressed(4); select(w->bankPane().grid(), {4}); }, {}, [&] { EXPECT_EQ(modalClass, ""); }},
+        {"BankInitialize", [this] { select(w->bankPane().grid(), {4}); }, click("&OK"), sentOnly({SimulatedInstrument::programDump(0, 4, initial.record())})},
+        {"BankInitialize", [this] { select(w->bankPane().grid(), {4}); }, click("&Cancel"), sentOnly({})},
         {"BankEditProgram", [] { testCore().editSession.flags().setCurrentProgram(6); }, {},
          [&] {
              sentOnly({SimulatedInstrument::editBufferDump(slotRecord(0, 6))})();
@@ -188,36 +188,36 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
              ASSERT_EQ(count(Target::SaveBankDialog), 1);
              EXPECT_EQ(last(Target::SaveBankDialog).value(1), "Vir 2 Bank U1");
          }},
-        {"BankSave", [this] { w->bankButtonPressed(5); }, {}, [this] { EXPECT_EQ(count(Target::SaveBankDialog), 0); }},
+        {"BankSave", [this] { w->bankPane().bankButtonPressed(5); }, {}, [this] { EXPECT_EQ(count(Target::SaveBankDialog), 0); }},
         // Librarian
-        {"LibrarianCopy", [this] { select(w->libraryGrid, {0, 2}); }, {}, [] { EXPECT_EQ(testCore().editSession.clipboards().programCount, 2); }},
+        {"LibrarianCopy", [this] { select(w->libraryPane().grid(), {0, 2}); }, {}, [] { EXPECT_EQ(testCore().editSession.clipboards().programCount, 2); }},
         {"LibrarianPaste",
          [this] {
-             select(w->bankGrid, {8});
-             w->copyFromBank();
+             select(w->bankPane().grid(), {8});
+             w->bankPane().copyFromBank();
          },
          {}, [] { EXPECT_EQ(names(3), QStringList({"L0", "L1", "L2", "Slot8"})); }},
         // Cut, Delete and Clear Category remove programs once the question allows it; Cancel
         // changes nothing, the clipboard included.
-        {"LibrarianCut", [this] { select(w->libraryGrid, {1}); }, click("&OK"),
+        {"LibrarianCut", [this] { select(w->libraryPane().grid(), {1}); }, click("&OK"),
          [] {
              EXPECT_EQ(names(3), QStringList({"L0", "L2"}));
              EXPECT_EQ(testCore().editSession.clipboards().programCount, 1);
          }},
-        {"LibrarianCut", [this] { select(w->libraryGrid, {1}); }, click("&Cancel"),
+        {"LibrarianCut", [this] { select(w->libraryPane().grid(), {1}); }, click("&Cancel"),
          [] {
              EXPECT_EQ(names(3), QStringList({"L0", "L1", "L2"}));
              EXPECT_EQ(testCore().editSession.clipboards().programCount, 0);
          }},
-        {"LibrarianDelete", [this] { select(w->libraryGrid, {0}); }, click("&OK"), [] { EXPECT_EQ(names(3), QStringList({"L1", "L2"})); }},
-        {"LibrarianDelete", [this] { select(w->libraryGrid, {0}); }, click("&Cancel"), [] { EXPECT_EQ(names(3), QStringList({"L0", "L1", "L2"})); }},
-        {"LibrarianEditProgram", [this] { select(w->libraryGrid, {1}); }, {},
+        {"LibrarianDelete", [this] { select(w->libraryPane().grid(), {0}); }, click("&OK"), [] { EXPECT_EQ(names(3), QStringList({"L1", "L2"})); }},
+        {"LibrarianDelete", [this] { select(w->libraryPane().grid(), {0}); }, click("&Cancel"), [] { EXPECT_EQ(names(3), QStringList({"L0", "L1", "L2"})); }},
+        {"LibrarianEditProgram", [this] { select(w->libraryPane().grid(), {1}); }, {},
          [&] {
              sentOnly({SimulatedInstrument::editBufferDump(libRecord(1))})();
              EXPECT_EQ(count(Target::ShowMainWindow), 0);
              EXPECT_TRUE(w->isVisible()) << "only the Edit button makes way for the editor";
          }},
-        {"LibrarianRename", [this] { select(w->libraryGrid, {0}); }, closeModal, [&] { EXPECT_EQ(modalClass, "RenameDialog LL"); }},
+        {"LibrarianRename", [this] { select(w->libraryPane().grid(), {0}); }, closeModal, [&] { EXPECT_EQ(modalClass, "RenameDialog LL"); }},
         {"LibrarianNewLibrary",
          [this] {
              notice.answer = platform::UserNotice::Ok;
@@ -284,7 +284,7 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
     for (const MenuCase& c : cases) {
         SCOPED_TRACE(c.item);
         w->show();
-        w->bankButtonPressed(0);
+        w->bankPane().bankButtonPressed(0);
         libraryOfThree();
         testCore().editSession.clipboards().programCount = 0;
         notice.answer = platform::UserNotice::Cancel;
@@ -292,7 +292,7 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
         modalClass.clear();
         for (int s = 0; s < 99; ++s)
             testCore().editSession.bankImage().setSlot(0, s, programOf(slotRecord(0, s)));
-        w->showBank();
+        w->bankPane().showBank();
         if (c.arrange)
             c.arrange();
         reached.clear();
@@ -326,17 +326,17 @@ TEST_F(BankManagerCommands, OnlyTheEditButtonsHideTheBankManager)
         {"Edit Program From Bank", [this] { w->menuItem("BankEditProgram")->trigger(); }, slotRecord(0, 6), false},
         {"Ctrl+E", [this] { QTest::keyClick(w, Qt::Key_E, Qt::ControlModifier); }, slotRecord(0, 6), false},
         {"Edit Program From Lib", [this] { w->menuItem("LibrarianEditProgram")->trigger(); }, libRecord(1), false},
-        {"bank Edit button", [this] { QTest::mouseClick(w->editFromBankButton, Qt::LeftButton); }, slotRecord(0, 6), true},
-        {"library Edit button", [this] { QTest::mouseClick(w->editFromLibraryButton, Qt::LeftButton); }, libRecord(1), true},
+        {"bank Edit button", [this] { QTest::mouseClick(w->bankPane().editButton(), Qt::LeftButton); }, slotRecord(0, 6), true},
+        {"library Edit button", [this] { QTest::mouseClick(w->libraryPane().editButton(), Qt::LeftButton); }, libRecord(1), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         w->show();
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-        w->bankButtonPressed(0);
+        w->bankPane().bankButtonPressed(0);
         libraryOfThree();
-        select(w->libraryGrid, {1});
+        select(w->libraryPane().grid(), {1});
         testCore().editSession.flags().setCurrentProgram(6);
         reached.clear();
         midi.flush();
@@ -369,11 +369,11 @@ TEST_F(BankManagerCommands, NewLibraryEmptiesOnlyALibraryThatWasSaved)
         notice.answer = c.answer;
         saveSucceeds = c.saves;
         reached.clear();
-        w->commandButtonPressed(7); // the library's "New" button: the same command as the menu item
+        emit commandButton(w, 7)->changed(); // the library's "New" button: the same command as the menu item
         EXPECT_EQ(notice.questions.value(notice.questions.size() - 1), "Would you like to save changes to the library?");
         EXPECT_EQ(count(Target::SaveLibraryDialog), c.saveDialogs);
         EXPECT_EQ(names(3).isEmpty(), c.emptied);
-        EXPECT_EQ(w->libraryGrid->rowCount() == 0, c.emptied);
+        EXPECT_EQ(w->libraryPane().grid()->rowCount() == 0, c.emptied);
     }
     // An empty library is reset with a word, no question and no save.
     notice.questions.clear();
@@ -410,10 +410,10 @@ TEST_F(BankManagerCommands, CommandButtonsActOnTheBankOnShow)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        w->bankButtonPressed(c.bank);
+        w->bankPane().bankButtonPressed(c.bank);
         reached.clear();
         midi.clear();
-        w->commandButtonPressed(c.button);
+        emit commandButton(w, c.button)->changed();
         c.check();
         midi.flush();
         EXPECT_TRUE(midi.sent().isEmpty()) << "nothing goes out before the transfer window starts";
@@ -429,13 +429,13 @@ TEST_F(BankManagerCommands, StatusWindowShowsWhileARunIsWritten)
 
     // Paste of three programs from row 20: the window names each slot as it goes out and
     // closes once the last dump has left.
-    select(w->bankGrid, {1, 2, 3});
-    w->copyFromBank();
-    select(w->bankGrid, {20});
+    select(w->bankPane().grid(), {1, 2, 3});
+    w->bankPane().copyFromBank();
+    select(w->bankPane().grid(), {20});
     {
         ModalAnswerer answers;
         answers.clickButton("&OK");
-        w->pasteToBank();
+        w->bankPane().pasteToBank();
     }
     ASSERT_NE(testWindows().writeProgress.get(), nullptr);
     EXPECT_TRUE(testWindows().writeProgress.get()->isVisible());
@@ -456,19 +456,19 @@ TEST_F(BankManagerCommands, StatusWindowShowsWhileARunIsWritten)
         const char* answer;
     };
     const Case quiet[] = {
-        {"cancelled paste", [this] { select(w->bankGrid, {30}); w->pasteToBank(); }, "&Cancel"},
+        {"cancelled paste", [this] { select(w->bankPane().grid(), {30}); w->bankPane().pasteToBank(); }, "&Cancel"},
         {"one-slot drop",
          [this] {
-             select(w->libraryGrid, {0});
-             w->libraryDragText(0);
-             select(w->bankGrid, {31});
-             w->dropOnBank("Lib Panel");
+             select(w->libraryPane().grid(), {0});
+             w->libraryPane().libraryDragText(0);
+             select(w->bankPane().grid(), {31});
+             w->bankPane().dropOnBank("Lib Panel");
          },
          "&OK"},
         {"move from the library",
          [this] {
-             select(w->libraryGrid, {0, 1});
-             select(w->bankGrid, {40});
+             select(w->libraryPane().grid(), {0, 1});
+             select(w->bankPane().grid(), {40});
              w->arrowPressed(1);
          },
          "&OK"},
@@ -484,13 +484,13 @@ TEST_F(BankManagerCommands, StatusWindowShowsWhileARunIsWritten)
     }
 
     // A library drop of several programs shows it.
-    select(w->libraryGrid, {0, 1, 2});
-    w->libraryDragText(0);
-    select(w->bankGrid, {50});
+    select(w->libraryPane().grid(), {0, 1, 2});
+    w->libraryPane().libraryDragText(0);
+    select(w->bankPane().grid(), {50});
     {
         ModalAnswerer answers;
         answers.clickButton("&OK");
-        w->dropOnBank("Lib Panel");
+        w->bankPane().dropOnBank("Lib Panel");
     }
     ASSERT_NE(testWindows().writeProgress.get(), nullptr);
     EXPECT_EQ(testWindows().writeProgress.get()->textLabel()->text(), "Transmitting... U1 P 53  " + name(52));
@@ -539,7 +539,7 @@ TEST_F(BankManagerFileDrops, BankGridTakesProgramBankFilesIntoTheBankOnShow)
     const QByteArray bankFile = DataFiles::bankFileOf(programs, 0);
     ASSERT_EQ(bankFile.size(), 99 * 1178);
 
-    w->bankButtonPressed(5); // F2 on show
+    w->bankPane().bankButtonPressed(5); // F2 on show
     struct Case {
         const char* what;
         QString file;
@@ -558,13 +558,13 @@ TEST_F(BankManagerFileDrops, BankGridTakesProgramBankFilesIntoTheBankOnShow)
         SCOPED_TRACE(c.what);
         for (int s = 0; s < 99; ++s)
             testCore().editSession.bankImage().setSlot(5, s, programOf(slotRecord(5, s)));
-        w->showBank();
+        w->bankPane().showBank();
         notice.notices.clear();
         midi.clear();
-        EXPECT_EQ(dropFile(w->bankGrid, writeFile(c.file, c.content)), c.taken);
+        EXPECT_EQ(dropFile(w->bankPane().grid(), writeFile(c.file, c.content)), c.taken);
         EXPECT_EQ(testCore().editSession.bankImage().slot(5, 40)->record() == programs[40]->record(), c.loaded);
         EXPECT_EQ(testCore().editSession.bankImage().slot(5, 40)->record() == slotRecord(5, 40), !c.loaded);
-        EXPECT_EQ(w->bankGrid->cellText(40, 1).trimmed(), c.loaded ? "File40" : "Slot40");
+        EXPECT_EQ(w->bankPane().grid()->cellText(40, 1).trimmed(), c.loaded ? "File40" : "Slot40");
         EXPECT_EQ(!notice.notices.isEmpty(), c.told) << notice.notices.join("|").toStdString();
         midi.flush();
         EXPECT_TRUE(midi.sent().isEmpty());
@@ -593,11 +593,11 @@ TEST_F(BankManagerFileDrops, LibraryGridTakesLibraryFiles)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         testLibrary().clearCategory(6);
-        w->showCategoryFromTop(6);
+        w->libraryPane().showCategoryFromTop(6);
         notice.notices.clear();
-        EXPECT_EQ(dropFile(w->libraryGrid, writeFile(c.file, c.content)), c.taken);
+        EXPECT_EQ(dropFile(w->libraryPane().grid(), writeFile(c.file, c.content)), c.taken);
         EXPECT_EQ(names(6), c.filed);
-        EXPECT_EQ(w->libraryGrid->rowCount(), c.filed.size());
+        EXPECT_EQ(w->libraryPane().grid()->rowCount(), c.filed.size());
         EXPECT_EQ(!notice.notices.isEmpty(), c.told) << notice.notices.join("|").toStdString();
     }
 }
@@ -608,8 +608,8 @@ TEST_F(BankManagerCommands, GridCellsTakeTheLibraryColours)
 {
     w->resize(BankManagerWindow::DesignWidth, BankManagerWindow::DesignHeight + 30);
     libraryOfThree();
-    select(w->bankGrid, {1, 3});
-    select(w->libraryGrid, {0});
+    select(w->bankPane().grid(), {1, 3});
+    select(w->libraryPane().grid(), {0});
 
     // Whether any pixel of the cell has that colour.
     auto holds = [](const QImage& image, const QRect& cell, QRgb colour) {
@@ -658,13 +658,13 @@ TEST_F(BankManagerCommands, GridCellsTakeTheLibraryColours)
             QApplication::setPalette(p);
         }
         ASSERT_EQ(DrawHelpers::darkMode(), darkAppearance);
-        const QImage bank = w->bankGrid->viewport()->grab().toImage();
-        const QImage lib = w->libraryGrid->viewport()->grab().toImage();
+        const QImage bank = w->bankPane().grid()->viewport()->grab().toImage();
+        const QImage lib = w->libraryPane().grid()->viewport()->grab().toImage();
         const auto& cases = darkAppearance ? std::vector<Case>(std::begin(dark), std::end(dark))
                                            : std::vector<Case>(std::begin(light), std::end(light));
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
-            const QRect r = cell(c.bankGrid ? w->bankGrid : w->libraryGrid, c.row, c.column);
+            const QRect r = cell(c.bankGrid ? w->bankPane().grid() : w->libraryPane().grid(), c.row, c.column);
             ASSERT_FALSE(r.isEmpty());
             const QImage& image = c.bankGrid ? bank : lib;
             const bool found = holds(image, r, c.colour);
@@ -680,8 +680,8 @@ TEST_F(BankManagerCommands, GridCellsTakeTheLibraryColours)
 TEST_F(BankManagerCommands, CategoryColumnColours)
 {
     w->resize(BankManagerWindow::DesignWidth, BankManagerWindow::DesignHeight + 30);
-    auto text = [this](int i) { return w->categoryLabels[std::size_t(i)]->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF; };
-    BankManagerCategoryLabel* label = w->categoryLabels[2];
+    auto text = [this](int i) { return w->libraryPane().categoryLabel(i)->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF; };
+    BankManagerCategoryLabel* label = w->libraryPane().categoryLabel(2);
     EXPECT_EQ(text(2), 0xFFFFFFu);
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QApplication::sendEvent(label, &enter);
@@ -694,10 +694,10 @@ TEST_F(BankManagerCommands, CategoryColumnColours)
     // The bar behind each label, and the window's ground in the light appearance.
     if (DrawHelpers::darkMode())
         GTEST_SKIP() << "the light appearance's ground";
-    const QImage content = w->content->grab().toImage();
-    const QRect bar(QPoint(BankManagerWindow::CategoryLeft - 6, BankManagerWindow::CategoryTop(5)), QSize(4, BankManagerWindow::CategoryHeight));
+    const QImage content = w->surface()->grab().toImage();
+    const QRect bar(QPoint(LibraryPane::CategoryLeft - 6, LibraryPane::CategoryTop(5)), QSize(4, LibraryPane::CategoryHeight));
     EXPECT_EQ(content.pixel(bar.center()) & 0xFFFFFF, 0x4F4F4Fu);
-    EXPECT_EQ(content.pixel(QPoint(BankManagerWindow::CategoryLeft - 20, BankManagerWindow::CategoryTop(5) + 5)) & 0xFFFFFF, 0x282828u);
+    EXPECT_EQ(content.pixel(QPoint(LibraryPane::CategoryLeft - 20, LibraryPane::CategoryTop(5) + 5)) & 0xFFFFFF, 0x282828u);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ protected:
             for (int s = 0; s < 99; ++s)
                 testCore().editSession.bankImage().setSlot(b, s, programOf(slotRecord(b, s)));
         w = open();
-        w->showBank();
+        w->bankPane().showBank();
         SimulatedInstrument::connectEditor(midi.backend(), testRoad());
     }
 
@@ -42,7 +42,7 @@ protected:
     {
         for (int i = 0; i < count; ++i)
             testLibrary().addQuietly(*programOf(record(500 + i, category, prefix + QByteArray::number(i))), category);
-        w->showCategoryFromTop(category);
+        w->libraryPane().showCategoryFromTop(category);
     }
 
     static QStringList names(int category)

@@ -7,7 +7,11 @@
 #include "commands/CommandTargets.h"
 #include "controls/ui/DrawHelpers.h"
 #include "commands/ProgramCommands.h"
+#include "banks/ui/BankManagerCategoryLabel.h"
+#include "banks/ui/BankManagerGrid.h"
 #include "banks/ui/BankManagerWindow.h"
+#include "banks/ui/BankPane.h"
+#include "banks/ui/LibraryPane.h"
 #include "banks/BankBrowser.h"
 #include "banks/LibraryFileLoading.h"
 #include "banks/ui/PhantomBankWindow.h"
@@ -59,20 +63,20 @@ TEST_F(BankManagerOps, RangeTexts)
         {9, -3, 9, 120, "F4 P 01  Slot0... to F4 P 99  Slot98"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(BankManagerWindow::slotRangeText(testCore().editSession.bankImage(), c.b1, c.p1, c.b2, c.p2), c.text);
+        EXPECT_EQ(BankPane::slotRangeText(testCore().editSession.bankImage(), c.b1, c.p1, c.b2, c.p2), c.text);
 
     // The copy list, named by its ends.
-    EXPECT_EQ(BankManagerWindow::copiedRangeText(testCore().editSession.clipboards(), true), "");
+    EXPECT_EQ(BankPane::copiedRangeText(testCore().editSession.clipboards(), true), "");
     struct CopyCase {
         QList<int> rows;
         QString whole;
     };
     for (const CopyCase& c : {CopyCase{{3}, "Slot3"}, CopyCase{{3, 8}, "Slot3 and Slot8"},
                               CopyCase{{1, 2, 3, 4, 5}, "Slot1 ... Slot5"}}) {
-        select(w->bankGrid, c.rows);
-        w->copyFromBank();
-        EXPECT_EQ(BankManagerWindow::copiedRangeText(testCore().editSession.clipboards(), true), c.whole);
-        EXPECT_EQ(BankManagerWindow::copiedRangeText(testCore().editSession.clipboards(), false), "Slot" + QString::number(c.rows.first()));
+        select(w->bankPane().grid(), c.rows);
+        w->bankPane().copyFromBank();
+        EXPECT_EQ(BankPane::copiedRangeText(testCore().editSession.clipboards(), true), c.whole);
+        EXPECT_EQ(BankPane::copiedRangeText(testCore().editSession.clipboards(), false), "Slot" + QString::number(c.rows.first()));
     }
 
     // Selections: contiguous, with gaps and at the ends of the bank are named as they stand.
@@ -88,9 +92,9 @@ TEST_F(BankManagerOps, RangeTexts)
         {{0}, "Copy: U1 P 01  " + QString("Slot0").leftJustified(20)},
     };
     for (const Selection& s : selections) {
-        select(w->bankGrid, s.rows);
-        EXPECT_EQ(BankManagerWindow::selectedNumbers(w->bankGrid, -1), s.rows);
-        EXPECT_EQ(w->copyItemText(), s.copy);
+        select(w->bankPane().grid(), s.rows);
+        EXPECT_EQ((w->bankPane().grid())->selectedNumbers(-1), s.rows);
+        EXPECT_EQ(w->bankPane().copyItemText(), s.copy);
     }
 }
 
@@ -110,14 +114,14 @@ TEST_F(BankManagerOps, PasteAsksAndSendsTheNamedDumps)
         {{20, 21, 22}, 98, "Write/Replace Program: " + nl + "U1 P 99" + nl + " in the Bank?", {98}},
     };
     for (const Case& c : cases) {
-        select(w->bankGrid, c.copied);
-        w->copyFromBank();
-        select(w->bankGrid, {c.row});
+        select(w->bankPane().grid(), c.copied);
+        w->bankPane().copyFromBank();
+        select(w->bankPane().grid(), {c.row});
         midi.clear();
         sim.received.clear();
         ModalAnswerer answers;
         answers.clickButton("&OK");
-        w->pasteToBank();
+        w->bankPane().pasteToBank();
         EXPECT_TRUE(answers.allAnswered());
         ASSERT_FALSE(answers.seen().isEmpty());
         EXPECT_TRUE(answers.seen().last().contains(c.question)) << answers.seen().last().toStdString();
@@ -133,11 +137,11 @@ TEST_F(BankManagerOps, PasteAsksAndSendsTheNamedDumps)
     }
 
     // Cancel writes nothing.
-    select(w->bankGrid, {50});
+    select(w->bankPane().grid(), {50});
     midi.clear();
     ModalAnswerer cancel;
     cancel.clickButton("&Cancel");
-    w->pasteToBank();
+    w->bankPane().pasteToBank();
     midi.flush();
     EXPECT_TRUE(midi.sent().isEmpty());
     EXPECT_EQ(slotName(0, 50), "Slot50");
@@ -145,14 +149,14 @@ TEST_F(BankManagerOps, PasteAsksAndSendsTheNamedDumps)
 
 TEST_F(BankManagerOps, PasteSkipsUnusableProgramsAndSendsNoBrokenDump)
 {
-    select(w->bankGrid, {0, 1, 2});
-    w->copyFromBank();
+    select(w->bankPane().grid(), {0, 1, 2});
+    w->bankPane().copyFromBank();
     ProgramList::put(testCore().editSession.clipboards().programs, 1, programOf(QByteArray(100, 'x')));
-    select(w->bankGrid, {40});
+    select(w->bankPane().grid(), {40});
     midi.clear();
     ModalAnswerer answers;
     answers.clickButton("&OK");
-    w->pasteToBank();
+    w->bankPane().pasteToBank();
     midi.flush();
     const QList<QByteArray> sent = midi.sent();
     ASSERT_EQ(sent.size(), 2);
@@ -167,15 +171,15 @@ TEST_F(BankManagerOps, LibraryDropAndMoveToTheBank)
 {
     fillCategory(3, 4, "Lib");
     // A drop without a bank selection names what is missing.
-    select(w->libraryGrid, {0, 1});
-    select(w->bankGrid, {});
+    select(w->libraryPane().grid(), {0, 1});
+    select(w->bankPane().grid(), {});
     w->dropFromLibraryToBank();
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_EQ(notice.notices[0], "Select destination");
 
     // Move from library: two programs to slots 10-11 of U1, named with what they replace.
-    select(w->libraryGrid, {1, 2});
-    select(w->bankGrid, {10});
+    select(w->libraryPane().grid(), {1, 2});
+    select(w->bankPane().grid(), {10});
     midi.clear();
     {
         ModalAnswerer answers;
@@ -189,13 +193,13 @@ TEST_F(BankManagerOps, LibraryDropAndMoveToTheBank)
     midi.flush();
     EXPECT_EQ(midi.sent(), QList<QByteArray>({SimulatedInstrument::programDump(0, 10, record(501, 3, "Lib1")),
                                               SimulatedInstrument::programDump(0, 11, record(502, 3, "Lib2"))}));
-    EXPECT_EQ(w->bankGrid->cellText(11, 1).trimmed(), "Lib2");
+    EXPECT_EQ(w->bankPane().grid()->cellText(11, 1).trimmed(), "Lib2");
     EXPECT_EQ(names(3), QStringList({"Lib0", "Lib1", "Lib2", "Lib3"})); // the library keeps them
 
     // A factory bank on show: the dumps carry its number.
-    w->bankButtonPressed(5);
-    select(w->libraryGrid, {3});
-    select(w->bankGrid, {0});
+    w->bankPane().bankButtonPressed(5);
+    select(w->libraryPane().grid(), {3});
+    select(w->bankPane().grid(), {0});
     midi.clear();
     ModalAnswerer again;
     again.clickButton("&OK");
@@ -208,16 +212,16 @@ TEST_F(BankManagerOps, LibraryCopyDeleteAndMovesRoundTripThroughTheLibraryFile)
 {
     fillCategory(2, 4, "A");
     // Library to library: two programs to category 9, the target chosen on its count label.
-    w->categoryCountPressed(9);
-    select(w->libraryGrid, {0, 2});
-    w->moveTargetButton->click();
+    w->libraryPane().categoryCountPressed(9);
+    select(w->libraryPane().grid(), {0, 2});
+    w->libraryPane().moveTargetButton()->click();
     EXPECT_EQ(names(2), QStringList({"A1", "A3"}));
     EXPECT_EQ(names(9), QStringList({"A0", "A2"}));
     EXPECT_EQ(testLibrary().programAt(9, 0)->category(), 9);
-    EXPECT_EQ(w->categoryCounts[9]->text(), "(2)");
+    EXPECT_EQ(w->libraryPane().categoryCount(9)->text(), "(2)");
 
     // Copy and delete from the library; paste into another category.
-    select(w->libraryGrid, {1});
+    select(w->libraryPane().grid(), {1});
     {
         ModalAnswerer cut;
         cut.clickButton("&OK");
@@ -225,18 +229,18 @@ TEST_F(BankManagerOps, LibraryCopyDeleteAndMovesRoundTripThroughTheLibraryFile)
         EXPECT_EQ(cut.seen(), QStringList{"Cut from the library: 002 A3?"});
     }
     EXPECT_EQ(names(2), QStringList({"A1"}));
-    w->showCategoryFromTop(4);
+    w->libraryPane().showCategoryFromTop(4);
     w->runMenuCommand("LibrarianPaste");
     EXPECT_EQ(names(4), QStringList({"A3"}));
 
     // Bank to library: one program into its own category, no question.
-    select(w->bankGrid, {5});
+    select(w->bankPane().grid(), {5});
     w->arrowPressed(0);
     EXPECT_EQ(names(5), QStringList({"Slot5"}));
     // Several, all into the shown category (answer NO).
     ModalAnswerer answers;
     answers.clickButton("&NO");
-    select(w->bankGrid, {6, 7});
+    select(w->bankPane().grid(), {6, 7});
     w->arrowPressed(0);
     EXPECT_EQ(names(5), QStringList({"Slot5", "Slot6", "Slot7"}));
     EXPECT_EQ(testCore().editSession.bankImage().slot(0, 6)->category(), 6); // the bank keeps its own
@@ -261,8 +265,8 @@ TEST_F(BankManagerOps, FullCategoryRefusesAndKeepsTheSource)
     for (int i = 0; i < Library::PlacesPerCategory; ++i)
         testLibrary().addQuietly(*filler, 8);
     fillCategory(2, 2, "B");
-    w->categoryCountPressed(8);
-    select(w->libraryGrid, {0, 1});
+    w->libraryPane().categoryCountPressed(8);
+    select(w->libraryPane().grid(), {0, 1});
     w->arrowPressed(2);
     EXPECT_EQ(names(2), QStringList({"B0", "B1"}));
     EXPECT_EQ(testLibrary().count(8), Library::PlacesPerCategory);
@@ -273,23 +277,23 @@ TEST_F(BankManagerOps, FullCategoryRefusesAndKeepsTheSource)
 TEST_F(BankManagerOps, MoveButtonsActOnTheirOwnSelection)
 {
     fillCategory(2, 2, "C");
-    w->categoryCountPressed(3);
+    w->libraryPane().categoryCountPressed(3);
     // The library-to-library move needs no bank selection, only a library one.
-    select(w->bankGrid, {});
-    select(w->libraryGrid, {0});
+    select(w->bankPane().grid(), {});
+    select(w->libraryPane().grid(), {0});
     w->arrowPressed(2);
     EXPECT_EQ(names(3), QStringList({"C0"}));
-    select(w->libraryGrid, {});
-    select(w->bankGrid, {4});
+    select(w->libraryPane().grid(), {});
+    select(w->bankPane().grid(), {4});
     w->arrowPressed(2);
     EXPECT_EQ(names(3), QStringList({"C0"}));
     // The target equal to the shown category moves nothing.
-    w->categoryCountPressed(2);
-    select(w->libraryGrid, {0});
+    w->libraryPane().categoryCountPressed(2);
+    select(w->libraryPane().grid(), {0});
     w->arrowPressed(2);
     EXPECT_EQ(names(2), QStringList({"C1"}));
     // Bank to library without a bank selection does nothing.
-    select(w->bankGrid, {});
+    select(w->bankPane().grid(), {});
     w->arrowPressed(0);
     EXPECT_EQ(testLibrary().count(4), 0);
 }
@@ -298,17 +302,17 @@ TEST_F(BankManagerOps, AuditionFollowsTheSwitches)
 {
     fillCategory(6, 1, "D");
     midi.clear();
-    w->autoAuditionLibrary->setOn(true);
-    select(w->libraryGrid, {});
-    w->libraryGrid->setCurrentItem(w->libraryGrid->topLevelItem(0));
+    w->libraryPane().autoAudition()->setOn(true);
+    select(w->libraryPane().grid(), {});
+    w->libraryPane().grid()->setCurrentItem(w->libraryPane().grid()->topLevelItem(0));
     midi.flush();
     ASSERT_EQ(midi.sent().size(), 1);
     EXPECT_EQ(midi.sent()[0].size(), 1176);
     EXPECT_FALSE(testCore().editSession.applying());
 
     midi.clear();
-    w->useLoadedData->setOn(true);
-    w->bankGrid->setCurrentItem(w->bankGrid->topLevelItem(7));
+    w->bankPane().useLoadedData()->setOn(true);
+    w->bankPane().grid()->setCurrentItem(w->bankPane().grid()->topLevelItem(7));
     midi.flush();
     ASSERT_EQ(midi.sent().size(), 1);
     EXPECT_EQ(midi.sent()[0].size(), 1176);
@@ -331,8 +335,8 @@ TEST_F(BankManagerOps, BankWarningGoesOnOnlyWhenTheBankIsSafe)
             suggested = suggestedName;
             return c.saved;
         });
-        w->bankOnShow = c.bank;
-        EXPECT_EQ(w->askToSaveBank(c.answer), c.result);
+        w->bankPane().bankButtonPressed(c.bank);
+        EXPECT_EQ(w->bankPane().askToSaveBank(c.answer), c.result);
     }
     EXPECT_EQ(suggested, "Vir 2 Bank U3");
     testCore().commands.saveBankDialog.setHandler(nullptr);
@@ -355,9 +359,9 @@ protected:
 TEST_F(BankManagerDrops, CategoryLabelsFileWhatIsDroppedOnThem)
 {
     // Five bank programs dropped on label 0: copies with category byte 0, the bank unchanged.
-    select(w->bankGrid, {1, 2, 3, 4, 5});
-    ASSERT_EQ(w->bankDragText(), "Bank Preset");
-    w->dropOnCategory(0, "Bank Preset");
+    select(w->bankPane().grid(), {1, 2, 3, 4, 5});
+    ASSERT_EQ(w->bankPane().bankDragText(), "Bank Preset");
+    w->libraryPane().dropOnCategory(0, "Bank Preset");
     EXPECT_EQ(names(0), QStringList({"Slot1", "Slot2", "Slot3", "Slot4", "Slot5"}));
     EXPECT_EQ(testLibrary().programAt(0, 3)->category(), 0);
     EXPECT_EQ(testCore().editSession.bankImage().slot(0, 4)->category(), 4);
@@ -365,16 +369,16 @@ TEST_F(BankManagerDrops, CategoryLabelsFileWhatIsDroppedOnThem)
 
     // Library rows 001, 004 and 005, the drag started on 004, dropped on label 3.
     fillCategory(2, 5, "E");
-    select(w->libraryGrid, {0, 3, 4});
-    ASSERT_EQ(w->libraryDragText(3), "Lib Panel");
-    w->dropOnCategory(3, "Lib Panel");
+    select(w->libraryPane().grid(), {0, 3, 4});
+    ASSERT_EQ(w->libraryPane().libraryDragText(3), "Lib Panel");
+    w->libraryPane().dropOnCategory(3, "Lib Panel");
     EXPECT_EQ(names(3), QStringList({"E0", "E3", "E4"}));
     EXPECT_EQ(names(2), QStringList({"E1", "E2"}));
-    EXPECT_EQ(w->libraryGrid->cellText(1, 0), "002");
+    EXPECT_EQ(w->libraryPane().grid()->cellText(1, 0), "002");
     // On the label of the category on show: nothing.
-    select(w->libraryGrid, {0});
-    w->libraryDragText(0);
-    w->dropOnCategory(2, "Lib Panel");
+    select(w->libraryPane().grid(), {0});
+    w->libraryPane().libraryDragText(0);
+    w->libraryPane().dropOnCategory(2, "Lib Panel");
     EXPECT_EQ(names(2), QStringList({"E1", "E2"}));
 }
 
@@ -396,14 +400,14 @@ TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBa
         {"no slot selected", {}, {}},
         {"slot 20 selected", {20}, {SimulatedInstrument::programDump(1, 20, record(900, 4, "Kid0"))}},
     };
-    w->bankButtonPressed(1);
+    w->bankPane().bankButtonPressed(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         testLibrary().setSelectedBankSlot(60); // a slot selected earlier, elsewhere
-        select(w->bankGrid, c.selected);
+        select(w->bankPane().grid(), c.selected);
         dragKids();
         midi.clear();
-        w->dropOnBank("Top Offspring");
+        w->bankPane().dropOnBank("Top Offspring");
         midi.flush();
         EXPECT_EQ(midi.sent(), c.sent);
     }
@@ -423,7 +427,7 @@ TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBa
                                 Initialize{"slot 11, Cancel", {11}, "&Cancel", {}}}) {
         SCOPED_TRACE(c.what);
         const QByteArray before = testCore().editSession.bankImage().slot(1, 11)->record();
-        select(w->bankGrid, c.selected);
+        select(w->bankPane().grid(), c.selected);
         midi.clear();
         ModalAnswerer answers;
         if (c.answer)
@@ -438,7 +442,7 @@ TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBa
 
     // The Top Offspring list into the shown category.
     testCore().generator.markGeneticsOpened();
-    w->showCategoryFromTop(6);
+    w->libraryPane().showCategoryFromTop(6);
     w->runMenuCommand("LibrarianAddFromTopOffspring");
     EXPECT_EQ(names(6), QStringList({"Kid0", "Kid1"}));
     for (int k = 0; k < 2; ++k) {
@@ -462,13 +466,13 @@ TEST_F(BankManagerDrops, OnlyTheApplicationsOwnDragsAct)
     // A bank drag dropped on the library grid files into the category on show; a library
     // drag dropped on it changes nothing.
     fillCategory(2, 2, "F");
-    select(w->bankGrid, {7});
-    ASSERT_EQ(w->bankDragText(), "Bank Preset");
-    w->dropOnLibrary("Bank Preset");
+    select(w->bankPane().grid(), {7});
+    ASSERT_EQ(w->bankPane().bankDragText(), "Bank Preset");
+    w->libraryPane().dropOnLibrary("Bank Preset");
     EXPECT_EQ(names(2), QStringList({"F0", "F1", "Slot7"}));
-    select(w->libraryGrid, {0});
-    w->libraryDragText(0);
-    w->dropOnLibrary("Lib Panel");
+    select(w->libraryPane().grid(), {0});
+    w->libraryPane().libraryDragText(0);
+    w->libraryPane().dropOnLibrary("Lib Panel");
     EXPECT_EQ(names(2), QStringList({"F0", "F1", "Slot7"}));
 }
 
@@ -507,7 +511,7 @@ TEST_F(BankManagerRename, NamesAreStoredAsTheInstrumentShowsThem)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         // A bank slot: renamed, re-categorised as it stood, written whole into its slot.
-        select(w->bankGrid, {12});
+        select(w->bankPane().grid(), {12});
         midi.clear();
         {
             ModalAnswerer answers;
@@ -521,12 +525,12 @@ TEST_F(BankManagerRename, NamesAreStoredAsTheInstrumentShowsThem)
         EXPECT_EQ(testCore().editSession.bankImage().slot(0, 12)->nameBytes(), c.stored);
         ASSERT_EQ(midi.sent().size(), 1);
         EXPECT_EQ(midi.sent()[0], SimulatedInstrument::programDump(0, 12, testCore().editSession.bankImage().slot(0, 12)->record()));
-        EXPECT_EQ(w->bankGrid->cellText(12, 1), QString::fromLatin1(c.stored));
+        EXPECT_EQ(w->bankPane().grid()->cellText(12, 1), QString::fromLatin1(c.stored));
 
         // A library program: the name only, the row showing the stored name; nothing is sent.
         emptyTestLibrary();
         fillCategory(5, 2, "L");
-        select(w->libraryGrid, {1});
+        select(w->libraryPane().grid(), {1});
         midi.clear();
         {
             ModalAnswerer answers;
@@ -537,7 +541,7 @@ TEST_F(BankManagerRename, NamesAreStoredAsTheInstrumentShowsThem)
         EXPECT_TRUE(midi.sent().isEmpty());
         EXPECT_EQ(testLibrary().programAt(5, 1)->nameBytes(), c.stored);
         EXPECT_EQ(testLibrary().programAt(5, 1)->category(), 5);
-        EXPECT_EQ(w->libraryGrid->cellText(1, 1), QString::fromLatin1(c.stored));
+        EXPECT_EQ(w->libraryPane().grid()->cellText(1, 1), QString::fromLatin1(c.stored));
 
         // A phantom-bank program (renamed from the phantom-bank window): name and category, in
         // memory only; nothing is sent.
@@ -599,20 +603,20 @@ TEST_F(BankManagerRename, NothingIsRenamedWithoutAUsableSelectedSlotOrOnCancel)
     // No selection, or an unusable slot: no dialog at all.
     {
         ModalAnswerer none;
-        select(w->bankGrid, {});
-        w->renameBankSlot();
+        select(w->bankPane().grid(), {});
+        w->bankPane().renameBankSlot();
         testCore().editSession.bankImage().setSlot(0, 30, programOf(QByteArray(10, 'x')));
-        select(w->bankGrid, {30});
-        w->renameBankSlot();
+        select(w->bankPane().grid(), {30});
+        w->bankPane().renameBankSlot();
         EXPECT_TRUE(none.seen().isEmpty()) << "no rename dialog";
     }
 
-    select(w->bankGrid, {31});
+    select(w->bankPane().grid(), {31});
     midi.clear();
     {
         ModalAnswerer answers;
         answerRename(answers, "Changed", false);
-        w->renameBankSlot();
+        w->bankPane().renameBankSlot();
         EXPECT_TRUE(answers.allAnswered());
     }
     midi.flush();
@@ -650,8 +654,8 @@ TEST_F(BankManagerMenu, LoadFromUserBankFilesUsableProgramsOnly)
         filed += testLibrary().count(c);
     EXPECT_EQ(filed, 98);
     EXPECT_EQ(names(3).size(), 3); // slots 29, 55 and 81; slot 3 passed over
-    EXPECT_EQ(w->categoryCounts[3]->text(), "(3)");
-    EXPECT_TRUE(w->libraryGrid->isVisible());
+    EXPECT_EQ(w->libraryPane().categoryCount(3)->text(), "(3)");
+    EXPECT_TRUE(w->libraryPane().grid()->isVisible());
     // Cancel files nothing.
     {
         ModalAnswerer answers;
@@ -674,7 +678,7 @@ TEST_F(BankManagerMenu, NewBankReplacesTheBankOnlyWhenItIsSafe)
                           Case{"&NO", false, true}}) {
         SCOPED_TRACE(std::string(c.answer) + (c.saves ? " saved" : " not saved"));
         testCore().editSession.bankImage().setSlot(2, 7, programOf(record(7, 1, "Keep")));
-        w->bankButtonPressed(2);
+        w->bankPane().bankButtonPressed(2);
         testCore().commands.saveBankDialog.setHandler([&c](int, const QString&) { return c.saves; });
         midi.clear();
         {
@@ -685,7 +689,7 @@ TEST_F(BankManagerMenu, NewBankReplacesTheBankOnlyWhenItIsSafe)
         midi.flush();
         EXPECT_TRUE(midi.sent().isEmpty());
         EXPECT_EQ(testCore().editSession.bankImage().slot(2, 7)->record() == initial.record(), c.replaced);
-        EXPECT_EQ(w->bankGrid->cellText(7, 1) == QString::fromLatin1(initial.nameBytes()), c.replaced);
+        EXPECT_EQ(w->bankPane().grid()->cellText(7, 1) == QString::fromLatin1(initial.nameBytes()), c.replaced);
     }
     testCore().commands.saveBankDialog.setHandler(nullptr);
 }
@@ -695,7 +699,7 @@ TEST_F(BankManagerMenu, FactoryReloadRefillsTheBankOnShowAndSendsNothing)
     const QByteArray section = DataFiles::sectionBetween(
         "Vuzez12 Data>", "<Vuzez12 Data", DataFiles::builtInFactoryContent());
     ASSERT_GE(section.size(), 4 * 101376);
-    w->bankButtonPressed(1);
+    w->bankPane().bankButtonPressed(1);
     midi.clear();
     // A user bank is replaced only once the question allows it.
     const QByteArray kept = testCore().editSession.bankImage().slot(1, 50)->record();
@@ -711,7 +715,7 @@ TEST_F(BankManagerMenu, FactoryReloadRefillsTheBankOnShowAndSendsNothing)
     EXPECT_TRUE(midi.sent().isEmpty());
     for (int slot : {0, 50, 98})
         EXPECT_EQ(testCore().editSession.bankImage().slot(1, slot)->record(), section.mid(2 * 101376 + slot * 1024, 1024));
-    EXPECT_EQ(w->bankGrid->cellText(50, 1), QString::fromLatin1(testCore().editSession.bankImage().slot(1, 50)->nameBytes()));
+    EXPECT_EQ(w->bankPane().grid()->cellText(50, 1), QString::fromLatin1(testCore().editSession.bankImage().slot(1, 50)->nameBytes()));
 }
 
 TEST_F(BankManagerMenu, ClearCategoryAndQuitItem)
@@ -724,10 +728,10 @@ TEST_F(BankManagerMenu, ClearCategoryAndQuitItem)
         w->runMenuCommand("LibrarianClearCategory");
         EXPECT_TRUE(answers.allAnswered());
         EXPECT_EQ(answers.seen(), QStringList{QStringLiteral("Clear Category: delete all 3 programs of \"%1\" from the library?")
-                                                  .arg(w->categoryLabels[8]->text().trimmed())});
+                                                  .arg(w->libraryPane().categoryLabel(8)->text().trimmed())});
         EXPECT_EQ(testLibrary().count(8), QByteArray(answer) == "&OK" ? 0 : 3) << answer;
     }
-    EXPECT_EQ(w->categoryCounts[8]->text(), "-");
+    EXPECT_EQ(w->libraryPane().categoryCount(8)->text(), "-");
     w->runMenuCommand("FileQuit");
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(testWindows().bankManager.get(), w);

@@ -5,7 +5,11 @@
 #include "app/App.h"
 #include "commands/CommandTargets.h"
 #include "commands/ProgramCommands.h"
+#include "banks/ui/BankManagerCategoryLabel.h"
+#include "banks/ui/BankManagerGrid.h"
 #include "banks/ui/BankManagerWindow.h"
+#include "banks/ui/BankPane.h"
+#include "banks/ui/LibraryPane.h"
 #include "banks/LibraryFileLoading.h"
 #include "banks/ui/BankManagerMenus.h"
 #include "controls/ui/ArrowButton.h"
@@ -65,7 +69,7 @@ TEST_F(BankManagerWindowTest, ControlsStandWhereTheDesignPutsThem)
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Vir 2 Bank Manager");
-    EXPECT_EQ(w->content->size(), QSize(1020, 606));
+    EXPECT_EQ(w->surface()->size(), QSize(1020, 606));
     EXPECT_TRUE(w->isOpen());
 
     struct Place {
@@ -73,43 +77,43 @@ TEST_F(BankManagerWindowTest, ControlsStandWhereTheDesignPutsThem)
         QRect rect;
     };
     const Place places[] = {
-        {w->bankGrid, QRect(6, 67, 398, 606 - 67 - 20)},
-        {w->arrowButtons[0], QRect(423, 91, 34, 141)},
-        {w->arrowButtons[1], QRect(423, 247, 34, 141)},
-        {w->categoryArrow, QRect(465, 69, 12, 12)},
-        {w->moveTargetButton, QRect(706, 69, 30, 14)},
-        {w->bankCaption, QRect(6, 25, 69, 15)},
-        {w->useLoadedData, QRect(126, 26, 130, 14)},
-        {w->autoAuditionLibrary, QRect(762, 26, 116, 16)},
-        {w->bankButtons[0], QRect(6, 46, 46, 18)},
-        {w->bankButtons[7], QRect(342, 46, 46, 18)},
-        {w->commandButtons[0], QRect(530, 3, 149, 18)},
-        {w->commandButtons[1], QRect(6, 3, 56, 18)},
-        {w->commandButtons[4], QRect(186, 3, 56, 18)},
-        {w->commandButtons[5], QRect(762, 2, 56, 18)},
-        {w->commandButtons[7], QRect(702, 2, 56, 18)},
-        {w->commandButtons[8], QRect(882, 2, 56, 18)},
-        {w->editFromBankButton, QRect(335, 3, 56, 18)},
-        {w->editFromLibraryButton, QRect(942, 2, 56, 18)},
-        {w->categoryLabels[0], QRect(488, 65, 170, 18)},
-        {w->categoryLabels[25], QRect(488, 565, 170, 18)},
-        {w->categoryCounts[2], QRect(667, 107, 34, 13)},
-        {w->categoryCounts[3], QRect(667, 125, 34, 13)},
-        {w->categoryCounts[25], QRect(667, 565, 34, 13)},
+        {w->bankPane().grid(), QRect(6, 67, 398, 606 - 67 - 20)},
+        {w->arrowButton(0), QRect(423, 91, 34, 141)},
+        {w->arrowButton(1), QRect(423, 247, 34, 141)},
+        {w->libraryPane().categoryMarker(), QRect(465, 69, 12, 12)},
+        {w->libraryPane().moveTargetButton(), QRect(706, 69, 30, 14)},
+        {w->bankPane().caption(), QRect(6, 25, 69, 15)},
+        {w->bankPane().useLoadedData(), QRect(126, 26, 130, 14)},
+        {w->libraryPane().autoAudition(), QRect(762, 26, 116, 16)},
+        {w->bankPane().bankButton(0), QRect(6, 46, 46, 18)},
+        {w->bankPane().bankButton(7), QRect(342, 46, 46, 18)},
+        {commandButton(w, 0), QRect(530, 3, 149, 18)},
+        {commandButton(w, 1), QRect(6, 3, 56, 18)},
+        {commandButton(w, 4), QRect(186, 3, 56, 18)},
+        {commandButton(w, 5), QRect(762, 2, 56, 18)},
+        {commandButton(w, 7), QRect(702, 2, 56, 18)},
+        {commandButton(w, 8), QRect(882, 2, 56, 18)},
+        {w->bankPane().editButton(), QRect(335, 3, 56, 18)},
+        {w->libraryPane().editButton(), QRect(942, 2, 56, 18)},
+        {w->libraryPane().categoryLabel(0), QRect(488, 65, 170, 18)},
+        {w->libraryPane().categoryLabel(25), QRect(488, 565, 170, 18)},
+        {w->libraryPane().categoryCount(2), QRect(667, 107, 34, 13)},
+        {w->libraryPane().categoryCount(3), QRect(667, 125, 34, 13)},
+        {w->libraryPane().categoryCount(25), QRect(667, 565, 34, 13)},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.control->objectName().toStdString());
         EXPECT_EQ(p.control->geometry(), p.rect);
     }
     // The library grid: left, top and width as laid out, empty: its header alone.
-    EXPECT_EQ(w->libraryGrid->geometry(), QRect(748, 67, 263, 18));
-    EXPECT_EQ(w->libraryGrid->columnCount(), 3);
-    EXPECT_EQ(w->libraryGrid->header()->sectionSize(0), 60);
-    EXPECT_TRUE(w->libraryGrid->isColumnHidden(2));
-    EXPECT_EQ(w->bankGrid->columnCount(), 4);
-    EXPECT_TRUE(w->bankGrid->isColumnHidden(3));
-    EXPECT_EQ(w->bankGrid->headerItem()->text(2), "Category");
-    for (const BankManagerGrid* grid : {w->bankGrid, w->libraryGrid}) {
+    EXPECT_EQ(w->libraryPane().grid()->geometry(), QRect(748, 67, 263, 18));
+    EXPECT_EQ(w->libraryPane().grid()->columnCount(), 3);
+    EXPECT_EQ(w->libraryPane().grid()->header()->sectionSize(0), 60);
+    EXPECT_TRUE(w->libraryPane().grid()->isColumnHidden(2));
+    EXPECT_EQ(w->bankPane().grid()->columnCount(), 4);
+    EXPECT_TRUE(w->bankPane().grid()->isColumnHidden(3));
+    EXPECT_EQ(w->bankPane().grid()->headerItem()->text(2), "Category");
+    for (const BankManagerGrid* grid : {w->bankPane().grid(), w->libraryPane().grid()}) {
         EXPECT_EQ(grid->selectionMode(), QAbstractItemView::ExtendedSelection);
         EXPECT_FALSE(grid->showDropIndicator());
         EXPECT_FALSE(grid->isSortingEnabled());
@@ -119,28 +123,28 @@ TEST_F(BankManagerWindowTest, ControlsStandWhereTheDesignPutsThem)
     // Captions given when the controls open.
     const char* bankCaptions[] = {"U - 1", "U - 2", "U - 3", "U - 4", "F - 1", "F - 2", "F - 3", "F - 4"};
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(w->bankButtons[std::size_t(i)]->caption(), bankCaptions[i]);
-        EXPECT_FALSE(w->bankButtons[std::size_t(i)]->hasCommand());
+        EXPECT_EQ(w->bankPane().bankButton(i)->caption(), bankCaptions[i]);
+        EXPECT_FALSE(w->bankPane().bankButton(i)->hasCommand());
     }
     const char* pushCaptions[] = {"Add Current Program", "Load", "Save", "Receive", "Transmit", "Load", "Save", "New", "Import"};
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(w->commandButtons[std::size_t(i)]->caption(), pushCaptions[i]);
-    EXPECT_EQ(w->editFromBankButton->caption(), "Edit");
-    EXPECT_EQ(w->editFromLibraryButton->toolTip(), "Edit Program from Library");
-    EXPECT_EQ(w->useLoadedData->caption(), "Use Loaded Data");
-    EXPECT_EQ(w->autoAuditionLibrary->caption(), "Auto Audition");
-    EXPECT_FALSE(w->useLoadedData->isOn());
-    EXPECT_FALSE(w->autoAuditionLibrary->isOn());
-    EXPECT_EQ(w->arrowButtons[0]->facing(), 1);
-    EXPECT_EQ(w->arrowButtons[1]->facing(), 0);
+        EXPECT_EQ(commandButton(w, i)->caption(), pushCaptions[i]);
+    EXPECT_EQ(w->bankPane().editButton()->caption(), "Edit");
+    EXPECT_EQ(w->libraryPane().editButton()->toolTip(), "Edit Program from Library");
+    EXPECT_EQ(w->bankPane().useLoadedData()->caption(), "Use Loaded Data");
+    EXPECT_EQ(w->libraryPane().autoAudition()->caption(), "Auto Audition");
+    EXPECT_FALSE(w->bankPane().useLoadedData()->isOn());
+    EXPECT_FALSE(w->libraryPane().autoAudition()->isOn());
+    EXPECT_EQ(w->arrowButton(0)->facing(), 1);
+    EXPECT_EQ(w->arrowButton(1)->facing(), 0);
 
     // Category labels: category 0 by its fixed text, the others by their names, as they stand.
-    EXPECT_EQ(w->categoryLabels[0]->text(), "Library (Not Assigned)");
+    EXPECT_EQ(w->libraryPane().categoryLabel(0)->text(), "Library (Not Assigned)");
     for (int i = 1; i < 26; ++i)
-        EXPECT_EQ(w->categoryLabels[std::size_t(i)]->text(), testCore().editSession.categoryNames()[std::size_t(i)]);
-    EXPECT_TRUE(w->categoryLabels[0]->font().bold());
-    for (auto* count : w->categoryCounts)
-        EXPECT_EQ(count->text(), "-");
+        EXPECT_EQ(w->libraryPane().categoryLabel(i)->text(), testCore().editSession.categoryNames()[std::size_t(i)]);
+    EXPECT_TRUE(w->libraryPane().categoryLabel(0)->font().bold());
+    for (int i = 0; i < LibraryPane::Categories; ++i)
+        EXPECT_EQ(w->libraryPane().categoryCount(i)->text(), "-");
 }
 
 TEST_F(BankManagerWindowTest, ResizingChangesOnlyTheGridHeights)
@@ -150,17 +154,17 @@ TEST_F(BankManagerWindowTest, ResizingChangesOnlyTheGridHeights)
     EXPECT_EQ(w->minimumSize(), QSize(400, 200 + bar));
     for (int i = 0; i < 23; ++i)
         testLibrary().addQuietly(*programOf(record(i, 0)), 0);
-    w->showCategoryFromTop(0);
-    const QRect label = w->categoryLabels[12]->geometry();
-    const QRect button = w->bankButtons[3]->geometry();
+    w->libraryPane().showCategoryFromTop(0);
+    const QRect label = w->libraryPane().categoryLabel(12)->geometry();
+    const QRect button = w->bankPane().bankButton(3)->geometry();
     w->resize(1020, 800 + bar);
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->bankGrid->height(), 800 - 67 - 20);
+    EXPECT_EQ(w->bankPane().grid()->height(), 800 - 67 - 20);
     // 23 rows need 524 pixels: room now, so no scroll bar.
-    EXPECT_EQ(w->libraryGrid->height(), 23 * 22 + 18);
-    EXPECT_EQ(w->libraryGrid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(w->categoryLabels[12]->geometry(), label);
-    EXPECT_EQ(w->bankButtons[3]->geometry(), button);
+    EXPECT_EQ(w->libraryPane().grid()->height(), 23 * 22 + 18);
+    EXPECT_EQ(w->libraryPane().grid()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(w->libraryPane().categoryLabel(12)->geometry(), label);
+    EXPECT_EQ(w->bankPane().bankButton(3)->geometry(), button);
 }
 
 TEST_F(BankManagerWindowTest, MenuBarHoldsSevenMenusAndNamesTheBankOnShow)
@@ -188,8 +192,8 @@ TEST_F(BankManagerWindowTest, MenuBarHoldsSevenMenusAndNamesTheBankOnShow)
     };
     for (const Case& c : {Case{0, "U1"}, Case{3, "U4"}, Case{4, "F1"}, Case{7, "F4"}, Case{5, "F2"}}) {
         SCOPED_TRACE(c.label);
-        QTest::mouseClick(w->bankButtons[std::size_t(c.button)], Qt::LeftButton);
-        EXPECT_EQ(w->bankOnShow, c.button);
+        QTest::mouseClick(w->bankPane().bankButton(c.button), Qt::LeftButton);
+        EXPECT_EQ(w->bankPane().bankOnShow(), c.button);
         EXPECT_EQ(testCore().editSession.flags().currentBank(), c.button);
         EXPECT_EQ(w->menuItem("BankLoad")->text(), QString("Load to Bank ") + c.label);
         EXPECT_EQ(w->menuItem("BankSave")->text(), QString("Save Bank ") + c.label);
@@ -197,10 +201,10 @@ TEST_F(BankManagerWindowTest, MenuBarHoldsSevenMenusAndNamesTheBankOnShow)
         EXPECT_EQ(w->menuItem("MidiReceiveBank")->text(), QString("Receive Bank ") + c.label);
     }
     // F - 2: the 99 slots of bank F2, each row's hidden column its slot.
-    ASSERT_EQ(w->bankGrid->rowCount(), 99);
-    EXPECT_EQ(w->bankGrid->cellText(0, 0), "F2 P 01");
-    EXPECT_EQ(w->bankGrid->cellText(98, 0), "F2 P 99");
-    EXPECT_EQ(w->bankGrid->cellText(98, 3), "98");
+    ASSERT_EQ(w->bankPane().grid()->rowCount(), 99);
+    EXPECT_EQ(w->bankPane().grid()->cellText(0, 0), "F2 P 01");
+    EXPECT_EQ(w->bankPane().grid()->cellText(98, 0), "F2 P 99");
+    EXPECT_EQ(w->bankPane().grid()->cellText(98, 3), "98");
 }
 
 TEST_F(BankManagerWindowTest, LibraryIsReadOnceHoweverOftenTheWindowOpens)
@@ -215,10 +219,10 @@ TEST_F(BankManagerWindowTest, LibraryIsReadOnceHoweverOftenTheWindowOpens)
     EXPECT_EQ(testLibrary().count(4), 2);
     BankManagerWindow* w = open();
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->categoryCounts[4]->text(), "(2)");
-    w->showCategoryFromTop(4);
-    ASSERT_EQ(w->libraryGrid->rowCount(), 2);
-    EXPECT_EQ(w->libraryGrid->cellText(1, 1), QString("Two").leftJustified(20));
+    EXPECT_EQ(w->libraryPane().categoryCount(4)->text(), "(2)");
+    w->libraryPane().showCategoryFromTop(4);
+    ASSERT_EQ(w->libraryPane().grid()->rowCount(), 2);
+    EXPECT_EQ(w->libraryPane().grid()->cellText(1, 1), QString("Two").leftJustified(20));
 
     // At quit the library goes back to its file, the same bytes.
     bool saved = false;
@@ -239,23 +243,22 @@ TEST_F(BankManagerWindowTest, RowsFollowWritesUntilTheWindowClosesForGood)
 {
     BankManagerWindow* w = open();
     ASSERT_NE(w, nullptr);
-    w->bankOnShow = 1;
-    w->showBank();
+    w->bankPane().bankButtonPressed(1);
     const auto write = [](const QByteArray& name, int slot) {
         ProgramTransfer::writeToSlot(testCore().editSession, *programOf(record(slot, 4, name)), 1, slot);
     };
     write("Shown", 5);
-    EXPECT_EQ(w->bankGrid->cellText(5, 1), QString("Shown").leftJustified(20));
+    EXPECT_EQ(w->bankPane().grid()->cellText(5, 1), QString("Shown").leftJustified(20));
     w->close(); // the close box only hides it
     EXPECT_TRUE(w->isOpen());
     write("Hidden", 6);
-    EXPECT_EQ(w->bankGrid->cellText(6, 1), QString("Hidden").leftJustified(20));
+    EXPECT_EQ(w->bankPane().grid()->cellText(6, 1), QString("Hidden").leftJustified(20));
 
     testCore().run.setQuitting(true);
     w->close();
     EXPECT_FALSE(w->isOpen());
     write("After", 7);
-    EXPECT_NE(w->bankGrid->cellText(7, 1), QString("After").leftJustified(20));
+    EXPECT_NE(w->bankPane().grid()->cellText(7, 1), QString("After").leftJustified(20));
     testCore().run.setQuitting(false);
 }
 
@@ -266,9 +269,9 @@ TEST_F(BankManagerWindowTest, AddBeforeTheWindowOpensKeepsTheFile)
     ASSERT_TRUE(testLibrary().add(*programOf(record(2, 2, "New")), 2));
     BankManagerWindow* w = open();
     EXPECT_EQ(testLibrary().count(2), 2);
-    w->showCategoryFromTop(2);
-    EXPECT_EQ(w->libraryGrid->cellText(0, 1).trimmed(), "Old");
-    EXPECT_EQ(w->libraryGrid->cellText(1, 1).trimmed(), "New");
+    w->libraryPane().showCategoryFromTop(2);
+    EXPECT_EQ(w->libraryPane().grid()->cellText(0, 1).trimmed(), "Old");
+    EXPECT_EQ(w->libraryPane().grid()->cellText(1, 1).trimmed(), "New");
 }
 
 TEST_F(BankManagerWindowTest, LibraryDisplayShowsTheCurrentCategory)
@@ -286,62 +289,62 @@ TEST_F(BankManagerWindowTest, LibraryDisplayShowsTheCurrentCategory)
         testLibrary().clearCategory(7);
         for (int i = 0; i < c.programs; ++i)
             testLibrary().addQuietly(*programOf(record(i, 7, "P" + QByteArray::number(i))), 7);
-        QTest::mouseClick(w->categoryLabels[7], Qt::LeftButton);
+        QTest::mouseClick(w->libraryPane().categoryLabel(7), Qt::LeftButton);
         EXPECT_EQ(testLibrary().shownCategory(), 7);
-        EXPECT_EQ(w->libraryGrid->rowCount(), c.programs);
-        EXPECT_EQ(w->libraryGrid->height(), c.height);
-        EXPECT_EQ(w->libraryGrid->verticalScrollBarPolicy(), c.bar);
-        EXPECT_EQ(w->categoryCounts[7]->text(), c.programs ? QString("(%1)").arg(c.programs) : QString("-"));
+        EXPECT_EQ(w->libraryPane().grid()->rowCount(), c.programs);
+        EXPECT_EQ(w->libraryPane().grid()->height(), c.height);
+        EXPECT_EQ(w->libraryPane().grid()->verticalScrollBarPolicy(), c.bar);
+        EXPECT_EQ(w->libraryPane().categoryCount(7)->text(), c.programs ? QString("(%1)").arg(c.programs) : QString("-"));
     }
-    EXPECT_EQ(w->libraryGrid->cellText(0, 0), "001");
-    EXPECT_EQ(w->libraryGrid->cellText(22, 0), "023");
-    EXPECT_EQ(w->libraryGrid->cellText(22, 2), "22");
+    EXPECT_EQ(w->libraryPane().grid()->cellText(0, 0), "001");
+    EXPECT_EQ(w->libraryPane().grid()->cellText(22, 0), "023");
+    EXPECT_EQ(w->libraryPane().grid()->cellText(22, 2), "22");
     for (int i = 0; i < 26; ++i) {
-        EXPECT_EQ(w->categoryLabels[std::size_t(i)]->font().bold(), i == 7);
-        EXPECT_EQ(w->categoryLabels[std::size_t(i)]->font().pixelSize(), i == 7 ? 13 : 12);
+        EXPECT_EQ(w->libraryPane().categoryLabel(i)->font().bold(), i == 7);
+        EXPECT_EQ(w->libraryPane().categoryLabel(i)->font().pixelSize(), i == 7 ? 13 : 12);
     }
-    EXPECT_EQ(w->categoryArrow->y(), w->categoryLabels[7]->y() + 4);
+    EXPECT_EQ(w->libraryPane().categoryMarker()->y(), w->libraryPane().categoryLabel(7)->y() + 4);
 
     // Filing into another category changes only that category's count label.
     ASSERT_TRUE(testLibrary().add(*programOf(record(99, 9)), 9));
-    EXPECT_EQ(w->categoryCounts[9]->text(), "(1)");
-    EXPECT_EQ(w->libraryGrid->rowCount(), 23);
+    EXPECT_EQ(w->libraryPane().categoryCount(9)->text(), "(1)");
+    EXPECT_EQ(w->libraryPane().grid()->rowCount(), 23);
 
     // The move target follows a press on a count label.
-    QTest::mouseClick(w->categoryCounts[12], Qt::LeftButton);
-    EXPECT_EQ(w->moveTarget, 12);
-    EXPECT_EQ(w->moveTargetButton->y(), w->categoryCounts[12]->y());
+    QTest::mouseClick(w->libraryPane().categoryCount(12), Qt::LeftButton);
+    EXPECT_EQ(w->libraryPane().moveTarget(), 12);
+    EXPECT_EQ(w->libraryPane().moveTargetButton()->y(), w->libraryPane().categoryCount(12)->y());
 }
 
 TEST_F(BankManagerWindowTest, MoveColumnPressesAndTypedKeys)
 {
     BankManagerWindow* w = open();
     // A press in the move-target column beside count label 5 makes category 5 the target.
-    const QPoint inColumn = w->content->mapTo(w, QPoint(720, BankManagerWindow::CategoryCountTop(5) + 3));
+    const QPoint inColumn = w->surface()->mapTo(w, QPoint(720, LibraryPane::CategoryCountTop(5) + 3));
     QTest::mouseClick(w, Qt::LeftButton, {}, inColumn);
-    EXPECT_EQ(w->moveTarget, 5);
-    EXPECT_EQ(w->moveTargetButton->y(), w->categoryCounts[5]->y());
+    EXPECT_EQ(w->libraryPane().moveTarget(), 5);
+    EXPECT_EQ(w->libraryPane().moveTargetButton()->y(), w->libraryPane().categoryCount(5)->y());
     // Outside the column, or on the edges of a label's band, nothing changes.
-    const int left = w->moveTargetButton->x();
-    const int right = left + w->moveTargetButton->width();
+    const int left = w->libraryPane().moveTargetButton()->x();
+    const int right = left + w->libraryPane().moveTargetButton()->width();
     struct Press {
         int x;
         int y;
         qint64 target;
     };
     const Press presses[] = {
-        {300, BankManagerWindow::CategoryCountTop(9) + 3, 5},
-        {left, BankManagerWindow::CategoryCountTop(9) + 3, 5},
-        {right, BankManagerWindow::CategoryCountTop(9) + 3, 5},
-        {720, BankManagerWindow::CategoryCountTop(9), 5},
-        {720, BankManagerWindow::CategoryCountTop(9) + 16, 5},
-        {720, BankManagerWindow::CategoryCountTop(9) + 15, 9},
-        {left + 1, BankManagerWindow::CategoryCountTop(2) + 1, 2},
+        {300, LibraryPane::CategoryCountTop(9) + 3, 5},
+        {left, LibraryPane::CategoryCountTop(9) + 3, 5},
+        {right, LibraryPane::CategoryCountTop(9) + 3, 5},
+        {720, LibraryPane::CategoryCountTop(9), 5},
+        {720, LibraryPane::CategoryCountTop(9) + 16, 5},
+        {720, LibraryPane::CategoryCountTop(9) + 15, 9},
+        {left + 1, LibraryPane::CategoryCountTop(2) + 1, 2},
     };
     for (const Press& p : presses) {
         SCOPED_TRACE(QStringLiteral("%1,%2").arg(p.x).arg(p.y).toStdString());
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->content->mapTo(w, QPoint(p.x, p.y)));
-        EXPECT_EQ(w->moveTarget, p.target);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->surface()->mapTo(w, QPoint(p.x, p.y)));
+        EXPECT_EQ(w->libraryPane().moveTarget(), p.target);
     }
 
     QStringList played;
@@ -390,7 +393,7 @@ TEST_F(BankManagerWindowTest, LibraryListShowsEveryRowItHolds)
     BankManagerWindow* w = open();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    BankManagerGrid* grid = w->libraryGrid;
+    BankManagerGrid* grid = w->libraryPane().grid();
     struct Case {
         const char* what;
         int programs;
@@ -412,7 +415,7 @@ TEST_F(BankManagerWindowTest, LibraryListShowsEveryRowItHolds)
         testLibrary().clearCategory(7);
         for (int i = 0; i < c.programs; ++i)
             testLibrary().addQuietly(*programOf(record(i, 7, "P" + QByteArray::number(i))), 7);
-        QTest::mouseClick(w->categoryLabels[7], Qt::LeftButton);
+        QTest::mouseClick(w->libraryPane().categoryLabel(7), Qt::LeftButton);
         c.act();
         for (const QString& text : c.shown)
             EXPECT_TRUE(showsWhole(grid, text)) << qPrintable(text);
@@ -443,7 +446,7 @@ TEST_F(BankManagerWindowTest, BankGridNeverScrollsSideways)
     BankManagerWindow* w = open();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    BankManagerGrid* grid = w->bankGrid;
+    BankManagerGrid* grid = w->bankPane().grid();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, 1, 2));
     EXPECT_TRUE(showsWhole(grid, "U1 P 02"));
     QTest::keyClick(grid, Qt::Key_Down);

@@ -66,7 +66,7 @@ protected:
 
     }
 
-    ProgramGrid* grid(int bank) const { return strip->bankGrids->bankGrid(bank); }
+    ProgramGrid* grid(int bank) const { return strip->bankGrids()->bankGrid(bank); }
     static QPoint rowPoint(int row, int x = 20) { return QPoint(x, row * 46 + 10); }
 
     // Lets everything queued leave and every reply arrive.
@@ -188,7 +188,7 @@ TEST_F(BrowserTest, DropsThatExchangeNothingSendNothing)
         std::function<void(const QString&)> land;
     } cases[] = {
         {"on its own row", [&](const QString& text) { dropOn(grid(0), 5, text); }},
-        {"on the category grid", [&](const QString& text) { dropOn(strip->categoryBrowser->programGrid, 0, text); }},
+        {"on the category grid", [&](const QString& text) { dropOn(strip->categoryBrowser()->programGrid(), 0, text); }},
         {"outside every grid", [](const QString&) {}},
         {"another drag's text", [&](const QString&) { dropOn(grid(1), 1, QStringLiteral("Bank Preset")); }},
     };
@@ -229,21 +229,21 @@ TEST_F(BrowserTest, TabsMoveThePanelsAndOpenTheManagers)
     std::vector<CommandTargets::Target> opened;
     testCore().commands.bankManager.setHandler([&opened] { opened.push_back(CommandTargets::Target::BankManager); });
     testCore().commands.phantomBanks.setHandler([&opened] { opened.push_back(CommandTargets::Target::PhantomBanks); });
-    EXPECT_EQ(strip->userTab->caption(), QStringLiteral("USER"));
-    EXPECT_EQ(strip->phantomTab->caption(), QStringLiteral("PHANTOM"));
-    EXPECT_FALSE(strip->categoryBrowser->isVisible());
+    EXPECT_EQ(strip->userTab()->caption(), QStringLiteral("USER"));
+    EXPECT_EQ(strip->phantomTab()->caption(), QStringLiteral("PHANTOM"));
+    EXPECT_FALSE(strip->categoryBrowser()->isVisible());
     struct Step {
         PictureButton* tab;
         int left;
         bool category;
-    } steps[] = {{strip->userTab, 0, false}, {strip->factoryTab, -960, false}, {strip->factoryTab, -960, false},
-                 {strip->userTab, 0, false}, {strip->categoryTab, 0, true},     {strip->librarianTab, 0, true},
-                 {strip->phantomTab, 0, true},  {strip->userTab, 0, false}};
+    } steps[] = {{strip->userTab(), 0, false}, {strip->factoryTab(), -960, false}, {strip->factoryTab(), -960, false},
+                 {strip->userTab(), 0, false}, {strip->categoryTab(), 0, true},     {strip->librarianTab(), 0, true},
+                 {strip->phantomTab(), 0, true},  {strip->userTab(), 0, false}};
     for (const Step& s : steps) {
         s.tab->click();
-        EXPECT_EQ(strip->categoryBrowser->isVisible(), s.category) << s.tab->caption().toStdString();
-        EXPECT_EQ(strip->bankGrids->isVisible(), !s.category) << s.tab->caption().toStdString();
-        QWidget* shown = s.category ? static_cast<QWidget*>(strip->categoryBrowser) : strip->bankGrids;
+        EXPECT_EQ(strip->categoryBrowser()->isVisible(), s.category) << s.tab->caption().toStdString();
+        EXPECT_EQ(strip->bankGrids()->isVisible(), !s.category) << s.tab->caption().toStdString();
+        QWidget* shown = s.category ? static_cast<QWidget*>(strip->categoryBrowser()) : strip->bankGrids();
         EXPECT_EQ(shown->pos(), QPoint(s.left, 26)) << s.tab->caption().toStdString();
     }
     EXPECT_EQ(opened, (std::vector{CommandTargets::Target::BankManager, CommandTargets::Target::PhantomBanks}));
@@ -251,26 +251,26 @@ TEST_F(BrowserTest, TabsMoveThePanelsAndOpenTheManagers)
 
     // Layout: both panels fill the strip below the tabs, the grids their panel below the labels;
     // the bank grids reach beyond the strip, so its scroll bar takes the lowest pixels.
-    strip->userTab->click();
+    strip->userTab()->click();
     strip->resize(979, 500);
     const int bar = PaneScroll::BarHeight;
-    EXPECT_EQ(strip->bankGrids->height(), 500 - 28 - bar);
-    EXPECT_EQ(strip->categoryBrowser->height(), 500 - 28 - bar);
+    EXPECT_EQ(strip->bankGrids()->height(), 500 - 28 - bar);
+    EXPECT_EQ(strip->categoryBrowser()->height(), 500 - 28 - bar);
     for (int b = 0; b < 8; ++b)
         EXPECT_EQ(grid(b)->geometry(), QRect(240 * b, 20, 230, 500 - 28 - bar - 24)) << b;
-    strip->categoryTab->click(); // the browser fits: no bar
-    EXPECT_EQ(strip->categoryBrowser->programGrid->geometry(), QRect(20, 28, 230, 500 - 28 - 34));
+    strip->categoryTab()->click(); // the browser fits: no bar
+    EXPECT_EQ(strip->categoryBrowser()->programGrid()->geometry(), QRect(20, 28, 230, 500 - 28 - 34));
 }
 
 TEST_F(BrowserTest, CategoryBrowserListsAndCounts)
 {
-    CategoryBankBrowser* cat = strip->categoryBrowser;
-    strip->categoryTab->click();
-    EXPECT_EQ(cat->statusLabel->text(), QStringLiteral("-"));
-    EXPECT_EQ(cat->programGrid->rowCount(), 0);
-    EXPECT_EQ(cat->categoryButtons[3]->caption(), testCore().editSession.categoryNames()[3]);
-    EXPECT_EQ(cat->bankButtons[0]->caption(), QStringLiteral("U - 1"));
-    EXPECT_EQ(cat->bankButtons[7]->caption(), QStringLiteral("F - 4"));
+    CategoryBankBrowser* cat = strip->categoryBrowser();
+    strip->categoryTab()->click();
+    EXPECT_EQ(cat->statusLabel()->text(), QStringLiteral("-"));
+    EXPECT_EQ(cat->programGrid()->rowCount(), 0);
+    EXPECT_EQ(cat->categoryButton(3)->caption(), testCore().editSession.categoryNames()[3]);
+    EXPECT_EQ(cat->bankButton(0)->caption(), QStringLiteral("U - 1"));
+    EXPECT_EQ(cat->bankButton(7)->caption(), QStringLiteral("F - 4"));
 
     // Category 20 holds exactly three programs, user banks listed first.
     for (int b = 0; b < 8; ++b)
@@ -279,24 +279,24 @@ TEST_F(BrowserTest, CategoryBrowserListsAndCounts)
                 testCore().editSession.bankImage().slot(b, p)->setCategory(0);
     for (auto [b, p] : {std::pair{6, 1}, {0, 77}, {3, 4}})
         testCore().editSession.bankImage().slot(b, p)->setCategory(20);
-    cat->categoryButtons[20]->click();
-    EXPECT_EQ(cat->statusLabel->text(), QStringLiteral("Caregory: ") + testCore().editSession.categoryNames()[20] + QStringLiteral("   (3)"));
-    EXPECT_EQ(cat->programGrid->model().rowBanks(), (std::vector<int>{0, 3, 6}));
-    EXPECT_EQ(cat->programGrid->model().rowPrograms(), (std::vector<int>{77, 4, 1}));
-    EXPECT_EQ(cat->programGrid->cellText(2, 0), QStringLiteral("F3 P 02"));
+    cat->categoryButton(20)->click();
+    EXPECT_EQ(cat->statusLabel()->text(), QStringLiteral("Caregory: ") + testCore().editSession.categoryNames()[20] + QStringLiteral("   (3)"));
+    EXPECT_EQ(cat->programGrid()->model().rowBanks(), (std::vector<int>{0, 3, 6}));
+    EXPECT_EQ(cat->programGrid()->model().rowPrograms(), (std::vector<int>{77, 4, 1}));
+    EXPECT_EQ(cat->programGrid()->cellText(2, 0), QStringLiteral("F3 P 02"));
 
     for (auto [b, p] : {std::pair{6, 1}, {0, 77}, {3, 4}})
         testCore().editSession.bankImage().slot(b, p)->setCategory(0);
-    cat->categoryButtons[20]->click();
-    EXPECT_EQ(cat->statusLabel->text(), QStringLiteral("Caregory: ") + testCore().editSession.categoryNames()[20] + QStringLiteral("   (0)"));
-    EXPECT_EQ(cat->programGrid->rowCount(), 0);
+    cat->categoryButton(20)->click();
+    EXPECT_EQ(cat->statusLabel()->text(), QStringLiteral("Caregory: ") + testCore().editSession.categoryNames()[20] + QStringLiteral("   (0)"));
+    EXPECT_EQ(cat->programGrid()->rowCount(), 0);
 
-    cat->bankButtons[5]->click();
-    EXPECT_EQ(cat->statusLabel->text(), QStringLiteral("Bank: F - 2   (99)"));
-    EXPECT_EQ(cat->programGrid->rowCount(), 99);
+    cat->bankButton(5)->click();
+    EXPECT_EQ(cat->statusLabel()->text(), QStringLiteral("Bank: F - 2   (99)"));
+    EXPECT_EQ(cat->programGrid()->rowCount(), 99);
 
     // A click selects that slot on the instrument; the bank grids follow.
-    QTest::mouseClick(cat->programGrid, Qt::LeftButton, Qt::NoModifier, rowPoint(2));
+    QTest::mouseClick(cat->programGrid(), Qt::LeftButton, Qt::NoModifier, rowPoint(2));
     EXPECT_EQ(sent(), (QList<QByteArray>{bytesFromHex("B02005"), bytesFromHex("C002"), bytesFromHex("F0012C050502F7")}));
     EXPECT_EQ(grid(5)->selectedRow(), 2);
     strip->grab().save(QStringLiteral("pictures/browser-strip-category.png"));
@@ -325,7 +325,7 @@ TEST_F(BrowserTest, DroppedAllBanksFileReplacesTheUserBanksOnly)
     auto drop = [this](const QString& path) {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
-        strip->bankGrids->dropData(&data);
+        strip->bankGrids()->dropData(&data);
     };
     struct Case {
         QString file;

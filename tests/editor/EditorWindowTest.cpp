@@ -207,11 +207,11 @@ TEST_F(EditorTest, BankPaneIsTheProgramBrowser)
     ASSERT_EQ(displayType(), DisplayModes::BankMode);
     EXPECT_FALSE(strip->isHidden());
     // The bank grids reach beyond the window: the strip's scroll bar takes its lowest pixels.
-    EXPECT_EQ(strip->bankGrids->height(), strip->height() - 28 - PaneScroll::BarHeight);
-    EXPECT_EQ(strip->bankGrids->pos(), QPoint(0, 26));
+    EXPECT_EQ(strip->bankGrids()->height(), strip->height() - 28 - PaneScroll::BarHeight);
+    EXPECT_EQ(strip->bankGrids()->pos(), QPoint(0, 26));
     // The bank grids answer for the selection made anywhere.
     ProgramDumps::selectProgram(testCore().midi, testCore().editSession, 3, 12);
-    ProgramGrid* grid = strip->bankGrids->bankGrid(3);
+    ProgramGrid* grid = strip->bankGrids()->bankGrid(3);
     EXPECT_EQ(grid->selectedRow(), 12);
     grab(w, QStringLiteral("editor-window-banks"));
 

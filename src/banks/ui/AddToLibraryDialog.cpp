@@ -1,6 +1,7 @@
 #include "banks/ui/AddToLibraryDialog.h"
 
 #include "banks/ui/BankManagerWindow.h"
+#include "banks/ui/LibraryPane.h"
 #include "controls/PanelLook.h"
 #include "model/EditSession.h"
 #include "params/ParameterEntries.h"
@@ -97,6 +98,6 @@ void AddToLibraryDialog::okPressed()
         return;
     }
     if (BankManagerWindow* w = manager_.get(); w && w->isOpen())
-        w->showCategoryFromTop(category());
+        w->libraryPane().showCategoryFromTop(category());
     accept();
 }

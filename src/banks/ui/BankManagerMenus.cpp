@@ -1,6 +1,8 @@
 #include "banks/ui/BankManagerMenus.h"
 
 #include "banks/ui/BankManagerWindow.h"
+#include "banks/ui/BankPane.h"
+#include "banks/ui/LibraryPane.h"
 #include "commands/CommandRegistry.h"
 #include "files/TypedFileCommands.h"
 #include "instrumentsettings/ui/GlobalSettingsWindows.h"
@@ -66,13 +68,13 @@ const std::vector<Entry> table = {
     {"FileLoadFactoryPresets", "Load Factory Preset Bank", "", "FileMenu", K::Submenu},
     {"LoadFactoryPresetsFirstRelease", "Vir 2 - 1st Release", "", "FileLoadFactoryPresets", K::Submenu},
     {"FirstReleaseBankF1", "Bank F 1", "", "LoadFactoryPresetsFirstRelease", K::Item,
-     [](BankManagerWindow& w) { w.reloadFactoryBank(0); return Handled; }},
+     [](BankManagerWindow& w) { w.bankPane().reloadFactoryBank(0); return Handled; }},
     {"FirstReleaseBankF2", "Bank F 2", "", "LoadFactoryPresetsFirstRelease", K::Item,
-     [](BankManagerWindow& w) { w.reloadFactoryBank(1); return Handled; }},
+     [](BankManagerWindow& w) { w.bankPane().reloadFactoryBank(1); return Handled; }},
     {"FirstReleaseBankF3", "Bank F 3", "", "LoadFactoryPresetsFirstRelease", K::Item,
-     [](BankManagerWindow& w) { w.reloadFactoryBank(2); return Handled; }},
+     [](BankManagerWindow& w) { w.bankPane().reloadFactoryBank(2); return Handled; }},
     {"FirstReleaseBankF4", "Bank F 4", "", "LoadFactoryPresetsFirstRelease", K::Item,
-     [](BankManagerWindow& w) { w.reloadFactoryBank(3); return Handled; }},
+     [](BankManagerWindow& w) { w.bankPane().reloadFactoryBank(3); return Handled; }},
     {"FileWindowsSeparator", "-", "", "FileMenu", K::Separator},
     {"FileProgramBanks", "Program Banks", "Cmd+B", "FileMenu", K::Item,
      &showInEditor<CommandTargets::BankMode>},
@@ -84,64 +86,64 @@ const std::vector<Entry> table = {
 
     {"BankMenu", "&Bank", "", "", K::Menu},
     {"BankCopy", "Copy", "Cmd+C", "BankMenu", K::Item,
-     [](BankManagerWindow& w) { w.copyFromBank(); return Handled; }},
+     [](BankManagerWindow& w) { w.bankPane().copyFromBank(); return Handled; }},
     {"BankPaste", "Paste", "Cmd+V", "BankMenu", K::Item,
-     [](BankManagerWindow& w) { w.pasteToBank(); return Handled; }},
+     [](BankManagerWindow& w) { w.bankPane().pasteToBank(); return Handled; }},
     {"BankRename", "Rename", "Cmd+N", "BankMenu", K::Item,
      [](BankManagerWindow& w) {
          // The menu renames in the user banks only; the grid's own rename reaches every bank.
-         if (w.bankOnShow <= 3)
-             w.renameBankSlot();
+         if (w.bankPane().bankOnShow() <= 3)
+             w.bankPane().renameBankSlot();
          return Handled;
      }},
     {"BankInitialize", "Initialize", "Cmd+I", "BankMenu", K::Item,
-     [](BankManagerWindow& w) { w.initialiseSelected(); return Handled; }},
+     [](BankManagerWindow& w) { w.bankPane().initialiseSelected(); return Handled; }},
     {"BankEditProgram", "Edit Program From Bank", "Cmd+E", "BankMenu", K::Item,
-     [](BankManagerWindow& w) { w.editFromBank(); return Handled; }},
+     [](BankManagerWindow& w) { w.bankPane().editFromBank(); return Handled; }},
     {"BankNewSeparator", "-", "", "BankMenu", K::Separator},
     {"BankNewBank", "New Bank", "", "BankMenu", K::Item,
-     [](BankManagerWindow& w) { w.newBank(); return Handled; }},
+     [](BankManagerWindow& w) { w.bankPane().newBank(); return Handled; }},
     {"BankFileSeparator", "-", "", "BankMenu", K::Separator},
     {"BankLoad", LoadCaption, "Cmd+Shift+O", "BankMenu", K::Item,
-     [](BankManagerWindow& w) { w.loadBankFromFile(); return Handled; }},
+     [](BankManagerWindow& w) { w.bankPane().loadBankFromFile(); return Handled; }},
     {"BankSave", SaveCaption, "Cmd+Shift+S", "BankMenu", K::Item,
      [](BankManagerWindow& w) {
-         if (w.bankOnShow <= 3)
-             w.saveBankToFile();
+         if (w.bankPane().bankOnShow() <= 3)
+             w.bankPane().saveBankToFile();
          return Handled;
      }},
 
     {"LibrarianMenu", "Librarian", "", "", K::Menu},
     {"LibrarianCopy", "Copy", "Cmd+Shift+Option+C", "LibrarianMenu", K::Item,
-     [](BankManagerWindow& w) { w.copyFromLibrary(); return Handled; }},
+     [](BankManagerWindow& w) { w.libraryPane().copyFromLibrary(); return Handled; }},
     {"LibrarianPaste", "Paste", "Cmd+Shift+Option+V", "LibrarianMenu", K::Item,
-     [](BankManagerWindow& w) { w.pasteToLibrary(); return Handled; }},
+     [](BankManagerWindow& w) { w.libraryPane().pasteToLibrary(); return Handled; }},
     {"LibrarianCut", "Cut", "Cmd+Shift+Option+X", "LibrarianMenu", K::Item,
-     [](BankManagerWindow& w) { w.cutFromLibrary(); return Handled; }},
+     [](BankManagerWindow& w) { w.libraryPane().cutFromLibrary(); return Handled; }},
     {"LibrarianDelete", "Delete", "Cmd+Shift+Option+D", "LibrarianMenu", K::Item,
-     [](BankManagerWindow& w) { w.deleteFromLibrary(); return Handled; }},
+     [](BankManagerWindow& w) { w.libraryPane().deleteFromLibrary(); return Handled; }},
     {"LibrarianEditProgram", "Edit Program From Lib", "Cmd+Shift+Option+E", "LibrarianMenu", K::Item,
-     [](BankManagerWindow& w) { w.editFromLibrary(); return Handled; }},
+     [](BankManagerWindow& w) { w.libraryPane().editFromLibrary(); return Handled; }},
     {"LibrarianRename", "Rename Program", "Cmd+Shift+Option+N", "LibrarianMenu", K::Item,
-     [](BankManagerWindow& w) { w.renameLibraryProgram(); return Handled; }},
+     [](BankManagerWindow& w) { w.libraryPane().renameLibraryProgram(); return Handled; }},
     {"LibrarianNewSeparator", "-", "", "LibrarianMenu", K::Separator},
     {"LibrarianNewLibrary", "New Library", "", "LibrarianMenu", K::Item,
-     [](BankManagerWindow& w) { w.newLibrary(); return Handled; }},
+     [](BankManagerWindow& w) { w.libraryPane().newLibrary(); return Handled; }},
     {"LibrarianClearSeparator", "-", "", "LibrarianMenu", K::Separator},
     {"LibrarianClearCategory", "Clear Category", "", "LibrarianMenu", K::Item,
-     [](BankManagerWindow& w) { w.clearShownCategory(); return Handled; }},
+     [](BankManagerWindow& w) { w.libraryPane().clearShownCategory(); return Handled; }},
     {"LibrarianFileSeparator", "-", "", "LibrarianMenu", K::Separator},
     {"LibrarianLoadFile", "Load Vir 2 File", "", "LibrarianMenu", K::Item,
-     [](BankManagerWindow& w) { w.importIntoLibrary(); return Handled; }},
+     [](BankManagerWindow& w) { w.libraryPane().importIntoLibrary(); return Handled; }},
     {"LibrarianSaveFile", "Save Vir 2 File As", "", "LibrarianMenu", K::Item,
-     [](BankManagerWindow& w) { w.saveLibraryToFile(); return Handled; }},
+     [](BankManagerWindow& w) { w.libraryPane().saveLibraryToFile(); return Handled; }},
     {"LibrarianLoadSingleProgram", "Load Single Program", "", "LibrarianMenu", K::Item,
      &reach<&CommandRegistry::loadProgramDialog>},
     {"LibrarianAddSeparator", "-", "", "LibrarianMenu", K::Separator},
     {"LibrarianLoadFromUserBank", "Load From User Bank Data", "", "LibrarianMenu", K::Item,
      [](BankManagerWindow& w) { w.fileBankInLibrary(); return Handled; }},
     {"LibrarianAddFromTopOffspring", "Add From Top Offspring", "", "LibrarianMenu", K::Item,
-     [](BankManagerWindow& w) { w.copyTopOffspringToLibrary(); return Handled; }},
+     [](BankManagerWindow& w) { w.libraryPane().copyTopOffspringToLibrary(); return Handled; }},
 
     {"MidiMenu", "MIDI", "", "", K::Menu},
     {"MidiSetup", "MIDI Setup", "Cmd+M", "MidiMenu", K::Item,
@@ -153,9 +155,9 @@ const std::vector<Entry> table = {
      }},
     {"MidiBankSeparator", "-", "", "MidiMenu", K::Separator},
     {"MidiReceiveBank", ReceiveCaption, "Cmd+R", "MidiMenu", K::Item,
-     [](BankManagerWindow& w) { w.receiveBank(); return Handled; }},
+     [](BankManagerWindow& w) { w.bankPane().receiveBank(); return Handled; }},
     {"MidiTransmitBank", TransmitCaption, "Cmd+T", "MidiMenu", K::Item,
-     [](BankManagerWindow& w) { w.transmitBank(); return Handled; }},
+     [](BankManagerWindow& w) { w.bankPane().transmitBank(); return Handled; }},
 
     {"SoundGeneratorsMenu", "Sound Generators", "", "", K::Menu},
     {"SoundGeneratorsProgramGenetics", "Program Genetics", "Cmd+Shift+G", "SoundGeneratorsMenu", K::Item,

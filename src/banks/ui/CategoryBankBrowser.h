@@ -29,10 +29,12 @@ public:
     CategoryBankBrowser(EditSession& session, MidiSession& midi, CommandRegistry& commands, platform::UserNotice& notices, DoubleClick& clicks,
                 QWidget* parent = nullptr);
 
-    std::array<PictureButton*, 26> categoryButtons{};
-    std::array<PictureButton*, 8> bankButtons{};
-    QLabel* statusLabel = nullptr;
-    ProgramGrid* programGrid = nullptr;
+    // The controls: the category buttons (0-25), the bank buttons (0-7), the status line and
+    // the program grid.
+    PictureButton* categoryButton(int category) const;
+    PictureButton* bankButton(int bank) const;
+    QLabel* statusLabel() const { return statusLabel_; }
+    ProgramGrid* programGrid() const { return programGrid_; }
 
     // The button clicks: the category list of category i, the bank list of bank i.
     void showCategory(int i);
@@ -48,6 +50,10 @@ private:
     int programOf(int row) const;
     void showStatus(const QString& kind, const QString& caption);
 
+    std::array<PictureButton*, 26> categoryButtons_{};
+    std::array<PictureButton*, 8> bankButtons_{};
+    QLabel* statusLabel_ = nullptr;
+    ProgramGrid* programGrid_ = nullptr;
     EditSession& session_;
     MidiSession& midi_; // where a chosen slot is selected on the instrument
     CommandRegistry& commands_;

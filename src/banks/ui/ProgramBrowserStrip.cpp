@@ -33,36 +33,36 @@ ProgramBrowserStrip::ProgramBrowserStrip(EditSession& session, MidiSession& midi
 {
     setFocusPolicy(Qt::NoFocus);
     resize(915, 485);
-    categoryBrowser = new CategoryBankBrowser(session_, midi, commands_, notices, clicks, this);
-    categoryBrowser->setGeometry(-512, 522, 961, 473);
-    categoryBrowser->setVisible(false);
-    bankGrids = new BankGridsPanel(session_, midi, commands_, notices, clicks, this);
-    bankGrids->setGeometry(0, PanelTop, 2609, 416);
-    categoryTab = makeTab(this, QStringLiteral("CATEGORY"), 194);
-    userTab = makeTab(this, QStringLiteral("USER"), 4);
-    factoryTab = makeTab(this, QStringLiteral("FACTORY"), 99);
-    librarianTab = makeTab(this, QStringLiteral("LIBRARIAN"), 289);
-    phantomTab = makeTab(this, QStringLiteral("PHANTOM"), 384);
-    connect(userTab, &PictureButton::changed, this, &ProgramBrowserStrip::showUserBanks);
-    connect(factoryTab, &PictureButton::changed, this, &ProgramBrowserStrip::showFactoryBanks);
-    connect(categoryTab, &PictureButton::changed, this, &ProgramBrowserStrip::showCategoryBrowser);
-    connect(librarianTab, &PictureButton::changed, this, &ProgramBrowserStrip::openBankManager);
-    connect(phantomTab, &PictureButton::changed, this, &ProgramBrowserStrip::openPhantomBanks);
+    categoryBrowser_ = new CategoryBankBrowser(session_, midi, commands_, notices, clicks, this);
+    categoryBrowser_->setGeometry(-512, 522, 961, 473);
+    categoryBrowser_->setVisible(false);
+    bankGrids_ = new BankGridsPanel(session_, midi, commands_, notices, clicks, this);
+    bankGrids_->setGeometry(0, PanelTop, 2609, 416);
+    categoryTab_ = makeTab(this, QStringLiteral("CATEGORY"), 194);
+    userTab_ = makeTab(this, QStringLiteral("USER"), 4);
+    factoryTab_ = makeTab(this, QStringLiteral("FACTORY"), 99);
+    librarianTab_ = makeTab(this, QStringLiteral("LIBRARIAN"), 289);
+    phantomTab_ = makeTab(this, QStringLiteral("PHANTOM"), 384);
+    connect(userTab_, &PictureButton::changed, this, &ProgramBrowserStrip::showUserBanks);
+    connect(factoryTab_, &PictureButton::changed, this, &ProgramBrowserStrip::showFactoryBanks);
+    connect(categoryTab_, &PictureButton::changed, this, &ProgramBrowserStrip::showCategoryBrowser);
+    connect(librarianTab_, &PictureButton::changed, this, &ProgramBrowserStrip::openBankManager);
+    connect(phantomTab_, &PictureButton::changed, this, &ProgramBrowserStrip::openPhantomBanks);
     session_.bankImage().setViews(&views_);
     // The bank grids (and the browser) may reach beyond the strip: a bar then moves them across.
     scroll_ = new PaneScroll(this, [this] { return panelWidth(); },
                              [this](int offset) { shownPanel()->move(-offset, PanelTop); });
 }
 
-QWidget* ProgramBrowserStrip::shownPanel() const { return categoryBrowser->isVisibleTo(this) ? static_cast<QWidget*>(categoryBrowser) : bankGrids; }
+QWidget* ProgramBrowserStrip::shownPanel() const { return categoryBrowser_->isVisibleTo(this) ? static_cast<QWidget*>(categoryBrowser_) : bankGrids_; }
 
 int ProgramBrowserStrip::panelWidth() const
 {
-    if (shownPanel() == categoryBrowser)
-        return categoryBrowser->width();
+    if (shownPanel() == categoryBrowser_)
+        return categoryBrowser_->width();
     // Both halves of the bank grids: the factory half starts where the user half ends.
-    const QWidget* last = bankGrids->bankGrid(7);
-    return std::max(last->x() + last->width() + 4, bankGrids->bankGrid(4)->x() + scroll_->shownWidth());
+    const QWidget* last = bankGrids_->bankGrid(7);
+    return std::max(last->x() + last->width() + 4, bankGrids_->bankGrid(4)->x() + scroll_->shownWidth());
 }
 
 void ProgramBrowserStrip::fitPanels()
@@ -70,9 +70,9 @@ void ProgramBrowserStrip::fitPanels()
     scroll_->refresh();
     // The panels take the strip's height below the tabs, less the bar where it shows.
     const int bar = scroll_->bar()->isVisibleTo(this) ? PaneScroll::BarHeight : 0;
-    const int h = std::max(0, height() - bankGrids->y() - 2 - bar);
-    bankGrids->resize(bankGrids->width(), h);
-    categoryBrowser->resize(categoryBrowser->width(), h);
+    const int h = std::max(0, height() - bankGrids_->y() - 2 - bar);
+    bankGrids_->resize(bankGrids_->width(), h);
+    categoryBrowser_->resize(categoryBrowser_->width(), h);
 }
 
 ProgramBrowserStrip::~ProgramBrowserStrip()
@@ -83,29 +83,29 @@ ProgramBrowserStrip::~ProgramBrowserStrip()
 
 void ProgramBrowserStrip::showUserBanks()
 {
-    categoryBrowser->setVisible(false);
-    bankGrids->setVisible(false);
-    bankGrids->move(0, PanelTop);
-    bankGrids->setVisible(true);
+    categoryBrowser_->setVisible(false);
+    bankGrids_->setVisible(false);
+    bankGrids_->move(0, PanelTop);
+    bankGrids_->setVisible(true);
     fitPanels();
     scroll_->setOffset(0, false);
 }
 
 void ProgramBrowserStrip::showFactoryBanks()
 {
-    categoryBrowser->setVisible(false);
-    bankGrids->setVisible(false);
-    bankGrids->move(-bankGrids->bankGrid(4)->x(), PanelTop);
-    bankGrids->setVisible(true);
+    categoryBrowser_->setVisible(false);
+    bankGrids_->setVisible(false);
+    bankGrids_->move(-bankGrids_->bankGrid(4)->x(), PanelTop);
+    bankGrids_->setVisible(true);
     fitPanels();
-    scroll_->setOffset(bankGrids->bankGrid(4)->x(), false);
+    scroll_->setOffset(bankGrids_->bankGrid(4)->x(), false);
 }
 
 void ProgramBrowserStrip::showCategoryBrowser()
 {
-    bankGrids->setVisible(false);
-    categoryBrowser->move(0, PanelTop);
-    categoryBrowser->setVisible(true);
+    bankGrids_->setVisible(false);
+    categoryBrowser_->move(0, PanelTop);
+    categoryBrowser_->setVisible(true);
     fitPanels();
     scroll_->setOffset(0, false);
 }
@@ -137,18 +137,18 @@ void ProgramBrowserStrip::Views::repaintBank(int bank)
 {
     if (strip_.isHidden())
         return;
-    if (ProgramGrid* grid = strip_.bankGrids->bankGrid(bank))
+    if (ProgramGrid* grid = strip_.bankGrids_->bankGrid(bank))
         grid->repaintGrid();
 }
 
 int ProgramBrowserStrip::Views::selectedRow(int bank) const
 {
-    const ProgramGrid* grid = strip_.bankGrids->bankGrid(bank);
+    const ProgramGrid* grid = strip_.bankGrids_->bankGrid(bank);
     return grid ? grid->selectedRow() : -1;
 }
 
 void ProgramBrowserStrip::Views::selectRow(int bank, int row)
 {
-    if (ProgramGrid* grid = strip_.bankGrids->bankGrid(bank))
+    if (ProgramGrid* grid = strip_.bankGrids_->bankGrid(bank))
         grid->model().selectRow(row);
 }

@@ -30,13 +30,14 @@ public:
               QWidget* parent = nullptr);
     ~ProgramBrowserStrip() override;
 
-    CategoryBankBrowser* categoryBrowser = nullptr;
-    BankGridsPanel* bankGrids = nullptr;
-    PictureButton* categoryTab = nullptr;
-    PictureButton* userTab = nullptr;
-    PictureButton* factoryTab = nullptr;
-    PictureButton* librarianTab = nullptr;
-    PictureButton* phantomTab = nullptr;
+    // The two panels and the five tabs.
+    CategoryBankBrowser* categoryBrowser() const { return categoryBrowser_; }
+    BankGridsPanel* bankGrids() const { return bankGrids_; }
+    PictureButton* categoryTab() const { return categoryTab_; }
+    PictureButton* userTab() const { return userTab_; }
+    PictureButton* factoryTab() const { return factoryTab_; }
+    PictureButton* librarianTab() const { return librarianTab_; }
+    PictureButton* phantomTab() const { return phantomTab_; }
 
     static constexpr int PanelTop = 26; // the panels stand right below the tabs
 
@@ -57,6 +58,13 @@ private:
     // Measures the panels against the strip again and gives them its height.
     void fitPanels();
 
+    CategoryBankBrowser* categoryBrowser_ = nullptr;
+    BankGridsPanel* bankGrids_ = nullptr;
+    PictureButton* categoryTab_ = nullptr;
+    PictureButton* userTab_ = nullptr;
+    PictureButton* factoryTab_ = nullptr;
+    PictureButton* librarianTab_ = nullptr;
+    PictureButton* phantomTab_ = nullptr;
     EditSession& session_;
     CommandRegistry& commands_;
     PaneScroll* scroll_ = nullptr;

@@ -2,7 +2,9 @@
 
 #include "commands/CommandRegistry.h"
 #include "controls/ui/DrawHelpers.h"
+#include "banks/ui/BankManagerGrid.h"
 #include "banks/ui/BankManagerWindow.h"
+#include "banks/ui/LibraryPane.h"
 #include "banks/ui/PhantomBankWindow.h"
 #include "banks/PhantomBanks.h"
 #include "banks/ui/SnapshotWindow.h"
@@ -105,9 +107,10 @@ void RenameDialog::okPressed()
             rename(*p, false);
             // The row shows the name as stored.
             if (w->isOpen()) {
-                const int row = w->libraryGrid->firstSelectedRow();
+                BankManagerGrid* grid = w->libraryPane().grid();
+                const int row = grid->firstSelectedRow();
                 if (row >= 0)
-                    w->libraryGrid->setCellText(row, 1, QString::fromLatin1(p->nameBytes()));
+                    grid->setCellText(row, 1, QString::fromLatin1(p->nameBytes()));
             }
         }
     } else if (listKind_ == ListKind::PhantomSlot) {

@@ -1,0 +1,29 @@
+#pragma once
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+class CaptionedLedSwitch;
+class PictureButton;
+class QLabel;
+class QWidget;
+
+// What the bank manager's panes share of their look: the label colours and fonts and the
+// window's push buttons.
+namespace BankManagerLook {
+
+inline const QColor LabelText(0xFF, 0xFF, 0xFF);
+inline const QColor LabelHover(0xFF, 0xE9, 0xD2);
+
+void setLabelFont(QLabel* label, int pixelSize, bool bold);
+void setTextColour(QWidget* w, const QColor& colour);
+// A push button at `bounds` on `parent`, named `name`; it takes its picture and `caption` once
+// it opens (no caption: it keeps the one it was made with).
+PictureButton* pushButton(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption = QString());
+
+// A switch with its caption at `bounds` on `parent`, named `name`, with its tool tip; it takes
+// the caption once it opens.
+CaptionedLedSwitch* captionedSwitch(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption,
+                                    const QString& toolTip);
+
+} // namespace BankManagerLook

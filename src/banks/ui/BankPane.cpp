@@ -1,0 +1,186 @@
+#include "banks/ui/BankPane.h"
+
+#include "banks/ui/BankManagerGrid.h"
+#include "banks/ui/BankManagerLook.h"
+#include "commands/CommandRegistry.h"
+#include "commands/ProgramCommands.h"
+#include "controls/ui/CaptionedLedSwitch.h"
+#include "controls/ui/PictureButton.h"
+#include "files/FileTypes.h"
+#include "midi/ProgramDumps.h"
+#include "model/EditSession.h"
+#include "model/Library.h"
+#include "model/ProgramTransfer.h"
+#include "model/SlotNames.h"
+
+#include <QLabel>
+
+using namespace BankManagerLook;
+
+BankPane::BankPane(QWidget* surface, Library& library, EditSession& session, MidiSession& midi, FileSession& files,
+                   CommandRegistry& commands, platform::UserNotice& notices, OwnedWindow<WriteProgressWindow>& progress)
+    : QObject(surface), surface_(surface), library_(library), session_(session), midi_(midi), files_(files),
+      commands_(commands), notices_(notices), progress_(progress)
+{
+    createControls();
+}
+
+BankPane::~BankPane() { closedForGood(); }
+
+PictureButton* BankPane::bankButton(int bank) const
+{
+    return bank >= 0 && bank < int(bankButtons_.size()) ? bankButtons_[std::size_t(bank)] : nullptr;
+}
+
+void BankPane::createControls()
+{
+    grid_ = new BankManagerGrid(surface_);
+    grid_->setObjectName(QStringLiteral("BankGrid"));
+    grid_->setGeometry(6, BankManagerGrid::Top, 398, 484);
+    grid_->setColumns({70, 190, 200, 0}, {QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category")});
+    grid_->setDragEnabled(true);
+    grid_->setAcceptDrops(true);
+    grid_->viewport()->setAcceptDrops(true);
+    grid_->setDragDropMode(QAbstractItemView::DragDrop);
+    grid_->setDragText([this](int) { return bankDragText(); });
+    grid_->setDropHandler([this](const QString& text) { dropOnBank(text); });
+    grid_->setPressHandler([this] { session_.clipboards().draggedCount = 0; });
+    grid_->setContextMenuHandler([this](QPoint at) { bankContextMenu(at); });
+    grid_->setFileDrop(FileTypes::programBank(), [this](const QString& path) { dropFileOnBank(path); });
+    connect(grid_, &QTreeWidget::itemDoubleClicked, this, [this] { renameBankSlot(); });
+    connect(grid_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!session_.applying())
+            bankSelectionChanged(grid_->firstSelectedRow());
+    });
+
+    caption_ = new QLabel(QStringLiteral("Banks:"), surface_);
+    caption_->setObjectName(QStringLiteral("BankCaption"));
+    caption_->setGeometry(6, 25, 69, 15);
+    setTextColour(caption_, LabelText);
+    setLabelFont(caption_, 13, false);
+
+    useLoadedData_ = captionedSwitch(surface_, QStringLiteral("UseLoadedData"), QRect(126, 26, 130, 14),
+                                     QStringLiteral("Use Loaded Data"),
+                                     QStringLiteral("If enabled, selected programs in the bank will be automatically sent to "
+                                                    "Vir 2 edit buffer instead of changing programs in the bank."));
+
+    for (int i = 0; i < 8; ++i) {
+        PictureButton* b = pushButton(surface_, QStringLiteral("BankButton%1").arg(i), QRect(6 + 48 * i, 46, 46, 18),
+                                      i < 4 ? QStringLiteral("U - %1").arg(i + 1) : QStringLiteral("F - %1").arg(i - 3));
+        connect(b, &PictureButton::changed, this, [this, i] { bankButtonPressed(i); });
+        bankButtons_[std::size_t(i)] = b;
+    }
+    static const std::array<std::pair<QRect, const char*>, 4> commandButtons = {
+        {{QRect(6, 3, 56, 18), "Load"}, {QRect(66, 3, 56, 18), "Save"}, {QRect(126, 3, 56, 18), "Receive"},
+         {QRect(186, 3, 56, 18), "Transmit"}}};
+    for (int i = 1; i <= 4; ++i) {
+        const auto& [bounds, text] = commandButtons[std::size_t(i - 1)];
+        PictureButton* b = pushButton(surface_, QStringLiteral("CommandButton%1").arg(i), bounds, QString::fromLatin1(text));
+        connect(b, &PictureButton::changed, this, [this, i] { commandButtonPressed(i); });
+    }
+    editButton_ = pushButton(surface_, QStringLiteral("EditFromBankButton"), QRect(335, 3, 56, 18));
+    editButton_->setToolTip(QStringLiteral("Edit Program from the Bank"));
+    connect(editButton_, &PictureButton::opened, this, [b = editButton_] { b->setUp(QStringLiteral("Edit"), PictureButton::Face::TallKey); });
+    connect(editButton_, &PictureButton::changed, this, [this] { editFromBankPressed(); });
+}
+
+void BankPane::opened()
+{
+    session_.bankImage().setManagerRows(&rows_);
+    grid_->setColumns({70, 190, 200, 0}, {QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category")});
+}
+
+void BankPane::closedForGood()
+{
+    if (&session_.bankImage().managerRows() == &rows_)
+        session_.bankImage().setManagerRows(nullptr);
+}
+
+void BankPane::activated()
+{
+    showBank();
+    const int slot = session_.flags().currentProgram();
+    if (slot >= 0 && slot < grid_->rowCount()) {
+        const QSignalBlocker quiet(grid_); // showing the current slot auditions nothing
+        grid_->setCurrentItem(grid_->topLevelItem(slot));
+    }
+}
+
+void BankPane::fitBankGrid()
+{
+    grid_->resize(grid_->width(), std::max(0, surface_->height() - grid_->y() - BankManagerGrid::BottomMargin));
+}
+
+int BankPane::ShownBankRows::shownBank() const { return pane_.bankOnShow_; }
+
+void BankPane::ShownBankRows::setRow(int program, const QString& name, const QString& category)
+{
+    pane_.grid_->setCellText(program, 1, name);
+    pane_.grid_->setCellText(program, 2, category);
+}
+
+void BankPane::showBank()
+{
+    const int bank = bankOnShow_;
+    QList<QStringList> rows;
+    rows.reserve(99);
+    for (int slot = 0; slot < 99; ++slot) {
+        const ProgramPtr p = session_.bankImage().slot(bank, slot);
+        const bool ok = p && p->isUsable();
+        rows << QStringList{SlotNames::slotLabel(bank, slot), ok ? QString::fromLatin1(p->nameBytes()) : QString(),
+                            ok ? p->categoryName(library_.categoryNames()) : QString(), QString::number(slot)};
+    }
+    grid_->setRows(rows);
+    emit bankShown(bank);
+}
+
+// --- control handlers ---
+
+void BankPane::bankButtonPressed(int index)
+{
+    if (index < 0 || index > 7)
+        return;
+    session_.flags().setCurrentBank(index);
+    bankOnShow_ = index;
+    showBank();
+}
+
+void BankPane::bankSelectionChanged(int row)
+{
+    if (row < 0 || grid_->rowCount() == 0 || session_.applying())
+        return;
+    const int slot = grid_->cellText(row, 3).toInt();
+    if (!BankImage::isInstrumentSlot(bankOnShow_, slot))
+        return;
+    session_.flags().setCurrentProgram(slot);
+    library_.setSelectedBankSlot(slot);
+    if (!useLoadedData_->isOn()) {
+        ProgramDumps::selectProgram(midi_, session_, bankOnShow_, slot);
+        return;
+    }
+    const ProgramPtr p = session_.bankImage().slot(bankOnShow_, slot);
+    if (p && p->isUsable()) {
+        const EditSession::Applying guard(session_, Origin::Stored);
+        ProgramTransfer::sendToEditBuffer(session_, *p, false);
+    }
+}
+
+void BankPane::commandButtonPressed(int index)
+{
+    switch (index) {
+    case 1: loadBankFromFile(); break;
+    case 2: saveBankToFile(); break;
+    case 3: receiveBank(); break;
+    case 4: transmitBank(); break;
+    default: break;
+    }
+}
+
+void BankPane::editFromBank() { ProgramCommands::editCurrentSlot(session_); }
+
+void BankPane::editFromBankPressed()
+{
+    editFromBank();
+    surface_->window()->hide();
+    commands_.showMainWindow();
+}

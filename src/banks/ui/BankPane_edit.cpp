@@ -1,0 +1,231 @@
+#include "banks/ui/BankPane.h"
+
+#include "banks/ui/BankManagerGrid.h"
+#include "banks/ui/BankManagerMenus.h"
+#include "banks/ui/RenameDialog.h"
+#include "commands/CommandRegistry.h"
+#include "commands/ProgramCommands.h"
+#include "controls/ui/QuestionBox.h"
+#include "files/DataFiles.h"
+#include "files/FileDialogs.h"
+#include "files/FileSession.h"
+#include "midi/MidiSession.h"
+#include "model/DragList.h"
+#include "model/EditSession.h"
+#include "model/Library.h"
+#include "model/ProgramList.h"
+#include "model/ProgramTransfer.h"
+#include "model/SlotNames.h"
+#include "platform/UserNotice.h"
+
+namespace {
+
+QString trimmedName(const ProgramPtr& p) { return p ? QString::fromLatin1(p->nameBytes()).trimmed() : QString(); }
+
+// The slot label, two blanks and the name as stored.
+QString slotText(BankImage& image, int bank, int program)
+{
+    const ProgramPtr p = image.slot(bank, program);
+    return SlotNames::slotLabel(bank, program) + QStringLiteral("  ") +
+           (p && p->isUsable() ? QString::fromLatin1(p->nameBytes()) : QString(20, QLatin1Char(' ')));
+}
+
+} // namespace
+
+// --- slot ranges and their texts ---
+
+QString BankPane::slotRangeText(BankImage& image, int firstBank, int firstProgram, int lastBank, int lastProgram)
+{
+    constexpr int lastSlot = BankImage::SlotsPerBank - 1;
+    auto clamp = [](int v, int top) { return std::clamp(v, 0, top); };
+    firstBank = clamp(firstBank, 7);
+    lastBank = clamp(lastBank, 7);
+    firstProgram = clamp(firstProgram, lastSlot);
+    lastProgram = clamp(lastProgram, lastSlot);
+    const QString first = slotText(image, firstBank, firstProgram);
+    const QString last = slotText(image, lastBank, lastProgram);
+    if (firstBank == lastBank && firstProgram == lastProgram)
+        return first;
+    if (lastProgram == firstProgram + 1)
+        return first.trimmed() + QStringLiteral(" and ") + last.trimmed();
+    return first.trimmed() + QStringLiteral("... to ") + last.trimmed();
+}
+
+QString BankPane::copiedRangeText(const ProgramClipboards& copied, bool whole)
+{
+    const ProgramPtr first = ProgramList::at(copied.programs, 0);
+    if (!first || copied.programCount < 1)
+        return {};
+    if (!whole || copied.programCount == 1)
+        return trimmedName(first);
+    const ProgramPtr last = ProgramList::at(copied.programs, copied.programCount - 1);
+    if (copied.programCount == 2)
+        return trimmedName(first) + QStringLiteral(" and ") + trimmedName(last);
+    return trimmedName(first) + QStringLiteral(" ... ") + trimmedName(last);
+}
+
+QString BankPane::copyItemText() const
+{
+    // A selection with gaps is named by its first and last selected slots, as it is copied.
+    const QList<int> rows = grid_->selectedNumbers(-1);
+    const int first = rows.isEmpty() ? 0 : rows.first();
+    const int last = rows.isEmpty() ? 0 : rows.last();
+    return QStringLiteral("Copy: ") + slotRangeText(session_.bankImage(), bankOnShow_, first, bankOnShow_, last);
+}
+
+// --- copy, rename, initialise ---
+
+void BankPane::copyFromBank()
+{
+    session_.clipboards().programCount = 0;
+    for (int row : grid_->selectedNumbers(-1))
+        ProgramCommands::copySlot(session_, bankOnShow_, row);
+    emit programsCopied();
+}
+
+void BankPane::renameBankSlot()
+{
+    // The slot comes from the selected row itself; an unusable program is not offered.
+    const int row = grid_->firstSelectedRow();
+    if (row < 0 || grid_->rowCount() == 0)
+        return;
+    const int slot = grid_->cellText(row, 3).toInt();
+    const ProgramPtr p = session_.bankImage().slot(bankOnShow_, slot);
+    if (!BankImage::isInstrumentSlot(bankOnShow_, slot) || !p || !p->isUsable())
+        return;
+    RenameDialog::runFor(session_, *p, bankOnShow_, slot, ListKind::BankSlot);
+}
+
+void BankPane::initialiseSelected()
+{
+    const int row = grid_->firstSelectedRow();
+    if (row < 0)
+        return;
+    const int slot = grid_->cellText(row, 3).toInt();
+    if (!allowedToReplace(slot, slot))
+        return;
+    Program initial;
+    initial.initialise();
+    ProgramTransfer::writeToSlot(session_, initial, bankOnShow_, slot);
+}
+
+// --- drags, drops and the context menu ---
+
+QString BankPane::bankDragText()
+{
+    session_.clipboards().draggedCount = 0;
+    bool added = false;
+    for (int row : grid_->selectedRowsTopDown()) {
+        const ProgramPtr p = session_.bankImage().slot(bankOnShow_, grid_->cellText(row, 3).toInt());
+        added = DragList::add(session_.clipboards(), p.get());
+    }
+    return added ? QString(BankManagerGrid::BankDrag) : QString();
+}
+
+void BankPane::dropOnBank(const QString& text)
+{
+    if (text == BankManagerGrid::LibraryDrag) {
+        emit libraryRowsDropped();
+        return;
+    }
+    if (text != BankManagerGrid::TopOffspringDrag && text != BankManagerGrid::KidDrag)
+        return;
+    // Written at once, without a question: only into a selected slot of the bank on show.
+    const int row = grid_->firstSelectedRow();
+    const ProgramPtr p = ProgramList::at(session_.clipboards().dragged, 0);
+    if (row < 0 || !p || session_.clipboards().draggedCount <= 0)
+        return;
+    ProgramTransfer::writeToSlot(session_, *p, bankOnShow_, grid_->cellText(row, 3).toInt());
+}
+
+void BankPane::dropFileOnBank(const QString& path)
+{
+    // A bank file of 99 program dumps replaces the bank on show in memory; nothing is sent.
+    if (FileDialogs::loadDroppedFile(files_.session(), files_.notices(), path, QString::fromLatin1(FileDialogs::DropOnBankGrid), bankOnShow_))
+        showBank();
+}
+
+void BankPane::bankContextMenu(QPoint at)
+{
+    session_.clipboards().draggedCount = 0;
+    if (!grid_->isEnabled())
+        return;
+    const int bank = bankOnShow_;
+    const int selected = grid_->firstSelectedRow();
+    const int slot = selected < 0 ? library_.selectedBankSlot() : grid_->cellText(selected, 3).toInt();
+    const QString slotName = slotRangeText(session_.bankImage(), bank, slot, bank, slot);
+    const QStringList items = {copyItemText(), QStringLiteral("Paste: ") + copiedRangeText(session_.clipboards(), true),
+                               QStringLiteral("Rename: ") + slotName, QStringLiteral("Initialize: ") + slotName};
+    switch (ProgramCommands::popUpMenu(commands_.menuPresenter(), items, at.x(), at.y())) {
+    case 0: copyFromBank(); break;
+    case 1: pasteToBank(); break;
+    case 2: renameBankSlot(); break;
+    case 3: initialiseSelected(); break;
+    default: break;
+    }
+}
+
+// --- the bank's files and transfers ---
+
+void BankPane::loadBankFromFile() { commands_.loadBankDialog(bankOnShow_); }
+
+void BankPane::receiveBank() { commands_.receiveWindow(transferOfBank(bankOnShow_)); }
+
+void BankPane::transmitBank()
+{
+    BankTransfer& transfer = midi_.transfer();
+    transfer.choose(transferOfBank(bankOnShow_));
+    transfer.sendQueue().queueBank(session_, bankOnShow_, true);
+    commands_.transmitWindow(nullptr); // nothing waits for the end
+}
+
+bool BankPane::saveBankToFile()
+{
+    return commands_.saveBankDialog(bankOnShow_, QStringLiteral("Vir 2 Bank ") + BankManagerMenus::bankLabel(bankOnShow_));
+}
+
+bool BankPane::askToSaveBank(int answer)
+{
+    switch (answer) {
+    case platform::UserNotice::Ok:
+        if (bankOnShow_ > 3)
+            return true;
+        // Replacing the bank goes ahead only once it is safe in a file.
+        return saveBankToFile();
+    case platform::UserNotice::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void BankPane::newBank()
+{
+    if (!askToSaveBank(
+            QuestionBox::ask(QStringLiteral("Would you like to save changes to the Vir 2 Bank?"), true, true, true)))
+        return;
+    for (int slot = 0; slot < 99; ++slot) {
+        auto initial = std::make_shared<Program>();
+        initial->initialise();
+        session_.bankImage().setSlot(bankOnShow_, slot, initial);
+    }
+    showBank();
+}
+
+bool BankPane::reloadFactoryBank(int block)
+{
+    const QByteArray section = DataFiles::sectionBetween(
+        QByteArray(DataFiles::DataStart), QByteArray(DataFiles::DataEnd), DataFiles::builtInFactoryContent());
+    // Only a whole bank replaces the bank on show.
+    if (block < 0 || block > 3 || section.size() < (block + 1) * DataFiles::BankBytes) {
+        notices_.tell(QStringLiteral("The factory bank data is not complete: the bank was not changed."));
+        return false;
+    }
+    // A user bank holds the user's own programs: they are replaced only once the user agrees.
+    if (bankOnShow_ <= 3 && !allowedToReplace(0, BankImage::SlotsPerBank - 1))
+        return false;
+    DataFiles::loadBankData(files_.session(), bankOnShow_, section.mid(block * DataFiles::BankBytes, DataFiles::BankBytes));
+    DataFiles::redrawBank(files_.session(), bankOnShow_);
+    showBank();
+    return true;
+}
