@@ -129,7 +129,7 @@ void BM_TransmitBankAtCableSpeed(benchmark::State& state)
         UiBench::core().midi.transfer().sendQueue().queueBank(UiBench::core().editSession, 0, true);
         BankTransmitWindow::showWindow(UiBench::windows().bankTransmit);
         QPointer<BankTransmitWindow> w = UiBench::windows().bankTransmit.get();
-        w->intervalSlider()->setValue(1);
+        w->pacingSlider()->setValue(1);
         const qint64 ms = link.run([&] { w->startButton()->click(); },
                                    [&] { return w->startButton()->isEnabled(); });
         // The last dump's bytes are on the cable once it has left; its own time counts too.

@@ -88,7 +88,7 @@ void BM_KnobDragToNrpn(benchmark::State& state)
         return;
     }
     const int middle = (knob.entry->description().minValue + knob.entry->description().maxValue) / 2;
-    knob.entry->setValue(middle, false);
+    knob.entry->show(middle);
     const QPoint centre(knob.entry->rectLeft() + knob.entry->rectWidth() / 2, knob.entry->rectTop() + knob.entry->rectHeight() / 2);
 
     int messages = 0;

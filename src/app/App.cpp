@@ -19,6 +19,8 @@
 #include "params/ParameterMap.h"
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
+#include "platform/NativeFiles.h"
+#include "platform/UserNotice.h"
 #include "banks/PhantomBanks.h"
 #include "generator/BreedingTable.h"
 #include "generator/PadPresets.h"
@@ -66,9 +68,7 @@ void removeInterruptedSaves()
                             SettingsFileNames::preferencesFileName(),
                             QString::fromLatin1(MidiSettingsFile::FileName),
                             QString::fromLatin1(PhantomBanks::PathListFileName)};
-    // The backups kept of damaged files are written the same way.
-    for (const QString& name : QStringList(appFiles))
-        appFiles << name + QLatin1String(DataFiles::BackupSuffix);
+    // (The backups kept of damaged files, written the same way, count as theirs.)
     platform::removeInterruptedWrites(platform::appFolder(), appFiles);
     const QString preferences = platform::preferenceFolderPath();
     if (!preferences.isEmpty())
@@ -94,7 +94,13 @@ void applyStartSettings(Core& core, const StartHooks& hooks)
         piano.setOctave(36);
     });
     step("settings file", [&core] { SettingsFile::read(core); });
-    step("preferences file", [&settings = core.settings] { PreferencesFile::read(settings); });
+    step("preferences file", [&core] {
+        // A FIFO or a device in the file's place is neither read nor replaced: the user hears why.
+        if (!PreferencesFile::read(core.settings) && platform::fileStatus(PreferencesFile::path()).special())
+            core.notices.tell(QStringLiteral("The preferences file \"%1\" is not read: %2, so it was left as it is.")
+                                  .arg(SettingsFileNames::preferencesFileName(),
+                                       platform::specialFileReason(PreferencesFile::path())));
+    });
     step("live audition", [&session = core.editSession] { session.flags().setLiveEdit(true); });
     step("knob film", hooks.buildKnobFilm);
 }

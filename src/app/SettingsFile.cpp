@@ -8,10 +8,12 @@
 #include "midisetup/ComputerKeyPiano.h"
 #include "model/EditSession.h"
 #include "platform/AtomicFile.h"
+#include "platform/Backups.h"
+#include "platform/NativeFiles.h"
 #include "platform/UserNotice.h"
 #include "midi/MidiSession.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 namespace SettingsFile {
 
@@ -26,13 +28,6 @@ constexpr int ReservedNumberLine = 34;
 QString line(const Settings& settings, int n) { return settings.line(n); }
 int number(const Settings& settings, int n) { return TextSettings::numberAtStart(line(settings, n)); }
 
-bool backUpOldFile(QString* error)
-{
-    QByteArray old;
-    if (!platform::readWholeFile(path(), old))
-        return true; // nothing there any more: nothing to keep
-    return platform::writeFileAtomically(path() + QStringLiteral(".bak"), old, error);
-}
 
 } // namespace
 
@@ -51,13 +46,20 @@ ReadOutcome read(Core& core)
     const TextSettings::ReadResult file = TextSettings::readLines(path(), BufferLines);
     if (!file.exists)
         return ReadOutcome::Missing;
+    if (file.special) {
+        // A FIFO or a device is never opened (reading it could wait for ever), nor replaced.
+        core.notices.tell(QStringLiteral("The settings file \"%1\" is not read: %2, so it was left as it is and "
+                                         "its settings were not used.")
+                              .arg(SettingsFileNames::settingsFileName(), platform::specialFileReason(path())));
+        return ReadOutcome::NotApplied;
+    }
     if (!file.opened || !file.complete) {
         settings.takeLines(file.lines);
-        settings.setKeepBackup(true);
+        settings.setBackupName(QFileInfo(platform::freeBackupPath(path())).fileName());
         core.notices.tell(QStringLiteral(
             "The settings file \"%1\" could not be read completely, so its settings were not "
-            "used. The file is kept as \"%1.bak\" when the settings are next saved.")
-                               .arg(SettingsFileNames::settingsFileName()));
+            "used. The file is kept as \"%2\" when the settings are next saved.")
+                               .arg(SettingsFileNames::settingsFileName(), settings.backupName()));
         return ReadOutcome::NotApplied;
     }
     settings.takeLines(file.lines);
@@ -106,9 +108,13 @@ bool write(Core& core, QString* error)
 {
     Settings& settings = core.settings;
     if (settings.keepsBackup()) {
-        if (!backUpOldFile(error))
+        QString kept;
+        if (!platform::keepBackup(path(), &kept, error))
             return false;
-        settings.setKeepBackup(false);
+        const QString note = platform::backupNote(path(), kept, settings.backupName());
+        if (!note.isEmpty())
+            core.notices.tell(note);
+        settings.setBackupName(QString());
     }
     QString why;
     if (!TextSettings::writeLines(path(), composeLines(core), &why)) {

@@ -28,7 +28,7 @@ enum class ReadOutcome {
 
 // Reads the file into the session's line buffer (core.settings) and applies it to the MIDI
 // session and the category names. A file that is there but cannot be read whole is told to the
-// user once and is kept as "vir2pro.ini.bak" before it is first replaced.
+// user once and is kept as "vir2pro.ini.bak" (or the next free name, ".bak2" and on) before it is first replaced.
 ReadOutcome read(Core& core);
 
 // Writes the 49 lines. False (with *error) when the file could not be written; the old file then

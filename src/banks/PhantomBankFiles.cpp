@@ -13,7 +13,7 @@ bool savePhantomBankAs(FileSession& files, PhantomBanks& phantoms, int row, cons
     const QByteArray data = phantoms.rowFileData(row);
     if (data.isEmpty())
         return false;
-    const bool written = FileDialogs::chooseAndWrite(files, data, QString::fromLatin1(FileDialogs::SaveBankTitle), FileDialogs::bankFilters(), suggested,
+    const SavedFile saved = FileDialogs::chooseAndWrite(files, data, QString::fromLatin1(FileDialogs::SaveBankTitle), FileDialogs::bankFilters(), suggested,
                                       [&phantoms](const QString& path) {
                                           QString error;
                                           if (PhantomBanks::isBankFilePath(path, &error))
@@ -21,18 +21,18 @@ bool savePhantomBankAs(FileSession& files, PhantomBanks& phantoms, int row, cons
                                           phantoms.notices().tell(error);
                                           return false;
                                       });
-    phantoms.savedAs(row, files.lastChosenPath, written);
-    return written;
+    phantoms.savedAs(row, saved.path, saved.written);
+    return saved.written;
 }
 
 bool loadPhantomBankFrom(FileSession& files, PhantomBanks& phantoms, int row)
 {
     if (row < 0 || row >= PhantomBanks::Rows)
         return false;
-    const QByteArray content = FileDialogs::openAndRead(files, QString::fromLatin1(FileDialogs::LoadBankTitle), FileDialogs::bankFilters());
-    if (!FileDialogs::dialogContentUsable(files, content))
+    const ChosenFile file = FileDialogs::openAndRead(files, QString::fromLatin1(FileDialogs::LoadBankTitle), FileDialogs::bankFilters());
+    if (!FileDialogs::dialogContentUsable(files.notices(), file))
         return false;
-    return phantoms.loadRow(row, content, files.lastChosenPath);
+    return phantoms.loadRow(row, file.content, file.path);
 }
 
 } // namespace PhantomBankFiles

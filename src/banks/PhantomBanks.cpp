@@ -13,6 +13,7 @@
 #include "protocol/SevenBitPacking.h"
 #include "protocol/SysexProtocol.h"
 #include "platform/AtomicFile.h"
+#include "platform/NativeFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -43,13 +44,13 @@ bool PhantomBanks::inStore(int row, int slot)
 
 void PhantomBanks::showSlotIfShown(int row, int slot)
 {
-    if (row == shownRow)
+    if (row == shownRow_)
         view_->showSlot(slot);
 }
 
 void PhantomBanks::showRowIfShown(int row)
 {
-    if (row != shownRow)
+    if (row != shownRow_)
         return;
     for (int i = 0; i < Slots; ++i)
         view_->showSlot(i);
@@ -68,7 +69,7 @@ void PhantomBanks::emptySlots(int row)
         setProgram(row, i, std::make_shared<Program>());
         showSlotIfShown(row, i);
     }
-    rowChanged[std::size_t(row)] = false;
+    changed_[std::size_t(row)] = false;
 }
 
 PhantomBanks::RowCopy PhantomBanks::keepRow(int row) const
@@ -76,7 +77,7 @@ PhantomBanks::RowCopy PhantomBanks::keepRow(int row) const
     RowCopy copy;
     for (int i = 0; i < Slots; ++i)
         copy.programs.push_back(programAt(row, i));
-    copy.changed = rowChanged[std::size_t(row)];
+    copy.changed = isChanged(row);
     copy.path = paths_[row];
     copy.missing = fileMissing_[std::size_t(row)];
     return copy;
@@ -86,7 +87,7 @@ void PhantomBanks::restoreRow(int row, const RowCopy& copy)
 {
     for (int i = 0; i < Slots; ++i)
         setProgram(row, i, copy.programs[std::size_t(i)]);
-    rowChanged[std::size_t(row)] = copy.changed;
+    setChanged(row, copy.changed);
     paths_[row] = copy.path;
     fileMissing_[std::size_t(row)] = copy.missing;
     view_->showPathRow(row);
@@ -111,15 +112,14 @@ void PhantomBanks::setProgram(int row, int slot, ProgramPtr program)
 
 // --- the path list ---
 
-QString PhantomBanks::pathOf(int row) const { return isRow(row) ? QFile::decodeName(paths_[row]) : QString(); }
+QString PhantomBanks::pathOf(int row) const { return isRow(row) ? platform::pathFromNative(paths_[row]) : QString(); }
 
 void PhantomBanks::recordPath(const QString& path, int row)
 {
     if (!isRow(row))
         return;
-    // A path that does not decode cleanly would not come back the same from its text.
     if (path != pathOf(row))
-        paths_[row] = QFile::encodeName(path);
+        paths_[row] = platform::nativePath(path);
     fileMissing_[std::size_t(row)] = false;
     view_->showPathRow(row);
 }
@@ -185,50 +185,81 @@ bool PhantomBanks::switchToRow(int n)
 {
     if (!isRow(n))
         return false;
-    selectedRow = n;
-    if (shownRow == -1) {
-        shownRow = n;
-        shownPath = pathOf(n);
-        showRowFile(n);
-        return true;
-    }
-    if (n == shownRow)
-        return true;
-    const auto stay = [this] {
-        selectedRow = shownRow;
-        view_->selectPathRow(shownRow);
-        return false;
-    };
-    const int shown = shownRow;
-    if (rowChanged[std::size_t(shown)]) {
-        const int answer = notices_.ask(
-            QStringLiteral("Save changes in the bank ") + DataFiles::bankDisplayName(shownPath), true,
-            true, true);
-        if (answer == platform::UserNotice::Cancel)
-            return stay();
-        if (answer == platform::UserNotice::Ok) {
-            if (shownPath.isEmpty() || fileMissing(shown)) {
-                // A bank without a file can only be saved under a new name; nor may the
-                // programs of a bank whose file was not read replace that file unasked.
-                if (!PhantomBankFiles::savePhantomBankAs(files_, *this, shown))
-                    return stay();
-            } else {
-                const QByteArray data = rowFileData(shown);
-                if (!data.isEmpty()) {
-                    QString error;
-                    if (!writeBankFile(shownPath, data, &error)) {
-                        notices_.tell(QStringLiteral(" Bad file path - changes NOT saved!\n") + error);
-                        return stay();
-                    }
-                    rowChanged[std::size_t(shown)] = false;
-                    notices_.tell(QStringLiteral("Changes saved"));
-                }
-            }
+    selectedRow_ = n;
+    if (shownRow_ != -1) {
+        if (n == shownRow_)
+            return true;
+        if (!settleChanges(shownRow_)) {
+            selectedRow_ = shownRow_;
+            view_->selectPathRow(shownRow_);
+            return false;
         }
     }
-    shownRow = n;
-    shownPath = pathOf(n);
+    shownRow_ = n;
+    shownPath_ = pathOf(n);
     showRowFile(n);
+    return true;
+}
+
+// --- unsaved changes ---
+
+bool PhantomBanks::isChanged(int row) const { return isRow(row) && changed_[std::size_t(row)]; }
+
+void PhantomBanks::setChanged(int row, bool changed)
+{
+    if (isRow(row))
+        changed_[std::size_t(row)] = changed;
+}
+
+bool PhantomBanks::settleChanges(int row)
+{
+    if (!isChanged(row))
+        return true;
+    const QString path = row == shownRow_ ? shownPath_ : pathOf(row);
+    const int answer = notices_.ask(QStringLiteral("Save changes in the bank ") + DataFiles::bankDisplayName(path),
+                                    true, true, true);
+    if (answer == platform::UserNotice::No) {
+        // The row is read from its file again when it is next shown.
+        setChanged(row, false);
+        return true;
+    }
+    if (answer != platform::UserNotice::Ok)
+        return false;
+    // A bank without a file can only be saved under a new name; nor may the programs of a bank
+    // whose file was not read replace that file unasked.
+    if (row != shownRow_ || shownPath_.isEmpty() || fileMissing(row))
+        return PhantomBankFiles::savePhantomBankAs(files_, *this, row);
+    return saveToShownFile(row);
+}
+
+bool PhantomBanks::saveToShownFile(int row)
+{
+    const QByteArray data = rowFileData(row);
+    if (data.isEmpty())
+        return true; // "Nothing to save.": the file stays as it is
+    QString error;
+    if (!writeBankFile(shownPath_, data, &error)) {
+        notices_.tell(QStringLiteral(" Bad file path - changes NOT saved!\n") + error);
+        return false;
+    }
+    setChanged(row, false);
+    notices_.tell(QStringLiteral("Changes saved"));
+    return true;
+}
+
+bool PhantomBanks::settleAllChanges()
+{
+    for (int row = 0; row < Rows; ++row)
+        if (!settleChanges(row))
+            return false;
+    return true;
+}
+
+bool PhantomBanks::removeRow(int row)
+{
+    if (!isRow(row) || !settleChanges(row))
+        return false;
+    clearRow(row);
     return true;
 }
 
@@ -236,13 +267,13 @@ void PhantomBanks::showRowFile(int n)
 {
     if (!isRow(n))
         return;
-    if (shownPath.isEmpty()) {
+    if (shownPath_.isEmpty()) {
         clearRow(n);
         return;
     }
-    const QByteArray data = WholeFiles::readOrEmpty(shownPath);
+    const QByteArray data = WholeFiles::readOrEmpty(shownPath_);
     if (data.isEmpty()) {
-        notices_.tell(QStringLiteral("Cannot locate file: \n") + shownPath +
+        notices_.tell(QStringLiteral("Cannot locate file: \n") + shownPath_ +
                       QStringLiteral("\nThe bank stays in the list and is read again when it is next shown; "
                                      "\"Remove Bank\" takes it off the list."));
         emptySlots(n);
@@ -250,7 +281,7 @@ void PhantomBanks::showRowFile(int n)
         view_->showPathRow(n);
         return;
     }
-    loadRow(n, data, shownPath);
+    loadRow(n, data, shownPath_);
     // The grid shows what the row holds, whether or not the file could be taken.
     showRowIfShown(n);
 }
@@ -291,9 +322,9 @@ bool PhantomBanks::loadRow(int n, const QByteArray& data, const QString& path)
         showSlotIfShown(n, i);
     }
     recordPath(path, n);
-    if (n == shownRow)
-        shownPath = path; // a later save on a switch writes to the file the bank came from
-    rowChanged[std::size_t(n)] = false;
+    if (n == shownRow_)
+        shownPath_ = path; // a later save on a switch writes to the file the bank came from
+    setChanged(n, false);
     return true;
 }
 
@@ -345,8 +376,8 @@ void PhantomBanks::clearRow(int row)
         return;
     emptySlots(row);
     clearPathRow(row);
-    if (row == shownRow)
-        shownPath.clear();
+    if (row == shownRow_)
+        shownPath_.clear();
 }
 
 int PhantomBanks::insertInitialPrograms(int row)
@@ -364,11 +395,11 @@ int PhantomBanks::insertInitialPrograms(int row)
         ++filled;
     }
     if (filled > 0)
-        rowChanged[std::size_t(row)] = true;
+        setChanged(row);
     return filled;
 }
 
-int PhantomBanks::insertInitialPrograms() { return insertInitialPrograms(selectedRow); }
+int PhantomBanks::insertInitialPrograms() { return insertInitialPrograms(selectedRow_); }
 
 bool PhantomBanks::copyUserBankToRow(const BankImage& image, int u, int row)
 {
@@ -452,7 +483,7 @@ int PhantomBanks::fillFromTopOffspring(const std::vector<ProgramPtr>& kids, int 
         ++copied;
     }
     if (copied > 0)
-        rowChanged[std::size_t(row)] = true;
+        setChanged(row);
     return copied;
 }
 
@@ -462,18 +493,18 @@ void PhantomBanks::savedAs(int row, const QString& path, bool written)
 {
     if (!isRow(row))
         return;
-    rowChanged[std::size_t(row)] = !written;
+    setChanged(row, !written);
     if (!written)
         return;
     recordPath(path, row);
-    if (row == shownRow)
-        shownPath = path;
+    if (row == shownRow_)
+        shownPath_ = path;
 }
 
 bool PhantomBanks::isBankFilePath(const QString& path, QString* error)
 {
-    const QFileInfo info(path);
-    if (!path.isEmpty() && (!info.exists() || info.isFile()))
+    const platform::FileStatus info = platform::fileStatus(path);
+    if (!path.isEmpty() && (!info.exists || info.regular))
         return true;
     if (error)
         *error = QStringLiteral("Not a file: \"%1\"").arg(path);

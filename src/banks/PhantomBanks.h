@@ -60,17 +60,30 @@ public:
     ProgramPtr programAt(int row, int slot) const;
     void setProgram(int row, int slot, ProgramPtr program);
 
-    std::array<bool, 101> rowChanged{}; // by row: changes not in the row's file
-    int shownRow = 0;                    // the row the grid shows; -1 before the first
-    int selectedRow = 0;                     // the selected row: commands act on it
-    QString shownPath;                     // the file of the shown row
-    int selectedSlot = 0;                     // the selected slot of the shown bank
+    // --- the rows in work ---
+    // Whether row holds changes that are not in its file. What changes a row marks it; what
+    // writes or reloads it clears the mark.
+    bool isChanged(int row) const;
+    void setChanged(int row, bool changed = true);
+    // The row the grid shows; -1 from the window's opening until it shows its first.
+    int shownRow() const { return shownRow_; }
+    // The window opens: no row counts as shown until the window selects its first.
+    void forgetShownRow() { shownRow_ = -1; }
+    // The selected row: the commands act on it. It is the shown row except while a switch is
+    // under way.
+    int selectedRow() const { return selectedRow_; }
+    // The file of the shown row, as the row named it when it was shown (or last saved or loaded).
+    const QString& shownPath() const { return shownPath_; }
+    // The selected slot of the shown bank: the program commands act on it.
+    int selectedSlot() const { return selectedSlot_; }
+    void selectSlot(int slot) { selectedSlot_ = slot; }
 
     // --- the path list ---
-    // The full path of a row's bank file (empty for a row without a file).
+    // The full path of a row's bank file (empty for a row without a file): its bytes as
+    // "vir2phan.ini" holds them, as a path text of the platform's (platform/NativeFiles.h) that
+    // opens the file whether or not its name is UTF-8.
     QString pathOf(int row) const;
-    // Records path as the row's bank file (display name and full path). The path the row already
-    // holds keeps its bytes as "vir2phan.ini" gave them.
+    // Records path (such a path text) as the row's bank file (display name and full path).
     void recordPath(const QString& path, int row);
     // Whether the row's file could not be read when the row was last shown: the row keeps its
     // path (a disk that is not plugged in) and shows no programs.
@@ -110,6 +123,21 @@ public:
     // with the initial program first. Empty (after "Nothing to save.") when no slot is usable.
     // The changed flag is left to the caller, who clears it once the data is written.
     QByteArray rowFileData(int n);
+
+    // --- unsaved changes ---
+    // Before row's changes would be lost: when the row is marked changed, asks "Save changes in
+    // the bank " and its file's display name (Cancel, OK: save, NO: discard). OK writes the row
+    // to its file, or offers Save As when it has none or its file could not be read. Returns
+    // whether the caller may go on: true when nothing was to be asked, the row was saved, there
+    // was nothing to save, or the changes were discarded (the mark is then cleared: the row is
+    // read from its file again when next shown); false for Cancel or a save that did not
+    // complete, with the row as it was.
+    bool settleChanges(int row);
+    // settleChanges for every changed row, as the editor quits; false as soon as one is not
+    // settled (the quit is then called off).
+    bool settleAllChanges();
+    // "Remove Bank": settleChanges first, then clearRow. Returns whether the row was cleared.
+    bool removeRow(int row);
 
     // --- whole-bank operations ---
     // Empties the 99 slots (programs without data), clears the changed flag and the path-list
@@ -180,6 +208,7 @@ private:
     void tellPartialLoad(const QString& path, int notRead, qsizetype leftOut) const;
     RowCopy keepRow(int row) const;
     void restoreRow(int row, const RowCopy& copy);
+    bool saveToShownFile(int row);
 
     MidiSession& midi_;
     FileSession& files_;
@@ -190,6 +219,11 @@ private:
     // The lines of "vir2phan.ini" after the 99th: no row shows them, they are written back.
     QList<QByteArray> unlistedPaths_;
     std::array<bool, Rows> fileMissing_{};
+    std::array<bool, Rows> changed_{}; // by row: changes not in the row's file
+    int shownRow_ = 0;
+    int selectedRow_ = 0;
+    QString shownPath_;
+    int selectedSlot_ = 0;
     SentDump pendingDump_;
     int dumpSerial_ = 0;
     mutable PhantomView defaultView_;

@@ -64,16 +64,25 @@ ProgramPtr initialProgram()
 
 QString writeReplaceQuestion(int bank, int first, int last)
 {
+    return writeReplaceQuestion(SlotNames::slotLabel(bank, first), SlotNames::slotLabel(bank, last));
+}
+
+QString writeReplaceQuestion(const QString& first, const QString& last)
+{
     const QString tail = QStringLiteral("\n in the Bank?");
     if (first == last)
-        return QStringLiteral("Write/Replace Program: \n") + SlotNames::slotLabel(bank, first) + tail;
-    return QStringLiteral("Write/Replace Programs: \n") + SlotNames::slotLabel(bank, first) +
-           QStringLiteral("  . . . ") + SlotNames::slotLabel(bank, last) + tail;
+        return QStringLiteral("Write/Replace Program: \n") + first + tail;
+    return QStringLiteral("Write/Replace Programs: \n") + first + QStringLiteral("  . . . ") + last + tail;
 }
 
 bool allowedToReplace(platform::UserNotice& notices, int bank, int first, int last)
 {
-    return notices.ask(writeReplaceQuestion(bank, first, last), true, true, false) == platform::UserNotice::Ok;
+    return allowedToReplace(notices, SlotNames::slotLabel(bank, first), SlotNames::slotLabel(bank, last));
+}
+
+bool allowedToReplace(platform::UserNotice& notices, const QString& first, const QString& last)
+{
+    return notices.ask(writeReplaceQuestion(first, last), true, true, false) == platform::UserNotice::Ok;
 }
 
 void copySlot(EditSession& session, int bank, int prog) { appendCopy(session, slotProgram(session, bank, prog)); }

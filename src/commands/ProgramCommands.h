@@ -53,8 +53,11 @@ void copyLibraryProgram(EditSession& session, CommandRegistry& commands, int cat
 // Program: ", the slot label and " in the Bank?" on lines of their own; for several slots
 // "Programs" and the first and last labels joined by "  . . . ".
 QString writeReplaceQuestion(int bank, int first, int last);
+// The same question for the slots of a list labelled first to last as its rows show them.
+QString writeReplaceQuestion(const QString& first, const QString& last);
 // Asks writeReplaceQuestion through notices ("&Cancel" and "&OK"); true for OK only.
 bool allowedToReplace(platform::UserNotice& notices, int bank, int first, int last);
+bool allowedToReplace(platform::UserNotice& notices, const QString& first, const QString& last);
 
 // The rename dialog for the edit buffer (the device display and the editor's menu open it).
 void renameEditBuffer(EditSession& session, CommandRegistry& commands);

@@ -13,31 +13,31 @@ struct ColumnStyle {
 };
 
 // Two-line rows: slot label and name on the left, category below, marks at the right.
-constexpr ColumnStyle Style0[] = {
+constexpr ColumnStyle TwoLines[] = {
     {40, 12, 6, 13, 0xEFEFEF, 0xFFFFFF},  {140, 12, 6, 27, 0xEFEFEF, 0xFFFFFF},
     {140, 11, 116, 41, 0x61D0DA, 0x61D0DA}, {20, 10, 150, 13, 0xF0D6B3, 0xFFFFFF},
     {20, 10, 180, 13, 0xE85757, 0xE85757},
 };
 // One-line rows: slot label and name.
-constexpr ColumnStyle Style1[] = {
+constexpr ColumnStyle OneLine[] = {
     {40, 12, 4, 13, 0xEFEFEF, 0xFFFFFF},
     {140, 12, 64, 13, 0xFFFFFF, 0xFFFFFF},
 };
 
 } // namespace
 
-void ProgramGridModel::setStyle(int style)
+void ProgramGridModel::setStyle(RowStyle style)
 {
-    styleCode_ = style;
+    rowStyle_ = style;
     const ColumnStyle* table = nullptr;
     int count = 0;
-    if (style == 0) {
-        table = Style0;
-        count = int(std::size(Style0));
+    if (style == RowStyle::TwoLines) {
+        table = TwoLines;
+        count = int(std::size(TwoLines));
         rowHeight_ = 46;
-    } else if (style == 1) {
-        table = Style1;
-        count = int(std::size(Style1));
+    } else if (style == RowStyle::OneLine) {
+        table = OneLine;
+        count = int(std::size(OneLine));
         rowHeight_ = 22;
     } else {
         return;
@@ -233,16 +233,18 @@ void ProgramGridModel::wheel(bool overBar, int notches)
     setPosition(topRow_);
 }
 
-int ProgramGridModel::arrowKeyCode(int qtKey)
+std::optional<ProgramGridModel::ArrowKey> ProgramGridModel::arrowKeyOf(int qtKey)
 {
     switch (qtKey) {
-    case Qt::Key_Left: return 28;
-    case Qt::Key_Right: return 29;
-    case Qt::Key_Up: return 30;
-    case Qt::Key_Down: return 31;
-    default: return 0;
+    case Qt::Key_Left: return ArrowKey::Left;
+    case Qt::Key_Right: return ArrowKey::Right;
+    case Qt::Key_Up: return ArrowKey::Up;
+    case Qt::Key_Down: return ArrowKey::Down;
+    default: return std::nullopt;
     }
 }
+
+int ProgramGridModel::arrowStep(ArrowKey key) { return key == ArrowKey::Left || key == ArrowKey::Up ? -1 : 1; }
 
 int ProgramGridModel::lastDrawnRow() const { return std::min(rows_ - 1, topRow_ + visibleRows()); }
 

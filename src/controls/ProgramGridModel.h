@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // What the program grid knows besides its pixels: the rows it lists (each the bank and program
@@ -20,6 +21,11 @@ public:
     static constexpr int ArrowSize = 16;
     static constexpr int LargeStep = 10; // what a press on an arrow square scrolls
 
+    // The rows' look: TwoLines, rows of 46 pixels with five texts (slot and name, the category
+    // below, marks at the right); OneLine, rows of 22 pixels with two texts (slot and name).
+    // Blank: the grid draws no rows.
+    enum class RowStyle { TwoLines, OneLine, Blank };
+
     // --- rows ---
     int rows() const { return rows_; }
     int selectedRow() const { return selectedRow_; } // selected row; -1 none
@@ -27,7 +33,7 @@ public:
     const std::vector<int>& rowPrograms() const { return rowPrograms_; } // program of each row
 
     // --- style ---
-    int styleCode() const { return styleCode_; }
+    RowStyle rowStyle() const { return rowStyle_; }
     int rowHeight() const { return rowHeight_; }
     int lastColumn() const { return lastColumn_; } // index of the last column
     const std::array<int, MaxColumns>& textSizes() const { return textSizes_; }
@@ -53,9 +59,9 @@ public:
     // What repaints the grid wherever it changes; the widget connects its repaint here.
     void repaintWith(std::function<void()> repaint) { repaint_ = std::move(repaint); }
 
-    // Style 0: two-line rows of 46 pixels with five texts; style 1: one-line rows of 22 pixels
-    // with two texts. Both set 99 rows. Any other code only sets Style.
-    void setStyle(int style);
+    // Sets the rows' look and, for TwoLines and OneLine, its tables and 99 rows; Blank changes
+    // nothing else.
+    void setStyle(RowStyle style);
     void setBackColours(QRgb back, QRgb backSel, QRgb grid);
     void setColumnColours(int column, QRgb fore, QRgb foreSel);
     // A layout of the host's own: the index of the last column, the rows' height, and each
@@ -110,9 +116,12 @@ public:
 
     void repaintGrid();
 
-    // The grids' codes of the four arrow keys (28 left, 29 right, 30 up, 31 down); 0 for any
-    // other key.
-    static int arrowKeyCode(int qtKey);
+    // The four arrow keys the lists take: left moves the selection as up does, right as down.
+    enum class ArrowKey { Left, Right, Up, Down };
+    // The arrow key of a Qt key; none for any other key.
+    static std::optional<ArrowKey> arrowKeyOf(int qtKey);
+    // The selection's move an arrow key asks for: -1 (left, up) or +1 (right, down).
+    static int arrowStep(ArrowKey key);
 
 private:
     // The thumb step in pixels per position, in single precision; 0 when there is none.
@@ -122,7 +131,7 @@ private:
     int selectedRow_ = -1; // selected row; -1 none
     std::vector<int> rowBanks_ = std::vector<int>(100, 0); // bank of each row
     std::vector<int> rowPrograms_ = std::vector<int>(100, 0); // program of each row
-    int styleCode_ = 0;
+    RowStyle rowStyle_ = RowStyle::TwoLines;
     int rowHeight_ = 0;
     int lastColumn_ = 0; // index of the last column
     std::array<int, MaxColumns> columnWidths_{};

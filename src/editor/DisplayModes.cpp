@@ -5,6 +5,7 @@
 #include "editor/SplashPanel.h"
 #include "editor/EditorHeader.h"
 #include "editor/WoodSidePanel.h"
+#include "files/PreferenceFiles.h"
 #include "generator/BreedingTable.h"
 #include "generator/ui/GeneratorPane.h"
 
@@ -43,6 +44,11 @@ void showPrefPane(EditorWindow& w, GeneratorPane* pane, int channel)
     if (!pane->prefLoaded()) {
         if (pane->loadSettings(channel))
             pane->showSettings();
+        else
+            PreferenceFiles::keepUntaken(w.context().notices, BreedingTable::settingsFileName(channel),
+                                         channel == BreedingTable::GeneratorChannel
+                                             ? QStringLiteral("The sound generator's settings are at their defaults.")
+                                             : QStringLiteral("The morpher's settings are at their defaults."));
         pane->setPrefLoaded();
     }
     pane->setVisible(true);

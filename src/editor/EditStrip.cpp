@@ -9,8 +9,8 @@
 
 #include <QPainter>
 
-EditStrip::EditStrip(EditSession& session, ParameterEntries& entries, QWidget* parent)
-    : QWidget(parent), session_(session), entries_(entries)
+EditStrip::EditStrip(EditSession& session, ParameterEntries& entries, EditorWindow& window, QWidget* parent)
+    : QWidget(parent), session_(session), entries_(entries), window_(&window)
 {
     setFocusPolicy(Qt::NoFocus);
 }
@@ -34,12 +34,11 @@ int EditStrip::pageOfGroup(int group)
 void EditStrip::showPage(int page)
 {
     entries_.setShownPage(page);
-    EditorWindow* window = EditorWindow::of(this);
-    if (window)
-        DisplayModes::switchDisplayMode(*window, DisplayModes::EditorMode);
+    if (window_)
+        DisplayModes::switchDisplayMode(*window_, DisplayModes::EditorMode);
     placePage(page);
-    if (window && window->leftWood())
-        window->leftWood()->redraw(false);
+    if (window_ && window_->leftWood())
+        window_->leftWood()->redraw(false);
 }
 
 bool EditStrip::groupShown(int group) const

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class EditSession;
+class EditorWindow;
 class ParameterEntries;
 
 // The editor page of the main window (control editStrip): the paged strip of parameter-group panels.
@@ -17,8 +18,13 @@ class EditStrip : public QWidget {
     Q_OBJECT
 public:
     // The strip's panels show `entries`, which also keep the page last laid out; the last changed
-    // parameter's group is the one the session's flags name.
-    EditStrip(EditSession& session, ParameterEntries& entries, QWidget* parent = nullptr);
+    // parameter's group is the one the session's flags name. The strip is the editor page of
+    // `window`, which it switches to the parameter editor as it shows a page.
+    EditStrip(EditSession& session, ParameterEntries& entries, EditorWindow& window, QWidget* parent = nullptr);
+
+    // The editor window whose page this is; null once the window is going.
+    EditorWindow* editorWindow() const { return window_; }
+    void leaveWindow() { window_ = nullptr; }
 
     // The edit session the strip's panels edit and show.
     EditSession& session() const { return session_; }
@@ -70,6 +76,7 @@ protected:
 private:
     EditSession& session_;
     ParameterEntries& entries_;
+    EditorWindow* window_;
     int rowShift_ = 0;
     bool windowTooLow_ = false;
 };

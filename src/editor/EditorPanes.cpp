@@ -19,24 +19,24 @@ struct OwnEntries {
 // parameter map is loaded into, and its controls follow the preferences of a first start.
 class StripOfItsOwn final : private OwnEntries, public ParameterStrip {
 public:
-    StripOfItsOwn(const EditorContext& context, QWidget* parent)
+    StripOfItsOwn(const EditorContext& context, EditorWindow& window, QWidget* parent)
         : ParameterStrip({context.session, context.midi, context.commands, context.notices, OwnEntries::entries,
                     OwnEntries::firstStart},
-                   {}, parent)
+                   window, {}, parent)
     {
     }
 };
 
 } // namespace
 
-EditStrip* EditorPanes::makeEditStrip(const EditorContext& context, QWidget* parent) const
+EditStrip* EditorPanes::makeEditStrip(const EditorContext& context, EditorWindow& window, QWidget* parent) const
 {
     if (strip)
-        return strip(context, parent);
+        return strip(context, window, parent);
     // The shell hands the strip that shows the session's parameter entries and follows its
     // settings; without it (a window built on its own) the controls follow the preferences a
     // first start has and show entries of the strip's own.
-    return new StripOfItsOwn(context, parent);
+    return new StripOfItsOwn(context, window, parent);
 }
 
 QWidget* EditorPanes::makeBankPane(QWidget* parent) const { return bank ? bank(parent) : new QWidget(parent); }

@@ -8,6 +8,7 @@
 class CommandRegistry;
 class EditSession;
 class EditStrip;
+class EditorWindow;
 class GeneratorPane;
 class MidiSession;
 class ParameterEntries;
@@ -35,13 +36,13 @@ struct EditorContext {
 // The panes of the main window that other parts of the system build: the editor page of
 // parameter panels, the program-browser strip and the genetics and morpher panes. The shell
 // hands the window the factories of its parts as it opens it (tests hand their own); the strip's
-// factory gets what the window was handed. An empty factory gives the default: the edit strip of
+// factory gets what the window was handed and the window itself, whose page the strip is. An empty factory gives the default: the edit strip of
 // parameter panels (with the preferences of a first start, showing parameter entries of its own
 // that hold no map), an empty bank pane (the shell hands the program browser strip, with the
 // session's edit session and command registry), empty genetics and morpher panes (the shell hands
 // the panels, with the session's generator) and no splash.
 struct EditorPanes {
-    using StripFactory = std::function<EditStrip*(const EditorContext& context, QWidget* parent)>;
+    using StripFactory = std::function<EditStrip*(const EditorContext& context, EditorWindow& window, QWidget* parent)>;
     using PaneFactory = std::function<QWidget*(QWidget* parent)>;
     using GeneratorFactory = std::function<GeneratorPane*(QWidget* parent)>;
 
@@ -51,7 +52,7 @@ struct EditorPanes {
     GeneratorFactory morpher;
     SplashPanel::Factory splash;
 
-    EditStrip* makeEditStrip(const EditorContext& context, QWidget* parent) const;
+    EditStrip* makeEditStrip(const EditorContext& context, EditorWindow& window, QWidget* parent) const;
     QWidget* makeBankPane(QWidget* parent) const;
     GeneratorPane* makeGeneratorPane(QWidget* parent) const;
     GeneratorPane* makeMorpherPane(QWidget* parent) const;

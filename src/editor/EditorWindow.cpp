@@ -36,7 +36,7 @@ namespace {
 // The body of the window: the dark ground beneath every pane; every resize lays the window out.
 class Body : public QWidget {
 public:
-    explicit Body(QWidget* parent) : QWidget(parent)
+    explicit Body(EditorWindow& window) : QWidget(&window), window_(window)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setFocusPolicy(Qt::NoFocus);
@@ -51,10 +51,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QWidget::resizeEvent(event);
-        EditorWindow* window = EditorWindow::of(this);
-        if (window && window->splashTimer()) // once the window's controls exist (its timers come last)
-            DisplayModes::layOutWindow(*window);
+        if (window_.splashTimer()) // once the window's controls exist (its timers come last)
+            DisplayModes::layOutWindow(window_);
     }
+
+private:
+    EditorWindow& window_;
 };
 
 } // namespace
@@ -81,8 +83,8 @@ int EditorWindow::widthForScreen(int W)
 {
     if (W == 1200)
         return 1200;
-    if (W > 1253)
-        return 1254;
+    if (W >= FullWidth)
+        return FullWidth;
     return DesignWidth;
 }
 
@@ -90,7 +92,7 @@ EditorWindow::EditorWindow(const EditorContext& context, const EditorPanes& pane
 {
     setWindowTitle(QStringLiteral("Tavrin"));
     setFocusPolicy(Qt::StrongFocus);
-    body_ = new Body(this);
+    body_ = new Body(*this);
     body_->setMinimumSize(380, 64);
     body_->setMaximumSize(3000, 1050);
     setCentralWidget(body_);
@@ -100,7 +102,7 @@ EditorWindow::EditorWindow(const EditorContext& context, const EditorPanes& pane
     editBufferRequestTimer_->setSingleShot(true);
     editBufferRequestTimer_->setInterval(100);
     connect(editBufferRequestTimer_, &QTimer::timeout, this, &EditorWindow::editBufferTimerFired);
-    editStrip_ = panes_.makeEditStrip(context_, body_);
+    editStrip_ = panes_.makeEditStrip(context_, *this, body_);
     editStrip_->setGeometry(20, 231, 1024, 700);
     header_ = new EditorHeader(body_);
     header_->setGeometry(6, 0, 992, 100);
@@ -147,6 +149,8 @@ EditorWindow::~EditorWindow()
     if (EditSession* session = observed(); session && &session->view() == this)
         session->setView(nullptr);
     EditObserver::leave();
+    // What the window's destruction still sends the strip (its hide) finds the window gone.
+    editStrip_->leaveWindow();
     context_.midi.sliders().setPanel(nullptr);
     CommandRegistry& commands = context_.commands;
     commands.showMainWindow.setHandler(nullptr);
@@ -154,11 +158,6 @@ EditorWindow::~EditorWindow()
     commands.editorPage.setHandler(nullptr);
     commands.lastChangedPage.setHandler(nullptr);
     commands.requestEditBuffer.setHandler(nullptr);
-}
-
-EditorWindow* EditorWindow::of(const QWidget* widget)
-{
-    return widget ? qobject_cast<EditorWindow*>(widget->window()) : nullptr;
 }
 
 GeneratorPane* EditorWindow::placePane(GeneratorPane* pane, QRect place, int channel)

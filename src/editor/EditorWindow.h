@@ -33,8 +33,8 @@ class WoodSidePanel;
 //
 // One instance, made and opened through the shell's windows (ShellWindows), handed the session's
 // objects it works with (EditorContext) and the panes of the other parts; it goes with the
-// session's windows. What it builds gets those objects from it, and its panes and side panels
-// the window they sit in.
+// session's windows. What it builds gets those objects from it, and its body, edit strip and side
+// panels the window they sit in, as they are made.
 class EditorWindow : public QMainWindow,
               public EditorView,
               public EditObserver {
@@ -59,11 +59,10 @@ public:
     // above 1253, 1024 otherwise.
     static int widthForScreen(int availableWidth);
     static constexpr int DesignWidth = 1024;
+    // The widest the window opens (its default size on a screen wider than 1253 pixels): the
+    // editor's pages are laid out to show whole in it.
+    static constexpr int FullWidth = 1254;
     static constexpr int DesignHeight = 746;
-
-    // The editor window a widget sits in; null for a widget outside one (or while the window is
-    // being destroyed).
-    static EditorWindow* of(const QWidget* widget);
 
     // The body below the menu bar, in which every pane is placed: its size is what the layout
     // calls the window's width and height.

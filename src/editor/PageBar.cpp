@@ -9,7 +9,7 @@ namespace {
 
 constexpr int ButtonWidth = 94;
 constexpr int BarHeight = 15;
-constexpr int PageButtonStyle = 201;
+constexpr PictureButton::Face PageButtonStyle = PictureButton::Face::Key;
 
 PictureButton* makeButton(QWidget* parent, int left, int top)
 {

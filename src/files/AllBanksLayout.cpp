@@ -23,15 +23,14 @@ struct Span {
 
 QByteArray AllBanksLayout::banksPayload(const QByteArray& content)
 {
-    const QByteArray start = marker(DataStart);
-    const QByteArray end = marker(DataEnd);
-    const QByteArray payload = recordSection(start, end, content);
-    if (payload.size() == FourBanksBytes)
-        return payload;
-    const qsizetype s = content.indexOf(start);
-    if (s >= 0 && content.mid(s + MarkerLength + FourBanksBytes, MarkerLength) == end)
+    // Four banks behind the first start marker, closed by the end marker right behind them. A
+    // program whose first bytes spell the end marker cannot cut the banks short, and bytes that
+    // only run on to the size of four banks (a file that lost bytes inside its program data, its
+    // end marker with them) are not taken for banks.
+    const qsizetype s = content.indexOf(marker(DataStart));
+    if (s >= 0 && content.mid(s + MarkerLength + FourBanksBytes, MarkerLength) == marker(DataEnd))
         return content.mid(s + MarkerLength, FourBanksBytes);
-    return payload;
+    return {};
 }
 
 namespace {
@@ -79,8 +78,8 @@ AllBanksLayout::AllBanksLayout(const QByteArray& content, AllBanksSections* sect
     }
     // A marker without its section: the damaged section runs from its start marker to the next
     // end marker (or the section's length), or back from a lone end marker by that length.
-    // Without any marker, room for a section where the editor writes it (right behind the
-    // program data) holds a section whose markers are both damaged.
+    // Without any marker, room for the play lists' bytes where the editor writes them (right
+    // behind the program data) holds a section whose markers are both damaged or gone.
     Span damaged;
     if (!lists.valid()) {
         if (const qsizetype s = find(start, 0); s >= 0) {
@@ -91,8 +90,8 @@ AllBanksLayout::AllBanksLayout(const QByteArray& content, AllBanksSections* sect
         } else if (const qsizetype e = find(end, 0); e >= 0) {
             const qsizetype floor = data.valid() && e >= data.end ? data.end : 0;
             damaged = {std::max(floor, e + MarkerLength - ListsFrameBytes), e + MarkerLength};
-        } else if (data.valid() && content.size() - data.end >= ListsFrameBytes) {
-            damaged = {data.end, data.end + ListsFrameBytes};
+        } else if (data.valid() && content.size() - data.end >= PlayListBytes) {
+            damaged = {data.end, std::min(content.size(), data.end + ListsFrameBytes)};
         }
     }
     if (sections) {

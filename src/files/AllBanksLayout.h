@@ -5,8 +5,8 @@
 struct AllBanksSections {
     QByteArray banks;          // the four user banks' program data (405,504 bytes), or empty
     QByteArray lists;          // the four play lists (320 bytes), or empty
-    bool listsDamaged = false; // a play-list marker is there, or room for a section behind the
-                               // program data, but no readable section
+    bool listsDamaged = false; // a play-list marker is there, or room for the play lists' 320
+                               // bytes behind the program data, but no readable section
 };
 
 // Where the two sections of an all-banks data content lie (the program data of the four user
@@ -27,10 +27,9 @@ public:
     // program data, that of the program data alone.
     static AllBanksLayout ofProgramData(const QByteArray& content);
 
-    // The program data of an all-banks or factory content: the section behind the first start
-    // marker (readRecordSection), or, when that is not four banks, the four banks behind the
-    // start marker that an end marker follows at once (so a program whose first bytes spell the
-    // end marker cannot cut the banks short).
+    // The program data of an all-banks or factory content: the four banks behind the first
+    // start marker when the end marker closes them where the format puts it (405,504 bytes
+    // behind the start marker); otherwise nothing, however many bytes follow the start marker.
     static QByteArray banksPayload(const QByteArray& content);
 
     // A content of the given section frames: the bytes outside the sections stay where they

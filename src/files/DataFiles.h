@@ -62,7 +62,8 @@ inline constexpr char FactoryFileName[] = "vir2factory.dat";
 inline constexpr char LibraryFileName[] = "Vir2lib.ini";
 inline constexpr char SequencerTemplatesFileName[] = "Rur2izavod.ini";
 inline constexpr char FilterTemplatesFileName[] = "Vir2fltlib.ini";
-// Suffix of the copy kept of a damaged file before it is first replaced.
+// Suffix of the first copy kept of a damaged file before it is first replaced; a later copy
+// never replaces it but takes the next free name ("vir2k.dat.bak2", ...: platform/Backups.h).
 inline constexpr char BackupSuffix[] = ".bak";
 
 // --- the container (marker-framed files) ---
@@ -84,7 +85,9 @@ struct RecordSectionRead {
 // where no further whole record could begin (what follows is shorter than a record: the end of
 // the file, or a short section such as the play lists); an end marker at the start of a record
 // inside the section (a record whose first 13 bytes spell it) is record data, not the end. The
-// content is whole when that marker closes it. Anything else is damaged (whole false): the
+// content is whole when it begins with the start marker and that end marker closes it (a save
+// writes the section alone, so bytes before or behind it would be lost). Anything else is
+// damaged (whole false): the
 // payload then runs to the end of the content (without a closing end marker, if any), so no
 // record that can be read is lost. No start marker: nothing.
 RecordSectionRead readRecordSection(const QByteArray& startMarker, const QByteArray& endMarker,
@@ -103,12 +106,13 @@ std::vector<QByteArray> wholeRecords(const QByteArray& payload);
 
 // Start-up load of U1-U4 and the play lists from the content of "vir2k.dat" (empty when the
 // file is missing). A content of 1000 bytes or less counts as no file: the built-in factory
-// banks fill U1-U4. A longer content whose program data is not exactly four banks, or with a
-// play-list marker but no readable play-list section, or with room for a play-list section
-// behind its program data but none there (AllBanksLayout), is damaged: U1-U4 get the initial
-// program (the play lists their initial state), the user is told once and the damaged file is
-// copied to "vir2k.dat.bak" before it is first replaced. Program data with less than a section's
-// bytes behind it and no play-list marker is whole.
+// banks fill U1-U4. A longer content without four banks of program data closed by their end
+// marker where the format puts it, or with a play-list marker but no readable play-list
+// section, or with the play lists' 320 bytes or more behind its program data but no play-list
+// section there (AllBanksLayout), is damaged: U1-U4 get the initial program (the play lists
+// their initial state), the user is told once and the damaged file is copied to
+// "vir2k.dat.bak" (or the next free name, ".bak2" and on) before it is first replaced. Program data with fewer than 320 bytes behind
+// it and no play-list marker is whole.
 void loadUserBanksAtStart(FileSession& files, const QByteArray& content);
 // Quit save of "vir2k.dat" in the application folder: the bytes the file held outside its two
 // sections stay in their places. Returns whether the file was written; a failure leaves the old
@@ -134,7 +138,7 @@ bool loadUserBanksData(EditSession& session, const QByteArray& payload);
 // Start-up load of F1-F4 from the content of "vir2factory.dat" (empty when missing). Under
 // 1000 bytes counts as no file: the built-in banks fill F1-F4. A content of 1000 bytes or more
 // without exactly four banks of program data is damaged: F1-F4 get the built-in banks, the
-// user is told once and the file is kept as "vir2factory.dat.bak" before it is first replaced.
+// user is told once and the file is kept as "vir2factory.dat.bak" (or the next free name, ".bak2" and on) before it is first replaced.
 void loadFactoryBanksAtStart(FileSession& files, const QByteArray& content);
 // Quit save of "vir2factory.dat": the bytes the file held around its program data stay in their
 // places. Returns whether the file was written; failures as saveUserBanksAtQuit.
@@ -232,11 +236,13 @@ bool fileSingleProgramInLibrary(platform::UserNotice& notices, Library& library,
 // was no section, when the file is damaged (every record that could be read is filed), or when
 // a category was full (what was filed before stays, the user is told).
 bool loadLibraryContent(platform::UserNotice& notices, Library& library, const QByteArray& content);
-// How many program dumps a SysEx content holds, and how many of its dumps are damaged (a program
-// or edit-buffer dump of the wrong length).
+// How many program dumps a SysEx content holds, how many of its dumps are damaged (a program or
+// edit-buffer dump of the wrong length, or with a data byte that has bit 7 set), and how many
+// whole edit-buffer dumps it holds (no program of a bank: nothing the library files).
 struct ProgramDumpCount {
     int whole = 0;
     int damaged = 0;
+    int editBuffers = 0;
     bool any() const { return whole > 0 || damaged > 0; }
 };
 ProgramDumpCount countProgramDumps(const SysexMessages& messages);
@@ -259,7 +265,7 @@ QByteArray snapshotFileContent(const Snapshots& snapshots);
 // least 100 bytes is loaded into the library (appended). A file that exists but cannot be read,
 // or that could not be loaded completely (bytes behind its last whole record included), is
 // damaged: the user is told once and the file is
-// kept as "Vir2lib.ini.bak" before it is first replaced.
+// kept as "Vir2lib.ini.bak" (or the next free name, ".bak2" and on) before it is first replaced.
 void loadLibraryAtStart(FileSession& files, Library& library);
 // The library written back to "Vir2lib.ini": categories 0-25 when they hold programs; the two
 // markers alone when the library was emptied during the run; nothing when it is empty and

@@ -11,6 +11,8 @@
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
 #include "platform/AtomicFile.h"
+#include "platform/Backups.h"
+#include "platform/NativeFiles.h"
 
 #include <QFileInfo>
 
@@ -21,9 +23,9 @@ namespace DataFiles {
 namespace {
 
 // A start-up content of at most this many bytes counts as no user-bank file.
-constexpr int UserFileThreshold = 1000;
-// A start-up content under this many bytes counts as no factory file.
-constexpr int FactoryFileThreshold = 1000;
+constexpr int UserNoFileUpTo = 1000;
+// A start-up content under 1000 bytes counts as no factory file.
+constexpr int FactoryNoFileUpTo = 999;
 
 // The programs of banks first..last joined in slot order. Empty, with the label of the first
 // slot at fault in *fault, when a slot holds no complete program.
@@ -72,21 +74,8 @@ void initialiseBanks(EditSession& session, int first, int last)
 void markDamaged(platform::UserNotice& notices, FileState& state, const QString& fileName, const QString& what,
                  const QString& reason)
 {
-    state.damaged = true;
-    notices.tell(QStringLiteral("The bank file \"%1\" %2 %3 It will be kept as \"%1%4\" "
-                                      "before it is replaced.")
-                           .arg(fileName, reason, what, QString::fromLatin1(BackupSuffix)));
-}
-
-// Copies the file at path to path + ".bak" (nothing to do when there is no file).
-bool keepBackup(const QString& path, QString* error)
-{
-    if (!QFileInfo::exists(path))
-        return true;
-    QByteArray old;
-    if (!WholeFiles::read(path, old, error))
-        return false;
-    return platform::writeFileAtomically(path + QLatin1String(BackupSuffix), old, error);
+    notices.tell(QStringLiteral("The bank file \"%1\" %2 %3 %4")
+                     .arg(fileName, reason, what, backupSentence(state, platform::appFile(fileName))));
 }
 
 
@@ -141,7 +130,8 @@ bool replaceFile(platform::UserNotice& notices, FileState& state, const QString&
 {
     QString error;
     if (state.damaged && !state.backupKept) {
-        if (!keepBackup(path, &error)) {
+        QString kept;
+        if (!platform::keepBackup(path, &kept, &error)) {
             reportFailure(notices, QStringLiteral("%1 could not be saved: the damaged file \"%2\" could not "
                                          "be kept as a backup first. %3")
                               .arg(what, path, error),
@@ -149,12 +139,93 @@ bool replaceFile(platform::UserNotice& notices, FileState& state, const QString&
             return false;
         }
         state.backupKept = true;
+        const QString note = platform::backupNote(path, kept, state.backupName);
+        if (!note.isEmpty())
+            notices.tell(note);
     }
     if (!platform::writeFileAtomically(path, content, &error)) {
         reportFailure(notices, QStringLiteral("%1 could not be saved. %2").arg(what, error), errorOut);
         return false;
     }
     return true;
+}
+
+// --- the two bank files of the application folder ---
+
+namespace {
+
+// What sets the user-bank file and the factory-bank file apart; everything else about reading
+// and writing them is the same.
+struct BankFileRole {
+    const char* fileName;
+    int firstBank;                // U1 (0) or F1 (4): the file holds this bank and the next three
+    qsizetype noFileUpTo;         // a content of at most this many bytes counts as no file
+    bool damagedTakesBuiltIn;     // damaged program data gives the built-in banks (else the initial program)
+    const char* banks;            // "The user banks" / "The factory banks"
+    const char* shortFallback;    // what the banks hold when the content counts as no file
+    const char* damagedFallback;  // what they hold when the content's program data is damaged
+    FileState AppFolderFiles::*state;
+};
+
+const BankFileRole UserFile{UserBanksFileName, 0, UserNoFileUpTo, false, "The user banks",
+                            "The user banks hold the built-in banks.", "The user banks hold the initial program.",
+                            &AppFolderFiles::userFile};
+const BankFileRole FactoryFile{FactoryFileName, 4, FactoryNoFileUpTo, true, "The factory banks",
+                               "The factory banks hold the built-in factory banks.",
+                               "The factory banks hold the built-in factory banks.", &AppFolderFiles::factoryFile};
+
+// What the start-up reading of a bank file found of its banks.
+enum class BanksRead {
+    NoFile,   // no file, or an empty one: the built-in banks
+    TooShort, // too short to hold banks: the built-in banks, the user told, the file kept
+    Whole,    // four whole banks, loaded
+    Damaged,  // no whole program data: the role's fallback, for the caller to tell
+};
+
+// The start-up reading both bank files share, from the content and the four banks of program
+// data found in it (empty when there are none).
+BanksRead readBanksAtStart(FileSession& files, const BankFileRole& role, const QByteArray& content,
+                           const QByteArray& banks)
+{
+    EditSession& session = files.session();
+    if (content.size() <= role.noFileUpTo) {
+        loadFourBanks(session, role.firstBank, builtInPayload());
+        if (content.isEmpty())
+            return BanksRead::NoFile;
+        markDamaged(files.notices(), files.appFiles().*role.state, QString::fromLatin1(role.fileName),
+                    QString::fromLatin1(role.shortFallback), QStringLiteral("is too short to hold any banks."));
+        return BanksRead::TooShort;
+    }
+    if (banks.size() == FourBanksBytes) {
+        loadFourBanks(session, role.firstBank, banks);
+        return BanksRead::Whole;
+    }
+    if (role.damagedTakesBuiltIn)
+        loadFourBanks(session, role.firstBank, builtInPayload());
+    else
+        initialiseBanks(session, role.firstBank, role.firstBank + 3);
+    return BanksRead::Damaged;
+}
+
+// The quit save both bank files share: the file's banks in the layout it was read in.
+bool saveBanksAtQuit(FileSession& files, const BankFileRole& role, const QByteArray& content, QString* error)
+{
+    QString fault;
+    formatBanks(files.session(), role.firstBank, role.firstBank + 3, &fault);
+    return saveBanks(files.notices(), files.appFiles().*role.state, role.fileName, content, fault,
+                     QString::fromLatin1(role.banks), error);
+}
+
+} // namespace
+
+
+QString backupSentence(FileState& state, const QString& path)
+{
+    state.damaged = true;
+    if (platform::fileStatus(path).special())
+        return QStringLiteral("It is neither read nor replaced.");
+    state.backupName = QFileInfo(platform::freeBackupPath(path)).fileName();
+    return QStringLiteral("It will be kept as \"%1\" before it is replaced.").arg(state.backupName);
 }
 
 // --- user banks ---
@@ -164,43 +235,32 @@ void loadUserBanksAtStart(FileSession& files, const QByteArray& content)
     EditSession& session = files.session();
     for (int k = 0; k < PlayList::Lists; ++k)
         session.playLists()[std::size_t(k)] = PlayList();
-    files.appFiles.userLayout = AllBanksLayout();
-
-    if (content.size() <= UserFileThreshold) {
-        loadFourBanks(session, 0, builtInPayload());
-        if (!content.isEmpty())
-            markDamaged(files.notices(), files.appFiles.userFile, QString::fromLatin1(UserBanksFileName),
-                        QStringLiteral("The user banks hold the built-in banks."),
-                        QStringLiteral("is too short to hold any banks."));
-        return;
-    }
-
     AllBanksSections sections;
-    files.appFiles.userLayout = AllBanksLayout(content, &sections);
-    const bool banksWhole = !sections.banks.isEmpty();
-    if (banksWhole)
-        loadFourBanks(session, 0, sections.banks);
-    else
-        initialiseBanks(session, 0, 3);
+    const bool readable = content.size() > UserFile.noFileUpTo;
+    files.appFiles().userLayout = readable ? AllBanksLayout(content, &sections) : AllBanksLayout();
+    const BanksRead read = readBanksAtStart(files, UserFile, content, sections.banks);
+    if (!readable)
+        return;
     if (!sections.lists.isEmpty()) {
         for (int k = 0; k < PlayList::Lists; ++k)
             session.playLists()[std::size_t(k)].loadDataFileBlock(k, sections.lists);
     }
     // A file without a play-list section is whole; one whose section cannot be read, or cannot
     // be found where it should be, held play lists that the next save would drop.
+    const bool banksLost = read == BanksRead::Damaged;
     const bool listsLost = sections.listsDamaged;
-    if (!banksWhole && listsLost)
-        markDamaged(files.notices(), files.appFiles.userFile, QString::fromLatin1(UserBanksFileName),
+    FileState& state = files.appFiles().userFile;
+    const QString name = QString::fromLatin1(UserBanksFileName);
+    if (banksLost && listsLost)
+        markDamaged(files.notices(), state, name,
                     QStringLiteral("The user banks hold the initial program and the play lists are "
                                    "in their initial state."),
                     QStringLiteral("is damaged: its bank data and its play lists are incomplete."));
-    else if (!banksWhole)
-        markDamaged(files.notices(), files.appFiles.userFile, QString::fromLatin1(UserBanksFileName),
-                    QStringLiteral("The user banks hold the initial program."),
+    else if (banksLost)
+        markDamaged(files.notices(), state, name, QString::fromLatin1(UserFile.damagedFallback),
                     QStringLiteral("is damaged: its bank data is incomplete."));
     else if (listsLost)
-        markDamaged(files.notices(), files.appFiles.userFile, QString::fromLatin1(UserBanksFileName),
-                    QStringLiteral("The play lists are in their initial state."),
+        markDamaged(files.notices(), state, name, QStringLiteral("The play lists are in their initial state."),
                     QStringLiteral("is damaged: its play lists are incomplete."));
 }
 
@@ -215,10 +275,7 @@ bool writeAllBanksFile(EditSession& session, const QString& path, QString* error
 
 bool saveUserBanksAtQuit(FileSession& files, QString* error)
 {
-    QString fault;
-    formatBanks(files.session(), 0, 3, &fault);
-    return saveBanks(files.notices(), files.appFiles.userFile, UserBanksFileName, allBanksContent(files.session(), files.appFiles.userLayout), fault,
-                     QStringLiteral("The user banks"), error);
+    return saveBanksAtQuit(files, UserFile, allBanksContent(files.session(), files.appFiles().userLayout), error);
 }
 
 bool loadAllBanksContent(EditSession& session, const QByteArray& content)
@@ -246,26 +303,12 @@ bool loadUserBanksData(EditSession& session, const QByteArray& payload)
 
 void loadFactoryBanksAtStart(FileSession& files, const QByteArray& content)
 {
-    EditSession& session = files.session();
-    files.appFiles.factoryLayout = AllBanksLayout();
-    if (content.size() < FactoryFileThreshold) {
-        loadFourBanks(session, 4, builtInPayload());
-        if (!content.isEmpty())
-            markDamaged(files.notices(), files.appFiles.factoryFile, QString::fromLatin1(FactoryFileName),
-                        QStringLiteral("The factory banks hold the built-in factory banks."),
-                        QStringLiteral("is too short to hold any banks."));
-        return;
-    }
-    const QByteArray payload = AllBanksLayout::banksPayload(content);
-    if (payload.size() == FourBanksBytes) {
-        loadFourBanks(session, 4, payload);
-        files.appFiles.factoryLayout = AllBanksLayout::ofProgramData(content);
-        return;
-    }
-    loadFourBanks(session, 4, builtInPayload());
-    markDamaged(files.notices(), files.appFiles.factoryFile, QString::fromLatin1(FactoryFileName),
-                QStringLiteral("The factory banks hold the built-in factory banks."),
-                QStringLiteral("is damaged: its bank data is incomplete."));
+    const BanksRead read = readBanksAtStart(files, FactoryFile, content, AllBanksLayout::banksPayload(content));
+    files.appFiles().factoryLayout = read == BanksRead::Whole ? AllBanksLayout::ofProgramData(content) : AllBanksLayout();
+    if (read == BanksRead::Damaged)
+        markDamaged(files.notices(), files.appFiles().factoryFile, QString::fromLatin1(FactoryFileName),
+                    QString::fromLatin1(FactoryFile.damagedFallback),
+                    QStringLiteral("is damaged: its bank data is incomplete."));
 }
 
 QByteArray factoryBanksData(EditSession& session) { return formatBanks(session, 4, 7, nullptr); }
@@ -285,11 +328,7 @@ QByteArray factoryFileContent(EditSession& session) { return factoryContent(sess
 
 bool saveFactoryBanksAtQuit(FileSession& files, QString* error)
 {
-    QString fault;
-    formatBanks(files.session(), 4, 7, &fault);
-    return saveBanks(files.notices(), files.appFiles.factoryFile, FactoryFileName,
-                     factoryContent(files.session(), files.appFiles.factoryLayout), fault,
-                     QStringLiteral("The factory banks"), error);
+    return saveBanksAtQuit(files, FactoryFile, factoryContent(files.session(), files.appFiles().factoryLayout), error);
 }
 
 QByteArray builtInFactoryContent()
@@ -303,20 +342,18 @@ QByteArray builtInFactoryContent()
 
 void loadBankFiles(FileSession& files)
 {
-    const auto read = [&notices = files.notices()](const char* name, FileState& state) {
-        const QString path = platform::appFile(QString::fromLatin1(name));
+    const auto read = [&files](const BankFileRole& role) {
+        const QString name = QString::fromLatin1(role.fileName);
         QByteArray content;
         QString error;
-        if (!WholeFiles::read(path, content, &error)) {
-            state.damaged = true;
-            notices.tell(QStringLiteral("The bank file \"%1\" could not be read. %2 It will be "
-                                              "kept as \"%1%3\" before it is replaced.")
-                                   .arg(QString::fromLatin1(name), error, QString::fromLatin1(BackupSuffix)));
-        }
+        const QString path = platform::appFile(name);
+        if (!WholeFiles::read(path, content, &error))
+            files.notices().tell(QStringLiteral("The bank file \"%1\" could not be read. %2 %3")
+                                     .arg(name, error, backupSentence(files.appFiles().*role.state, path)));
         return content;
     };
-    loadFactoryBanksAtStart(files, read(FactoryFileName, files.appFiles.factoryFile));
-    loadUserBanksAtStart(files, read(UserBanksFileName, files.appFiles.userFile));
+    loadFactoryBanksAtStart(files, read(FactoryFile));
+    loadUserBanksAtStart(files, read(UserFile));
 }
 
 // --- bank data and views ---
@@ -356,7 +393,7 @@ void redrawBank(EditSession& session, int bank)
     }
 }
 
-bool userFileDamaged(const FileSession& files) { return files.appFiles.userFile.damaged; }
-bool factoryFileDamaged(const FileSession& files) { return files.appFiles.factoryFile.damaged; }
+bool userFileDamaged(const FileSession& files) { return files.appFiles().userFile.damaged; }
+bool factoryFileDamaged(const FileSession& files) { return files.appFiles().factoryFile.damaged; }
 
 } // namespace DataFiles

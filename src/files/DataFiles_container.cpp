@@ -39,7 +39,7 @@ RecordSectionRead readRecordSection(const QByteArray& startMarker, const QByteAr
         const qsizetype end = first + room / RecordSize * RecordSize;
         if (content.size() - end < RecordSize && content.sliced(end, endMarker.size()) == endMarker) {
             read.payload = content.mid(first, end - first);
-            read.whole = end + endMarker.size() == content.size();
+            read.whole = s == 0 && end + endMarker.size() == content.size();
             return read;
         }
     }

@@ -153,6 +153,9 @@ ProgramDumpCount countProgramDumps(const SysexMessages& messages)
         case protocol::SysexProtocol::Kind::BadDump:
             ++count.damaged;
             break;
+        case protocol::SysexProtocol::Kind::EditBufferDump:
+            ++count.editBuffers;
+            break;
         default:
             break;
         }
@@ -248,11 +251,10 @@ void loadLibraryAtStart(FileSession& files, Library& library)
     const QString name = QString::fromLatin1(LibraryFileName);
     QByteArray content;
     QString error;
-    if (!WholeFiles::read(platform::appFile(name), content, &error)) {
-        files.appFiles.libraryFile.damaged = true;
-        files.notices().tell(QStringLiteral("The library file \"%1\" could not be read. %2 It will be "
-                                          "kept as \"%1%3\" before it is replaced.")
-                               .arg(name, error, QString::fromLatin1(BackupSuffix)));
+    const QString path = platform::appFile(name);
+    if (!WholeFiles::read(path, content, &error)) {
+        files.notices().tell(QStringLiteral("The library file \"%1\" could not be read. %2 %3")
+                                 .arg(name, error, backupSentence(files.appFiles().libraryFile, path)));
         return;
     }
     if (content.size() < LibraryFileThreshold)
@@ -262,13 +264,10 @@ void loadLibraryAtStart(FileSession& files, Library& library)
     // write back.
     const bool complete = loadLibraryContent(files.notices(), library, content);
     library.setChanged(changedBefore);
-    if (!complete) {
-        files.appFiles.libraryFile.damaged = true;
+    if (!complete)
         files.notices().tell(QStringLiteral("The library file \"%1\" is damaged: not every program "
-                                          "could be loaded. It will be kept as \"%1%2\" before it "
-                                          "is replaced.")
-                               .arg(name, QString::fromLatin1(BackupSuffix)));
-    }
+                                            "could be loaded. %2")
+                                 .arg(name, backupSentence(files.appFiles().libraryFile, path)));
 }
 
 bool saveLibraryAtQuit(FileSession& files, const Library& library, QString* error)
@@ -281,11 +280,11 @@ bool saveLibraryAtQuit(FileSession& files, const Library& library, QString* erro
             return true;
         content = frame(marker(LibraryStart), QByteArray(), marker(LibraryEnd));
     }
-    return replaceFile(files.notices(), files.appFiles.libraryFile, platform::appFile(QString::fromLatin1(LibraryFileName)), content,
+    return replaceFile(files.notices(), files.appFiles().libraryFile, platform::appFile(QString::fromLatin1(LibraryFileName)), content,
                        QStringLiteral("The library"), error);
 }
 
-bool libraryFileDamaged(const FileSession& files) { return files.appFiles.libraryFile.damaged; }
+bool libraryFileDamaged(const FileSession& files) { return files.appFiles().libraryFile.damaged; }
 
 // --- display names ---
 

@@ -1,6 +1,5 @@
 #include "files/DataFiles.h"
 
-#include "files/TemplateSetOps.h"
 #include "files/TemplateSets.h"
 #include "files/DataFiles_internal.h"
 
@@ -8,62 +7,77 @@ namespace DataFiles {
 
 namespace {
 
-void appendTemplates(std::vector<ProgramPtr>& set, int& count, const QByteArray& payload)
+using Kind = TemplateSets::Kind;
+
+// The markers of a kind's template files.
+struct TemplateMarkers {
+    const char* start;
+    const char* end;
+};
+
+TemplateMarkers markersOf(Kind kind)
 {
-    for (const QByteArray& record : wholeRecords(payload))
-        TemplateSetOps::appendTemplate(set, count, record);
+    switch (kind) {
+    case Kind::Sequencer: return {SequencerTemplatesStart, SequencerTemplatesEnd};
+    case Kind::Filter: return {FilterTemplatesStart, FilterTemplatesEnd};
+    case Kind::Arpeggiator: break;
+    }
+    return {ArpTemplatesStart, ArpTemplatesEnd};
 }
 
-QByteArray templateFile(const char* start, const char* end, const std::vector<ProgramPtr>& set, int count)
+void appendTemplates(TemplateSets& sets, Kind kind, const QByteArray& payload)
+{
+    for (const QByteArray& record : wholeRecords(payload))
+        sets.append(kind, record);
+}
+
+bool loadTemplates(TemplateSets& sets, Kind kind, const QByteArray& content)
+{
+    const TemplateMarkers markers = markersOf(kind);
+    const RecordSectionRead section = readRecordSection(marker(markers.start), marker(markers.end), content);
+    appendTemplates(sets, kind, section.payload);
+    return section.whole;
+}
+
+QByteArray templateFile(const TemplateSets& sets, Kind kind)
 {
     QByteArray records;
-    for (int i = 0; i < count && std::size_t(i) < set.size(); ++i) {
+    for (int i = 0; i < sets.count(kind); ++i) {
         // A template is always a whole record; anything else would misalign the file.
-        if (set[std::size_t(i)] && set[std::size_t(i)]->isUsable())
-            records.append(set[std::size_t(i)]->record());
+        const ProgramPtr t = sets.at(kind, i);
+        if (t && t->isUsable())
+            records.append(t->record());
     }
-    return frame(marker(start), records, marker(end));
+    const TemplateMarkers markers = markersOf(kind);
+    return frame(marker(markers.start), records, marker(markers.end));
 }
 
 } // namespace
 
 bool loadSequencerTemplates(TemplateSets& sets, const QByteArray& content)
 {
-    const RecordSectionRead section = readRecordSection(marker(SequencerTemplatesStart), marker(SequencerTemplatesEnd), content);
-    loadSequencerTemplatesData(sets, section.payload);
-    return section.whole;
+    return loadTemplates(sets, Kind::Sequencer, content);
 }
 
 void loadSequencerTemplatesData(TemplateSets& sets, const QByteArray& payload)
 {
-    appendTemplates(sets.sequencerTemplates, sets.sequencerTemplateCount, payload);
+    appendTemplates(sets, Kind::Sequencer, payload);
 }
 
 bool loadFilterTemplates(TemplateSets& sets, const QByteArray& content)
 {
-    const RecordSectionRead section = readRecordSection(marker(FilterTemplatesStart), marker(FilterTemplatesEnd), content);
-    loadFilterTemplatesData(sets, section.payload);
-    return section.whole;
+    return loadTemplates(sets, Kind::Filter, content);
 }
 
 void loadFilterTemplatesData(TemplateSets& sets, const QByteArray& payload)
 {
-    appendTemplates(sets.filterTemplates, sets.filterTemplateCount, payload);
+    appendTemplates(sets, Kind::Filter, payload);
 }
 
-QByteArray sequencerTemplatesContent(const TemplateSets& sets)
-{
-    return templateFile(SequencerTemplatesStart, SequencerTemplatesEnd, sets.sequencerTemplates, sets.sequencerTemplateCount);
-}
+QByteArray sequencerTemplatesContent(const TemplateSets& sets) { return templateFile(sets, Kind::Sequencer); }
 
-QByteArray filterTemplatesContent(const TemplateSets& sets)
-{
-    return templateFile(FilterTemplatesStart, FilterTemplatesEnd, sets.filterTemplates, sets.filterTemplateCount);
-}
+QByteArray filterTemplatesContent(const TemplateSets& sets) { return templateFile(sets, Kind::Filter); }
 
-QByteArray arpTemplatesContent(const TemplateSets& sets)
-{
-    return templateFile(ArpTemplatesStart, ArpTemplatesEnd, sets.arpTemplates, sets.arpTemplateCount);
-}
+QByteArray arpTemplatesContent(const TemplateSets& sets) { return templateFile(sets, Kind::Arpeggiator); }
 
 } // namespace DataFiles

@@ -1,6 +1,21 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+// What an open dialog chose and what the chosen file held.
+struct ChosenFile {
+    QString path;       // the chosen file's full native path; empty after a cancel
+    QByteArray content; // its whole content; empty after a cancel, for an empty file and for
+                        // one that could not be read (the user has been told why)
+    bool chosen() const { return !path.isEmpty(); }
+};
+
+// What a save dialog chose and whether the file was written there.
+struct SavedFile {
+    QString path;         // the path chosen (empty after a cancel), also when nothing was written
+    bool written = false; // the content is now the whole file at path
+};
 
 // What the file commands ask of the open and save dialogs: a title, the name filters offered
 // (FileTypes::nameFilters) and, for a save, the suggested file name; the answer is the

@@ -33,31 +33,27 @@ QStringList importFilters()
                                       &FileTypes::singleProgram(), &FileTypes::rawSysex()});
 }
 
-QByteArray openAndRead(FileSession& files, const QString& title, const QStringList& filters, const QString&)
+ChosenFile openAndRead(FileSession& files, const QString& title, const QStringList& filters)
 {
-    files.lastChosenPath.clear();
-    const QString chosen = files.chooser().chooseOpen(title, filters);
-    if (chosen.isEmpty())
-        return {};
-    files.lastChosenPath = chosen;
-    return TypedFileCommands::readWholeFile(files.notices(), chosen);
+    ChosenFile file;
+    file.path = files.chooser().chooseOpen(title, filters);
+    if (file.chosen())
+        file.content = TypedFileCommands::readWholeFile(files.notices(), file.path);
+    return file;
 }
 
-bool chooseAndWrite(FileSession& files, const QByteArray& data, const QString& title, const QStringList& filters,
-                  const QString& suggested, const std::function<bool(const QString& path)>& beforeWrite)
+SavedFile chooseAndWrite(FileSession& files, const QByteArray& data, const QString& title, const QStringList& filters,
+                         const QString& suggested, const std::function<bool(const QString& path)>& beforeWrite)
 {
-    files.lastChosenPath.clear();
-    const QString chosen = files.chooser().chooseSave(title, filters, suggested);
-    if (chosen.isEmpty())
-        return false;
-    files.lastChosenPath = chosen;
-    if (beforeWrite && !beforeWrite(chosen))
-        return false;
+    SavedFile saved;
+    saved.path = files.chooser().chooseSave(title, filters, suggested);
+    if (saved.path.isEmpty() || (beforeWrite && !beforeWrite(saved.path)))
+        return saved;
     QString error;
-    if (platform::writeFileAtomically(chosen, data, &error))
-        return true;
-    files.notices().tell(error);
-    return false;
+    saved.written = platform::writeFileAtomically(saved.path, data, &error);
+    if (!saved.written)
+        files.notices().tell(error);
+    return saved;
 }
 
 void tellNotLoaded(platform::UserNotice& notices, const QString& path, const QString& why)
@@ -71,16 +67,15 @@ void tellTooShort(platform::UserNotice& notices, const QString& path, const QByt
                                           : QStringLiteral("the file is too short to hold Vir 2 data."));
 }
 
-bool dialogContentUsable(const FileSession& files, const QByteArray& content)
+bool dialogContentUsable(platform::UserNotice& notices, const ChosenFile& file, int minimum)
 {
-    if (content.size() >= MinimumDialogContent)
+    if (file.content.size() >= minimum)
         return true;
-    const QString& path = files.lastChosenPath;
-    const QFileInfo file(path);
+    const QFileInfo info(file.path);
     // A cancel, or a file that could not be read (readWholeFile has told why).
-    if (path.isEmpty() || (content.isEmpty() && !(file.isFile() && file.size() == 0)))
+    if (!file.chosen() || (file.content.isEmpty() && !(info.isFile() && info.size() == 0)))
         return false;
-    tellTooShort(files.notices(), path, content);
+    tellTooShort(notices, file.path, file.content);
     return false;
 }
 
@@ -114,14 +109,14 @@ bool isProgramFileContent(const QByteArray& content)
 
 bool saveProgramAs(FileSession& files, const QByteArray& data, const QString& name)
 {
-    return chooseAndWrite(files, data, QString::fromLatin1(SaveProgramTitle), programFilters(), name);
+    return chooseAndWrite(files, data, QString::fromLatin1(SaveProgramTitle), programFilters(), name).written;
 }
 
 void loadProgramIntoEditBuffer(FileSession& files)
 {
-    const QByteArray content = openAndRead(files, QString::fromLatin1(LoadProgramTitle), programFilters());
-    if (dialogContentUsable(files, content))
-        loadProgramFile(files.session(), files.notices(), files.lastChosenPath, content);
+    const ChosenFile file = openAndRead(files, QString::fromLatin1(LoadProgramTitle), programFilters());
+    if (dialogContentUsable(files.notices(), file))
+        loadProgramFile(files.session(), files.notices(), file.path, file.content);
 }
 
 // --- program banks ---
@@ -170,9 +165,9 @@ bool loadAllBanksFile(EditSession& session, platform::UserNotice& notices, const
 
 void loadBankAs(FileSession& files, int bank, const std::function<bool()>& replaceAllowed)
 {
-    const QByteArray content = openAndRead(files, QString::fromLatin1(LoadBankTitle), bankFilters());
-    if (dialogContentUsable(files, content))
-        loadBankFileInto(files.session(), files.notices(), files.lastChosenPath, bank, content, replaceAllowed);
+    const ChosenFile file = openAndRead(files, QString::fromLatin1(LoadBankTitle), bankFilters());
+    if (dialogContentUsable(files.notices(), file))
+        loadBankFileInto(files.session(), files.notices(), file.path, bank, file.content, replaceAllowed);
 }
 
 bool saveBankAs(FileSession& files, int bank, const QString& suggested)
@@ -185,7 +180,7 @@ bool saveBankAs(FileSession& files, int bank, const QString& suggested)
     QByteArray content;
     for (const QByteArray& dump : BankSendQueue::bankDumps(files.session(), bank))
         content.append(dump);
-    return chooseAndWrite(files, content, QString::fromLatin1(SaveBankTitle), bankFilters(), suggested);
+    return chooseAndWrite(files, content, QString::fromLatin1(SaveBankTitle), bankFilters(), suggested).written;
 }
 
 } // namespace FileDialogs

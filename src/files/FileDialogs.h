@@ -1,4 +1,6 @@
 #pragma once
+#include "files/FileChooser.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -15,8 +17,7 @@ class UserNotice;
 
 // The open and save dialogs through which the user moves single programs, program banks, the
 // library and the snapshot list between the system and files, and the load of files dropped on
-// the windows. Every dialog goes through the file session's chooser, and the path chosen in the
-// last one is the session's lastChosenPath; the formats are DataFiles's.
+// the windows. Every dialog goes through the file session's chooser; the formats are DataFiles's.
 namespace FileDialogs {
 
 // Dialog titles.
@@ -36,24 +37,25 @@ QStringList bankFilters();    // program bank or raw SysEx
 QStringList libraryFilters(); // library
 QStringList importFilters();  // library, program bank, single program or raw SysEx
 
-// The open dialog: the whole content of the chosen file; empty after a cancel, for an empty
-// file and for one that cannot be read (the user is told why).
-QByteArray openAndRead(FileSession& files, const QString& title, const QStringList& filters, const QString& suggested = QString());
-// The save dialog: true when data was written as the chosen file; false after a cancel or when
-// the file cannot be written (the user is told why; a file of that name stays as it was).
-// beforeWrite, when given, runs on the chosen path first; false from it writes nothing.
-bool chooseAndWrite(FileSession& files, const QByteArray& data, const QString& title, const QStringList& filters,
-                  const QString& suggested = QString(),
-                  const std::function<bool(const QString& path)>& beforeWrite = {});
+// The open dialog: the chosen path and the whole content of the chosen file (the user is told
+// why when it cannot be read).
+ChosenFile openAndRead(FileSession& files, const QString& title, const QStringList& filters);
+// The save dialog: the chosen path, and whether data was written as that file (not after a
+// cancel, nor when the file cannot be written: the user is told why and a file of that name
+// stays as it was). beforeWrite, when given, runs on the chosen path first; false from it
+// writes nothing.
+SavedFile chooseAndWrite(FileSession& files, const QByteArray& data, const QString& title, const QStringList& filters,
+                         const QString& suggested = QString(),
+                         const std::function<bool(const QString& path)>& beforeWrite = {});
 
 // Tells the user that the file at path was not loaded: "<file name>" was not loaded: why.
 void tellNotLoaded(platform::UserNotice& notices, const QString& path, const QString& why);
 // Tells the user that the file at path was not loaded because its content is empty or too short.
 void tellTooShort(platform::UserNotice& notices, const QString& path, const QByteArray& content);
-// Whether the content from a program or bank open dialog goes on to its reader: not after a
+// Whether the content of a file chosen in an open dialog goes on to its reader: not after a
 // cancel or an unreadable file (the user was told why), not for an empty file or one under
-// MinimumDialogContent bytes (the user is told now).
-bool dialogContentUsable(const FileSession& files, const QByteArray& content);
+// `minimum` bytes (the user is told now).
+bool dialogContentUsable(platform::UserNotice& notices, const ChosenFile& file, int minimum = MinimumDialogContent);
 
 // --- single programs and program banks ---
 
@@ -100,15 +102,21 @@ bool isProgramFileContent(const QByteArray& content);
 bool saveLibraryAs(FileSession& files, const Library& library, const QString& suggested = QString());
 // Writes the snapshot list as a library file; "Nothing to save." for an empty list. A file of
 // that name that held more program records than the list, or that was damaged, is first kept as
-// "<name>.bak". True when the file was written.
+// "<name>.bak" (or the next free name, ".bak2" and on; the user is told which). True when the file was written.
 bool saveSnapshotsAs(FileSession& files, const Snapshots& snapshots, const QString& suggested = QString());
-// Adds the programs of a library file, a SysEx file or a single-program file to the library.
+// Adds the programs of a library file, a SysEx file or a single-program file to the library;
+// a file of which nothing is filed is told (tellNothingFiled).
 void importIntoLibrary(FileSession& files, Library& library);
 // The import's readers in turn, until one takes the content: a library section, the program
 // dumps of a SysEx file (after asking how to sort them), one single program. A content with a
 // library section goes to the library reader alone; when the section is damaged, what can be
 // read is filed and the user is told. True when programs were filed.
 bool loadIntoLibrary(platform::UserNotice& notices, Library& library, const QByteArray& content);
+// Tells the user that nothing of the content of the file at path was filed in the library,
+// unless a library reader found programs in it (it has then told why it filed none, or its
+// question was answered Cancel): a SysEx file of edit-buffer dumps alone holds no programs to
+// file, any other file no Vir 2 programs.
+void tellNothingFiled(platform::UserNotice& notices, const QString& path, const QByteArray& content);
 // Appends every program of a library file to the snapshot list. A damaged file loads every
 // record that can be read and the user is told. Returns the number of snapshots added.
 int loadSnapshots(FileSession& files, Snapshots& snapshots);

@@ -29,15 +29,6 @@ void refuse(platform::UserNotice& notices, const QString& path, const char* why)
     tellNotLoaded(notices, path, QLatin1String(why));
 }
 
-// Whether a library reader found programs in the content: it has then told the user why it
-// filed none, or its question was answered Cancel.
-bool libraryReaderFoundPrograms(const QByteArray& content)
-{
-    using namespace DataFiles;
-    return !recordSection(QByteArray(LibraryStart), QByteArray(LibraryEnd), content).isEmpty()
-           || content.size() > MaxSysexFileBytes || countProgramDumps(splitSysexFile(content)).any()
-           || !singleProgramRecord(content).isEmpty();
-}
 
 // The checks every drop target shares: the file exists, is not too large and reads whole, and
 // holds at least a few bytes; a single program is read only from a file of a program's length.
@@ -103,8 +94,7 @@ bool loadDroppedLibraryFile(platform::UserNotice& notices, Library& library, con
         return false;
     if (loadIntoLibrary(notices, library, content))
         return true;
-    if (!libraryReaderFoundPrograms(content))
-        refuse(notices, path, "it holds no Vir 2 programs.");
+    tellNothingFiled(notices, path, content);
     return false;
 }
 

@@ -4,6 +4,8 @@
 #include "files/DataFiles.h"
 #include "model/Snapshots.h"
 #include "platform/AtomicFile.h"
+#include "platform/Backups.h"
+#include "platform/NativeFiles.h"
 #include "platform/UserNotice.h"
 
 #include <QFileInfo>
@@ -23,11 +25,12 @@ DataFiles::RecordSectionRead librarySection(const QByteArray& content)
 
 int recordCount(const QByteArray& payload) { return int(DataFiles::wholeRecords(payload).size()); }
 
-// Keeps the file at path as "<path>.bak" when writing `records` programs over it would leave
-// less than it holds. False when that copy could not be made (the file is then not replaced).
+// Keeps the file at path beside itself (as "<path>.bak", or ".bak2" and so on when that name is
+// taken) when writing `records` programs over it would leave less than it holds, and tells the
+// user the name. False when that copy could not be made (the file is then not replaced).
 bool keepIfLarger(platform::UserNotice& notices, const QString& path, int records)
 {
-    if (!QFileInfo(path).isFile())
+    if (!platform::fileStatus(path).exists)
         return true;
     QByteArray old;
     QString error;
@@ -38,10 +41,13 @@ bool keepIfLarger(platform::UserNotice& notices, const QString& path, int record
     const DataFiles::RecordSectionRead section = librarySection(old);
     if (old.isEmpty() || (section.whole && recordCount(section.payload) <= records))
         return true;
-    if (!platform::writeFileAtomically(path + QString::fromLatin1(DataFiles::BackupSuffix), old, &error)) {
+    QString kept;
+    if (!platform::keepBackup(path, &kept, &error)) {
         notices.tell(error);
         return false;
     }
+    notices.tell(QStringLiteral("\"%1\" held more than the list saved over it, so it was kept as \"%2\".")
+                     .arg(platform::shownPath(QFileInfo(path).fileName()), platform::shownPath(QFileInfo(kept).fileName())));
     return true;
 }
 
@@ -52,7 +58,8 @@ bool saveLibraryFile(FileSession& files, const QByteArray& content, const QStrin
         files.notices().tell(QStringLiteral("Nothing to save."));
         return false;
     }
-    return chooseAndWrite(files, content, QString::fromLatin1(SaveLibraryTitle), libraryFilters(), suggested, beforeWrite);
+    return chooseAndWrite(files, content, QString::fromLatin1(SaveLibraryTitle), libraryFilters(), suggested, beforeWrite)
+        .written;
 }
 
 } // namespace
@@ -73,10 +80,29 @@ bool saveSnapshotsAs(FileSession& files, const Snapshots& snapshots, const QStri
 
 void importIntoLibrary(FileSession& files, Library& library)
 {
-    const QByteArray content = openAndRead(files, QString::fromLatin1(LoadProgramsTitle), importFilters());
-    if (content.size() < MinimumLibraryContent)
+    const ChosenFile file = openAndRead(files, QString::fromLatin1(LoadProgramsTitle), importFilters());
+    if (file.content.size() < MinimumLibraryContent)
         return;
-    loadIntoLibrary(files.notices(), library, content);
+    if (!loadIntoLibrary(files.notices(), library, file.content))
+        tellNothingFiled(files.notices(), file.path, file.content);
+}
+
+void tellNothingFiled(platform::UserNotice& notices, const QString& path, const QByteArray& content)
+{
+    using namespace DataFiles;
+    // A reader that found programs has told the user why it filed none, or its question was
+    // answered Cancel.
+    const ProgramDumpCount dumps = countProgramDumps(splitSysexFile(content));
+    if (!recordSection(QByteArray(LibraryStart), QByteArray(LibraryEnd), content).isEmpty()
+        || content.size() > MaxSysexFileBytes || dumps.any()
+        || (isSingleProgramLength(content.size()) && !singleProgramRecord(content).isEmpty()))
+        return;
+    if (dumps.editBuffers > 0)
+        tellNotLoaded(notices, path,
+                      QStringLiteral("it holds only edit-buffer dumps (%1): no programs to file in the library.")
+                          .arg(dumps.editBuffers));
+    else
+        tellNotLoaded(notices, path, QStringLiteral("it holds no Vir 2 programs."));
 }
 
 bool loadIntoLibrary(platform::UserNotice& notices, Library& library, const QByteArray& content)
@@ -96,10 +122,11 @@ bool loadIntoLibrary(platform::UserNotice& notices, Library& library, const QByt
 
 int loadSnapshots(FileSession& files, Snapshots& snapshots)
 {
-    const QByteArray content = openAndRead(files, QString::fromLatin1(LoadProgramsTitle), libraryFilters());
-    if (files.lastChosenPath.isEmpty())
+    const ChosenFile chosen = openAndRead(files, QString::fromLatin1(LoadProgramsTitle), libraryFilters());
+    if (!chosen.chosen())
         return 0;
-    const QFileInfo file(files.lastChosenPath);
+    const QByteArray& content = chosen.content;
+    const QFileInfo file(chosen.path);
     if (content.isEmpty() && !(file.isFile() && file.size() == 0))
         return 0; // unreadable: the user was told why
     const DataFiles::RecordSectionRead section = librarySection(content);

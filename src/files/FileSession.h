@@ -17,6 +17,7 @@ class UserNotice;
 struct FileState {
     bool damaged = false;    // the file held more than was loaded: keep it before replacing it
     bool backupKept = false; // the damaged file has been copied beside itself this run
+    QString backupName;      // the name of the backup the user was told of
 };
 
 // What the start-up reads found out about the application folder's bank and library files.
@@ -30,13 +31,17 @@ struct AppFolderFiles {
     AllBanksLayout factoryLayout;
 };
 
-// The file commands' state while the editor runs: the dialogs they show and what the last
-// dialogs answered, and what the start-up reads found out about the bank and library files of
-// the application folder. The Core owns one; the file commands and the windows that load and
+// The file commands' state while the editor runs: the dialogs they show, where a raw SysEx file
+// chosen for the bank loader goes, and what the start-up reads found out about the bank and
+// library files of the application folder. What a dialog chose is returned by the command that
+// showed it, not kept here. The Core owns one; the file commands and the windows that load and
 // save files are handed it. It is handed the edit session whose bank image, play lists and edit
 // buffer its readers fill and its writers save, and what tells the user what went wrong.
 class FileSession {
 public:
+    // Where the content of a raw SysEx file chosen for the bank loader goes.
+    using BankLoader = std::function<void(const QByteArray& content)>;
+
     FileSession(EditSession& session, platform::UserNotice& notices) : session_(session), notices_(notices) {}
     FileSession(const FileSession&) = delete;
     FileSession& operator=(const FileSession&) = delete;
@@ -63,31 +68,14 @@ public:
         chooser_ = dialogs ? dialogs : &cancelling_;
     }
 
-    // --- the program, bank and library dialogs ---
+    // Where a raw SysEx load for the bank loader hands its content; until one is set (and after
+    // an empty one), such a load only returns the bytes to its caller.
+    const BankLoader& bankLoader() const { return bankLoader_; }
+    void setBankLoader(BankLoader loader) { bankLoader_ = std::move(loader); }
 
-    // The native path of the file chosen in the last dialog: emptied when a dialog opens, set as
-    // soon as a file is chosen (also when it then proves empty or is refused), empty after a
-    // cancel.
-    QString lastChosenPath;
-
-    // --- the type-code dialogs (TypedFileCommands) ---
-
-    // A load: empty while the open dialog is up and after a cancel, then the whole content of
-    // the chosen file; a save: the content about to be written. Kept after the command, so a
-    // caller can read the loaded bytes.
-    QByteArray typeDialogContent;
-    // The default extension of the current kind of data, dot included.
-    QString defaultExtension;
-    // The full native path of the file chosen in the last type-code dialog.
-    QString typeDialogPath;
-    // The title given to the next type-code dialog.
-    QString typeDialogTitle;
-    // Where the content of a raw SysEx load for the bank loader goes; until one is set, such a
-    // load ends with the bytes in typeDialogContent.
-    std::function<void(const QByteArray& content)> bankLoader;
-
-    // --- the application folder's files (DataFiles) ---
-    AppFolderFiles appFiles;
+    // What the start-up reads found out about the application folder's files (DataFiles).
+    AppFolderFiles& appFiles() { return appFiles_; }
+    const AppFolderFiles& appFiles() const { return appFiles_; }
 
 private:
     EditSession& session_;
@@ -95,4 +83,6 @@ private:
     FileChooser cancelling_;
     std::unique_ptr<FileChooser> owned_;
     FileChooser* chooser_ = &cancelling_;
+    BankLoader bankLoader_;
+    AppFolderFiles appFiles_;
 };

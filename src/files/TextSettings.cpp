@@ -2,9 +2,7 @@
 
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "platform/NativeFiles.h"
 
 #include <limits>
 
@@ -13,15 +11,11 @@ namespace TextSettings {
 ReadResult readLines(const QString& path, int maxLines)
 {
     ReadResult result;
-    const QFileInfo info(path);
-    result.exists = info.exists();
-    if (!info.isFile() || info.size() > MaxFileSize)
-        return result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return result;
-    const QByteArray bytes = file.read(MaxFileSize + 1);
-    if (bytes.size() > MaxFileSize)
+    const platform::FileStatus info = platform::fileStatus(path);
+    result.exists = info.exists;
+    result.special = info.special();
+    QByteArray bytes;
+    if (!info.regular || info.size > MaxFileSize || !platform::readWholeFile(path, bytes) || bytes.size() > MaxFileSize)
         return result;
     result.opened = true;
 

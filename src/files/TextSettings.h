@@ -14,6 +14,7 @@ struct ReadResult {
     bool exists = false;   // something is there under that name
     bool opened = false;   // the file exists and could be read
     bool complete = false; // every line of the file is in `lines`
+    bool special = false;  // a FIFO, a device or the like stands there: it was not opened
     QStringList lines;     // line n in index n - 1; an empty file gives one empty line
 };
 

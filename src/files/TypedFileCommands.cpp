@@ -26,13 +26,13 @@ QByteArray contentToSave(EditSession& session, const TemplateSets& sets, DataKin
     case DataKind::AllBanksData:
         return DataFiles::allBanksFileContent(session);
     case DataKind::SequencerTemplates:
-        return sets.sequencerTemplateCount > 0 ? DataFiles::sequencerTemplatesContent(sets) : QByteArray();
+        return sets.count(TemplateSets::Kind::Sequencer) > 0 ? DataFiles::sequencerTemplatesContent(sets) : QByteArray();
     case DataKind::RawSysexData:
         return DataFiles::allBanksSysex(session);
     case DataKind::ArpTemplates:
-        return sets.arpTemplateCount > 0 ? DataFiles::arpTemplatesContent(sets) : QByteArray();
+        return sets.count(TemplateSets::Kind::Arpeggiator) > 0 ? DataFiles::arpTemplatesContent(sets) : QByteArray();
     case DataKind::FilterTemplates:
-        return sets.filterTemplateCount > 0 ? DataFiles::filterTemplatesContent(sets) : QByteArray();
+        return sets.count(TemplateSets::Kind::Filter) > 0 ? DataFiles::filterTemplatesContent(sets) : QByteArray();
     default:
         return {};
     }
@@ -40,18 +40,18 @@ QByteArray contentToSave(EditSession& session, const TemplateSets& sets, DataKin
 
 // Appends the templates of a template file to its set; a file that could not be read whole
 // is told, with how many templates came.
-void loadTemplates(FileSession& files, TemplateSets& sets, DataKind kind, const QByteArray& content)
+void loadTemplates(FileSession& files, TemplateSets& sets, DataKind kind, const ChosenFile& file)
 {
     const bool sequencer = kind == DataKind::SequencerTemplates;
-    const int& count = sequencer ? sets.sequencerTemplateCount : sets.filterTemplateCount;
-    const int before = count;
-    if (sequencer ? DataFiles::loadSequencerTemplates(sets, content) : DataFiles::loadFilterTemplates(sets, content))
+    const TemplateSets::Kind set = sequencer ? TemplateSets::Kind::Sequencer : TemplateSets::Kind::Filter;
+    const int before = sets.count(set);
+    if (sequencer ? DataFiles::loadSequencerTemplates(sets, file.content) : DataFiles::loadFilterTemplates(sets, file.content))
         return;
-    const int added = count - before;
+    const int added = sets.count(set) - before;
     const QString loaded = added == 0   ? QStringLiteral("no template could be loaded")
                            : added == 1 ? QStringLiteral("1 template could be loaded")
                                         : QStringLiteral("%1 templates could be loaded").arg(added);
-    files.notices().tell(QStringLiteral("\"%1\" is damaged: %2.").arg(QFileInfo(files.typeDialogPath).fileName(), loaded));
+    files.notices().tell(QStringLiteral("\"%1\" is damaged: %2.").arg(QFileInfo(file.path).fileName(), loaded));
 }
 
 } // namespace
@@ -68,86 +68,78 @@ const FileType* typeOf(DataKind kind)
     return nullptr;
 }
 
-void loadByType(FileSession& files, TemplateSets& sets, DataKind kind, SysexDestination destination)
+ChosenFile loadByType(FileSession& files, TemplateSets& sets, DataKind kind, SysexDestination destination)
 {
-    if (!runTypeDialog(files, kind, DialogKind::Open))
-        return;
-    const QByteArray content = files.typeDialogContent;
-    if (content.size() < MinimumContent)
-        return;
+    const ChosenFile file = openTypeDialog(files, kind);
+    if (!FileDialogs::dialogContentUsable(files.notices(), file, MinimumContent))
+        return file;
     switch (kind) {
     case DataKind::AllBanksData:
-        FileDialogs::loadAllBanksFile(files.session(), files.notices(), files.typeDialogPath, content);
+        FileDialogs::loadAllBanksFile(files.session(), files.notices(), file.path, file.content);
         break;
     case DataKind::SequencerTemplates:
     case DataKind::FilterTemplates:
-        loadTemplates(files, sets, kind, content);
+        loadTemplates(files, sets, kind, file);
         break;
     case DataKind::RawSysexData:
-        if (destination == SysexDestination::BankLoader && files.bankLoader)
-            files.bankLoader(content);
+        if (destination == SysexDestination::BankLoader && files.bankLoader())
+            files.bankLoader()(file.content);
         break;
     case DataKind::ArpTemplates:
         break;
     }
+    return file;
 }
 
-void saveByType(FileSession& files, const TemplateSets& sets, DataKind kind)
+QString saveByType(FileSession& files, const TemplateSets& sets, DataKind kind)
 {
-    files.typeDialogPath.clear();
     const QByteArray content = contentToSave(files.session(), sets, kind);
     if (content.isEmpty()) {
         // The bank data cannot be built while a user slot holds no complete program; an empty
         // template set simply has nothing to save.
         if (kind == DataKind::AllBanksData || kind == DataKind::RawSysexData)
             files.notices().tell(QStringLiteral("Program Bank not complete!"));
-        return;
+        return {};
     }
-    files.typeDialogContent = content;
-    runTypeDialog(files, kind, DialogKind::Save);
+    return saveTypeDialog(files, kind, content);
 }
 
-bool runTypeDialog(FileSession& files, DataKind kind, DialogKind dialog)
+ChosenFile openTypeDialog(FileSession& files, DataKind kind)
+{
+    ChosenFile file;
+    const FileType* fileType = typeOf(kind);
+    if (!fileType)
+        return file;
+    file.path = showTypeDialog(files, DialogKind::Open, *fileType, QStringLiteral("Load ") + fileType->displayName);
+    if (file.chosen())
+        file.content = readWholeFile(files.notices(), file.path);
+    return file;
+}
+
+QString saveTypeDialog(FileSession& files, DataKind kind, const QByteArray& content)
 {
     const FileType* fileType = typeOf(kind);
     if (!fileType)
-        return false;
-    files.defaultExtension = fileType->dotExtension;
-    files.typeDialogPath.clear();
-    if (dialog == DialogKind::Open) {
-        files.typeDialogTitle = QStringLiteral("Load ") + fileType->displayName;
-        files.typeDialogContent.clear();
-        if (!showTypeDialog(files, DialogKind::Open, *fileType))
-            return false;
-        files.typeDialogContent = readWholeFile(files.notices(), files.typeDialogPath);
-        return true;
-    }
-    files.typeDialogTitle = QStringLiteral("Save ") + fileType->displayName + QStringLiteral(" As");
-    if (!showTypeDialog(files, DialogKind::Save, *fileType))
-        return false;
+        return {};
+    const QString path = showTypeDialog(files, DialogKind::Save, *fileType,
+                                        QStringLiteral("Save ") + fileType->displayName + QStringLiteral(" As"));
+    if (path.isEmpty())
+        return {};
     QString error;
-    if (platform::writeFileAtomically(files.typeDialogPath, files.typeDialogContent, &error))
-        return true;
+    if (platform::writeFileAtomically(path, content, &error))
+        return path;
     files.notices().tell(error);
-    return false;
+    return {};
 }
 
-bool showTypeDialog(FileSession& files, DialogKind dialog, const FileType& fileType)
+QString showTypeDialog(FileSession& files, DialogKind dialog, const FileType& fileType, const QString& title)
 {
     const QStringList filters{fileType.nameFilter()};
-    const QString& title = files.typeDialogTitle;
     if (dialog == DialogKind::Save) {
         const QString chosen = files.chooser().chooseSave(title, filters, QString());
-        if (chosen.isEmpty())
-            return false;
-        files.typeDialogPath = savePath(chosen, files.defaultExtension);
-        return true;
+        return chosen.isEmpty() ? QString() : savePath(chosen, fileType.dotExtension);
     }
-    const QString chosen = files.chooser().chooseOpen(title, filters);
-    if (chosen.isEmpty())
-        return false;
-    files.typeDialogPath = chosen;
-    return true;
+    return files.chooser().chooseOpen(title, filters);
 }
 
 QByteArray readWholeFile(platform::UserNotice& notices, const QString& path)

@@ -1,4 +1,5 @@
 #pragma once
+#include "files/FileChooser.h"
 #include "files/FileTypes.h"
 
 #include <QByteArray>
@@ -20,8 +21,7 @@ class UserNotice;
 //   AllBanksData        "Vir 2 Program Library" (.p_2l)               the four user banks  all-banks data file
 //   SequencerTemplates  "Vir 2 Sequencer Templates" (.p2sq)           sequencer templates  sequencer templates
 //   RawSysexData        "Raw Sysex Data" (.syx)                       the bank loader, or  all banks as SysEx
-//                                                                     kept in the session's
-//                                                                     typeDialogContent
+//                                                                     returned to the caller
 //   ArpTemplates        "Vir 2 Arp Templates" (.p2ap)                 nothing              arpeggiator templates
 //   FilterTemplates     "Vir 2 Filter Templates" (.p2ft)              filter templates     filter templates
 namespace TypedFileCommands {
@@ -33,34 +33,37 @@ enum class DataKind {
     ArpTemplates,
     FilterTemplates,
 };
-// Where the content of a loaded raw SysEx file goes: left in typeDialogContent for the caller,
-// or handed to the bank loader.
+// Where the content of a loaded raw SysEx file goes: only returned to the caller, or handed to
+// the bank loader too.
 enum class SysexDestination { KeptForCaller, BankLoader };
-// The dialog of runTypeDialog and showTypeDialog.
+// The dialog of showTypeDialog.
 enum class DialogKind { Open, Save };
 // Shorter content is not handed to a reader.
 constexpr int MinimumContent = 10;
 
-// The dialogs' state (the content loaded or saved, the chosen path, the default extension, the
-// dialog title, the bank loader) is the file session's (files/FileSession.h).
-
 // The file type of a kind; null for a value outside the enumeration.
 const FileType* typeOf(DataKind kind);
 
-// Load: the open dialog, then the content to the kind's reader. A template file that could not
-// be read whole is told ("\"<file>\" is damaged: ..." with how many templates were loaded).
-void loadByType(FileSession& files, TemplateSets& sets, DataKind kind,
-                SysexDestination destination = SysexDestination::KeptForCaller);
-// Save: the content is built first; when there is none, no dialog is shown.
-void saveByType(FileSession& files, const TemplateSets& sets, DataKind kind);
+// Load: the open dialog, then the content to the kind's reader; returns what was chosen and read
+// (a raw SysEx file kept for the caller is its content). A chosen file too short to hold the
+// kind's data (under MinimumContent bytes) is told and reaches no reader. A template file that
+// could not be read whole is told ("\"<file>\" is damaged: ..." with how many templates were
+// loaded).
+ChosenFile loadByType(FileSession& files, TemplateSets& sets, DataKind kind,
+                      SysexDestination destination = SysexDestination::KeptForCaller);
+// Save: the content is built first; when there is none, no dialog is shown. Returns the path
+// written (empty when nothing was).
+QString saveByType(FileSession& files, const TemplateSets& sets, DataKind kind);
 
-// The open dialog reads the chosen file into typeDialogContent, the save dialog writes
-// typeDialogContent to the chosen file. True when a file was chosen (and, for a save, written).
-bool runTypeDialog(FileSession& files, DataKind kind, DialogKind dialog);
-// Shows the dialog with the title typeDialogTitle and the type as filter; true when a file
-// was chosen, its path then in typeDialogPath. A saved path gets defaultExtension unless it already ends
-// in a known extension or in defaultExtension.
-bool showTypeDialog(FileSession& files, DialogKind dialog, const FileType& fileType);
+// The kind's open dialog ("Load <type>"): the chosen file and its whole content.
+ChosenFile openTypeDialog(FileSession& files, DataKind kind);
+// The kind's save dialog ("Save <type> As"), then content written as the chosen file: the path
+// written, empty after a cancel or a failed write (told).
+QString saveTypeDialog(FileSession& files, DataKind kind, const QByteArray& content);
+// Shows the dialog with the title and the type as filter; the chosen path, empty after a
+// cancel. A saved path gets the type's extension unless it already ends in a known extension or
+// in that one.
+QString showTypeDialog(FileSession& files, DialogKind dialog, const FileType& fileType, const QString& title);
 
 // The whole content of the file at path; empty for a missing or empty file. A file that exists
 // but cannot be read whole (or is larger than any file of the system) gives empty content too,

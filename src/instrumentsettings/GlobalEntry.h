@@ -1,17 +1,14 @@
 #pragma once
 #include "params/ParameterEntry.h"
 
-class GlobalSettings;
-
 // One control of the global settings panel: a knob, an LED switch or a value box for one global
-// parameter of the instrument. It draws and handles the mouse as the parameter controls do
-// (ParamControl); what differs is where a change goes: it is shown on the panel
-// (GlobalSettings::showValue) and sent as the global's NRPN on the editor's channel; the
-// "MIDI Channel:" control then moves the editor's channel along. It belongs to the global
-// settings whose table it is in.
+// parameter of the instrument. It draws, handles the mouse and hands the user's changes on as
+// the parameter controls do (ParamControl, ParameterEntry::edit); what differs is where a change
+// goes: the global settings whose table it is in are its edit target (GlobalSettings::userSet),
+// which show it on the panel and send it as the global's NRPN.
 class GlobalEntry : public ParameterEntry {
 public:
-    explicit GlobalEntry(GlobalSettings& owner) : owner_(owner) {}
+    GlobalEntry() = default;
 
     // A global the editor must not change: never sent.
     bool isProtected() const { return protected_; }
@@ -21,18 +18,14 @@ public:
     void describeGlobal(int index, ParameterMap::ParamGroup group, const QString& caption, int left, int top, int width,
                         int height, int min, int max, ParameterMap::ControlKind kind, int nrpn);
 
-    void setValue(int value, bool send) override;
-    void sendChange(int value) override;
     // The value menu of the global (GlobalParameters::popUpValueMenu); a dismissed menu
     // changes nothing.
     void requestValueMenu() override;
 
-    // Carries a change out: the panel shows it; unless data is being applied, the global is
-    // protectedGlobal or `send` is false, the NRPN goes out and, for "MIDI Channel:", the editor's
-    // channel follows (after the NRPN, which still uses the old channel).
-    void carryOutChange(int index, int nrpn, int value, bool send);
+protected:
+    // The global's own text of a value.
+    QString valueTextOf(int value) const override;
 
 private:
-    GlobalSettings& owner_;
     bool protected_ = false;
 };

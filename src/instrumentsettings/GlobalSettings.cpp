@@ -3,6 +3,7 @@
 #include "instrumentsettings/GlobalEntry.h"
 #include "midi/MidiTraffic.h"
 #include "midi/MidiSession.h"
+#include "model/EditSession.h"
 #include "params/ParameterMap.h"
 
 #include <algorithm>
@@ -81,7 +82,8 @@ GlobalSettings::~GlobalSettings() = default;
 void GlobalSettings::buildTable(const ParameterEntries& shownThrough)
 {
     for (auto& slot : entries_) {
-        slot = std::make_unique<GlobalEntry>(*this);
+        slot = std::make_unique<GlobalEntry>();
+        slot->sendEditsTo(*this);
         slot->showThrough(shownThrough);
     }
     for (const Row& r : Rows)
@@ -104,6 +106,22 @@ void GlobalSettings::buildTable(const ParameterEntries& shownThrough)
 GlobalEntry* GlobalSettings::entry(int i) const
 {
     return i >= 0 && i <= GlobalParameters::EntryUpper ? entries_[std::size_t(i)].get() : nullptr;
+}
+
+void GlobalSettings::userSet(int index, int value)
+{
+    const GlobalEntry* changed = entry(index);
+    if (!changed)
+        return;
+    showValue(index, value);
+    if (session_.applying() || changed->isProtected())
+        return;
+    MidiTraffic::sendNrpn(midi_, changed->description().nrpnNumber, value);
+    if (index == GlobalParameters::ChannelSlot) {
+        setMidiChannel(value == 0 ? 0 : value - 1);
+        keepChannelEntry(value);
+        channelChanged();
+    }
 }
 
 void GlobalSettings::setMidiChannel(int channel)
@@ -156,5 +174,5 @@ void GlobalSettings::showValue(int index, int value)
     if (view_->showValue(index, value))
         return;
     if (GlobalEntry* e = entry(index))
-        e->setValue(value, false);
+        e->show(value);
 }

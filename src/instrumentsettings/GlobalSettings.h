@@ -1,6 +1,7 @@
 #pragma once
 #include "instrumentsettings/GlobalSettingsView.h"
 #include "instrumentsettings/GlobalParameters.h"
+#include "params/ProgramEdits.h"
 
 #include <array>
 #include <memory>
@@ -16,10 +17,14 @@ class GlobalEntry;
 // global windows show them in. The editor's MIDI channel is the MIDI session's; whether data is
 // being applied (a control's change is then not sent) is the edit session's. It is handed both,
 // which outlive it, and hands them on to the global windows.
-class GlobalSettings {
+//
+// It is its entries' edit target: a control's change comes here as every control's change goes
+// to its edit target (ParameterEntry::edit). The globals are not bytes of a program, so the edit
+// session does not take them: nothing stores them, and the panel shows a change as it is sent.
+class GlobalSettings : public ProgramEdits {
 public:
     GlobalSettings(MidiSession& midi, EditSession& session);
-    ~GlobalSettings();
+    ~GlobalSettings() override;
     GlobalSettings(const GlobalSettings&) = delete;
     GlobalSettings& operator=(const GlobalSettings&) = delete;
 
@@ -36,6 +41,12 @@ public:
     void buildTable(const ParameterEntries& shownThrough);
     // The entry of slot i (0-100); null before buildTable and for any other i.
     GlobalEntry* entry(int i) const;
+
+    // The user changes the global of slot `index` to `value` (ProgramEdits): the panel shows it;
+    // unless data is being applied or the global is protected, its NRPN goes out on the editor's
+    // channel and, for "MIDI Channel:", the editor's channel follows (after the NRPN, which
+    // still uses the old channel).
+    void userSet(int index, int value) override;
 
     // --- the stored values ---
     // The stored global values that both global editors show when they open: the "Global

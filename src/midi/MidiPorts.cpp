@@ -1,5 +1,6 @@
 #include "midi/MidiPorts.h"
 
+#include "midi/InstrumentSysex.h"
 #include "midi/MidiSettingsFile.h"
 #include "midi/MidiTraffic.h"
 #include "midi/SetupStatus.h"
@@ -64,6 +65,65 @@ void activate(Port port, MidiSession& midi, platform::UserNotice& notices)
     choiceChanged(midi, notices);
 }
 
+using Opening = platform::MidiClient::Opening;
+
+// Lists the endpoints and connects each port to the one of its saved name (none when no listed
+// endpoint has it); what comes in reaches the road's sessions.
+void connectSavedPorts(const MidiRoad& road)
+{
+    MidiSession& midi = road.midi;
+    PortChoice& ports = midi.ports();
+    connectReadEvents(road);
+    listEndpoints(midi);
+    for (const Port port : {Port::Instrument, Port::Keyboard, Port::Output})
+        ports.setNumber(port, ports.rowOfName(port));
+    if (ports.number(Port::Output) >= 0)
+        connectOutputPort(midi, road.notices);
+    if (ports.number(Port::Instrument) >= 0)
+        connectInstrumentInput(midi, road.notices);
+    if (ports.number(Port::Keyboard) >= 0)
+        connectKeyboardInput(midi, road.notices);
+}
+
+// A service that answered after the start-up stopped waiting for it. With a client: its ports
+// are connected as at the start-up, the set-up window shows them and polls, and the edit buffer
+// is requested, as after the splash. Without one: the user is told why, without waiting.
+void serviceAnswered(const MidiRoad& road, bool opened, const QString& why)
+{
+    MidiSession& midi = road.midi;
+    midi.ports().setOpenFailure(opened ? QString() : why);
+    if (!opened) {
+        midi.setupStatus().showOffLine();
+        road.notices.inform(noClientNotice(midi));
+        return;
+    }
+    midi.ports().setStartingUp(true);
+    connectSavedPorts(road);
+    midi.ports().setStartingUp(false);
+    midi.setupStatus().showServiceOpen();
+    if (midi.ports().connected(Port::Output))
+        InstrumentSysex::requestDump(midi, road.edit, DumpRequest::EditBuffer);
+}
+
+// Opens the client: through the session's opener, at once, when one is set; otherwise the
+// session's service (the system's by default), waited for at most ServiceAnswerMs and, when it
+// answers later, taken then.
+Opening openClient(const MidiRoad& road)
+{
+    PortChoice& ports = road.midi.ports();
+    if (ports.opener()) {
+        ports.setOpenFailure(QString());
+        return ports.opener()() ? Opening::Open : Opening::Absent;
+    }
+    platform::MidiService service = ports.service().open ? ports.service() : platform::RtMidiBackend::service(clientName());
+    QString why;
+    const Opening opening = road.midi.client().open(
+        std::move(service), ServiceAnswerMs, &why,
+        [road](bool opened, const QString& lateWhy) { serviceAnswered(road, opened, lateWhy); });
+    ports.setOpenFailure(why);
+    return opening;
+}
+
 } // namespace
 
 QString displayName(const MidiEndpoint& endpoint)
@@ -93,25 +153,19 @@ void disconnectKeyboardInput(MidiSession& midi) { backend(midi).connectInput(Mid
 
 QString clientName() { return QStringLiteral("vir2edit-%1").arg(QCoreApplication::applicationPid()); }
 
-bool openSystemClient(MidiSession& m)
-{
-    QString failure;
-    auto rt = platform::RtMidiBackend::open(clientName(), ServiceAnswerMs, &failure);
-    m.ports().setOpenFailure(failure);
-    if (!rt)
-        return false;
-    m.client().install(std::move(rt), platform::makeSystemClock());
-    return true;
-}
-
 void setClientOpener(MidiSession& midi, ClientOpener o) { midi.ports().setOpener(std::move(o)); }
+
+void setClientService(MidiSession& midi, platform::MidiService service) { midi.ports().setService(std::move(service)); }
 
 QString noClientNotice(const MidiSession& midi)
 {
     const QString& failure = midi.ports().openFailure();
     const QString why = failure.isEmpty() ? QStringLiteral("No MIDI service answered.") : failure;
-    return QStringLiteral("Couldn't create a MIDI Client...") + QLatin1Char('\n') + why + QLatin1Char('\n')
-        + platform::RtMidiBackend::setUpAdvice() + QStringLiteral(" Until then the editor works off-line.");
+    const QString after = midi.client().waitingForService()
+        ? QStringLiteral("MIDI is not open yet: the editor works off-line until the service answers, then opens its "
+                         "MIDI ports and goes on line by itself.")
+        : platform::RtMidiBackend::setUpAdvice() + QStringLiteral(" Until then the editor works off-line.");
+    return QStringLiteral("Couldn't create a MIDI Client...") + QLatin1Char('\n') + why + QLatin1Char('\n') + after;
 }
 
 void connectReadEvents(const MidiRoad& road)
@@ -129,26 +183,18 @@ void connectReadEvents(const MidiRoad& road)
 void startUp(const MidiRoad& road)
 {
     MidiSession& midi = road.midi;
-    PortChoice& ports = midi.ports();
-    ports.setStartingUp(true);
+    midi.ports().setStartingUp(true);
     midi.client().setNotice(&road.notices);
     MidiSettingsFile::read(midi);
-    const bool opened = ports.opener() ? ports.opener()() : openSystemClient(midi);
-    if (!opened)
-        road.notices.tell(noClientNotice(midi));
-    connectReadEvents(road);
-    listEndpoints(midi);
-
-    for (const Port port : {Port::Instrument, Port::Keyboard, Port::Output})
-        ports.setNumber(port, ports.rowOfName(port));
-    if (ports.number(Port::Output) >= 0)
-        connectOutputPort(midi, road.notices);
-    if (ports.number(Port::Instrument) >= 0)
-        connectInstrumentInput(midi, road.notices);
-    if (ports.number(Port::Keyboard) >= 0)
-        connectKeyboardInput(midi, road.notices);
-    ports.setStartingUp(false);
+    const Opening opening = openClient(road);
+    connectSavedPorts(road);
+    midi.ports().setStartingUp(false);
     midi.setupStatus().startPortSearch();
+    if (opening == Opening::Waiting)
+        midi.setupStatus().showServiceWaiting();
+    // Told last: a service that answers while the message is on the screen finds the start-up done.
+    if (opening != Opening::Open)
+        road.notices.tell(noClientNotice(midi));
 }
 
 } // namespace MidiPorts

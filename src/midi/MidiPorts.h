@@ -36,11 +36,16 @@ void connectKeyboardInput(MidiSession& midi, platform::UserNotice& notices);
 void disconnectKeyboardInput(MidiSession& midi);
 
 // --- start-up ---
-// Reads the MIDI settings file, opens the MIDI client (or tells the user "Couldn't create a MIDI
-// Client...", why and how to provide a MIDI service, and carries on off-line), lists the endpoints, connects each port whose saved
-// display name matches a listed endpoint (letter case aside; the last match wins) and starts the
-// set-up window's port search once. The input reaches the road's sessions; the MIDI client
-// tells the user through the road's notices.
+// Reads the MIDI settings file, opens the MIDI client, lists the endpoints, connects each port
+// whose saved display name matches a listed endpoint (letter case aside; the last match wins)
+// and starts the set-up window's port search once. The input reaches the road's sessions; the
+// MIDI client tells the user through the road's notices. When no client opens, the user is told
+// "Couldn't create a MIDI Client...", why and how to provide a MIDI service, and the editor
+// carries on off-line. A service that has not answered within ServiceAnswerMs is told the same
+// way (MIDI not open yet) and the set-up window shows that it waits; it is not given up: once it
+// answers, its client is installed, the saved ports are connected as above, the set-up window
+// lists them and polls, and the edit buffer is requested, so the editor goes on line without a
+// restart (a service that answers late without a client is told then, without waiting).
 void startUp(const MidiRoad& road);
 
 // Routes what the road's MIDI session's backend receives, one call per message in bounded
@@ -50,16 +55,19 @@ void startUp(const MidiRoad& road);
 // backend's input.
 void connectReadEvents(const MidiRoad& road);
 
-// Opens the MIDI service and installs it in the session's MIDI client; returns false when no
-// service opens (the client then keeps its in-memory backend). Tests replace it.
+// Opens the MIDI service at once and installs it in the session's MIDI client; returns false
+// when no service opens (the client then keeps its in-memory backend). Tests replace it; when
+// none is set, the start-up opens the session's service (PortChoice::service, by default the
+// system's) on a thread of its own.
 using ClientOpener = PortChoice::ClientOpener;
 void setClientOpener(MidiSession& midi, ClientOpener opener);
-// The system's opener. A service that has not answered within ServiceAnswerMs counts as absent,
-// so the start-up goes on (and tells the user) however the service behaves.
+void setClientService(MidiSession& midi, platform::MidiService service);
+// How long the start-up waits for the MIDI service before it tells the user that MIDI is not
+// open yet and goes on (the service is still waited for, in the background).
 constexpr int ServiceAnswerMs = 800;
-bool openSystemClient(MidiSession& midi);
 // What the user is told when no MIDI client opened: "Couldn't create a MIDI Client...", then
-// why (what the session's last opening found missing) and how to provide a MIDI service.
+// why (what the session's last opening found missing) and how to provide a MIDI service, or,
+// while the service is still waited for, that the editor goes on line once it answers.
 QString noClientNotice(const MidiSession& midi);
 // The client name this run gives the MIDI service ("vir2edit-" and the process id).
 QString clientName();

@@ -2,6 +2,8 @@
 
 #include "midi/ControllerNames.h"
 #include "platform/AtomicFile.h"
+#include "platform/Backups.h"
+#include "platform/NativeFiles.h"
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
 #include "midi/MidiSession.h"
@@ -71,10 +73,10 @@ QStringList splitLines(const QString& text)
 bool read(MidiSession& midi)
 {
     const QString path = settingsPath();
-    const QFileInfo info(path);
-    if (!info.exists())
+    const platform::FileStatus info = platform::fileStatus(path);
+    if (!info.exists)
         return true; // nothing saved yet: nothing changes
-    if (info.size() > MaxFileBytes) {
+    if (info.size > MaxFileBytes) {
         midi.settingsRecord().markDamaged();
         return false;
     }
@@ -110,14 +112,26 @@ bool write(MidiSession& midi, platform::UserNotice& notices)
 {
     const QString path = settingsPath();
     const QByteArray text = settingsText(midi);
-    if (midi.settingsRecord().damagedOnDisk() && QFileInfo::exists(path)) {
-        const QString backup = path + QStringLiteral(".bak");
-        QFile::remove(backup);
-        if (QFile::copy(path, backup))
+    // A FIFO or a device in the file's place is neither read nor replaced.
+    if (platform::fileStatus(path).special()) {
+        notices.tell(QStringLiteral("The MIDI settings file \"%1\" is not written: %2, so it was left as it is.")
+                         .arg(QLatin1String(FileName), platform::specialFileReason(path)));
+        return false;
+    }
+    if (midi.settingsRecord().damagedOnDisk()) {
+        QString kept;
+        QString error;
+        if (!platform::keepBackup(path, &kept, &error)) {
+            notices.tell(QStringLiteral("The MIDI settings file could not be read and is not replaced, because "
+                                        "no copy of it could be kept. %1")
+                             .arg(error));
+            return false;
+        }
+        if (!kept.isEmpty())
             notices.tell(
                 QStringLiteral("The MIDI settings file could not be read and has been replaced. "
                                "The old file was kept as \"%1\".")
-                    .arg(QFileInfo(backup).fileName()));
+                    .arg(QFileInfo(kept).fileName()));
     }
     QString error;
     if (!platform::writeFileAtomically(path, text, &error)) {
@@ -158,7 +172,7 @@ QByteArray settingsText(const MidiSession& midi)
 
 void saveIfChanged(MidiSession& midi, platform::UserNotice& notices)
 {
-    if (midi.settingsRecord().differs(settingsText(midi)) || !QFileInfo::exists(settingsPath()))
+    if (midi.settingsRecord().differs(settingsText(midi)) || !platform::fileStatus(settingsPath()).exists)
         write(midi, notices);
 }
 

@@ -25,7 +25,8 @@ QString settingsPath();
 // there but could not be read.
 bool read(MidiSession& midi);
 // Writes the file (atomically) from the MIDI session. A failed write is reported to the user
-// through notices. A damaged file is kept as "vazadidid2.ini.bak" before the first write
+// through notices. A damaged file is kept (as "vazadidid2.ini.bak", or
+// "vazadidid2.ini.bak2" and so on when that name is taken) before the first write
 // replaces it. False when the file could not be written.
 bool write(MidiSession& midi, platform::UserNotice& notices);
 

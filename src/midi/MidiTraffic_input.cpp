@@ -9,12 +9,15 @@
 #include "model/DragList.h"
 #include "params/ParameterMap.h"
 #include "protocol/MidiMessageSplitter.h"
-#include "protocol/NrpnEncoder.h"
+#include "protocol/ChannelStatus.h"
 #include "protocol/SysexProtocol.h"
 
 namespace MidiTraffic {
 
 namespace {
+
+namespace ChannelStatus = protocol::ChannelStatus;
+using Kind = protocol::ChannelStatus::Kind;
 
 int at(const QByteArray& m, int i) { return static_cast<unsigned char>(m.at(i)); }
 
@@ -90,19 +93,12 @@ void touchSlider(MidiSession& midi, int controller, int value)
 
 void mirrorNote(const MidiSession& midi, const QByteArray& packet)
 {
-    if (packet.size() < 2 || (at(packet, 0) & 0x0F) != midi.channel())
+    if (packet.size() < 2 || ChannelStatus::channelOf(at(packet, 0)) != midi.channel())
         return;
-    if ((at(packet, 0) & 0xF0) == 0x90)
+    if (ChannelStatus::is(at(packet, 0), Kind::NoteOn))
         midi.pianoMirror().noteOn(at(packet, 1));
     else
         midi.pianoMirror().noteOff(at(packet, 1));
-}
-
-// A whole SysEx message: F0 first, F7 last.
-bool wholeSysex(const QByteArray& message)
-{
-    return message.size() >= 2 && at(message, 0) == protocol::SysexProtocol::SysexStart
-        && at(message, int(message.size()) - 1) == protocol::SysexProtocol::SysexEnd;
 }
 
 } // namespace
@@ -118,25 +114,25 @@ void takeInstrumentMessage(const MidiRoad& road, const QByteArray& packet)
     if (packet.isEmpty())
         return;
     const int status = at(packet, 0);
-    if (status >= 0xB0 && status <= 0xBF) {
+    if (ChannelStatus::is(status, Kind::ControlChange)) {
         if (packet.size() > 3) {
             handleControllerPacket(road, packet);
         } else if (packet.size() == 3) {
             if (!nrpnOrBank(road.midi, road.edit, at(packet, 1), at(packet, 2)))
                 touchSlider(road.midi, at(packet, 1), at(packet, 2));
         }
-    } else if (status >= 0xC0 && status <= 0xCF) {
+    } else if (ChannelStatus::is(status, Kind::ProgramChange)) {
         // Programs 0-98 only: anything else would name no slot of the instrument.
         if (packet.size() >= 2 && at(packet, 1) < BankImage::SlotsPerBank)
             selectSlot(road.midi, road.edit, road.edit.flags().currentBank(), at(packet, 1));
-    } else if (status >= 0x80 && status <= 0x9F) {
+    } else if (ChannelStatus::is(status, Kind::NoteOff) || ChannelStatus::is(status, Kind::NoteOn)) {
         mirrorNote(road.midi, packet);
     } else if (status == protocol::SysexProtocol::SysexStart || status < 0x80 || status == protocol::SysexProtocol::SysexEnd) {
         // A dump sets the edit buffer and may set the current slot: after the slot chosen before it.
         copyLeftSlot(road.midi, road.edit);
         // The input's splitter hands SysEx on only whole; a piece of one (from a direct call) is
         // dropped.
-        if (wholeSysex(packet))
+        if (protocol::SysexProtocol::isWholeSysex(packet))
             InstrumentSysex::handleSysex(road, packet);
     }
     // Clock, start, stop and every other status: nothing.
@@ -150,7 +146,7 @@ void handleControllerPacket(const MidiRoad& road, const QByteArray& packet)
     // status), so the packet is not a row of three-byte groups.
     const QList<QByteArray> messages = protocol::MidiMessageSplitter::splitPacket(packet);
     for (const QByteArray& message : messages)
-        if (message.size() == 3 && (at(message, 0) & 0xF0) == protocol::NrpnEncoder::ControlChange) {
+        if (message.size() == 3 && ChannelStatus::is(at(message, 0), Kind::ControlChange)) {
             nrpnOrBank(road.midi, road.edit, at(message, 1), at(message, 2));
             finishInput(road);
         }

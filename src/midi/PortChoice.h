@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/MidiBackend.h"
+#include "platform/ServiceOpening.h"
 
 #include <QList>
 #include <QString>
@@ -20,7 +21,7 @@ public:
     enum class Port { Output, Instrument, Keyboard };
     // Entries of the name lists beyond entry 0.
     static constexpr int NameBound = 128;
-    // Opens the MIDI service into the client; false when none opens.
+    // Opens the MIDI service into the client at once; false when none opens.
     using ClientOpener = std::function<bool()>;
 
     PortChoice();
@@ -51,6 +52,10 @@ public:
     // The opener in use; none: the system's opener. Tests replace it.
     const ClientOpener& opener() const { return opener_; }
     void setOpener(ClientOpener opener) { opener_ = std::move(opener); }
+    // The MIDI service opened when no opener is set; one without an open function (the
+    // default): the system's. Tests give one that answers when they say.
+    const platform::MidiService& service() const { return service_; }
+    void setService(platform::MidiService service) { service_ = std::move(service); }
     // Why the last opening of the MIDI service failed, for the user; empty when it did not fail.
     const QString& openFailure() const { return openFailure_; }
     void setOpenFailure(const QString& why) { openFailure_ = why; }
@@ -78,6 +83,7 @@ private:
     Direction destinations_;
     Direction sources_;
     ClientOpener opener_;
+    platform::MidiService service_;
     QString openFailure_;
     bool startingUp_ = false;
 };

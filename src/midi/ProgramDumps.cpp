@@ -8,6 +8,7 @@
 #include "model/DragList.h"
 #include "platform/UserNotice.h"
 #include "midi/MidiSession.h"
+#include "protocol/ChannelStatus.h"
 #include "protocol/SysexProtocol.h"
 #include "protocol/SevenBitPacking.h"
 
@@ -156,9 +157,11 @@ void selectProgram(MidiSession& midi, EditSession& edit, int bank, int program)
     grids.selectRow(bank, program);
     if (edit.applying())
         return;
+    namespace ChannelStatus = protocol::ChannelStatus;
+    using ChannelStatus::Kind;
     const int ch = midi.channel();
-    MidiTraffic::sendControlChange(midi, 0xB0 + ch, 32, edit.flags().currentBank());
-    MidiTraffic::sendProgramChange(midi, 0xC0 + ch, edit.flags().currentProgram());
+    MidiTraffic::sendControlChange(midi, ChannelStatus::of(Kind::ControlChange, ch), 32, edit.flags().currentBank());
+    MidiTraffic::sendProgramChange(midi, ChannelStatus::of(Kind::ProgramChange, ch), edit.flags().currentProgram());
     // While a bank transfer runs, the receive keeps waiting for its own slot: the answer to this
     // request is not a step of the bank (it would store a foreign slot and move the receive on
     // from there).

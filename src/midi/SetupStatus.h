@@ -14,6 +14,11 @@ public:
     virtual void showOnLine() {}
     // Replaces the status text (a text that does not begin with "N" stops the blink).
     virtual void setStatusText(const QString& text) { (void)text; }
+    // The MIDI service has not answered yet: says that MIDI is not open yet, in the not-connected
+    // look, until the service answers.
+    virtual void showServiceWaiting() {}
+    // The MIDI service answered late and its ports are connected: lists them again and polls.
+    virtual void showServiceOpen() {}
     // Starts the one-second port search once.
     virtual void startPortSearch() {}
     // Sets the 10 ms touch-slider timer to fire once: the editor's slider display then follows

@@ -3,10 +3,14 @@
 #include "midi/MidiTraffic.h"
 #include "midi/PianoMirror.h"
 #include "midi/MidiSession.h"
+#include "protocol/ChannelStatus.h"
 
 namespace ComputerKeyPiano {
 
 namespace {
+
+namespace ChannelStatus = protocol::ChannelStatus;
+using ChannelStatus::Kind;
 
 constexpr int HighestOctave = 115; // "p" steps up only below this
 constexpr int HighestVelocityStep = 122;
@@ -59,7 +63,7 @@ void playKey(MidiSession& midi, const QString& key)
     const int semitone = semitoneOf(code);
     if (semitone >= 0 && !piano.sounds(code) && piano.octave() + semitone <= 127) {
         const int note = piano.octave() + semitone;
-        MidiTraffic::sendControlChange(midi, 0x90 + midi.channel(), note, piano.velocity());
+        MidiTraffic::sendControlChange(midi, ChannelStatus::of(Kind::NoteOn, midi.channel()), note, piano.velocity());
         piano.start(code, note, midi.channel());
         midi.pianoMirror().noteOn(note);
         piano.host().startReleaseWatch();
@@ -98,14 +102,14 @@ void releaseKey(MidiSession& midi, int code)
     const auto started = midi.keyboardPiano().release(code);
     if (!started)
         return; // no note of this key sounds
-    MidiTraffic::sendControlChange(midi, 0x80 + started->channel, started->note, midi.keyboardPiano().velocity());
+    MidiTraffic::sendControlChange(midi, ChannelStatus::of(Kind::NoteOff, started->channel), started->note, midi.keyboardPiano().velocity());
     midi.pianoMirror().noteOff(started->note);
 }
 
 void silenceAll(MidiSession& midi)
 {
     for (int channel = 0; channel < 16; ++channel)
-        MidiTraffic::sendControlChange(midi, 0xB0 + channel, 123, 0);
+        MidiTraffic::sendControlChange(midi, ChannelStatus::of(Kind::ControlChange, channel), 123, 0);
 }
 
 } // namespace ComputerKeyPiano

@@ -134,7 +134,7 @@ bool Library::hasPrograms() const
 void Library::startNew(const std::function<bool()>& saveLibrary)
 {
     if (hasPrograms()) {
-        const int answer = notices_.ask(
+        const platform::UserNotice::Answer answer = notices_.ask(
             QStringLiteral("Would you like to save changes to the library?"), true, true, false);
         if (answer != platform::UserNotice::Ok)
             return;

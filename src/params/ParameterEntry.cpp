@@ -96,36 +96,31 @@ int ParameterEntry::limited(int value) const
     return v < d.minValue ? d.minValue : v;
 }
 
-void ParameterEntry::userSet(int value)
+void ParameterEntry::edit(int value)
 {
     if (edits_)
         edits_->userSet(description().offset, value);
 }
 
-void ParameterEntry::setValue(int value, bool send)
+void ParameterEntry::show(int value)
 {
-    const int v = limited(value);
     // The control shows what it can show: a byte outside the range (a received NRPN of 200 for
     // a 0-127 parameter) reads as the limit, as the knob stands; the record keeps the byte.
-    showValue(v, ParameterMap::valueText(description().displayStyle, v));
-    if (send)
-        userSet(value);
-}
-
-void ParameterEntry::showValue(int value, const QString& text)
-{
-    shownValue_ = value;
+    const int v = limited(value);
+    shownValue_ = v;
     if (description().controlKind == ParameterMap::KindKnob)
-        knobFrame_ = knobFrameOf(value);
-    valueText_ = text;
+        knobFrame_ = knobFrameOf(v);
+    valueText_ = valueTextOf(v);
     repaintShown();
 }
+
+QString ParameterEntry::valueTextOf(int value) const { return ParameterMap::valueText(description().displayStyle, value); }
 
 void ParameterEntry::sendChange(int value)
 {
     const int v = limited(value);
     if (v != shownValue_)
-        userSet(v);
+        edit(v);
 }
 
 void ParameterEntry::requestValueMenu()
@@ -139,7 +134,7 @@ void ParameterEntry::requestValueMenu()
     const int v = ParameterMap::popUpStyleMenu(shownThrough_->valueMenus(), description().displayStyle, 0,
                                              d.minValue, d.maxValue);
     if (v >= 0)
-        userSet(v);
+        edit(v);
 }
 
 void ParameterEntry::toggle()

@@ -25,7 +25,7 @@ public:
 // the user handles it. A control of the parameter map refers to the map's row of its byte; a
 // control outside the map owns a description of its own (describeOwn). The entry never changes
 // the program itself: every edit leaves it as the user's change of its byte, handed to the edit
-// target it was told of (sendEditsTo), and comes back through setValue.
+// target it was told of (sendEditsTo), and comes back to the screen through show.
 class ParameterEntry {
 public:
     // An entry of an empty hidden byte that sends nowhere.
@@ -39,7 +39,7 @@ public:
     const ParamDescription& description() const { return *description_; }
 
     // --- what the control shows ---
-    // The value shown, within Min..Max once set by setValue.
+    // The value shown, within Min..Max once set by show.
     int shownValue() const { return shownValue_; }
     // Takes `value` as the value shown, as it stands, without drawing it or passing it on (a
     // panel holding its byte while hidden).
@@ -106,11 +106,14 @@ public:
     void showThrough(const ParameterEntries& entries) { shownThrough_ = &entries; }
     const ParameterEntries* shownThrough() const { return shownThrough_; }
 
-    // Shows `value` limited to Min..Max (frame and text alike) and, with `send`, passes the
-    // value itself on.
-    virtual void setValue(int value, bool send);
-    // Passes `value` (limited to Min..Max) on when it differs from the value shown.
-    virtual void sendChange(int value);
+    // Shows `value` limited to Min..Max (frame and text alike); passes nothing on. The edit
+    // target's view shows each change through it.
+    void show(int value);
+    // The user's change of the value: hands `value` to the edit target (the edit session limits,
+    // stores and sends it, and its view shows it); the entry itself shows nothing yet.
+    void edit(int value);
+    // Hands `value` (limited to Min..Max) on as edit does when it differs from the value shown.
+    void sendChange(int value);
     // A value box's release: asks for the value menu, within the range of its byte's entry in
     // the parameter map (which the edit target knows; none without a target), and passes the
     // choice on.
@@ -131,13 +134,11 @@ protected:
     // value 0, keeping the display style it has.
     void describe(int index, ParameterMap::ParamGroup group, const QString& caption, const QRect& place, int min,
                   int max, ParameterMap::ControlKind kind, int nrpn);
-    // Shows `value` (within Min..Max) with `text`: a knob turns to its frame, and a shown entry
-    // is drawn again.
-    void showValue(int value, const QString& text);
+    // The text the control shows for `value` (within Min..Max): the parameter map's text of the
+    // display style.
+    virtual QString valueTextOf(int value) const;
 
 private:
-    // Hands the user's change of the entry's byte to the edit target, if there is one.
-    void userSet(int value);
 
     // The description of a control outside the map; shared by copies of the entry.
     std::shared_ptr<const ParamDescription> own_;

@@ -2,13 +2,15 @@
 
 class ParameterEntry;
 
-// Where a parameter entry hands the user's change of its program byte: the edit session
-// implements it and the application hands the session to the entries when it loads the
-// parameter map (ParameterEntry::sendEditsTo). This default takes the change nowhere.
+// Where a parameter entry hands the user's change (ParameterEntry::sendEditsTo), the one road of
+// every control's edit: the edit session takes the change of a program byte (the application
+// hands it to the entries when it loads the parameter map), the global settings the change of a
+// global of the instrument, which is no program byte. This default takes the change nowhere.
 class ProgramEdits {
 public:
     virtual ~ProgramEdits() = default;
-    // The user changes program byte `offset` to `value` (the session limits it to the range).
+    // The user changes program byte `offset` (a global's slot) to `value` (the session limits it
+    // to the range).
     virtual void userSet(int offset, int value)
     {
         (void)offset;

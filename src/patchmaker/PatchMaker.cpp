@@ -111,7 +111,7 @@ PatchMaker::PatchMaker(CommandRegistry& commands, Library& library, EditSession&
     for (int i = 0; i < 3; ++i) {
         auto* b = new PictureButton(this);
         b->setGeometry(buttonPlaces[std::size_t(i)]);
-        b->setUp(QString(), 202);
+        b->setUp(QString(), PictureButton::Face::TallKey);
         b->setCaption(captions[std::size_t(i)]);
         connect(b, &PictureButton::changed, this, [this, i] { commandPressed(i); });
     }
@@ -201,8 +201,8 @@ void PatchMaker::activated()
     Program& edit = session_.buffer();
     deviceDisplay_->showProgram(QString::fromLatin1(edit.nameBytes()), edit.categoryName(session_.categoryNames()), QString());
     using enum KeptValue;
-    valueControl(Volume)->showValue(0, storedValue(VolumeByte), false);
-    valueControl(Tempo)->showValue(0, storedValue(TempoByte), false);
+    valueControl(Volume)->showValue(storedValue(VolumeByte));
+    valueControl(Tempo)->showValue(storedValue(TempoByte));
     refreshSwitches();
     setFocus();
 }
@@ -248,8 +248,8 @@ void PatchMaker::pickerExited() { showStatus(QString()); }
 
 void PatchMaker::refreshSwitches()
 {
-    valueControl(KeptValue::Arpeggiator)->showValue(0, storedValue(ArpByte), false);
-    valueControl(KeptValue::Sequencer)->showValue(0, storedValue(SeqByte), false);
+    valueControl(KeptValue::Arpeggiator)->showValue(storedValue(ArpByte));
+    valueControl(KeptValue::Sequencer)->showValue(storedValue(SeqByte));
 }
 
 void PatchMaker::sendTick()
@@ -267,7 +267,7 @@ void PatchMaker::sendTick()
                                               {KeptValue::Sequencer, seq}};
     for (const auto& [which, value] : kept)
         if (valueLock(which)->locked())
-            valueControl(which)->showValue(0, value, true);
+            valueControl(which)->editValue(value);
 }
 
 void PatchMaker::commandPressed(int index)

@@ -31,12 +31,20 @@ void SingleParameterControl::describe(int index, ParameterMap::ParamGroup group,
     entry_->setParentOffset(x(), y());
 }
 
-void SingleParameterControl::showValue(int n, int value, bool send)
+void SingleParameterControl::showValue(int value)
 {
-    (void)n;
     if (!entry_)
         return;
-    entry_->setValue(value, send);
+    entry_->show(value);
+    redraw(false);
+}
+
+void SingleParameterControl::editValue(int value)
+{
+    if (!entry_)
+        return;
+    entry_->show(value);
+    entry_->edit(value);
     redraw(false);
 }
 
@@ -46,7 +54,7 @@ bool SingleParameterControl::readBack()
     const ParameterEntry* stored = entries_.entry(entry_->description().offset);
     if (!stored)
         return false;
-    showValue(0, stored->shownValue(), false);
+    showValue(stored->shownValue());
     return true;
 }
 

@@ -33,9 +33,11 @@ public:
     void describe(int index, ParameterMap::ParamGroup group, const QString& caption, int left, int top, int width,
                   int height, int min, int max, ParameterMap::ControlKind kind, ParameterMap::DisplayStyle display,
                   int nrpn);
-    // Shows value (clamped to the entry's range); with send it is also stored in the edit buffer
-    // and sent as a parameter change, even when unchanged. n has no meaning.
-    void showValue(int n, int value, bool send);
+    // Shows value (clamped to the entry's range); sends nothing.
+    void showValue(int value);
+    // The user's change of the value: shown, and handed to the edit session, which stores it in
+    // the edit buffer and sends it as a parameter change, even when unchanged.
+    void editValue(int value);
 
     // The mouse bodies in control coordinates (the widget's events come here).
     bool pressAt(int x, int y);

@@ -6,12 +6,14 @@
 #include <QRegularExpression>
 #include <QRandomGenerator>
 
+#include "platform/Backups.h"
+#include "platform/NativeFiles.h"
+
 #include <cerrno>
 #include <cstdio>
-
-#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace platform {
 
@@ -26,39 +28,55 @@ constexpr int TemporaryRandomLength = 6;
 QString nearestFolder(const QString& path)
 {
     QFileInfo info(QFileInfo(path).absolutePath());
-    while (!info.exists() && !info.isRoot() && info.absoluteFilePath() != info.absolutePath())
+    while (!fileStatus(info.absoluteFilePath()).exists && !info.isRoot() && info.absoluteFilePath() != info.absolutePath())
         info = QFileInfo(info.absolutePath());
-    return QDir::toNativeSeparators(info.absoluteFilePath());
+    return QDir::toNativeSeparators(shownPath(info.absoluteFilePath()));
 }
 
-// Opens a new file beside path, named after it with the save mark and random characters, for
-// writing (unbuffered); only its owner may use it while private is set. False, with errno
-// set, when no such file could be made.
-bool openTemporaryFile(const QString& path, bool privateFile, QFile& file)
+// Makes a new file beside path, named after it with the save mark and random characters, open
+// for writing; only its owner may use it while privateFile is set. Returns its descriptor (and
+// its path in name), or -1 with errno set when no such file could be made.
+int openTemporaryFile(const QString& path, bool privateFile, QString& name)
 {
     static constexpr char Characters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     constexpr int Tries = 100;
-    const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     for (int attempt = 0; attempt < Tries; ++attempt) {
-        QString name = path + QLatin1String(TemporaryMark);
+        name = path + QLatin1String(TemporaryMark);
         for (int i = 0; i < TemporaryRandomLength; ++i)
             name += QLatin1Char(Characters[QRandomGenerator::global()->bounded(int(sizeof Characters) - 1)]);
-        file.setFileName(name);
         errno = 0;
-        const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered;
-        if (privateFile ? file.open(mode, owner) : file.open(mode))
-            return true;
-        if (errno != EEXIST)
-            return false;
+        const int fd = ::open(nativePath(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                              privateFile ? 0600 : 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
     }
-    return false;
+    return -1;
+}
+
+// Writes all of data to fd; false (errno set) when the system took less.
+bool writeAll(int fd, const QByteArray& data)
+{
+    qsizetype done = 0;
+    while (done < data.size()) {
+        errno = 0;
+        const ssize_t wrote = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            if (errno == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += wrote;
+    }
+    return true;
 }
 
 } // namespace
 
 QString writeFailureReason(int errorNumber, const QString& path, const QString& systemText)
 {
-    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    const QString folder = QDir::toNativeSeparators(shownPath(QFileInfo(path).absolutePath()));
     switch (errorNumber) {
     case ENOSPC:
         return QStringLiteral("the disk is full. Make room on it (or choose another disk) and save again.");
@@ -99,54 +117,56 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
     auto fail = [&](int errorNumber, const QString& systemText) {
         if (error)
             *error = QStringLiteral("Could not write \"%1\": %2")
-                         .arg(QDir::toNativeSeparators(path), writeFailureReason(errorNumber, path, systemText));
+                         .arg(QDir::toNativeSeparators(shownPath(path)), writeFailureReason(errorNumber, path, systemText));
         return false;
     };
 
     const QString folder = QFileInfo(path).absolutePath();
     errno = 0;
-    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
-        return fail(errno == EEXIST || QFileInfo::exists(folder) ? ENOTDIR : (errno ? errno : ENOENT), QString());
+    if (!makeFolders(folder))
+        return fail(errno == EEXIST || anythingAt(folder) ? ENOTDIR : (errno ? errno : ENOENT), QString());
 
-    // A link stays a link: the file it points to is replaced.
-    const QFileInfo existing(path);
-    const QString target = existing.isSymLink() ? existing.symLinkTarget() : path;
-    const QFileInfo old(target);
-    if (old.isDir())
+    // A link stays a link, and so does every link of a chain: the file the chain ends at is
+    // replaced.
+    const QString target = finalTarget(path);
+    const FileStatus old = fileStatus(target);
+    if (old.folder)
         return fail(EISDIR, QString());
-    if (old.exists() && !old.isWritable())
+    if (old.special())
+        return fail(0, specialFileReason(target) + QStringLiteral(", so it was left as it is"));
+    const QByteArray nativeTarget = nativePath(target);
+    if (old.exists && ::access(nativeTarget.constData(), W_OK) != 0)
         return fail(0, QStringLiteral("the file is read-only. Allow writing to it, or save under another name"));
 
-    QFile file;
-    if (!openTemporaryFile(target, old.exists(), file))
-        return fail(errno, file.errorString());
-    const auto discard = [&file] {
-        file.close();
-        file.remove();
+    QString temporary;
+    const int fd = openTemporaryFile(target, old.exists, temporary);
+    if (fd < 0)
+        return fail(errno, qt_error_string(errno));
+    const QByteArray nativeTemporary = nativePath(temporary);
+    const auto discard = [&] {
+        ::close(fd);
+        ::unlink(nativeTemporary.constData());
     };
     // Until the file is complete, only its owner may read it; then it takes the old file's
     // permissions.
-    if (old.exists())
-        file.setPermissions(old.permissions());
-    // Unbuffered: a short write (full disk, size limit) must fail here, not be committed cut.
-    // Each step's error number is taken at once, before anything else can change it.
-    errno = 0;
-    if (file.write(data) != data.size()) {
+    struct stat oldInfo {};
+    if (old.exists && ::stat(nativeTarget.constData(), &oldInfo) == 0)
+        ::fchmod(fd, oldInfo.st_mode & 07777);
+    // A short write (full disk, size limit) must fail here, not be committed cut. Each step's
+    // error number is taken at once, before anything else can change it.
+    if (!writeAll(fd, data)) {
         const int writeError = errno;
-        const QString text = file.errorString();
         discard();
-        return fail(writeError, text);
+        return fail(writeError, qt_error_string(writeError));
     }
-#ifdef Q_OS_UNIX
     // On the disk before it takes the old file's place (where the disk can say so).
-    ::fsync(file.handle());
-#endif
-    file.close();
+    ::fsync(fd);
+    ::close(fd);
     // One step: the old content or the new one, never neither.
     errno = 0;
-    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
+    if (std::rename(nativeTemporary.constData(), nativeTarget.constData()) != 0) {
         const int renameError = errno;
-        file.remove();
+        ::unlink(nativeTemporary.constData());
         return fail(renameError, qt_error_string(renameError));
     }
     return true;
@@ -158,10 +178,12 @@ QStringList removeInterruptedWrites(const QString& folder, const QStringList& na
                                                  .arg(QRegularExpression::escape(QLatin1String(TemporaryMark)))
                                                  .arg(TemporaryRandomLength));
     QStringList removed;
-    const QDir dir(folder);
-    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden)) {
+    for (const QString& entry : folderEntries(folder)) {
         const QRegularExpressionMatch m = leftover.match(entry);
-        if (m.hasMatch() && names.contains(m.captured(1)) && QFile::remove(dir.filePath(entry)))
+        if (!m.hasMatch() || !(names.contains(m.captured(1)) || isBackupOfOneOf(m.captured(1), names)))
+            continue;
+        const QString leftoverPath = folder + QLatin1Char('/') + entry;
+        if (fileStatus(leftoverPath).regular && removeFile(leftoverPath))
             removed << entry;
     }
     return removed;
@@ -169,18 +191,41 @@ QStringList removeInterruptedWrites(const QString& folder, const QStringList& na
 
 bool readWholeFile(const QString& path, QByteArray& data, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const auto fail = [&](const QString& reason) {
         if (error)
-            *error = QStringLiteral("Could not read \"%1\": %2").arg(path, file.errorString());
+            *error = QStringLiteral("Could not read \"%1\": %2").arg(QDir::toNativeSeparators(shownPath(path)), reason);
         return false;
+    };
+    // Opened without waiting, so that a FIFO or a device in the file's place is found out and
+    // refused, never waited on.
+    const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return fail(qt_error_string(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        const QString reason = specialFileReason(path);
+        return fail((reason.isEmpty() ? QStringLiteral("it is not a regular file") : reason)
+                    + QStringLiteral(", so it was left as it is."));
     }
-    data = file.readAll();
-    if (file.error() != QFile::NoError) {
-        if (error)
-            *error = QStringLiteral("Could not read \"%1\": %2").arg(path, file.errorString());
-        return false;
+    QByteArray bytes;
+    bytes.reserve(qsizetype(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            const QString reason = qt_error_string(errno);
+            ::close(fd);
+            return fail(reason);
+        }
+        bytes.append(buffer, qsizetype(got));
     }
+    ::close(fd);
+    data = bytes;
     return true;
 }
 

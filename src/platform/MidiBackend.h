@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+class QThread;
+
 namespace platform {
 
 class UserNotice;
@@ -59,6 +61,11 @@ public:
     {
         input_.setReceiver(std::move(receiver), std::move(batchEnd));
     }
+
+    // Hands what the event loop serves for the backend (its received messages) to another
+    // thread's event loop: a backend opened on a thread of its own is handed over to the thread
+    // that uses it. Called on the thread it was made on.
+    virtual void moveToThread(QThread* thread) { input_.moveToThread(thread); }
 
     // Where what is read waits for the receiver.
     InputQueue& input() { return input_; }

@@ -55,4 +55,31 @@ void MidiClient::useInMemoryBackend()
     install(std::make_unique<InMemoryMidiBackend>(), makeSystemClock());
 }
 
+MidiClient::Opening MidiClient::open(MidiService service, int waitMs, QString* why, LateAnswer late)
+{
+    const auto notAnswered = service.notAnswered;
+    std::optional<OpenedService> answer =
+        opening_.open(std::move(service), waitMs, [this, late = std::move(late)](OpenedService opened) {
+            const bool installed = takeOpened(opened);
+            if (late)
+                late(installed, opened.why);
+        });
+    if (!answer) {
+        if (why)
+            *why = notAnswered ? notAnswered(waitMs) : QString();
+        return Opening::Waiting;
+    }
+    if (why)
+        *why = answer->why;
+    return takeOpened(*answer) ? Opening::Open : Opening::Absent;
+}
+
+bool MidiClient::takeOpened(OpenedService& opened)
+{
+    if (!opened.backend)
+        return false;
+    install(std::move(opened.backend), opened.clock ? std::move(opened.clock) : makeSystemClock());
+    return true;
+}
+
 } // namespace platform

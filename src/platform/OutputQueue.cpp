@@ -16,10 +16,9 @@ OutputQueue::~OutputQueue() { clock_.cancelWake(); }
 
 qint64 OutputQueue::gapAfter(const QByteArray& message, int pieceSize)
 {
-    const qint64 n = message.size();
-    if (n < 50 || static_cast<unsigned char>(message.at(0)) != protocol::SysexProtocol::SysexStart)
+    if (!protocol::SysexProtocol::isLongSysex(message))
         return 0;
-    return (n + pieceSize - 1) / pieceSize;
+    return (message.size() + pieceSize - 1) / pieceSize;
 }
 
 void OutputQueue::enqueue(QByteArray message)

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/MidiBackend.h"
+#include "platform/ServiceOpening.h"
 
 #include <memory>
 
@@ -18,13 +19,16 @@ class RtMidiBackend final : public MidiBackend {
 public:
     enum class Api { Alsa, Jack, CoreMidi };
 
-    // Opens the platform's MIDI service under the given client name (make it unique per run:
-    // JACK refuses or renames a second client of the same name), waiting at most answerWithinMs
-    // for it. The opening runs on a thread of its own, so a service that never answers (a JACK
-    // server that is stopped or hung takes the connection and never replies; an ALSA open may
-    // wait too) cannot hold the caller; what opens after the time is up is closed on that thread.
-    // Null when no service opened in time; *why then tells the user what was missing, in a
-    // sentence (setUpAdvice() says how to provide it).
+    // The platform's MIDI service under the given client name (make it unique per run: JACK
+    // refuses or renames a second client of the same name): ALSA, then JACK when ALSA does not
+    // open; CoreMIDI on macOS. Opened through ServiceOpening, on a thread of its own, so a service
+    // that is slow to answer or never does (a JACK server that is stopped or hung takes the
+    // connection and never replies; an ALSA open may wait too) cannot hold the caller. When none
+    // opens, or none answered in time, the sentence for the user tells what was missing
+    // (setUpAdvice() says how to provide it).
+    static MidiService service(const QString& clientName);
+    // Opens that service, waiting at most answerWithinMs for it: null when none opened in time
+    // (*why then tells the user why); what opens after the time is up is closed on its thread.
     static std::unique_ptr<RtMidiBackend> open(const QString& clientName, int answerWithinMs,
                                                QString* why = nullptr);
     // How to give this machine a MIDI service the editor can open, for the user.
@@ -48,6 +52,9 @@ public:
     // JACK tells the user of a message no cycle carries (JackMidiClient); ALSA and CoreMIDI never.
     void setNotice(UserNotice* notice) override;
 
+    // Hands the received messages and the JACK client's wake-up to another thread's event loop.
+    void moveToThread(QThread* thread) override;
+
     Api api() const;
     QString clientName() const;
 
@@ -59,9 +66,6 @@ public:
 private:
     struct Impl;
     explicit RtMidiBackend(std::unique_ptr<Impl> impl);
-    // Hands what the event loop serves (received messages, the JACK client's wake-up) to
-    // another thread; called on the thread that opened the backend.
-    void moveToThread(QThread* thread);
     static std::unique_ptr<RtMidiBackend> openJack(const QString& clientName, QString* error);
 
     std::unique_ptr<Impl> d_;

@@ -1,55 +1,53 @@
-// Opening the MIDI service within a time limit.
+// Opening the MIDI service on a thread of its own.
 #include "platform/RtMidiBackend.h"
 
 #include <QFile>
-#include <QThread>
 
-#include <condition_variable>
-#include <mutex>
+#include <atomic>
 
 namespace platform {
 
 namespace {
 
-// What the opening thread and the caller share. The caller may give up and leave before the
-// opening thread is done, so neither owns it alone.
-struct Opening {
-    enum class Step { Alsa, Jack, CoreMidi };
-
-    std::mutex lock;
-    std::condition_variable done;
-    Step step = Step::Alsa;
-    bool finished = false;
-    bool abandoned = false;
-    std::unique_ptr<RtMidiBackend> backend;
-    QString alsaError;
-    QString jackError;
-};
+// The step the opening thread has reached, read by the caller whose wait ran out.
+enum class Step { Alsa, Jack, CoreMidi };
+#if defined(Q_OS_MACOS)
+constexpr Step FirstStep = Step::CoreMidi;
+#else
+constexpr Step FirstStep = Step::Alsa;
+#endif
 
 QString seconds(int ms) { return QString::number(ms / 1000.0, 'g', 2); }
 
-// Why nothing opened: the step that did not answer in time, or what each service said.
-QString cause(const Opening& o, bool timedOut, int answerWithinMs)
+// What became of ALSA, for the user: not there, or there and not opened.
+QString alsaCause()
 {
-#if defined(Q_OS_MACOS)
-    if (timedOut)
-        return QStringLiteral("CoreMIDI did not answer within %1 s.").arg(seconds(answerWithinMs));
-    return QStringLiteral("CoreMIDI gave no client (%1).").arg(o.alsaError);
-#else
-    if (timedOut && o.step == Opening::Step::Alsa)
-        return QStringLiteral("The ALSA sequencer did not answer within %1 s.").arg(seconds(answerWithinMs));
-    const QString alsa = QFile::exists(QStringLiteral("/dev/snd/seq"))
-        ? QStringLiteral("The ALSA sequencer could not be opened")
-        : QStringLiteral("There is no ALSA sequencer on this machine");
-    QString jack;
-    if (timedOut)
-        jack = QStringLiteral("the JACK server did not answer within %1 s").arg(seconds(answerWithinMs));
-    else if (o.jackError.startsWith(QLatin1String("no JACK server")))
-        jack = QStringLiteral("no JACK server is running");
-    else
-        jack = QStringLiteral("JACK could not be used (%1)").arg(o.jackError);
-    return alsa + QStringLiteral(", and ") + jack + QLatin1Char('.');
+    return QFile::exists(QStringLiteral("/dev/snd/seq")) ? QStringLiteral("The ALSA sequencer could not be opened")
+                                                          : QStringLiteral("There is no ALSA sequencer on this machine");
+}
+
+#if !defined(Q_OS_MACOS)
+// What JACK said, for the user.
+QString jackCause(const QString& jackError)
+{
+    if (jackError.startsWith(QLatin1String("no JACK server")))
+        return QStringLiteral("no JACK server is running");
+    return QStringLiteral("JACK could not be used (%1)").arg(jackError);
+}
 #endif
+
+// Why no service answered within the wait: the step still waiting.
+QString notAnsweredCause(Step step, int waitedMs)
+{
+    switch (step) {
+    case Step::CoreMidi:
+        return QStringLiteral("CoreMIDI did not answer within %1 s.").arg(seconds(waitedMs));
+    case Step::Alsa:
+        return QStringLiteral("The ALSA sequencer did not answer within %1 s.").arg(seconds(waitedMs));
+    case Step::Jack:
+        break;
+    }
+    return alsaCause() + QStringLiteral(", and the JACK server did not answer within %1 s.").arg(seconds(waitedMs));
 }
 
 } // namespace
@@ -66,54 +64,46 @@ QString RtMidiBackend::setUpAdvice()
 #endif
 }
 
-std::unique_ptr<RtMidiBackend> RtMidiBackend::open(const QString& clientName, int answerWithinMs,
-                                                   QString* why)
+MidiService RtMidiBackend::service(const QString& clientName)
 {
-    auto opening = std::make_shared<Opening>();
-    QThread* caller = QThread::currentThread();
-    QThread* worker = QThread::create([opening, caller, clientName] {
-        auto at = [&opening](Opening::Step step) {
-            std::lock_guard<std::mutex> hold(opening->lock);
-            opening->step = step;
-        };
+    auto step = std::make_shared<std::atomic<Step>>(FirstStep);
+    MidiService service;
+    service.open = [step, clientName] {
+        OpenedService opened;
         QString alsaError;
-        QString jackError;
 #if defined(Q_OS_MACOS)
-        at(Opening::Step::CoreMidi);
-        auto backend = openApi(Api::CoreMidi, clientName, &alsaError);
+        opened.backend = openApi(Api::CoreMidi, clientName, &alsaError);
+        if (!opened.backend)
+            opened.why = QStringLiteral("CoreMIDI gave no client (%1).").arg(alsaError);
 #else
-        auto backend = openApi(Api::Alsa, clientName, &alsaError);
-        if (!backend) {
-            at(Opening::Step::Jack);
-            backend = openApi(Api::Jack, clientName, &jackError);
+        opened.backend = openApi(Api::Alsa, clientName, &alsaError);
+        if (!opened.backend) {
+            *step = Step::Jack;
+            QString jackError;
+            opened.backend = openApi(Api::Jack, clientName, &jackError);
+            if (!opened.backend)
+                opened.why = alsaCause() + QStringLiteral(", and ") + jackCause(jackError) + QLatin1Char('.');
         }
 #endif
-        std::unique_lock<std::mutex> hold(opening->lock);
-        if (opening->abandoned) {
-            hold.unlock();
-            backend.reset(); // too late: closed here, on the thread that opened it
-            return;
-        }
-        if (backend)
-            backend->moveToThread(caller);
-        opening->backend = std::move(backend);
-        opening->alsaError = alsaError;
-        opening->jackError = jackError;
-        opening->finished = true;
-        opening->done.notify_all();
-    });
-    // A thread held for good by a service that never answers is left to the end of the process.
-    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    worker->start();
+        return opened;
+    };
+    service.notAnswered = [step](int waitedMs) { return notAnsweredCause(*step, waitedMs); };
+    return service;
+}
 
-    std::unique_lock<std::mutex> hold(opening->lock);
-    const bool answered = opening->done.wait_for(hold, std::chrono::milliseconds(answerWithinMs),
-                                                 [&opening] { return opening->finished; });
-    if (!answered)
-        opening->abandoned = true;
-    if (!opening->backend && why)
-        *why = cause(*opening, !answered, answerWithinMs);
-    return std::move(opening->backend);
+std::unique_ptr<RtMidiBackend> RtMidiBackend::open(const QString& clientName, int answerWithinMs, QString* why)
+{
+    const MidiService wanted = service(clientName);
+    ServiceOpening opening; // dropped on return: what answers later is closed on its own thread
+    std::optional<OpenedService> opened = opening.open(wanted, answerWithinMs, {});
+    if (!opened) {
+        if (why)
+            *why = wanted.notAnswered(answerWithinMs);
+        return nullptr;
+    }
+    if (!opened->backend && why)
+        *why = opened->why;
+    return std::unique_ptr<RtMidiBackend>(static_cast<RtMidiBackend*>(opened->backend.release()));
 }
 
 } // namespace platform

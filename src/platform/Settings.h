@@ -20,9 +20,11 @@ public:
         for (int i = 0; i < read.size() && i < BufferLines; ++i)
             lines_[i] = read[i];
     }
-    // The file on disk could not be read whole: keep a copy before replacing it.
-    bool keepsBackup() const { return keepBackup_; }
-    void setKeepBackup(bool keep) { keepBackup_ = keep; }
+    // The file on disk could not be read whole: keep a copy before replacing it. The name of the
+    // copy the user was told of (empty: no copy to keep).
+    bool keepsBackup() const { return !backupName_.isEmpty(); }
+    const QString& backupName() const { return backupName_; }
+    void setBackupName(const QString& name) { backupName_ = name; }
 
     // --- "vir2rf.ini": the editor preferences ---
     static constexpr int ControlBound = 20; // preferences(0..20)
@@ -58,7 +60,7 @@ public:
 
 private:
     QStringList lines_ = QStringList(BufferLines, QString());
-    bool keepBackup_ = false;
+    QString backupName_;
     std::array<int, ControlBound + 1> preferences_ = [] {
         std::array<int, ControlBound + 1> a{};
         a[WheelStep] = 1;

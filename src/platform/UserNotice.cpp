@@ -14,7 +14,7 @@ void NoticeRelay::inform(const QString& text)
         target_->inform(text);
 }
 
-int NoticeRelay::ask(const QString& text, bool showCancel, bool showOK, bool showNO)
+UserNotice::Answer NoticeRelay::ask(const QString& text, bool showCancel, bool showOK, bool showNO)
 {
     return target_ ? target_->ask(text, showCancel, showOK, showNO) : Cancel;
 }

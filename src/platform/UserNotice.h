@@ -8,6 +8,7 @@ namespace platform {
 // answers when nothing else does: it shows nothing and answers every question with Cancel.
 class UserNotice {
 public:
+    // The answer to a question: the button clicked, and Cancel for a box closed without one.
     enum Answer { Cancel = 0, Ok = 1, No = 2 };
 
     virtual ~UserNotice() = default;
@@ -19,7 +20,7 @@ public:
     virtual void inform(const QString& text) { tell(text); }
     // A modal question with the buttons "&Cancel", "&OK" (the default) and "&NO", each shown
     // as the flags say. Closing the box without a button answers Cancel.
-    virtual int ask(const QString& text, bool showCancel, bool showOK, bool showNO)
+    virtual Answer ask(const QString& text, bool showCancel, bool showOK, bool showNO)
     {
         (void)text, (void)showCancel, (void)showOK, (void)showNO;
         return Cancel;
@@ -37,7 +38,7 @@ public:
 
     void tell(const QString& text) override;
     void inform(const QString& text) override;
-    int ask(const QString& text, bool showCancel, bool showOK, bool showNO) override;
+    Answer ask(const QString& text, bool showCancel, bool showOK, bool showNO) override;
 
 private:
     UserNotice* target_ = nullptr;

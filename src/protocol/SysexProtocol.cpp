@@ -14,11 +14,19 @@ bool isIdentityReply(const QByteArray& m)
         && at(m, 3) == 0x06 && at(m, 4) == 0x02;
 }
 
-Kind dumpKind(qsizetype size, int wanted, Kind kind)
+// A dump of the command's length whose bytes between F0 and F7 are all data bytes (bit 7
+// clear, as SysEx requires) is whole; one with a status byte inside is damaged.
+Kind dumpKind(const QByteArray& message, int wanted, Kind kind)
 {
-    if (size < ShortDumpBelow)
+    if (message.size() < ShortDumpBelow)
         return Kind::ShortDump;
-    return size == wanted ? kind : Kind::BadDump;
+    if (message.size() != wanted)
+        return Kind::BadDump;
+    for (qsizetype i = 1; i + 1 < message.size(); ++i) {
+        if (at(message, i) & 0x80)
+            return Kind::BadDump;
+    }
+    return kind;
 }
 
 QByteArray withCommand(Command command)
@@ -30,6 +38,16 @@ QByteArray withCommand(Command command)
 
 } // namespace
 
+bool isWholeSysex(const QByteArray& message)
+{
+    return message.size() >= 2 && quint8(message.front()) == SysexStart && quint8(message.back()) == SysexEnd;
+}
+
+bool isLongSysex(const QByteArray& message)
+{
+    return message.size() >= LongMessageBytes && quint8(message.front()) == SysexStart;
+}
+
 Kind classify(const QByteArray& message)
 {
     if (isIdentityReply(message))
@@ -38,9 +56,9 @@ Kind classify(const QByteArray& message)
         return Kind::Unknown;
     switch (Command(at(message, CommandAt))) {
     case Command::ProgramDump:
-        return dumpKind(message.size(), ProgramDumpSize, Kind::ProgramDump);
+        return dumpKind(message, ProgramDumpSize, Kind::ProgramDump);
     case Command::EditBufferDump:
-        return dumpKind(message.size(), EditBufferDumpSize, Kind::EditBufferDump);
+        return dumpKind(message, EditBufferDumpSize, Kind::EditBufferDump);
     case Command::GlobalData:
         return Kind::GlobalData;
     case Command::PlayListDump:

@@ -58,10 +58,11 @@ enum class Family : quint8 { Keyboard = 0x2C, Module = 0x2D };
 enum class Kind {
     Unknown,        // not for this system: another maker or device, too short, an unknown command
     IdentityReply,  // universal identity reply long enough to read
-    ProgramDump,    // command 02 in exactly 1178 bytes
-    EditBufferDump, // command 03 in exactly 1176 bytes
+    ProgramDump,    // command 02 in exactly 1178 bytes, data bytes only between F0 and F7
+    EditBufferDump, // command 03 in exactly 1176 bytes, data bytes only between F0 and F7
     ShortDump,      // command 02 or 03 in fewer than 16 bytes (reported)
-    BadDump,        // command 02 or 03 of any other length, or of the other command's length
+    BadDump,        // command 02 or 03 of any other length, or of the other command's length,
+                    // or with a byte of bit 7 set between F0 and F7
     GlobalData,     // command 0F
     PlayListDump,   // command 5C with the whole payload (325 bytes or more)
     ShortPlayList,  // command 5C without the whole payload
@@ -70,6 +71,14 @@ enum class Kind {
 // Classifies one whole message, F0 to F7. A device message needs at least 5 bytes and the
 // header F0 01 2C; the command byte decides, and a dump's length must agree with its command.
 Kind classify(const QByteArray& message);
+
+// A whole SysEx message: F0 first and F7 last.
+bool isWholeSysex(const QByteArray& message);
+
+// A SysEx message of this many bytes or more is long: the instrument needs a pause after it (a
+// millisecond for each piece of a few bytes) before the next message.
+constexpr qsizetype LongMessageBytes = 50;
+bool isLongSysex(const QByteArray& message);
 
 // The first SysEx message in content: from its first F0 to the first F7 after it. Empty when
 // there is none.

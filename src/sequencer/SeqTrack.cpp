@@ -48,18 +48,29 @@ void SeqTrack::sendByte(int offset, int value) const
 
 // --- step edits ---
 
-void SeqTrack::setNote(int step, int value, bool send)
+void SeqTrack::sendSecondValue(int step) const
+{
+    sendByte(SeqLayout::secondValueByte(trackIndex_, step), secondValue(step) + 128 * ties_[step]);
+}
+
+void SeqTrack::showNote(int step, int value)
 {
     if (!validStep(step))
         return;
     notes_[step] = std::max(0, std::min(value, 120));
     if (drawMode_ == DrawMode::Note)
         paintTies(step);
-    if (send)
-        sendByte(SeqLayout::firstValueByte(0, step), notes_[step]);
 }
 
-void SeqTrack::setVelocity(int step, int value, bool paint, bool send)
+void SeqTrack::editNote(int step, int value)
+{
+    if (!validStep(step))
+        return;
+    showNote(step, value);
+    sendByte(SeqLayout::firstValueByte(0, step), notes_[step]);
+}
+
+void SeqTrack::showVelocity(int step, int value, bool paint)
 {
     if (!validStep(step))
         return;
@@ -69,22 +80,34 @@ void SeqTrack::setVelocity(int step, int value, bool paint, bool send)
     velocities_[step] = std::max(0, value);
     if (paint)
         paintTies(step);
-    if (send)
-        sendByte(SeqLayout::secondValueByte(0, step), velocities_[step] + 128 * ties_[step]);
 }
 
-void SeqTrack::setValue(int step, int value, bool send)
+void SeqTrack::editVelocity(int step, int value)
+{
+    if (!validStep(step))
+        return;
+    showVelocity(step, value, false);
+    sendByte(SeqLayout::secondValueByte(0, step), velocities_[step] + 128 * ties_[step]);
+}
+
+void SeqTrack::showValue(int step, int value)
 {
     if (!validStep(step))
         return;
     values_[step] = std::max(0, std::min(value, 254));
     if (drawMode_ == DrawMode::Value)
         paintTies(step);
-    if (send)
-        sendByte(SeqLayout::firstValueByte(trackIndex_, step), values_[step]);
 }
 
-void SeqTrack::setSlew(int step, int value, bool paint, bool send)
+void SeqTrack::editValue(int step, int value)
+{
+    if (!validStep(step))
+        return;
+    showValue(step, value);
+    sendByte(SeqLayout::firstValueByte(trackIndex_, step), values_[step]);
+}
+
+void SeqTrack::showSlew(int step, int value, bool paint)
 {
     if (!validStep(step))
         return;
@@ -96,15 +119,20 @@ void SeqTrack::setSlew(int step, int value, bool paint, bool send)
     }
     if (paint)
         paintTies(step);
-    if (!send)
+}
+
+void SeqTrack::editSlew(int step, int value)
+{
+    if (!validStep(step))
         return;
+    showSlew(step, value, false);
     if (trackIndex_ == 0)
         sendByte(SeqLayout::noteSlewByte(step), slews_[step]);
     else
-        sendByte(SeqLayout::secondValueByte(trackIndex_, step), slews_[step] + 128 * ties_[step]);
+        sendSecondValue(step);
 }
 
-void SeqTrack::setTie(int step, int value, bool send)
+void SeqTrack::showTie(int step, int value)
 {
     if (!validStep(step))
         return;
@@ -114,16 +142,26 @@ void SeqTrack::setTie(int step, int value, bool send)
         value -= 128;
     }
     (trackIndex_ == 0 ? velocities_ : slews_)[step] = value;
-    if (send)
-        sendByte(SeqLayout::secondValueByte(trackIndex_, step), value + 128 * ties_[step]);
 }
 
-void SeqTrack::setResetStep(int value, bool send)
+void SeqTrack::editTie(int step, int value)
+{
+    if (!validStep(step))
+        return;
+    showTie(step, value);
+    sendSecondValue(step);
+}
+
+void SeqTrack::showResetStep(int value)
 {
     resetStep_ = value;
     repaintTrack(true);
-    if (send)
-        sendByte(SeqLayout::resetByte(trackIndex_), value);
+}
+
+void SeqTrack::editResetStep(int value)
+{
+    showResetStep(value);
+    sendByte(SeqLayout::resetByte(trackIndex_), value);
 }
 
 // --- rests ---
@@ -142,14 +180,16 @@ void SeqTrack::unpackRests(int first, int byte)
         rests_[first + k] = (byte >> k) & 1;
 }
 
-void SeqTrack::setRests(int group, int byte, bool send)
+void SeqTrack::showRests(int group, int byte)
 {
     unpackRests(8 * group, byte);
     repaintTrack(true);
-    if (send) {
-        const int offset = SeqLayout::restByte(trackIndex_, group);
-        sendByte(offset, byte);
-    }
+}
+
+void SeqTrack::editRests(int group, int byte)
+{
+    showRests(group, byte);
+    sendByte(SeqLayout::restByte(trackIndex_, group), byte);
 }
 
 // --- ties ---
@@ -199,7 +239,7 @@ void SeqTrack::clearTies()
     const int len = lastStep();
     for (int i = 0; i <= len; ++i)
         if (ties_[i] > 0) {
-            setTie(i, secondValue(i), true);
+            editTie(i, secondValue(i));
             ties_[i] = 0;
         }
     repaintTrack(true);
@@ -217,17 +257,17 @@ void SeqTrack::dragTies(int x)
 
     for (int i = firstTiedStep_; i <= b - 1 && i < StepCount; ++i)
         if (ties_[i] == 0)
-            setTie(i, source(i) + 128, true);
+            editTie(i, source(i) + 128);
     for (int j = 0; j <= firstTiedStep_ - 1; ++j)
         if (ties_[j] != 0)
-            setTie(j, source(j), true);
+            editTie(j, source(j));
     for (int k = std::max(b, 0); k <= len; ++k)
         if (ties_[k] != 0)
-            setTie(k, source(k), true);
+            editTie(k, source(k));
     if (firstTiedStep_ == b)
         for (int m = 0; m <= len; ++m)
             if (ties_[m] != 0)
-                setTie(m, source(m), true);
+                editTie(m, source(m));
     for (int step : {b + 1, b, b - 1})
         if (step >= 0 && step <= len)
             paintStep(step);
@@ -244,11 +284,11 @@ void SeqTrack::load(bool thirtyTwo)
 {
     const int T = trackIndex_;
     const int steps = thirtyTwo ? 32 : 16;
-    showRests1to8(entryValue(SeqLayout::restByte(T, 0)));
-    showRests9to16(entryValue(SeqLayout::restByte(T, 1)));
+    unpackRests(0, entryValue(SeqLayout::restByte(T, 0)));
+    unpackRests(8, entryValue(SeqLayout::restByte(T, 1)));
     if (thirtyTwo) {
-        showRests17to24(entryValue(SeqLayout::restByte(T, 2)));
-        showRests25to32(entryValue(SeqLayout::restByte(T, 3)));
+        unpackRests(16, entryValue(SeqLayout::restByte(T, 2)));
+        unpackRests(24, entryValue(SeqLayout::restByte(T, 3)));
     }
     resetStep_ = entryValue(SeqLayout::resetByte(T));
     if (T == 0) {
@@ -257,14 +297,14 @@ void SeqTrack::load(bool thirtyTwo)
             notes_[s] = note > 127 ? note % 128 : note;
         }
         for (int s = 0; s < steps; ++s)
-            setTie(s, entryValue(SeqLayout::secondValueByte(0, s)), false);
+            showTie(s, entryValue(SeqLayout::secondValueByte(0, s)));
         for (int s = 0; s < steps; ++s)
             slews_[s] = entryValue(SeqLayout::noteSlewByte(s));
     } else {
         for (int s = 0; s < steps; ++s)
             values_[s] = entryValue(SeqLayout::firstValueByte(T, s));
         for (int s = 0; s < steps; ++s)
-            setTie(s, entryValue(SeqLayout::secondValueByte(T, s)), false);
+            showTie(s, entryValue(SeqLayout::secondValueByte(T, s)));
     }
     repaintTrack(true);
 }

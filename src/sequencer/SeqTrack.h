@@ -7,9 +7,10 @@ class Settings;
 
 // One track of the step sequencer as the track canvas holds it: the per-step notes, values,
 // velocities, slews, rest and tie flags, the reset step, the draw mode, the pen mode and the
-// state of a mouse gesture. Every edit is stored here and, when asked to, written into the edit
-// buffer of the session it is handed as the user's change (the edit session sends it); loading
-// reads the parameter entries it is handed and sends nothing. The canvas widget derives from this class and supplies
+// state of a mouse gesture. What the track shows of a step is stored here (the show calls); the
+// user's edit of a step (the edit calls) is shown and written into the edit buffer of the
+// session it is handed as the user's change (the edit session sends it); loading reads the
+// parameter entries it is handed and sends nothing. The canvas widget derives from this class and supplies
 // the painting through the three hooks, which do nothing here, so the whole track can be
 // driven without widgets.
 //
@@ -70,27 +71,29 @@ public:
     int tieStepAt(int x) const;
     int lastStep() const; // the edit buffer's lastStep
 
-    // --- step edits (send: store in the edit buffer and send; paint: repaint at once) ---
-    void setNote(int step, int value, bool send);
-    void setVelocity(int step, int value, bool paint, bool send);
-    void setValue(int step, int value, bool send);
-    void setSlew(int step, int value, bool paint, bool send);
-    void setTie(int step, int value, bool send);
-    void setResetStep(int value, bool send);
+    // --- a step as shown (stored here, and repainted; `paint` false leaves the repaint to the
+    // caller), and the user's edit of a step (shown, and its byte written into the edit buffer
+    // as the user's change) ---
+    void showNote(int step, int value);
+    void editNote(int step, int value);
+    void showVelocity(int step, int value, bool paint);
+    void editVelocity(int step, int value); // repainted by the caller
+    void showValue(int step, int value);
+    void editValue(int step, int value);
+    void showSlew(int step, int value, bool paint);
+    void editSlew(int step, int value); // repainted by the caller
+    void showTie(int step, int value);
+    void editTie(int step, int value);
+    void showResetStep(int value);
+    void editResetStep(int value);
 
-    // --- rests: one byte per group of eight steps, the group's first step in bit 0 ---
+    // --- rests: one byte per group of eight steps (group 0-3), the group's first step in bit 0 ---
     int restByte1to8() const { return restByteOf(0); }
     int restByte9to16() const { return restByteOf(8); }
     int restByte17to24() const { return restByteOf(16); }
     int restByte25to32() const { return restByteOf(24); }
-    void setRests1to8(int byte, bool send) { setRests(0, byte, send); }
-    void setRests9to16(int byte, bool send) { setRests(1, byte, send); }
-    void setRests17to24(int byte, bool send) { setRests(2, byte, send); }
-    void setRests25to32(int byte, bool send) { setRests(3, byte, send); }
-    void showRests1to8(int byte) { unpackRests(0, byte); }
-    void showRests9to16(int byte) { unpackRests(8, byte); }
-    void showRests17to24(int byte) { unpackRests(16, byte); }
-    void showRests25to32(int byte) { unpackRests(24, byte); }
+    void showRests(int group, int byte);
+    void editRests(int group, int byte);
 
     // --- ties ---
     // The tie span: the first tied step to one past the last, within the layout (captions are
@@ -137,12 +140,14 @@ private:
     int secondValue(int step) const { return trackIndex_ == 0 ? velocities_[step] : slews_[step]; }
     int restByteOf(int first) const;
     void unpackRests(int first, int byte);
-    void setRests(int group, int byte, bool send);
     void load(bool thirtyTwo);
+    // Writes a byte into the edit buffer as the user's change.
     void sendByte(int offset, int value) const;
+    // Writes a step's second value (velocity or slew) with its tie as the user's change.
+    void sendSecondValue(int step) const;
     // The stored value of a step in the draw mode.
     int modeValue(int step) const;
-    void setStepValue(int step, int value); // the draw mode's setter, with the step's tie kept
+    void editStepValue(int step, int value); // the draw mode's edit, with the step's tie kept
     int entryValue(int offset) const;          // the value its entry shows, 0 without one
 
     void clearTies();     // clears every tie of the track, sending each changed step

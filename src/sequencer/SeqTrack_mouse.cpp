@@ -52,20 +52,20 @@ int SeqTrack::modeValue(int step) const
     }
 }
 
-void SeqTrack::setStepValue(int step, int value)
+void SeqTrack::editStepValue(int step, int value)
 {
     switch (drawMode_) {
     case DrawMode::Note:
-        setNote(step, value, true);
+        editNote(step, value);
         break;
     case DrawMode::Velocity:
-        setVelocity(step, value + 128 * ties_[step], false, true);
+        editVelocity(step, value + 128 * ties_[step]);
         break;
     case DrawMode::Slew:
-        setSlew(step, trackIndex_ == 0 ? value : value + 128 * ties_[step], false, true);
+        editSlew(step, trackIndex_ == 0 ? value : value + 128 * ties_[step]);
         break;
     case DrawMode::Value:
-        setValue(step, value, true);
+        editValue(step, value);
         break;
     default:
         break;
@@ -84,7 +84,7 @@ bool SeqTrack::pressAt(int x, int y)
         return false;
 
     if (y >= ResetRowTop) {
-        setResetStep(currentStep_ + 1, true);
+        editResetStep(currentStep_ + 1);
         return false;
     }
     if (y < SliderZoneEnd) {
@@ -100,14 +100,8 @@ bool SeqTrack::pressAt(int x, int y)
     if (y >= RestRowTop && y <= RestRowBottom) {
         currentStep_ = tieRunStart(currentStep_);
         rests_[currentStep_] = rests_[currentStep_] == 0 ? 1 : 0;
-        if (currentStep_ < 8)
-            setRests1to8(restByte1to8(), true);
-        else if (currentStep_ < 16)
-            setRests9to16(restByte9to16(), true);
-        else if (currentStep_ < 24)
-            setRests17to24(restByte17to24(), true);
-        else
-            setRests25to32(restByte25to32(), true);
+        const int group = std::min(currentStep_ / 8, 3);
+        editRests(group, restByteOf(8 * group));
     }
     return false;
 }
@@ -138,7 +132,7 @@ void SeqTrack::dragTo(int x, int y)
     if (rests_[currentStep_] == 1)
         return;
     if (modeValue(currentStep_) != value)
-        setStepValue(currentStep_, value);
+        editStepValue(currentStep_, value);
     redrawCanvas();
 }
 
@@ -154,6 +148,6 @@ void SeqTrack::turnWheel(const Settings& settings, int notches)
     currentStep_ = tieRunStart(currentStep_);
 
     const int v = settings.wheelStepped(modeValue(currentStep_), notches);
-    setStepValue(currentStep_, std::max(0, std::min(v, pointerLimit(drawMode_))));
+    editStepValue(currentStep_, std::max(0, std::min(v, pointerLimit(drawMode_))));
     redrawCanvas();
 }

@@ -1,6 +1,5 @@
 #include "templates/TemplateLibrary.h"
 
-#include "files/TemplateSetOps.h"
 #include "files/TemplateSets.h"
 #include "files/DataFiles.h"
 #include "files/DataFiles_internal.h"
@@ -15,14 +14,15 @@ namespace {
 
 constexpr int FileThreshold = 100; // shorter files hold no template worth reading
 
-FileState& fileState(TemplateSets& sets, Kind kind)
-{
-    return kind == Kind::Sequencer ? sets.sequencerFile : sets.filterFile;
-}
-
 ProgramPtr& clipboard(EditSession& session, Kind kind)
 {
     return kind == Kind::Sequencer ? session.clipboards().sequencer : session.clipboards().filter;
+}
+
+// The kind's template file content of the set.
+QByteArray contentOf(const TemplateSets& sets, Kind kind)
+{
+    return kind == Kind::Sequencer ? DataFiles::sequencerTemplatesContent(sets) : DataFiles::filterTemplatesContent(sets);
 }
 
 QString describe(Kind kind)
@@ -43,47 +43,17 @@ QString fileName(Kind kind)
                                                        : DataFiles::FilterTemplatesFileName);
 }
 
-std::vector<ProgramPtr>& templateSet(TemplateSets& sets, Kind kind)
-{
-    return kind == Kind::Sequencer ? sets.sequencerTemplates : sets.filterTemplates;
-}
+int templateCount(const TemplateSets& sets, Kind kind) { return sets.count(kind); }
 
-int& templateCount(TemplateSets& sets, Kind kind)
-{
-    return kind == Kind::Sequencer ? sets.sequencerTemplateCount : sets.filterTemplateCount;
-}
-
-ProgramPtr templateAt(TemplateSets& sets, Kind kind, int r)
-{
-    if (r < 0 || r >= templateCount(sets, kind) || std::size_t(r) >= templateSet(sets, kind).size())
-        return nullptr;
-    return templateSet(sets, kind)[std::size_t(r)];
-}
+ProgramPtr templateAt(const TemplateSets& sets, Kind kind, int r) { return sets.at(kind, r); }
 
 // --- the set ---
 
-void addTemplate(TemplateSets& sets, Kind kind, const QByteArray& record)
-{
-    TemplateSetOps::appendTemplate(templateSet(sets, kind), templateCount(sets, kind), record);
-}
+void addTemplate(TemplateSets& sets, Kind kind, const QByteArray& record) { sets.append(kind, record); }
 
-void removeTemplate(TemplateSets& sets, Kind kind, int r)
-{
-    std::vector<ProgramPtr>& set = templateSet(sets, kind);
-    int& count = templateCount(sets, kind);
-    if (r < 0 || r >= count)
-        return;
-    for (int i = r; i < count - 1; ++i)
-        set[std::size_t(i)]->setRecord(set[std::size_t(i) + 1]->record());
-    --count;
-}
+void removeTemplate(TemplateSets& sets, Kind kind, int r) { sets.remove(kind, r); }
 
-void resetSet(TemplateSets& sets, Kind kind)
-{
-    std::vector<ProgramPtr>& set = templateSet(sets, kind);
-    templateCount(sets, kind) = 0;
-    set.resize(1);
-}
+void resetSet(TemplateSets& sets, Kind kind) { sets.clear(kind); }
 
 int addBank(TemplateSets& sets, EditSession& session, Kind kind, int bank)
 {
@@ -173,37 +143,41 @@ QString captionOf(TemplateSets& sets, const EditSession& session, Kind kind, int
 int loadFile(TemplateSets& sets, platform::UserNotice& notices, Kind kind)
 {
     const QString name = fileName(kind);
-    FileState& state = fileState(sets, kind);
+    FileState& state = sets.fileState(kind);
     QByteArray content;
     QString error;
-    if (!WholeFiles::read(platform::appFile(name), content, &error)) {
-        state.damaged = true;
-        notices.tell(QStringLiteral("The template file \"%1\" could not be read. %2 It will be "
-                                          "kept as \"%1%3\" before it is replaced.")
-                               .arg(name, error, QString::fromLatin1(DataFiles::BackupSuffix)));
+    const QString path = platform::appFile(name);
+    if (!WholeFiles::read(path, content, &error)) {
+        notices.tell(QStringLiteral("The template file \"%1\" could not be read. %2 %3")
+                         .arg(name, error, DataFiles::backupSentence(state, path)));
         return 0;
     }
-    if (content.size() < FileThreshold)
+    if (content.size() < FileThreshold) {
+        // Too short to hold a template: read no further. Only the empty set (its two markers
+        // alone) is what the next save writes back; any other bytes are kept before it does.
+        if (content.isEmpty() || content == contentOf(TemplateSets(), kind))
+            return 0;
+        notices.tell(QStringLiteral("The template file \"%1\" is damaged: it is too short to hold a template "
+                                    "(%2 bytes). %3")
+                         .arg(name)
+                         .arg(content.size())
+                         .arg(DataFiles::backupSentence(state, path)));
         return 0;
+    }
     const int before = templateCount(sets, kind);
     const bool whole = kind == Kind::Sequencer ? DataFiles::loadSequencerTemplates(sets, content)
                                                : DataFiles::loadFilterTemplates(sets, content);
-    if (!whole) {
-        state.damaged = true;
+    if (!whole)
         notices.tell(QStringLiteral("The template file \"%1\" is damaged: not every template "
-                                          "could be loaded. It will be kept as \"%1%2\" before it "
-                                          "is replaced.")
-                               .arg(name, QString::fromLatin1(DataFiles::BackupSuffix)));
-    }
+                                    "could be loaded. %2")
+                         .arg(name, DataFiles::backupSentence(state, path)));
     return templateCount(sets, kind) - before;
 }
 
 bool saveFile(TemplateSets& sets, platform::UserNotice& notices, Kind kind, QString* error)
 {
-    const QByteArray content = kind == Kind::Sequencer ? DataFiles::sequencerTemplatesContent(sets)
-                                                       : DataFiles::filterTemplatesContent(sets);
-    return DataFiles::replaceFile(notices, fileState(sets, kind), platform::appFile(fileName(kind)), content,
-                                         describe(kind), error);
+    return DataFiles::replaceFile(notices, sets.fileState(kind), platform::appFile(fileName(kind)), contentOf(sets, kind),
+                                  describe(kind), error);
 }
 
 } // namespace TemplateLibrary

@@ -20,18 +20,18 @@ class UserNotice;
 // and the edit buffer alone; the windows add the grids and the buttons.
 namespace TemplateLibrary {
 
-enum class Kind { Sequencer, Filter };
+// The two sets with a window (the arpeggiator set has none).
+using Kind = TemplateSets::Kind;
 
 // The kind of data of the kind's template files in the open and save dialogs.
 TypedFileCommands::DataKind dataKind(Kind kind);
 // "Rur2izavod.ini" or "Vir2fltlib.ini".
 QString fileName(Kind kind);
 
-// The kind's set and its count.
-std::vector<ProgramPtr>& templateSet(TemplateSets& sets, Kind kind);
-int& templateCount(TemplateSets& sets, Kind kind);
+// How many templates the kind's set holds.
+int templateCount(const TemplateSets& sets, Kind kind);
 // The template in row r, null outside 0 to count - 1.
-ProgramPtr templateAt(TemplateSets& sets, Kind kind, int r);
+ProgramPtr templateAt(const TemplateSets& sets, Kind kind, int r);
 
 // --- the set ---
 
@@ -68,10 +68,11 @@ QString captionOf(TemplateSets& sets, const EditSession& session, Kind kind, int
 
 // --- the application-folder file ---
 
-// Reads the kind's file into the set (appended): a file under 100 bytes is ignored. A file
-// that cannot be read, or from which not every template could be loaded, is told to the user
-// once (through notices) and kept as "<name>.bak" before it is first replaced. Returns how many
-// templates came.
+// Reads the kind's file into the set (appended): a file under 100 bytes is not read. A file
+// that cannot be read, one under 100 bytes that is not the empty set's two markers alone, or
+// one from which not every template could be loaded (bytes before or behind its section
+// included), is told to the user once (through notices) and kept as "<name>.bak" (or the next free
+// name, ".bak2" and on) before it is first replaced. Returns how many templates came.
 int loadFile(TemplateSets& sets, platform::UserNotice& notices, Kind kind);
 // Writes the set to the kind's file (the two markers alone for an empty set). False (with
 // *error, else told to the user) when the file could not be written; the old file stays whole.

@@ -37,10 +37,7 @@ qsizetype longestPiece(const QByteArray& image)
     return longest;
 }
 
-bool looksLikeSysex(const QByteArray& image)
-{
-    return image.size() >= 2 && at(image, 0) == SysexStart && at(image, image.size() - 1) == SysexEnd;
-}
+bool looksLikeSysex(const QByteArray& image) { return protocol::SysexProtocol::isWholeSysex(image); }
 
 QString refusal(qsizetype longest, qsizetype largest, const QString& service)
 {

@@ -40,13 +40,13 @@ TEST_F(AboutBoxTest, WindowAndTexts)
     AboutBox* a = open();
     EXPECT_EQ(a->size(), QSize(700, 373));
     EXPECT_TRUE(a->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(a->supportCaption->text(), "For software support and updates visit:");
-    EXPECT_EQ(a->supportCaption->geometry(), QRect(0, 284, 298, 21));
-    EXPECT_FALSE(a->pageLink->text().isEmpty());
-    EXPECT_EQ(a->okButton->geometry(), QRect(576, 337, 64, 18));
-    EXPECT_EQ(a->okButton->caption(), "OK");
-    EXPECT_FALSE(a->okButton->hasCommand());
-    EXPECT_EQ(a->creditLines.size(), 15);
+    EXPECT_EQ(a->supportCaption()->text(), "For software support and updates visit:");
+    EXPECT_EQ(a->supportCaption()->geometry(), QRect(0, 284, 298, 21));
+    EXPECT_FALSE(a->pageLink()->text().isEmpty());
+    EXPECT_EQ(a->okButton()->geometry(), QRect(576, 337, 64, 18));
+    EXPECT_EQ(a->okButton()->caption(), "OK");
+    EXPECT_FALSE(a->okButton()->hasCommand());
+    EXPECT_EQ(a->creditLines().size(), 15);
     // The address is the project's own page, not any maker's.
     EXPECT_TRUE(AboutBox::projectPage().isValid());
     EXPECT_FALSE(AboutBox::noticeText().isEmpty());
@@ -58,20 +58,20 @@ TEST_F(AboutBoxTest, WindowAndTexts)
 TEST_F(AboutBoxTest, CreditsWrapAfterFifteenTimesTheLastIndex)
 {
     AboutBox* a = open();
-    a->creditsTimer.stop();
-    a->creditsOffset = 0;
+    a->creditsTimer().stop();
+    a->setCreditsOffset(0);
     for (int i = 0; i < 210; ++i)
         a->scrollCredits();
-    EXPECT_EQ(a->creditsOffset, 210);
+    EXPECT_EQ(a->creditsOffset(), 210);
     a->scrollCredits();
-    EXPECT_EQ(a->creditsOffset, 0);
-    EXPECT_EQ(a->creditsImage.deviceIndependentSize().toSize(), QSize(166, 59));
+    EXPECT_EQ(a->creditsOffset(), 0);
+    EXPECT_EQ(a->creditsPicture().deviceIndependentSize().toSize(), QSize(166, 59));
 
     // Without credits the bound is negative: back to 0 on every tick.
-    a->creditLines.clear();
+    a->setCreditLines({});
     a->scrollCredits();
     a->scrollCredits();
-    EXPECT_EQ(a->creditsOffset, 0);
+    EXPECT_EQ(a->creditsOffset(), 0);
 }
 
 // The credits scroll inside the picture's small dark display: around it the box shows its
@@ -79,7 +79,7 @@ TEST_F(AboutBoxTest, CreditsWrapAfterFifteenTimesTheLastIndex)
 TEST_F(AboutBoxTest, CreditsStayInsideTheirDisplay)
 {
     AboutBox* a = open();
-    a->creditsTimer.stop();
+    a->creditsTimer().stop();
     QImage bare(a->size(), QImage::Format_RGB32);
     bare.fill(Qt::black);
     {
@@ -89,8 +89,8 @@ TEST_F(AboutBoxTest, CreditsStayInsideTheirDisplay)
     const QRect display = SplashPictures::CreditsDisplay.translated(20, 0);
     const QRect around = display.adjusted(-16, -16, 16, 16);
     int creditPixels = 0;
-    for (int offset = 0; offset <= 15 * (a->creditLines.size() - 1); offset += 3) {
-        a->creditsOffset = offset;
+    for (int offset = 0; offset <= 15 * (a->creditLines().size() - 1); offset += 3) {
+        a->setCreditsOffset(offset);
         a->scrollCredits();
         const QImage seen = a->grab().toImage().convertToFormat(QImage::Format_RGB32);
         int outside = 0;
@@ -110,7 +110,7 @@ TEST_F(AboutBoxTest, CreditsStayInsideTheirDisplay)
 TEST_F(AboutBoxTest, LinkOpensOnThePress)
 {
     AboutBox* a = open();
-    QTest::mousePress(a->pageLink, Qt::LeftButton);
+    QTest::mousePress(a->pageLink(), Qt::LeftButton);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0], AboutBox::projectPage());
     QTest::mouseRelease(a, Qt::LeftButton, {}, QPoint(650, 10));
@@ -120,16 +120,16 @@ TEST_F(AboutBoxTest, LinkOpensOnThePress)
 TEST_F(AboutBoxTest, ShowingAgainKeepsTheSameBoxAndOkClosesIt)
 {
     AboutBox* a = open();
-    a->creditsOffset = 40;
+    a->setCreditsOffset(40);
     AboutBox::showWindow(testWindows().about, false);
     EXPECT_EQ(testWindows().about.get(), a);
-    EXPECT_EQ(a->creditsOffset, 40);
+    EXPECT_EQ(a->creditsOffset(), 40);
 
-    a->okButton->click(); // command 9999: the box's own Changed, which closes it
+    a->okButton()->click(); // command 9999: the box's own Changed, which closes it
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(testWindows().about.get(), nullptr);
     AboutBox* again = open();
-    EXPECT_EQ(again->creditsOffset, 0);
+    EXPECT_EQ(again->creditsOffset(), 0);
 }
 
 TEST_F(AboutBoxTest, ModalForTheBankManager)

@@ -31,14 +31,14 @@
 class RecordingNotice final : public platform::UserNotice {
 public:
     void tell(const QString& text) override { notices << text; }
-    int ask(const QString& text, bool, bool, bool) override
+    Answer ask(const QString& text, bool, bool, bool) override
     {
         questions << text;
         return answer;
     }
     QStringList notices;
     QStringList questions;
-    int answer = Cancel;
+    Answer answer = Cancel;
 };
 
 // Files of the application and preference folders, written and read whole.

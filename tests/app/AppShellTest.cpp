@@ -243,7 +243,7 @@ TEST_F(AppShellTest, VoiceBringsTheMainWindowBack)
     AppShell::mainWindow(testCore())->hide();
     // The "Voice" item of the application's menu bar.
     ApplicationMenuBar bar(testCore().commands);
-    bar.voiceItem->trigger();
+    bar.voiceItem()->trigger();
     EXPECT_TRUE(AppShell::mainWindow(testCore())->isVisible());
 }
 

@@ -402,7 +402,7 @@ TEST_F(MenuRoutesTest, WithoutABrowserEveryHelpItemSaysWhereThePageIs)
         {"the about box's link",
          [] {
              AboutBox::showWindow(testWindows().about, false);
-             QTest::mousePress(testWindows().about.get()->pageLink, Qt::LeftButton);
+             QTest::mousePress(testWindows().about.get()->pageLink(), Qt::LeftButton);
          },
          where(AboutBox::projectPage())},
     };

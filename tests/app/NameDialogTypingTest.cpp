@@ -160,14 +160,14 @@ public:
     static QPoint clickSnapshotName(int n)
     {
         testCore().commands.snapshotWindow();
-        ProgramListGrid* list = testWindows().snapshots.get()->snapshotGrid;
+        ProgramListGrid* list = testWindows().snapshots.get()->snapshotGrid();
         front(testWindows().snapshots.get());
         const QPoint at = list->visualItemRect(list->item(n, 1)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         return at;
     }
 
-    static QWidget* snapshotList() { return testWindows().snapshots.get()->snapshotGrid->viewport(); }
+    static QWidget* snapshotList() { return testWindows().snapshots.get()->snapshotGrid()->viewport(); }
 
     // What the instrument took since the last call, the start of each message, its edit-buffer
     // requests aside (the main window asks whenever it comes to the front).
@@ -247,7 +247,7 @@ TEST_F(NameDialogs, ANameTypedAtOnceIsTheNameStored)
          {},
          [] { return testLibrary().programAt(2, 1)->nameBytes(); }, [] { return std::string(); }},
         {"snapshots, the pop-up menu's Rename",
-         QStringLiteral("Rename 001 ") + QString::fromLatin1(named(QStringLiteral("Snapshot 2"))->nameBytes()),
+         QStringLiteral("Rename 002 ") + QString::fromLatin1(named(QStringLiteral("Snapshot 2"))->nameBytes()),
          [](NameDialogs& t) {
              const QPoint name = clickSnapshotName(1);
              t.taken();
@@ -336,7 +336,7 @@ TEST_F(NameDialogs, KeysANameFieldLeavesPlayNoNote)
     EXPECT_FALSE(noteOns());
 
     QTest::keyClick(field, Qt::Key_Escape);
-    QWidget* list = testWindows().snapshots.get()->snapshotGrid;
+    QWidget* list = testWindows().snapshots.get()->snapshotGrid();
     ASSERT_EQ(QApplication::focusWidget(), list);
     for (const char key : {'s', 'h', 'n'})
         QTest::keyClick(list, key, Qt::ControlModifier);

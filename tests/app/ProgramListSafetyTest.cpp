@@ -172,7 +172,7 @@ public:
             w->showSlotRow(0, slot);
         }
         front(w);
-        return itemView(w->programGrid);
+        return itemView(w->programGrid());
     }
     // Snapshots of U3 P 01 to P 06.
     static ListView snapshotGrid()
@@ -181,7 +181,7 @@ public:
             testCore().snapshots.add(*testCore().editSession.bankImage().slot(2, i));
         testCore().commands.snapshotWindow();
         front(testWindows().snapshots.get());
-        return itemView(testWindows().snapshots.get()->snapshotGrid);
+        return itemView(testWindows().snapshots.get()->snapshotGrid());
     }
 
     // Hides every window but the editor's (and open menus), and stops the editor's own request.
@@ -267,10 +267,10 @@ TEST_F(ProgramListSafety, RightClickSendsNothingAndPointsOnlyTheMenuInEveryProgr
          [](ProgramListSafety&) {
              TemplateLibrary::addBank(testCore().templates, testCore().editSession, TemplateLibrary::Kind::Sequencer, 0);
              SequencerTemplateWindow* w = &testWindows().sequencerTemplates.instance();
-             w->autoSend = true;
+             w->setAutoSend(true);
              w->refresh();
              front(w);
-             return canvasList(w->grid);
+             return canvasList(w->grid());
          },
          true, false},
         {"patch maker, program picker",

@@ -5,10 +5,14 @@
 
 #include "app/ui/AppShell.h"
 #include "banks/ui/PhantomBankWindow.h"
+#include "controls/ui/DialogNotice.h"
 #include "editor/EditorWindow.h"
+#include "files/DataFiles.h"
+#include "files/PreferenceFiles.h"
 #include "ui/ModalAnswerer.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -153,6 +157,69 @@ TEST_F(QuitTest, ThePhantomBankListComesBackFromAQuitAsItWasRead)
     EXPECT_TRUE(notice.notices[1].startsWith(QStringLiteral("Cannot locate file: \n") + appPath("unplugged/bank.p_2b")));
 }
 
+// A file of the data folder that does not hold what its reader takes whole is told when it is
+// read, and a confirmed quit keeps it as a backup before it writes the file anew: bank data that
+// only runs on to the length of four banks, play lists whose markers are gone, a template file
+// too short to hold a template, bytes before a template or library file's start marker; and the
+// preference files of the generator and the pad that cannot be read.
+TEST_F(QuitTest, DamagedFilesAreToldAndKeptByTheQuit)
+{
+    const QByteArray banks = DataFiles::builtInFactoryContent();
+    const QByteArray listsFrame = banks.mid(DataFiles::AllBanksFileBytes - 346);
+    QByteArray record(1024, '\x11');
+    record.replace(378, 8, "Template");
+    const QByteArray seq = "Vir2SeqTempl>" + record + "<Vir2SeqTempl";
+    const QByteArray library = "Vuzez12 Libr>" + record + "<Vuzez12 Libr";
+    const struct Case {
+        const char* what;
+        const char* file;
+        QByteArray content;
+        const char* menu; // opens the window that reads the file; nullptr: read at start-up
+        const char* told;
+        bool preference = false; // in the preference folder, not the data folder
+    } cases[] = {
+        {"359 bytes cut out of the user banks", "vir2k.dat", banks.left(200000) + banks.mid(200359), nullptr,
+         "\"vir2k.dat\" is damaged: its bank data"},
+        {"the play lists without their markers", "vir2k.dat", banks.left(DataFiles::AllBanksFileBytes - 346)
+             + listsFrame.mid(13, 320), nullptr, "\"vir2k.dat\" is damaged: its play lists are incomplete"},
+        {"a template file of 40 bytes", "Rur2izavod.ini", QByteArray(40, 'j'), "TemplatesSequencer",
+         "\"Rur2izavod.ini\" is damaged"},
+        {"bytes before a template file's start marker", "Rur2izavod.ini", "leading bytes" + seq, "TemplatesSequencer",
+         "\"Rur2izavod.ini\" is damaged"},
+        {"bytes before the library file's start marker", "Vir2lib.ini", "leading bytes" + library,
+         "FileBankManagerLibrarian", "\"Vir2lib.ini\" is damaged"},
+        {"a generator settings file of 50 bytes", "soundGen.prfn", QByteArray(50, '\x01'),
+         "SoundGeneratorsProgramGenetics", "\"soundGen.prfn\" could not be read", true},
+        {"a morpher settings file of 2099 bytes", "soundMorph.prfn", QByteArray(2099, '\x01'), "SoundGeneratorsMorpher",
+         "\"soundMorph.prfn\" could not be read", true},
+        {"a pad file of 99 bytes", "soundPad.prfn", QByteArray(99, '\x02'), "OptionsXYPad",
+         "\"soundPad.prfn\" could not be read", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearFolder(platform::appFolder());
+        QDir(PreferenceFiles::folderPath()).removeRecursively();
+        notice.notices.clear();
+        const QString path = c.preference ? PreferenceFiles::folderPath() + QLatin1String(c.file)
+                                          : appPath(QString::fromLatin1(c.file));
+        QDir().mkpath(QFileInfo(path).path());
+        writeFile(path, c.content);
+        ModalAnswerer answers;
+        const int code = runApplication([&] {
+            if (c.menu)
+                runMenu(QString::fromLatin1(c.menu));
+            answers.clickButton("&Yes");
+            runMenu("FileQuit");
+        });
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(notice.notices.filter(QString::fromLatin1(c.told)).size(), 1) << qPrintable(notice.notices.join("\n"));
+        EXPECT_EQ(readFile(path + ".bak"), c.content);
+        EXPECT_NE(readFile(path), c.content);
+    }
+    clearFolder(platform::appFolder());
+    QDir(PreferenceFiles::folderPath()).removeRecursively();
+}
+
 // A file-size limit at quit: each write that runs into it fails and is told in the question
 // whether to quit all the same (the list of phantom bank files among them); the editor is not
 // killed by the limit's signal.
@@ -180,6 +247,77 @@ TEST_F(QuitTest, AFileSizeLimitAtQuitIsToldAndAskedAbout)
         EXPECT_TRUE(answers.seen()[1].contains(QStringLiteral("\"%1\": ").arg(file)))
             << file << " in: " << qPrintable(answers.seen()[1]);
     EXPECT_FALSE(QFileInfo::exists(appPath("vir2phan.ini")));
+}
+
+// A phantom bank changed since it was read is offered for saving when the editor quits: OK writes
+// it to its file before the run ends, NO lets it go, and Cancel keeps the editor running with the
+// change in hand and the file as it was.
+TEST_F(QuitTest, AChangedPhantomBankIsOfferedForSavingAtQuit)
+{
+    const QString bankPath = appPath("banks/kept.p_2b");
+    std::vector<ProgramPtr> stored;
+    for (int i = 0; i < 99; ++i) {
+        auto p = std::make_shared<Program>();
+        p->initialise();
+        p->setName(QStringLiteral("Stored %1").arg(i));
+        stored.push_back(p);
+    }
+    const QByteArray original = DataFiles::bankFileOf(stored, 0);
+    struct Case {
+        const char* what;
+        QStringList answers; // after the quit question's "&Yes"
+        bool cancelledFirst;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"OK: saved, and told so", {"&OK", "&OK"}, false, true},
+        {"NO: the change goes with the run", {"&NO"}, false, false},
+        {"Cancel, then NO at the next quit", {"&Cancel"}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(bankPath, original);
+        writeFile(appPath("vir2phan.ini"), bankPath.toUtf8() + '\n');
+        DialogNotice dialogs;
+        ModalAnswerer answers;
+        QByteArray added;
+        bool ranOnAfterCancel = false;
+        const int code = runApplication([&] {
+            running_->notices.setTarget(&dialogs); // the questions in the application's message box
+            runMenu("FilePhantomBanks");
+            PhantomBankWindow* w = windows().phantomBanks.get();
+            ASSERT_EQ(w->phantoms().programAt(0, 4)->nameBytes(), QByteArray("Stored 4            "));
+            // "ADD CURRENT PROGRAM" into slot 5: a change the bank file does not hold.
+            running_->editSession.buffer().setName(QStringLiteral("Added"));
+            added = running_->editSession.buffer().record();
+            w->phantoms().selectSlot(4);
+            w->addButton()->click();
+            answers.clickButton("&Yes");
+            for (const QString& a : c.answers)
+                answers.clickButton(a);
+            runMenu("FileQuit");
+            if (c.cancelledFirst) {
+                ranOnAfterCancel = !running_->run.quitting() && w->isVisible();
+                EXPECT_EQ(readFile(bankPath), original);
+                EXPECT_EQ(w->phantoms().programAt(0, 4)->record(), added);
+                answers.clickButton("&Yes");
+                answers.clickButton("&NO");
+                runMenu("FileQuit");
+            }
+        });
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(answers.allAnswered());
+        const QString question = QStringLiteral("Save changes in the bank kept.p_2b");
+        EXPECT_EQ(answers.seen().filter(question).size(), c.cancelledFirst ? 2 : 1) << qPrintable(answers.seen().join("|"));
+        EXPECT_EQ(ranOnAfterCancel, c.cancelledFirst);
+        std::vector<ProgramPtr> expected = stored;
+        auto kept = std::make_shared<Program>();
+        kept->setRecord(added);
+        expected[4] = kept;
+        EXPECT_EQ(readFile(bankPath), c.saved ? DataFiles::bankFileOf(expected, 0) : original);
+        EXPECT_EQ(readFile(appPath("vir2phan.ini")), bankPath.toUtf8() + '\n');
+        clearFolder(platform::appFolder());
+    }
 }
 
 } // namespace

@@ -234,7 +234,7 @@ TEST_F(StartUpTest, StartUpLinksTheLayersOfTheCore)
     ParameterEntry* entry = testCore().parameters.entry(offset);
     midi.flush();
     midi.clear();
-    entry->setValue(entry->description().maxValue == entry->shownValue() ? entry->description().minValue : entry->description().maxValue, true);
+    entry->edit(entry->description().maxValue == entry->shownValue() ? entry->description().minValue : entry->description().maxValue);
     midi.flush();
     ASSERT_EQ(midi.sent().size(), 4) << "an edit of an entry goes out as one NRPN";
     EXPECT_EQ(quint8(midi.sent()[0][1]), 99);

@@ -320,7 +320,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
         {"xy pad", target(&CommandRegistry::xyPad, "XyPadWindow")},
         {"preferences", target(&CommandRegistry::preferences, "PreferencesWindow")},
         {"about", opened([] { testCore().commands.aboutBox(Qt::NonModal); }, "AboutBox")},
-        {"global panel", [](EditorWindow*) -> QWidget* { return &testWindows().globals.panelWindow.instance(); }},
+        {"global panel", [](EditorWindow*) -> QWidget* { return &testWindows().globals.panelWindow().instance(); }},
         {"add to library", [](EditorWindow*) -> QWidget* {
              Program p;
              p.initialise();

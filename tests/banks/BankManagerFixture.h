@@ -46,14 +46,14 @@ inline ProgramPtr programOf(const QByteArray& r)
 class RecordingNotice final : public platform::UserNotice {
 public:
     void tell(const QString& text) override { notices << text; }
-    int ask(const QString& text, bool, bool, bool) override
+    Answer ask(const QString& text, bool, bool, bool) override
     {
         questions << text;
         return answer;
     }
     QStringList notices;
     QStringList questions;
-    int answer = Cancel;
+    Answer answer = Cancel;
 };
 
 // A fresh run on an empty application folder with the bank manager's commands registered; the

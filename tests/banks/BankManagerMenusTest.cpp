@@ -239,11 +239,11 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
         {"MidiSetup", {}, {}, [this] { EXPECT_EQ(count(Target::MidiSetup), 1); }},
         {"MidiGlobalSettings", {}, {},
          [] {
-             ASSERT_NE(testWindows().globals.settingsWindow.get(), nullptr);
-             EXPECT_TRUE(testWindows().globals.settingsWindow.get()->isVisible());
+             ASSERT_NE(testWindows().globals.settingsWindow().get(), nullptr);
+             EXPECT_TRUE(testWindows().globals.settingsWindow().get()->isVisible());
              // Closed again, as the user closes them, before the next item.
-             testWindows().globals.panelWindow.get()->close();
-             testWindows().globals.settingsWindow.get()->close();
+             testWindows().globals.panelWindow().get()->close();
+             testWindows().globals.settingsWindow().get()->close();
          }},
         {"MidiReceiveBank", {}, {}, reachedWith(Target::ReceiveWindow, {"UserBank1"})},
         {"MidiTransmitBank", {}, {},
@@ -353,7 +353,7 @@ TEST_F(BankManagerCommands, NewLibraryEmptiesOnlyALibraryThatWasSaved)
 {
     struct Case {
         const char* what;
-        int answer;
+        platform::UserNotice::Answer answer;
         bool saves;
         int saveDialogs;
         bool emptied;

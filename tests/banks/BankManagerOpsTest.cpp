@@ -735,12 +735,12 @@ TEST_F(BankManagerMenu, ClearCategoryAndQuitItem)
 
 TEST_F(BankManagerMenu, GlobalSettingsShowsBothWindowsWithThePanelInFront)
 {
-    ASSERT_EQ(testWindows().globals.panelWindow.get(), nullptr);
+    ASSERT_EQ(testWindows().globals.panelWindow().get(), nullptr);
     w->runMenuCommand("MidiGlobalSettings");
-    ASSERT_NE(testWindows().globals.settingsWindow.get(), nullptr);
-    ASSERT_NE(testWindows().globals.panelWindow.get(), nullptr);
-    EXPECT_TRUE(testWindows().globals.settingsWindow.get()->isVisible());
-    EXPECT_TRUE(testWindows().globals.panelWindow.get()->isVisible());
+    ASSERT_NE(testWindows().globals.settingsWindow().get(), nullptr);
+    ASSERT_NE(testWindows().globals.panelWindow().get(), nullptr);
+    EXPECT_TRUE(testWindows().globals.settingsWindow().get()->isVisible());
+    EXPECT_TRUE(testWindows().globals.panelWindow().get()->isVisible());
 }
 
 } // namespace

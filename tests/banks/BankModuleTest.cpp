@@ -34,7 +34,7 @@ protected:
         for (int b = 0; b < 8; ++b)
             for (int p = 0; p < 99; ++p)
                 testCore().editSession.bankImage().setSlot(b, p, program(QStringLiteral("Slot %1.%2").arg(b).arg(p), 0));
-        grid.setStyle(0);
+        grid.setStyle(ProgramGridModel::RowStyle::TwoLines);
         grid.setViewHeight(399);
     }
     ~BankModuleTest() override

@@ -19,7 +19,7 @@ protected:
     {
         emptyTestLibrary();
         testLibrary().setFileLoaded(false);
-        testCore().files.appFiles = AppFolderFiles();
+        testCore().files.appFiles() = AppFolderFiles();
     }
 
     QByteArray libraryFile() const { return readFile(appPath("Vir2lib.ini")); }

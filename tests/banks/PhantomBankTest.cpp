@@ -14,7 +14,9 @@
 #include "midi/MidiTraffic.h"
 #include "midi/BankSendQueue.h"
 #include "model/EditSession.h"
+#include "platform/AtomicFile.h"
 #include "platform/MidiClient.h"
+#include "platform/NativeFiles.h"
 #include "platform/OutputQueue.h"
 #include "platform/UserNotice.h"
 #include "midi/MidiSession.h"
@@ -77,7 +79,7 @@ protected:
     {
         write(path, bankFile(99));
         testPhantoms().recordPath(path, 0);
-        testPhantoms().shownRow = -1;
+        testPhantoms().forgetShownRow();
         ASSERT_TRUE(testPhantoms().switchToRow(0));
     }
 
@@ -142,6 +144,41 @@ TEST_F(PhantomBankTest, PathListKeepsEveryPathAsItWasRead)
     EXPECT_EQ(testPhantoms().pathListContent(), saved);
 }
 
+// A bank file whose name is not UTF-8 (a disk written by another system) opens from the list,
+// and its changes are saved into that very file; the list keeps its bytes.
+TEST_F(PhantomBankTest, ABankFileNamedInAnotherEncodingOpensAndSaves)
+{
+    const QByteArray raw = QFile::encodeName(dir.path()) + "/B\xe4nke gro\xdf.p_2b"; // Latin-1
+    const QByteArray other = QFile::encodeName(file("other.p_2b"));
+    write(file("other.p_2b"), bankFile(99, 5));
+    {
+        const QString rawPath = platform::pathFromNative(raw);
+        ASSERT_TRUE(platform::writeFileAtomically(rawPath, bankFile(99, 2)));
+    }
+    const QByteArray list = raw + '\n' + other + '\n';
+    testPhantoms().readPathList(list);
+    testPhantoms().shownRow = -1;
+    ASSERT_TRUE(testPhantoms().switchToRow(0));
+    EXPECT_FALSE(testPhantoms().fileMissing(0)) << notice.texts.join('\n').toStdString();
+    ASSERT_TRUE(testPhantoms().programAt(0, 3));
+    EXPECT_EQ(testPhantoms().programAt(0, 3)->record(), record(3, "Loaded"));
+
+    // Changed and saved on the switch: the file of that name takes the change, no other is made.
+    testPhantoms().setProgram(0, 3, programOf(record(3, "Changed")));
+    testPhantoms().rowChanged[0] = true;
+    notice.answers = {UserNotice::Ok};
+    ASSERT_TRUE(testPhantoms().switchToRow(1));
+    QByteArray saved;
+    ASSERT_TRUE(platform::readWholeFile(platform::pathFromNative(raw), saved));
+    EXPECT_EQ(saved.size(), bankFile(99).size());
+    EXPECT_NE(saved, bankFile(99, 2));
+    EXPECT_EQ(platform::folderEntries(dir.path()).size(), 2);
+    EXPECT_EQ(testPhantoms().pathListContent(), list);
+    ASSERT_TRUE(testPhantoms().switchToRow(0));
+    EXPECT_EQ(testPhantoms().programAt(0, 3)->record(), record(3, "Changed"));
+    platform::removeFile(platform::pathFromNative(raw)); // QTemporaryDir passes over such names
+}
+
 // A bank file on a disk that is not plugged in: its row stays in the list, shows that the file
 // is missing and no programs, and is read again once the file is back; only "Remove Bank" takes
 // the path off the list.
@@ -153,7 +190,7 @@ TEST_F(PhantomBankTest, AMissingBankFileKeepsItsRow)
     testPhantoms().readPathList((path + QLatin1Char('\n') + other + QLatin1Char('\n')).toUtf8());
     const QByteArray listed = testPhantoms().pathListContent();
     testPhantoms().setProgram(0, 3, programOf(record(3, "Stale")));
-    testPhantoms().shownRow = -1;
+    testPhantoms().forgetShownRow();
     ASSERT_TRUE(testPhantoms().switchToRow(0));
     EXPECT_EQ(notice.texts,
               QStringList{QStringLiteral("Cannot locate file: \n") + path +
@@ -167,7 +204,7 @@ TEST_F(PhantomBankTest, AMissingBankFileKeepsItsRow)
     // Programs added to the bank are not written over the file once it is back: Save As is
     // offered instead (and cancelled here), and the switch waits.
     testPhantoms().setProgram(0, 0, programOf(record(9, "Added")));
-    testPhantoms().rowChanged[0] = true;
+    testPhantoms().setChanged(0, true);
     QDir().mkpath(file("usb"));
     write(path, bankFile(99, 3));
     notice.answers = {UserNotice::Ok};
@@ -204,7 +241,7 @@ TEST_F(PhantomBankTest, SavedBankReadsBackByteForByte)
     EXPECT_TRUE(chooser.shown[0].save);
     EXPECT_EQ(chooser.shown[0].title, QStringLiteral("Save Vir 2 Program Bank"));
     EXPECT_EQ(chooser.shown[0].filters, FileDialogs::bankFilters());
-    EXPECT_FALSE(testPhantoms().rowChanged[3]);
+    EXPECT_FALSE(testPhantoms().isChanged(3));
     EXPECT_EQ(testPhantoms().pathOf(3), savePath);
 
     const QByteArray written = WholeFiles::readOrEmpty(savePath);
@@ -284,7 +321,7 @@ TEST_F(PhantomBankTest, BankFilesOfEveryShape)
         testCore().files.setChooser(&chooser);
         notice.texts.clear();
         testPhantoms().setProgram(0, 0, programOf(record(77, "Before")));
-        testPhantoms().rowChanged[0] = true;
+        testPhantoms().setChanged(0, true);
         testPhantoms().recordPath(QStringLiteral("/old.p_2b"), 0);
         EXPECT_EQ(testPhantoms().loadRow(0, c.content, QStringLiteral("/new.p_2b")), c.loads);
         EXPECT_EQ(notice.texts, c.told.isEmpty() ? QStringList() : QStringList{c.told});
@@ -298,12 +335,12 @@ TEST_F(PhantomBankTest, BankFilesOfEveryShape)
                     EXPECT_EQ(p ? p->record() : QByteArray(), record(i, "Loaded")) << i;
             }
             EXPECT_EQ(testPhantoms().pathOf(0), QStringLiteral("/new.p_2b"));
-            EXPECT_FALSE(testPhantoms().rowChanged[0]);
+            EXPECT_FALSE(testPhantoms().isChanged(0));
         } else {
             // Refused: the row keeps its programs, file and unsaved changes.
             EXPECT_EQ(testPhantoms().programAt(0, 0)->record(), record(77, "Before"));
             EXPECT_EQ(testPhantoms().pathOf(0), QStringLiteral("/old.p_2b"));
-            EXPECT_TRUE(testPhantoms().rowChanged[0]);
+            EXPECT_TRUE(testPhantoms().isChanged(0));
         }
     }
 }
@@ -313,7 +350,7 @@ TEST_F(PhantomBankTest, SwitchingAwayFromUnsavedChanges)
     enum Outcome { Saved, Discarded, Stayed };
     struct Case {
         const char* what;
-        int answer;
+        platform::UserNotice::Answer answer;
         bool badPath;
         Outcome outcome;
         const char* message;
@@ -334,7 +371,7 @@ TEST_F(PhantomBankTest, SwitchingAwayFromUnsavedChanges)
         write(file("other.p_2b"), bankFile(99));
         testPhantoms().recordPath(file("other.p_2b"), 1);
         testPhantoms().setProgram(0, 4, programOf(record(200, "Changed")));
-        testPhantoms().rowChanged[0] = true;
+        testPhantoms().setChanged(0, true);
         if (c.badPath) {
             // The file has become a folder: nothing may be written over it.
             QFile::remove(path);
@@ -351,19 +388,19 @@ TEST_F(PhantomBankTest, SwitchingAwayFromUnsavedChanges)
         }
         EXPECT_EQ(switched, c.outcome != Stayed) << c.what;
         if (c.outcome == Stayed) {
-            EXPECT_EQ(testPhantoms().selectedRow, 0) << c.what;
-            EXPECT_EQ(testPhantoms().shownRow, 0) << c.what;
-            EXPECT_EQ(testPhantoms().shownPath, path) << c.what;
-            EXPECT_TRUE(testPhantoms().rowChanged[0]) << c.what;
+            EXPECT_EQ(testPhantoms().selectedRow(), 0) << c.what;
+            EXPECT_EQ(testPhantoms().shownRow(), 0) << c.what;
+            EXPECT_EQ(testPhantoms().shownPath(), path) << c.what;
+            EXPECT_TRUE(testPhantoms().isChanged(0)) << c.what;
             EXPECT_EQ(testPhantoms().programAt(0, 4)->record(), record(200, "Changed")) << c.what;
         } else {
-            EXPECT_EQ(testPhantoms().shownRow, 1) << c.what;
-            EXPECT_EQ(testPhantoms().shownPath, file("other.p_2b")) << c.what;
+            EXPECT_EQ(testPhantoms().shownRow(), 1) << c.what;
+            EXPECT_EQ(testPhantoms().shownPath(), file("other.p_2b")) << c.what;
             const QByteArray onDisk = WholeFiles::readOrEmpty(path);
             const QByteArray slot4 = onDisk.mid(4 * 1178, 1178);
             EXPECT_EQ(slot4 == SimulatedInstrument::programDump(0, 4, record(200, "Changed")), c.outcome == Saved)
                 << c.what;
-            EXPECT_FALSE(testPhantoms().rowChanged[0] && c.outcome == Saved) << c.what;
+            EXPECT_FALSE(testPhantoms().isChanged(0) && c.outcome == Saved) << c.what;
         }
         QDir(path).removeRecursively();
         QFile::remove(path);
@@ -375,7 +412,7 @@ TEST_F(PhantomBankTest, SaveAsMovesTheShownBanksFileAndAFailedSaveKeepsItChanged
     const QString path = file("first.p_2b");
     showLoaded(path);
     testPhantoms().setProgram(0, 1, programOf(record(300, "Edited")));
-    testPhantoms().rowChanged[0] = true;
+    testPhantoms().setChanged(0, true);
     QDir().mkpath(file("folder.p_2b"));
 
     // Cancelled, a folder chosen, a place where no file can be made: still changed, still the
@@ -386,9 +423,9 @@ TEST_F(PhantomBankTest, SaveAsMovesTheShownBanksFileAndAFailedSaveKeepsItChanged
         notice.texts.clear();
         chooser.answers = {chosen};
         EXPECT_FALSE(PhantomBankFiles::savePhantomBankAs(testCore().files, testPhantoms(), 0));
-        EXPECT_TRUE(testPhantoms().rowChanged[0]);
+        EXPECT_TRUE(testPhantoms().isChanged(0));
         EXPECT_EQ(testPhantoms().pathOf(0), path);
-        EXPECT_EQ(testPhantoms().shownPath, path);
+        EXPECT_EQ(testPhantoms().shownPath(), path);
         EXPECT_EQ(notice.texts.size(), chosen.isEmpty() ? 0 : 1) << "a failed write is reported";
     }
     EXPECT_TRUE(QFileInfo(file("folder.p_2b")).isDir());
@@ -396,13 +433,13 @@ TEST_F(PhantomBankTest, SaveAsMovesTheShownBanksFileAndAFailedSaveKeepsItChanged
     const QString savePath = file("second.p_2b");
     chooser.answers = {savePath};
     ASSERT_TRUE(PhantomBankFiles::savePhantomBankAs(testCore().files, testPhantoms(), 0));
-    EXPECT_FALSE(testPhantoms().rowChanged[0]);
-    EXPECT_EQ(testPhantoms().shownPath, savePath);
+    EXPECT_FALSE(testPhantoms().isChanged(0));
+    EXPECT_EQ(testPhantoms().shownPath(), savePath);
     EXPECT_EQ(testPhantoms().pathOf(0), savePath);
 
     // A later Yes on a switch writes to the new file, not over the one saved away from.
     testPhantoms().setProgram(0, 2, programOf(record(301, "Later")));
-    testPhantoms().rowChanged[0] = true;
+    testPhantoms().setChanged(0, true);
     const QByteArray firstBefore = WholeFiles::readOrEmpty(path);
     notice.answers = {UserNotice::Ok};
     ASSERT_TRUE(testPhantoms().switchToRow(5));
@@ -416,7 +453,7 @@ TEST_F(PhantomBankTest, LoadThroughTheOpenDialogTakesOnlyACompleteBank)
     const QString shown = file("shown.p_2b");
     showLoaded(shown);
     testPhantoms().setProgram(0, 7, programOf(record(900, "Unsaved")));
-    testPhantoms().rowChanged[0] = true;
+    testPhantoms().setChanged(0, true);
     write(file("tiny.syx"), QByteArray("\xF0\x01\xF7", 3));
     write(file("short.p_2b"), bankFile(98));
     write(file("full.syx"), bankFile(99, 2));
@@ -446,8 +483,8 @@ TEST_F(PhantomBankTest, LoadThroughTheOpenDialogTakesOnlyACompleteBank)
         EXPECT_EQ(notice.texts, c.notices);
         const QString file = c.loads ? c.chosen : shown;
         EXPECT_EQ(testPhantoms().pathOf(0), file);
-        EXPECT_EQ(testPhantoms().shownPath, file) << "the next save on a switch goes to the bank's own file";
-        EXPECT_EQ(testPhantoms().rowChanged[0], !c.loads);
+        EXPECT_EQ(testPhantoms().shownPath(), file) << "the next save on a switch goes to the bank's own file";
+        EXPECT_EQ(testPhantoms().isChanged(0), !c.loads);
         EXPECT_EQ(testPhantoms().programAt(0, 7)->record(), c.loads ? record(7, "Loaded") : record(900, "Unsaved"));
     }
 }
@@ -467,25 +504,25 @@ TEST_F(PhantomBankTest, NothingToSaveAndRemovedBanksAreNotWritten)
     const QByteArray before = WholeFiles::readOrEmpty(path);
     testPhantoms().clearRow(0);
     EXPECT_TRUE(testPhantoms().pathOf(0).isEmpty());
-    EXPECT_TRUE(testPhantoms().shownPath.isEmpty());
+    EXPECT_TRUE(testPhantoms().shownPath().isEmpty());
     testPhantoms().setProgram(0, 0, programOf(record(9, "New")));
-    testPhantoms().rowChanged[0] = true;
+    testPhantoms().setChanged(0, true);
     notice.answers = {UserNotice::Ok};
     chooser.answers.clear(); // the Save As offered for a bank without a file is cancelled
     EXPECT_FALSE(testPhantoms().switchToRow(1));
     ASSERT_EQ(chooser.shown.size(), 1);
     EXPECT_TRUE(chooser.shown[0].save);
     EXPECT_EQ(WholeFiles::readOrEmpty(path), before);
-    EXPECT_TRUE(testPhantoms().rowChanged[0]);
+    EXPECT_TRUE(testPhantoms().isChanged(0));
 }
 
 TEST_F(PhantomBankTest, InitialProgramsFillOnlyUnusableSlots)
 {
     EXPECT_EQ(testPhantoms().insertInitialPrograms(4), 99);
-    EXPECT_TRUE(testPhantoms().rowChanged[4]);
-    testPhantoms().rowChanged[4] = false;
+    EXPECT_TRUE(testPhantoms().isChanged(4));
+    testPhantoms().setChanged(4, false);
     EXPECT_EQ(testPhantoms().insertInitialPrograms(4), 0);
-    EXPECT_FALSE(testPhantoms().rowChanged[4]);
+    EXPECT_FALSE(testPhantoms().isChanged(4));
 }
 
 TEST_F(PhantomBankTest, FillFromAUserBankSavesOrGivesTheRowBack)
@@ -496,11 +533,11 @@ TEST_F(PhantomBankTest, FillFromAUserBankSavesOrGivesTheRowBack)
     const QString path = file("kept.p_2b");
     showLoaded(path);
     testPhantoms().setProgram(0, 3, programOf(record(500, "Unsaved")));
-    testPhantoms().rowChanged[0] = true;
+    testPhantoms().setChanged(0, true);
 
     EXPECT_FALSE(testPhantoms().copyUserBankToRow(testCore().editSession.bankImage(), 1, 0)); // the save dialog is cancelled
     EXPECT_EQ(testPhantoms().programAt(0, 3)->record(), record(500, "Unsaved"));
-    EXPECT_TRUE(testPhantoms().rowChanged[0]);
+    EXPECT_TRUE(testPhantoms().isChanged(0));
     EXPECT_EQ(testPhantoms().pathOf(0), path);
 
     const QString savePath = file("fromU2.p_2b");
@@ -508,7 +545,7 @@ TEST_F(PhantomBankTest, FillFromAUserBankSavesOrGivesTheRowBack)
     ASSERT_TRUE(testPhantoms().copyUserBankToRow(testCore().editSession.bankImage(), 1, 0));
     EXPECT_EQ(testPhantoms().programAt(0, 0)->record(), record(400, "User"));
     EXPECT_EQ(testPhantoms().programAt(0, 98)->record(), record(498, "User"));
-    EXPECT_FALSE(testPhantoms().rowChanged[0]);
+    EXPECT_FALSE(testPhantoms().isChanged(0));
     EXPECT_EQ(testPhantoms().pathOf(0), savePath);
     EXPECT_EQ(WholeFiles::readOrEmpty(savePath).size(), 116622);
 }
@@ -522,7 +559,7 @@ TEST_F(PhantomBankTest, TopOffspringFillStopsAtTheLastSlotAndMarksTheBankChanged
     EXPECT_EQ(testPhantoms().programAt(2, 96)->record(), record(600, "Kid"));
     EXPECT_EQ(testPhantoms().programAt(2, 98)->record(), record(602, "Kid"));
     EXPECT_EQ(testPhantoms().programAt(2, 99), nullptr);
-    EXPECT_TRUE(testPhantoms().rowChanged[2]);
+    EXPECT_TRUE(testPhantoms().isChanged(2));
 }
 
 TEST_F(PhantomBankTest, DumpIntoAUserBankOfTheSimulatedInstrument)

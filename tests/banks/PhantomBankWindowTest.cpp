@@ -12,6 +12,8 @@
 
 #include "commands/CommandTargets.h"
 #include "commands/ProgramCommands.h"
+#include "controls/ui/DialogNotice.h"
+#include "files/DataFiles.h"
 #include "banks/ui/PhantomBankWindow.h"
 #include "banks/PhantomBanks.h"
 #include "banks/ui/RenameDialog.h"
@@ -40,6 +42,7 @@ namespace {
 
 using phantom_test::record;
 using Notices = phantom_test::ScriptedNotice;
+using platform::UserNotice;
 
 QByteArray bankFile(int seed)
 {
@@ -109,17 +112,17 @@ protected:
     }
     QString gridCell(int row, int column) const
     {
-        const QTableWidgetItem* item = testWindows().phantomBanks.get()->programGrid->item(row, column);
+        const QTableWidgetItem* item = testWindows().phantomBanks.get()->programGrid()->item(row, column);
         return item ? item->text() : QStringLiteral("<none>");
     }
     void clickGrid(int row, int column, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTableWidget* g = testWindows().phantomBanks.get()->programGrid;
+        QTableWidget* g = testWindows().phantomBanks.get()->programGrid();
         g->scrollTo(g->model()->index(row, column));
         const QPoint at = g->visualRect(g->model()->index(row, column)).center();
         QTest::mouseClick(g->viewport(), button, {}, at);
     }
-    void selectPath(int row) { testWindows().phantomBanks.get()->pathList->selectRow(row); }
+    void selectPath(int row) { testWindows().phantomBanks.get()->pathList()->selectRow(row); }
 
     QTemporaryDir dir;
     Notices notices;
@@ -135,16 +138,16 @@ TEST_F(PhantomBankWindowTest, OpensOnItsCommandShowingTheFirstBank)
 {
     PhantomBankWindow* w = open();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Phantom Program Banks"));
-    EXPECT_EQ(w->pathList->rowCount(), 99);
-    EXPECT_EQ(w->programGrid->rowCount(), 99);
-    EXPECT_EQ(w->pathList->item(98, 0)->text(), QStringLiteral("99."));
+    EXPECT_EQ(w->pathList()->rowCount(), 99);
+    EXPECT_EQ(w->programGrid()->rowCount(), 99);
+    EXPECT_EQ(w->pathList()->item(98, 0)->text(), QStringLiteral("99."));
     EXPECT_EQ(gridCell(0, 0), QStringLiteral("S01"));
     EXPECT_EQ(gridCell(98, 0), QStringLiteral("S99"));
-    EXPECT_EQ(w->pathList->item(0, 2)->text(), first);
-    EXPECT_EQ(w->pathList->item(1, 1)->text(), QStringLiteral("second.p_2b     "));
+    EXPECT_EQ(w->pathList()->item(0, 2)->text(), first);
+    EXPECT_EQ(w->pathList()->item(1, 1)->text(), QStringLiteral("second.p_2b     "));
     EXPECT_EQ(gridCell(5, 1), padded("Bank"));
     EXPECT_TRUE(notices.questions.isEmpty());
-    EXPECT_EQ(testPhantoms().shownRow, 0);
+    EXPECT_EQ(testPhantoms().shownRow(), 0);
 
     // Closing only hides; the command shows the same bank again.
     w->close();
@@ -152,7 +155,7 @@ TEST_F(PhantomBankWindowTest, OpensOnItsCommandShowingTheFirstBank)
     testCore().commands.phantomBanks();
     EXPECT_EQ(testWindows().phantomBanks.get(), w);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(testPhantoms().shownRow, 0);
+    EXPECT_EQ(testPhantoms().shownRow(), 0);
 }
 
 TEST_F(PhantomBankWindowTest, SwitchingBanksAsksOnlyForChangedBanksAndCancelStays)
@@ -160,19 +163,22 @@ TEST_F(PhantomBankWindowTest, SwitchingBanksAsksOnlyForChangedBanksAndCancelStay
     PhantomBankWindow* w = open();
     selectPath(1);
     EXPECT_TRUE(notices.questions.isEmpty());
-    EXPECT_EQ(testPhantoms().shownRow, 1);
+    EXPECT_EQ(testPhantoms().shownRow(), 1);
     EXPECT_EQ(testPhantoms().programAt(1, 0)->record(), record(200, "Bank"));
 
-    // Initialise slot 3 from the context menu: the bank is changed; Cancel keeps it shown.
+    // Initialise slot 3 from the context menu (agreed to): the bank is changed; Cancel keeps it
+    // shown.
     menus.answers = {4};
-    rightClick(w->programGrid->viewport(), w->programGrid->visualRect(w->programGrid->model()->index(3, 1)).center());
-    EXPECT_TRUE(menus.shown.back().last().startsWith(QStringLiteral("Initialize 003 ")));
-    EXPECT_TRUE(testPhantoms().rowChanged[1]);
+    notices.answers = {UserNotice::Ok};
+    rightClick(w->programGrid()->viewport(), w->programGrid()->visualRect(w->programGrid()->model()->index(3, 1)).center());
+    EXPECT_TRUE(menus.shown.back().last().startsWith(QStringLiteral("Initialize 004 ")));
+    EXPECT_TRUE(testPhantoms().isChanged(1));
+    notices.questions.clear();
     selectPath(0);
     EXPECT_EQ(notices.questions.size(), 1);
-    EXPECT_EQ(testPhantoms().shownRow, 1);
-    EXPECT_EQ(testPhantoms().selectedRow, 1);
-    EXPECT_EQ(w->pathList->selectedRanges().first().topRow(), 1);
+    EXPECT_EQ(testPhantoms().shownRow(), 1);
+    EXPECT_EQ(testPhantoms().selectedRow(), 1);
+    EXPECT_EQ(w->pathList()->selectedRanges().first().topRow(), 1);
     EXPECT_NE(gridCell(3, 1), padded("Bank"));
 }
 
@@ -180,29 +186,29 @@ TEST_F(PhantomBankWindowTest, CopyPasteAndRenameInTheGrid)
 {
     PhantomBankWindow* w = open();
     // Rows S03 to S05 selected, current S03: three programs go on the clipboard.
-    w->programGrid->setRangeSelected(QTableWidgetSelectionRange(2, 0, 4, 3), true);
-    testPhantoms().selectedSlot = 2;
+    w->programGrid()->setRangeSelected(QTableWidgetSelectionRange(2, 0, 4, 3), true);
+    testPhantoms().selectSlot(2);
     w->copySelected();
     ASSERT_EQ(testCore().editSession.clipboards().programCount, 3);
     EXPECT_EQ(testCore().editSession.clipboards().programs[0]->record(), record(2, "Bank"));
     EXPECT_EQ(testCore().editSession.clipboards().programs[2]->record(), record(4, "Bank"));
 
     // A current row outside the selection is copied alone (what the menu item names).
-    testPhantoms().selectedSlot = 40;
+    testPhantoms().selectSlot(40);
     w->copySelected();
     ASSERT_EQ(testCore().editSession.clipboards().programCount, 1);
     EXPECT_EQ(testCore().editSession.clipboards().programs[0]->record(), record(40, "Bank"));
 
     // Paste at S98 stops at the last slot.
-    w->programGrid->setRangeSelected(QTableWidgetSelectionRange(2, 0, 4, 3), true);
-    testPhantoms().selectedSlot = 2;
+    w->programGrid()->setRangeSelected(QTableWidgetSelectionRange(2, 0, 4, 3), true);
+    testPhantoms().selectSlot(2);
     w->copySelected();
-    testPhantoms().selectedSlot = 97;
+    testPhantoms().selectSlot(97);
     w->pasteIntoSelected();
     EXPECT_EQ(testPhantoms().programAt(0, 97)->record(), record(2, "Bank"));
     EXPECT_EQ(testPhantoms().programAt(0, 98)->record(), record(3, "Bank"));
     EXPECT_EQ(testPhantoms().programAt(0, 99), nullptr);
-    EXPECT_TRUE(testPhantoms().rowChanged[0]);
+    EXPECT_TRUE(testPhantoms().isChanged(0));
 }
 
 TEST_F(PhantomBankWindowTest, RenameGoesThroughTheRenameDialog)
@@ -223,8 +229,8 @@ TEST_F(PhantomBankWindowTest, RenameGoesThroughTheRenameDialog)
     int slot = 10;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        testPhantoms().rowChanged[0] = false;
-        testPhantoms().selectedSlot = ++slot;
+        testPhantoms().setChanged(0, false);
+        testPhantoms().selectSlot(++slot);
         ModalAnswerer answers;
         QString shown;
         answerRename(answers, c.typed, c.ok, &shown);
@@ -234,19 +240,19 @@ TEST_F(PhantomBankWindowTest, RenameGoesThroughTheRenameDialog)
         EXPECT_EQ(testPhantoms().programAt(0, slot)->nameBytes(), c.stored);
         EXPECT_EQ(testPhantoms().programAt(0, slot)->category(), 3) << "the category as it stood";
         EXPECT_EQ(gridCell(slot, 1), QString::fromLatin1(c.stored));
-        EXPECT_TRUE(testPhantoms().rowChanged[0]) << "renaming marks the bank changed, even when cancelled";
+        EXPECT_TRUE(testPhantoms().isChanged(0)) << "renaming marks the bank changed, even when cancelled";
     }
 
     // A slot without a usable program opens no dialog and changes nothing.
     testPhantoms().setProgram(0, 50, std::make_shared<Program>());
-    testPhantoms().selectedSlot = 50;
-    testPhantoms().rowChanged[0] = false;
+    testPhantoms().selectSlot(50);
+    testPhantoms().setChanged(0, false);
     {
         ModalAnswerer none;
         w->menuItem(QStringLiteral("EditRename"))->trigger();
         EXPECT_TRUE(none.seen().isEmpty()) << "no rename dialog";
     }
-    EXPECT_FALSE(testPhantoms().rowChanged[0]);
+    EXPECT_FALSE(testPhantoms().isChanged(0));
     EXPECT_TRUE(testPhantoms().programAt(0, 50)->record().isEmpty());
 }
 
@@ -269,9 +275,13 @@ TEST_F(PhantomBankWindowTest, EveryChangeMarksTheBankChanged)
              EXPECT_EQ(testPhantoms().programAt(0, 6)->category(), 5);
          }},
         {"rename in place", [&] { w->renameInPlace(6, QStringLiteral("Typed")); }},
-        {"ADD CURRENT PROGRAM", [&] { w->addButton->click(); }},
+        {"ADD CURRENT PROGRAM", [&] { w->addButton()->click(); }},
         {"paste", [&] { w->menuItem(QStringLiteral("EditPasteProgram"))->trigger(); }},
-        {"initialise one", [&] { w->contextMenuChosen(4); }},
+        {"initialise one",
+         [&] {
+             notices.answers = {UserNotice::Ok};
+             w->contextMenuChosen(4);
+         }},
         {"insert initial programs",
          [&] {
              testPhantoms().setProgram(0, 8, std::make_shared<Program>());
@@ -280,15 +290,16 @@ TEST_F(PhantomBankWindowTest, EveryChangeMarksTheBankChanged)
         {"Top Offspring", [&] { w->menuItem(QStringLiteral("LoadFromTopOffspring"))->trigger(); }},
     };
     for (const Case& c : cases) {
-        testPhantoms().rowChanged[0] = false;
-        testPhantoms().selectedSlot = 6;
+        testPhantoms().setChanged(0, false);
+        testPhantoms().selectSlot(6);
         c.act();
-        EXPECT_TRUE(testPhantoms().rowChanged[0]) << c.what;
+        EXPECT_TRUE(testPhantoms().isChanged(0)) << c.what;
     }
     // So switching away asks; Cancel stays on the bank with its changes.
+    notices.questions.clear();
     selectPath(1);
     EXPECT_EQ(notices.questions.size(), 1);
-    EXPECT_EQ(testPhantoms().shownRow, 0);
+    EXPECT_EQ(testPhantoms().shownRow(), 0);
     EXPECT_EQ(testPhantoms().programAt(0, 6)->record(), record(600, "Kid"));
 }
 
@@ -300,7 +311,7 @@ TEST_F(PhantomBankWindowTest, TopOffspringFillsFromTheSelectedSlotToTheLast)
     for (int k = 0; k < 5; ++k)
         testCore().generator.keepTopOffspring(programOf(record(700 + k, "Kid")));
     clickGrid(96, 0);
-    ASSERT_EQ(testPhantoms().selectedSlot, 96);
+    ASSERT_EQ(testPhantoms().selectedSlot(), 96);
     w->menuItem(QStringLiteral("LoadFromTopOffspring"))->trigger();
     EXPECT_TRUE(notices.texts.isEmpty());
     for (int s = 96; s < 99; ++s) {
@@ -309,10 +320,10 @@ TEST_F(PhantomBankWindowTest, TopOffspringFillsFromTheSelectedSlotToTheLast)
     }
     EXPECT_EQ(testPhantoms().programAt(0, 99), nullptr) << "the offspring left over are dropped";
     EXPECT_EQ(testPhantoms().programAt(0, 95)->record(), record(95, "Bank"));
-    EXPECT_EQ(testPhantoms().selectedSlot, 96);
-    EXPECT_EQ(w->programGrid->selectedRanges().size(), 1);
-    EXPECT_EQ(w->programGrid->selectedRanges().first().topRow(), 96);
-    EXPECT_TRUE(testPhantoms().rowChanged[0]);
+    EXPECT_EQ(testPhantoms().selectedSlot(), 96);
+    EXPECT_EQ(w->programGrid()->selectedRanges().size(), 1);
+    EXPECT_EQ(w->programGrid()->selectedRanges().first().topRow(), 96);
+    EXPECT_TRUE(testPhantoms().isChanged(0));
 
     // The slots hold copies of their own: renaming one leaves the offspring as it was.
     testPhantoms().programAt(0, 96)->setName(QStringLiteral("Renamed"));
@@ -320,26 +331,26 @@ TEST_F(PhantomBankWindowTest, TopOffspringFillsFromTheSelectedSlotToTheLast)
 
     // An empty Top Offspring list: "Nothing to paste!" and nothing else.
     testCore().generator.clearTopOffspring();
-    testPhantoms().rowChanged[0] = false;
+    testPhantoms().setChanged(0, false);
     w->menuItem(QStringLiteral("LoadFromTopOffspring"))->trigger();
     EXPECT_EQ(notices.texts, QStringList{QStringLiteral("Nothing to paste!")});
-    EXPECT_FALSE(testPhantoms().rowChanged[0]);
+    EXPECT_FALSE(testPhantoms().isChanged(0));
 }
 
 TEST_F(PhantomBankWindowTest, FileMenuSavesLoadsAndFillsTheSelectedBank)
 {
     PhantomBankWindow* w = open();
     testPhantoms().setProgram(0, 4, programOf(record(300, "Edited")));
-    testPhantoms().rowChanged[0] = true;
+    testPhantoms().setChanged(0, true);
 
     // Save As: the shown bank now lives in the new file, in the list as well.
     const QString third = dir.filePath(QStringLiteral("third.p_2b"));
     chooser.answers = {third};
     w->menuItem(QStringLiteral("FileSaveAs"))->trigger();
-    EXPECT_EQ(w->pathList->item(0, 2)->text(), third);
-    EXPECT_EQ(w->pathList->item(0, 1)->text(), QStringLiteral("third.p_2b      "));
-    EXPECT_EQ(testPhantoms().shownPath, third);
-    EXPECT_FALSE(testPhantoms().rowChanged[0]);
+    EXPECT_EQ(w->pathList()->item(0, 2)->text(), third);
+    EXPECT_EQ(w->pathList()->item(0, 1)->text(), QStringLiteral("third.p_2b      "));
+    EXPECT_EQ(testPhantoms().shownPath(), third);
+    EXPECT_FALSE(testPhantoms().isChanged(0));
     QFile written(third);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().mid(4 * 1178, 1178), SimulatedInstrument::programDump(0, 4, record(300, "Edited")));
@@ -348,23 +359,23 @@ TEST_F(PhantomBankWindowTest, FileMenuSavesLoadsAndFillsTheSelectedBank)
     for (int i = 0; i < 99; ++i)
         testCore().editSession.bankImage().setSlot(1, i, programOf(record(400 + i, "User")));
     testPhantoms().programAt(0, 5)->setName(QStringLiteral("Unsaved"));
-    testPhantoms().rowChanged[0] = true;
+    testPhantoms().setChanged(0, true);
     chooser.answers.clear();
     w->menuItem(QStringLiteral("LoadFromProgramBankU2"))->trigger();
     EXPECT_EQ(testPhantoms().programAt(0, 4)->record(), record(300, "Edited"));
     EXPECT_EQ(gridCell(5, 1), padded("Unsaved"));
     EXPECT_EQ(gridCell(6, 1), padded("Bank"));
-    EXPECT_EQ(w->pathList->item(0, 2)->text(), third);
-    EXPECT_TRUE(testPhantoms().rowChanged[0]);
+    EXPECT_EQ(w->pathList()->item(0, 2)->text(), third);
+    EXPECT_TRUE(testPhantoms().isChanged(0));
 
     // "Load Vir 2 Bank Data": another file's programs into the selected bank, which takes its file.
     chooser.answers = {second};
     w->menuItem(QStringLiteral("FileLoadBankData"))->trigger();
     EXPECT_EQ(testPhantoms().programAt(0, 4)->record(), record(204, "Bank"));
     EXPECT_EQ(gridCell(5, 1), padded("Bank"));
-    EXPECT_EQ(w->pathList->item(0, 2)->text(), second);
-    EXPECT_EQ(testPhantoms().shownPath, second);
-    EXPECT_FALSE(testPhantoms().rowChanged[0]);
+    EXPECT_EQ(w->pathList()->item(0, 2)->text(), second);
+    EXPECT_EQ(testPhantoms().shownPath(), second);
+    EXPECT_FALSE(testPhantoms().isChanged(0));
     EXPECT_EQ(chooser.shown.last().title, QStringLiteral("Load Vir 2 Program Bank"));
 }
 
@@ -379,7 +390,7 @@ TEST_F(PhantomBankWindowTest, MenuBarCommandsActOnTheSelectedBank)
     EXPECT_EQ(w->menuItem(QStringLiteral("EditRemoveBank"))->shortcut(),
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_I));
     QList<QKeySequence> keys;
-    for (const QAction* action : w->menuBar->findChildren<QAction*>()) {
+    for (const QAction* action : w->menuBar()->findChildren<QAction*>()) {
         if (action->shortcut().isEmpty())
             continue;
         EXPECT_FALSE(keys.contains(action->shortcut())) << action->objectName().toStdString();
@@ -396,13 +407,13 @@ TEST_F(PhantomBankWindowTest, MenuBarCommandsActOnTheSelectedBank)
 
     w->menuItem(QStringLiteral("EditRemoveBank"))->trigger();
     EXPECT_TRUE(notices.questions.isEmpty());
-    EXPECT_TRUE(w->pathList->item(0, 2)->text().isEmpty());
+    EXPECT_TRUE(w->pathList()->item(0, 2)->text().isEmpty());
     EXPECT_TRUE(gridCell(0, 1).isEmpty());
     EXPECT_TRUE(QFile::exists(first));
 
     w->menuItem(QStringLiteral("EditInsertInitialProgram"))->trigger();
     EXPECT_TRUE(testPhantoms().programAt(0, 0)->isUsable());
-    EXPECT_TRUE(testPhantoms().rowChanged[0]);
+    EXPECT_TRUE(testPhantoms().isChanged(0));
 }
 
 // The first bank's file is on a disk that is not plugged in: the window says so, its row shows
@@ -413,16 +424,16 @@ TEST_F(PhantomBankWindowTest, ARowWhoseFileIsMissingSaysSoAndStaysListed)
     PhantomBankWindow* w = open();
     ASSERT_EQ(notices.texts.size(), 1);
     EXPECT_TRUE(notices.texts[0].startsWith(QStringLiteral("Cannot locate file: \n") + first));
-    EXPECT_EQ(w->pathList->item(0, 1)->text(), QStringLiteral("first.p_2b      "));
-    EXPECT_EQ(w->pathList->item(0, 2)->text(), QStringLiteral("File missing: ") + first);
-    EXPECT_EQ(w->pathList->item(1, 2)->text(), second);
+    EXPECT_EQ(w->pathList()->item(0, 1)->text(), QStringLiteral("first.p_2b      "));
+    EXPECT_EQ(w->pathList()->item(0, 2)->text(), QStringLiteral("File missing: ") + first);
+    EXPECT_EQ(w->pathList()->item(1, 2)->text(), second);
     EXPECT_TRUE(gridCell(0, 1).isEmpty());
 
     // Back on its disk, the file is read when its row is shown again.
     write(first, bankFile(0));
     selectPath(1);
     selectPath(0);
-    EXPECT_EQ(w->pathList->item(0, 2)->text(), first);
+    EXPECT_EQ(w->pathList()->item(0, 2)->text(), first);
     EXPECT_EQ(gridCell(5, 1), padded("Bank"));
 
     QFile::remove(first);
@@ -436,4 +447,85 @@ TEST_F(PhantomBankWindowTest, ARowWhoseFileIsMissingSaysSoAndStaysListed)
     QFile list(platform::appFile(QStringLiteral("vir2phan.ini")));
     ASSERT_TRUE(list.open(QIODevice::ReadOnly));
     EXPECT_EQ(list.readAll(), (first + QLatin1Char('\n') + second + QLatin1Char('\n')).toUtf8());
+}
+
+// Initialize on a phantom row replaces its program only once the question a bank grid asks is
+// answered OK; the question names the slot as its row shows it.
+TEST_F(PhantomBankWindowTest, InitializeAsksFirstAsTheBankGridsDo)
+{
+    PhantomBankWindow* w = open();
+    DialogNotice dialogs;
+    testCore().notices.setTarget(&dialogs);
+    Program initial;
+    initial.initialise();
+    for (const char* answer : {"&Cancel", "&OK"}) {
+        SCOPED_TRACE(answer);
+        const bool ok = QByteArray(answer) == "&OK";
+        testPhantoms().setChanged(0, false);
+        ModalAnswerer answers;
+        answers.clickButton(QString::fromLatin1(answer));
+        menus.answers = {4};
+        rightClick(w->programGrid()->viewport(),
+                   w->programGrid()->visualRect(w->programGrid()->model()->index(4, 1)).center());
+        EXPECT_EQ(menus.shown.back().last(), QStringLiteral("Initialize 005 ") + padded("Bank"));
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(answers.seen(), QStringList{QStringLiteral("Write/Replace Program: \nS05\n in the Bank?")});
+        EXPECT_EQ(answers.lastButtons(), (QStringList{QStringLiteral("&Cancel"), QStringLiteral("&OK")}));
+        EXPECT_EQ(testPhantoms().programAt(0, 4)->record(), ok ? initial.record() : record(4, "Bank"));
+        EXPECT_EQ(gridCell(4, 1), ok ? QString::fromLatin1(initial.nameBytes()) : padded("Bank"));
+        EXPECT_EQ(testPhantoms().isChanged(0), ok);
+    }
+}
+
+// Edit > Remove Bank on a bank with unsaved changes asks whether to save them first: OK writes
+// them to the bank's file and removes the bank, NO removes it without saving, Cancel keeps the
+// bank, its changes and its row as they were. A bank without changes goes without a question.
+TEST_F(PhantomBankWindowTest, RemoveBankOffersToSaveUnsavedChanges)
+{
+    PhantomBankWindow* w = open();
+    DialogNotice dialogs;
+    testCore().notices.setTarget(&dialogs);
+    struct Case {
+        const char* what;
+        bool changed;
+        QStringList answers;
+        bool removed;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"no changes: no question", false, {}, true, false},
+        {"OK: saved, then removed", true, {"&OK", "&OK"}, true, true},
+        {"NO: removed unsaved", true, {"&NO"}, true, false},
+        {"Cancel: nothing changes", true, {"&Cancel"}, false, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The shown bank reads a file of its own.
+        const QString path = dir.filePath(QStringLiteral("bank %1.p_2b").arg(++n));
+        write(path, bankFile(300 + n));
+        chooser.answers = {path};
+        w->menuItem(QStringLiteral("FileLoadBankData"))->trigger();
+        ASSERT_EQ(w->pathList()->item(0, 2)->text(), path);
+        testCore().editSession.buffer().setRecord(record(900 + n, "Added"));
+        if (c.changed) {
+            testPhantoms().selectSlot(7);
+            w->addButton()->click();
+        }
+        ModalAnswerer answers;
+        for (const QString& a : c.answers)
+            answers.clickButton(a);
+        w->menuItem(QStringLiteral("EditRemoveBank"))->trigger();
+        EXPECT_TRUE(answers.allAnswered());
+        const QString question = QStringLiteral("Save changes in the bank ") + DataFiles::bankDisplayName(path);
+        EXPECT_EQ(answers.seen().value(0).trimmed(), c.changed ? question.trimmed() : QString());
+        EXPECT_EQ(answers.seen().value(1), c.saved ? QStringLiteral("Changes saved") : QString());
+        EXPECT_EQ(w->pathList()->item(0, 2)->text(), c.removed ? QString() : path);
+        EXPECT_EQ(gridCell(7, 1), c.removed ? QString() : padded(c.changed ? "Added" : "Bank"));
+        EXPECT_EQ(testPhantoms().isChanged(0), !c.removed);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the bank file stays on disk";
+        const QByteArray slot7 = file.readAll().mid(7 * 1178, 1178);
+        EXPECT_EQ(slot7, SimulatedInstrument::programDump(0, 7, record(c.saved ? 900 + n : 307 + n, c.saved ? "Added" : "Bank")));
+    }
 }

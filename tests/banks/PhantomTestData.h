@@ -24,14 +24,14 @@ inline QByteArray record(int seed, const char* name, int category = 3)
 class ScriptedNotice : public platform::UserNotice {
 public:
     void tell(const QString& text) override { texts << text; }
-    int ask(const QString& text, bool, bool, bool) override
+    Answer ask(const QString& text, bool, bool, bool) override
     {
         questions << text;
         return answers.isEmpty() ? Cancel : answers.takeFirst();
     }
     QStringList texts;
     QStringList questions;
-    QList<int> answers;
+    QList<Answer> answers;
 };
 
 } // namespace phantom_test

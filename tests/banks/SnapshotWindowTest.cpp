@@ -127,19 +127,19 @@ protected:
     }
     QString cell(int row, int column) const
     {
-        const QTableWidgetItem* item = testWindows().snapshots.get()->snapshotGrid->item(row, column);
+        const QTableWidgetItem* item = testWindows().snapshots.get()->snapshotGrid()->item(row, column);
         return item ? item->text() : QStringLiteral("<none>");
     }
     QPoint cellCentre(int row, int column) const
     {
-        return testWindows().snapshots.get()->snapshotGrid->visualRect(testWindows().snapshots.get()->snapshotGrid->model()->index(row, column)).center();
+        return testWindows().snapshots.get()->snapshotGrid()->visualRect(testWindows().snapshots.get()->snapshotGrid()->model()->index(row, column)).center();
     }
     void click(int row, int column, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mouseClick(testWindows().snapshots.get()->snapshotGrid->viewport(), button, {}, cellCentre(row, column));
+        QTest::mouseClick(testWindows().snapshots.get()->snapshotGrid()->viewport(), button, {}, cellCentre(row, column));
     }
-    void rightClickMenu(int row) { rightClick(testWindows().snapshots.get()->snapshotGrid->viewport(), cellCentre(row, 1)); }
-    void select(int row) { testWindows().snapshots.get()->snapshotGrid->selectRow(row); }
+    void rightClickMenu(int row) { rightClick(testWindows().snapshots.get()->snapshotGrid()->viewport(), cellCentre(row, 1)); }
+    void select(int row) { testWindows().snapshots.get()->snapshotGrid()->selectRow(row); }
     QString snapName(int i) const { return QString::fromLatin1(snapshots.program(i)->nameBytes()); }
 
     void settle()
@@ -188,9 +188,9 @@ TEST_F(SnapshotWindowTest, OpensOnItsCommandWithTheListTakenBeforeAndFollowsNewS
     EXPECT_EQ(w->size(), QSize(387, 389));
     EXPECT_EQ(w->minimumSize(), QSize(387, 312));
     EXPECT_EQ(w->maximumWidth(), 387);
-    EXPECT_EQ(w->statusLabel->text(), QStringLiteral("-"));
-    EXPECT_TRUE(w->sendButton->isDefault());
-    ASSERT_EQ(w->snapshotGrid->rowCount(), 2);
+    EXPECT_EQ(w->statusLabel()->text(), QStringLiteral("-"));
+    EXPECT_TRUE(w->sendButton()->isDefault());
+    ASSERT_EQ(w->snapshotGrid()->rowCount(), 2);
     EXPECT_EQ(cell(0, 0), QStringLiteral("1"));
     EXPECT_EQ(cell(0, 1), padded("First")); // untrimmed
     EXPECT_EQ(cell(1, 2), QStringLiteral("Pads"));
@@ -201,7 +201,7 @@ TEST_F(SnapshotWindowTest, OpensOnItsCommandWithTheListTakenBeforeAndFollowsNewS
     w->setMaximumWidth(500);
     w->setMinimumWidth(500);
     w->resize(500, 600);
-    EXPECT_EQ(w->snapshotGrid->geometry(), QRect(8, 27, 484, 559));
+    EXPECT_EQ(w->snapshotGrid()->geometry(), QRect(8, 27, 484, 559));
 
     // Closing hides; snapshots taken while hidden beep and are listed when it shows again.
     w->close();
@@ -211,7 +211,7 @@ TEST_F(SnapshotWindowTest, OpensOnItsCommandWithTheListTakenBeforeAndFollowsNewS
     testCore().commands.snapshotWindow();
     EXPECT_EQ(testWindows().snapshots.get(), w);
     EXPECT_TRUE(w->isVisible());
-    ASSERT_EQ(w->snapshotGrid->rowCount(), 3);
+    ASSERT_EQ(w->snapshotGrid()->rowCount(), 3);
     EXPECT_EQ(cell(2, 0), QStringLiteral("3"));
     EXPECT_EQ(cell(2, 1), padded("Third"));
 }
@@ -247,15 +247,15 @@ TEST_F(SnapshotWindowTest, ClicksInEachColumnAuditionOrRecategoriseAndAlwaysSile
         click(0, c.column);
         EXPECT_EQ(received(), c.sent);
         EXPECT_EQ(cell(0, 2), c.category);
-        EXPECT_EQ(w->currentSnapshot, 0);
+        EXPECT_EQ(w->currentSnapshot(), 0);
         if (c.statusShowsName) {
             EXPECT_EQ(sim.editBuffer, snap);
             EXPECT_EQ(testCore().editSession.buffer().record(), snap);
-            EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Sent: ") + padded("Audition"));
-            EXPECT_TRUE(w->statusTimer.isActive());
-            EXPECT_TRUE(QTest::qWaitFor([w] { return w->statusLabel->text().isEmpty(); }, GenerousWaitMs));
+            EXPECT_EQ(w->statusLabel()->text(), QStringLiteral("Sent: ") + padded("Audition"));
+            EXPECT_TRUE(w->statusTimer().isActive());
+            EXPECT_TRUE(QTest::qWaitFor([w] { return w->statusLabel()->text().isEmpty(); }, GenerousWaitMs));
         } else {
-            EXPECT_EQ(w->statusLabel->text(), QStringLiteral("-"));
+            EXPECT_EQ(w->statusLabel()->text(), QStringLiteral("-"));
         }
         EXPECT_FALSE(testCore().editSession.applying());
     }
@@ -268,7 +268,7 @@ TEST_F(SnapshotWindowTest, RightClickAndEchoGuardSendNothing)
     SnapshotWindow* w = open();
     received();
     click(1, 3, Qt::RightButton);
-    EXPECT_EQ(w->currentSnapshot, 1);
+    EXPECT_EQ(w->currentSnapshot(), 1);
     EXPECT_EQ(w->selectedRow(), 1); // selected for its menu, and not sent
     {
         EditSession::Applying guard(testCore().editSession, Origin::Stored);
@@ -282,7 +282,7 @@ TEST_F(SnapshotWindowTest, KeysTypedOverTheGridPlayThePiano)
     snapEditBuffer(record(1, "One"));
     SnapshotWindow* w = open();
     received();
-    QTest::keyClick(w->snapshotGrid, Qt::Key_Z, Qt::NoModifier);
+    QTest::keyClick(w->snapshotGrid(), Qt::Key_Z, Qt::NoModifier);
     settle();
     ASSERT_FALSE(sim.received.isEmpty());
     EXPECT_EQ(quint8(sim.received.first()[0]) & 0xF0, 0x90) << hex(sim.received.first()).toStdString();
@@ -297,8 +297,8 @@ TEST_F(SnapshotWindowTest, SendAndEditButtonsRestoreTheSelectedSnapshot)
     received();
 
     // Nothing clicked or selected yet: both buttons do nothing.
-    QTest::mouseClick(w->sendButton, Qt::LeftButton);
-    QTest::mouseClick(w->editButton, Qt::LeftButton);
+    QTest::mouseClick(w->sendButton(), Qt::LeftButton);
+    QTest::mouseClick(w->editButton(), Qt::LeftButton);
     EXPECT_TRUE(received().isEmpty());
     EXPECT_TRUE(w->isVisible());
 
@@ -309,37 +309,48 @@ TEST_F(SnapshotWindowTest, SendAndEditButtonsRestoreTheSelectedSnapshot)
 
     select(1);
     testCore().editSession.buffer().setRecord(record(9, "Edited since"));
-    QTest::mouseClick(w->sendButton, Qt::LeftButton);
+    QTest::mouseClick(w->sendButton(), Qt::LeftButton);
     EXPECT_EQ(received(), QStringList{QStringLiteral("edit")}); // no all-notes-off
     EXPECT_EQ(sim.editBuffer, two);
     EXPECT_EQ(testCore().editSession.buffer().record(), two);
-    EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Sent: ") + padded("Two"));
-    EXPECT_FALSE(w->statusTimer.isActive());
+    EXPECT_EQ(w->statusLabel()->text(), QStringLiteral("Sent: ") + padded("Two"));
+    EXPECT_FALSE(w->statusTimer().isActive());
 
     bool mainShown = false;
     testCore().commands.showMainWindow.setHandler([&] { mainShown = true; });
     select(0);
-    QTest::mouseClick(w->editButton, Qt::LeftButton);
+    QTest::mouseClick(w->editButton(), Qt::LeftButton);
     EXPECT_EQ(received(), QStringList{QStringLiteral("edit")});
     EXPECT_EQ(sim.editBuffer, snapshots.program(0)->record());
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(mainShown);
 }
 
-TEST_F(SnapshotWindowTest, ClearTheListEmptiesTheGridAndForgetsTheCurrentSnapshot)
+// "Clear the list" asks first, naming how many snapshots go: Cancel keeps every row, OK empties
+// the list and its grid.
+TEST_F(SnapshotWindowTest, ClearTheListAsksFirstThenEmptiesTheGridAndForgetsTheCurrentSnapshot)
 {
     snapEditBuffer(record(1, "One"));
     snapEditBuffer(record(2, "Two"));
     SnapshotWindow* w = open();
     click(1, 1);
-    ASSERT_EQ(w->currentSnapshot, 1);
+    ASSERT_EQ(w->currentSnapshot(), 1);
     received();
-    menus.answers = {3};
-    QTest::mouseClick(w->fileButton, Qt::LeftButton);
-    EXPECT_EQ(menus.shown.back(), (QStringList{QStringLiteral("Save Programs"), QStringLiteral("Load Programs"),
-                                               QStringLiteral("-"), QStringLiteral("Clear the list")}));
-    EXPECT_EQ(snapshots.count(), 0);
-    EXPECT_EQ(w->snapshotGrid->rowCount(), 0);
+    for (const char* answer : {"&Cancel", "&OK"}) {
+        SCOPED_TRACE(answer);
+        const bool ok = QByteArray(answer) == "&OK";
+        ModalAnswerer answers;
+        answers.clickButton(QString::fromLatin1(answer));
+        menus.answers = {3};
+        QTest::mouseClick(w->fileButton(), Qt::LeftButton);
+        EXPECT_EQ(menus.shown.back(), (QStringList{QStringLiteral("Save Programs"), QStringLiteral("Load Programs"),
+                                                   QStringLiteral("-"), QStringLiteral("Clear the list")}));
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(answers.seen(), QStringList{QStringLiteral("Clear the list: delete all 2 snapshots?")});
+        EXPECT_EQ(snapshots.count(), ok ? 0 : 2);
+        EXPECT_EQ(w->snapshotGrid()->rowCount(), ok ? 0 : 2);
+        EXPECT_EQ(cell(1, 1), ok ? QStringLiteral("<none>") : padded("Two"));
+    }
 
     // The cleared snapshot is named and acted on by nothing.
     const int clipboard = testCore().editSession.clipboards().programCount;
@@ -348,11 +359,11 @@ TEST_F(SnapshotWindowTest, ClearTheListEmptiesTheGridAndForgetsTheCurrentSnapsho
     EXPECT_EQ(menus.shown.back(), (QStringList{QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("Rename")}));
     EXPECT_EQ(testCore().editSession.clipboards().programCount, clipboard);
     w->renameSelected(); // opens no dialog (a modal box would fail under the answerer's watchdog)
-    QTest::mouseClick(w->sendButton, Qt::LeftButton);
+    QTest::mouseClick(w->sendButton(), Qt::LeftButton);
     EXPECT_TRUE(received().isEmpty());
 
     snapEditBuffer(record(3, "Three"));
-    ASSERT_EQ(w->snapshotGrid->rowCount(), 1);
+    ASSERT_EQ(w->snapshotGrid()->rowCount(), 1);
     EXPECT_EQ(cell(0, 0), QStringLiteral("1"));
     EXPECT_EQ(cell(0, 1), padded("Three"));
 }
@@ -366,10 +377,12 @@ TEST_F(SnapshotWindowTest, CopyTakesWhatTheMenuNamesAndPasteAppendsCopies)
     snapEditBuffer(record(5, "Five"));
     SnapshotWindow* w = open();
 
-    // Empty clipboard: the row's number counted from 0 and its untrimmed name; paste does nothing.
+    // Empty clipboard: the row's number as the list shows it and its untrimmed name; paste does
+    // nothing.
     rightClickMenu(4);
-    EXPECT_EQ(menus.shown.back(), (QStringList{QStringLiteral("Copy 004 ") + padded("Five"), QStringLiteral("Paste"),
-                                               QStringLiteral("Rename 004 ") + padded("Five")}));
+    EXPECT_EQ(cell(4, 0), QStringLiteral("5"));
+    EXPECT_EQ(menus.shown.back(), (QStringList{QStringLiteral("Copy 005 ") + padded("Five"), QStringLiteral("Paste"),
+                                               QStringLiteral("Rename 005 ") + padded("Five")}));
     w->contextMenuChosen(2);
     EXPECT_EQ(snapshots.count(), 5);
 
@@ -405,7 +418,7 @@ TEST_F(SnapshotWindowTest, CopyTakesWhatTheMenuNamesAndPasteAppendsCopies)
     ASSERT_EQ(snapshots.count(), 9);
     EXPECT_EQ(snapName(6), padded("Lib A"));
     EXPECT_EQ(snapName(8), padded("Lib C"));
-    EXPECT_EQ(w->snapshotGrid->rowCount(), 9);
+    EXPECT_EQ(w->snapshotGrid()->rowCount(), 9);
     // Later changes to the clipboard do not reach the snapshots.
     testCore().editSession.clipboards().programs[0]->setName(QStringLiteral("Changed"));
     EXPECT_EQ(snapName(6), padded("Lib A"));
@@ -464,9 +477,9 @@ TEST_F(SnapshotWindowTest, RenameThroughTheDialogAndInPlace)
 
     // In place: every keystroke renames, cut at 20 characters; the cell keeps what was typed.
     select(2);
-    QTest::mouseDClick(w->snapshotGrid->viewport(), Qt::LeftButton, {}, cellCentre(2, 1));
-    EXPECT_EQ(w->editableRow, 2);
-    auto* editor = w->snapshotGrid->findChild<QLineEdit*>();
+    QTest::mouseDClick(w->snapshotGrid()->viewport(), Qt::LeftButton, {}, cellCentre(2, 1));
+    EXPECT_EQ(w->editableRow(), 2);
+    auto* editor = w->snapshotGrid()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"));
@@ -476,10 +489,10 @@ TEST_F(SnapshotWindowTest, RenameThroughTheDialogAndInPlace)
     EXPECT_EQ(snapName(2), QString(20, QLatin1Char(' ')));
     QTest::keyClicks(editor, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"));
     // Editing ends as a Return in the editor ends it.
-    emit w->snapshotGrid->itemDelegate()->commitData(editor);
-    emit w->snapshotGrid->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+    emit w->snapshotGrid()->itemDelegate()->commitData(editor);
+    emit w->snapshotGrid()->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
     EXPECT_EQ(cell(2, 1), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"));
-    EXPECT_FALSE(w->snapshotGrid->item(2, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(w->snapshotGrid()->item(2, 1)->flags() & Qt::ItemIsEditable);
     EXPECT_EQ(snapName(0), padded("One"));
 }
 
@@ -493,8 +506,8 @@ TEST_F(SnapshotWindowTest, AnUnusableSnapshotIsNeitherSentNorRenamed)
     click(0, 3);
     EXPECT_TRUE(received().isEmpty()); // not even all-notes-off
     select(0);
-    QTest::mouseDClick(w->snapshotGrid->viewport(), Qt::LeftButton, {}, cellCentre(0, 1));
-    EXPECT_EQ(w->snapshotGrid->findChild<QLineEdit*>(), nullptr);
+    QTest::mouseDClick(w->snapshotGrid()->viewport(), Qt::LeftButton, {}, cellCentre(0, 1));
+    EXPECT_EQ(w->snapshotGrid()->findChild<QLineEdit*>(), nullptr);
     rightClickMenu(0);
     EXPECT_EQ(menus.shown.back()[0], QStringLiteral("Copy"));
 }
@@ -507,34 +520,37 @@ TEST_F(SnapshotWindowTest, SnapshotFileSavedAndLoadedThroughTheFileMenu)
     snapEditBuffer(record(3, "Three"));
     const QByteArray three = DataFiles::snapshotFileContent(snapshots);
     SnapshotWindow* w = open();
+    ModalAnswerer answers; // agrees to each "Clear the list"
 
     savePath = dir.filePath(QStringLiteral("snaps.p_2l"));
     menus.answers = {1};
-    QTest::mouseClick(w->fileButton, Qt::LeftButton);
+    QTest::mouseClick(w->fileButton(), Qt::LeftButton);
     QFile saved(savePath);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), three);
     saved.close();
 
     // Loading appends after what the list holds.
+    answers.clickButton("&OK");
     menus.answers = {3, 2};
-    QTest::mouseClick(w->fileButton, Qt::LeftButton);
+    QTest::mouseClick(w->fileButton(), Qt::LeftButton);
     snapEditBuffer(record(4, "Four"));
     snapEditBuffer(record(5, "Five"));
     openPath = savePath;
-    QTest::mouseClick(w->fileButton, Qt::LeftButton);
+    QTest::mouseClick(w->fileButton(), Qt::LeftButton);
     ASSERT_EQ(snapshots.count(), 5);
     EXPECT_EQ(cell(2, 0), QStringLiteral("3"));
     EXPECT_EQ(cell(4, 1), padded("Three"));
     EXPECT_TRUE(notices.texts.isEmpty());
 
     // Saving two programs over the file of three keeps the three as ".bak".
+    answers.clickButton("&OK");
     menus.answers = {3};
-    QTest::mouseClick(w->fileButton, Qt::LeftButton);
+    QTest::mouseClick(w->fileButton(), Qt::LeftButton);
     snapEditBuffer(record(6, "Six"));
     snapEditBuffer(record(7, "Seven"));
     menus.answers = {1};
-    QTest::mouseClick(w->fileButton, Qt::LeftButton);
+    QTest::mouseClick(w->fileButton(), Qt::LeftButton);
     QFile backup(savePath + QStringLiteral(".bak"));
     ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
     EXPECT_EQ(backup.readAll(), three);
@@ -543,10 +559,12 @@ TEST_F(SnapshotWindowTest, SnapshotFileSavedAndLoadedThroughTheFileMenu)
     saved.close();
 
     // An empty list saves nothing.
+    answers.clickButton("&OK");
     menus.answers = {3, 1};
-    QTest::mouseClick(w->fileButton, Qt::LeftButton);
-    QTest::mouseClick(w->fileButton, Qt::LeftButton);
+    QTest::mouseClick(w->fileButton(), Qt::LeftButton);
+    QTest::mouseClick(w->fileButton(), Qt::LeftButton);
     EXPECT_EQ(notices.texts, QStringList{QStringLiteral("Nothing to save.")});
+    EXPECT_TRUE(answers.allAnswered());
 }
 
 TEST_F(SnapshotWindowTest, ADamagedSnapshotFileLoadsWhatItCanAndSaysSo)
@@ -565,7 +583,7 @@ TEST_F(SnapshotWindowTest, ADamagedSnapshotFileLoadsWhatItCanAndSaysSo)
 
     SnapshotWindow* w = open();
     menus.answers = {2};
-    QTest::mouseClick(w->fileButton, Qt::LeftButton);
+    QTest::mouseClick(w->fileButton(), Qt::LeftButton);
     ASSERT_EQ(snapshots.count(), 1);
     EXPECT_EQ(snapName(0), padded("One"));
     ASSERT_EQ(notices.texts.size(), 1);
@@ -574,7 +592,7 @@ TEST_F(SnapshotWindowTest, ADamagedSnapshotFileLoadsWhatItCanAndSaysSo)
     // Saving the one program back over it keeps the damaged file first.
     savePath = openPath;
     menus.answers = {1};
-    QTest::mouseClick(w->fileButton, Qt::LeftButton);
+    QTest::mouseClick(w->fileButton(), Qt::LeftButton);
     QFile backup(openPath + QStringLiteral(".bak"));
     ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
     EXPECT_EQ(backup.readAll(), damaged);

@@ -38,7 +38,7 @@ BoxLook lookAt(QWidget* w)
     look.title = box->windowTitle();
     look.size = box->size();
     QList<QPushButton*> shown;
-    for (int answer = 0; answer < 3; ++answer)
+    for (const QuestionDialog::Answer answer : {QuestionDialog::Answer::Cancel, QuestionDialog::Answer::Ok, QuestionDialog::Answer::No})
         if (QPushButton* b = box->answerButton(answer); b->isVisibleTo(box))
             shown.append(b);
     std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
@@ -48,7 +48,7 @@ BoxLook lookAt(QWidget* w)
         if (b->isDefault())
             look.defaultButton = b->text();
     }
-    QWidget* w0 = box->answerButton(0);
+    QWidget* w0 = box->answerButton(QuestionDialog::Answer::Cancel);
     QWidget* next = w0;
     for (int i = 0; i < 3; ++i) {
         look.tabOrder.append(static_cast<QPushButton*>(next)->text());
@@ -67,10 +67,10 @@ TEST_F(MessageBoxTest, CancelAndOkWithAnEmptyPlaceBetweenReturnAnswersOk)
         look = lookAt(box);
         savePng(box, QStringLiteral("message_box_cancel_ok"));
         // Return answers the default button even with the focus on Cancel.
-        static_cast<QuestionDialog*>(box)->answerButton(0)->setFocus();
+        static_cast<QuestionDialog*>(box)->answerButton(QuestionDialog::Answer::Cancel)->setFocus();
         QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
     });
-    EXPECT_EQ(QuestionBox::ask(QStringLiteral("Write/Replace Program?"), true, true, false), 1);
+    EXPECT_EQ(QuestionBox::ask(QStringLiteral("Write/Replace Program?"), true, true, false), platform::UserNotice::Ok);
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(answers.seen().value(0), QStringLiteral("Write/Replace Program?"));
     EXPECT_EQ(look.title, QStringLiteral("Tavrin"));
@@ -81,19 +81,19 @@ TEST_F(MessageBoxTest, CancelAndOkWithAnEmptyPlaceBetweenReturnAnswersOk)
     EXPECT_EQ(look.tabOrder, (QStringList{QStringLiteral("&Cancel"), QStringLiteral("&NO"), QStringLiteral("&OK")}));
 
     answers.clickButton(QStringLiteral("&Cancel"));
-    EXPECT_EQ(QuestionBox::ask(QStringLiteral("Again?"), true, true, false), 0);
+    EXPECT_EQ(QuestionBox::ask(QStringLiteral("Again?"), true, true, false), platform::UserNotice::Cancel);
 }
 
 TEST_F(MessageBoxTest, EachButtonGivesItsAnswer)
 {
     const struct {
         const char* button;
-        int answer;
-    } cases[] = {{"&NO", 2}, {"&OK", 1}, {"&Cancel", 0}};
+        platform::UserNotice::Answer answer;
+    } cases[] = {{"&NO", platform::UserNotice::No}, {"&OK", platform::UserNotice::Ok}, {"&Cancel", platform::UserNotice::Cancel}};
     for (const auto& c : cases) {
         ModalAnswerer answers;
         answers.clickButton(QString::fromLatin1(c.button));
-        const int answer =
+        const platform::UserNotice::Answer answer =
             QuestionBox::ask(QStringLiteral("Sort programs into corresponding library categories?"), true, true, true);
         EXPECT_TRUE(answers.allAnswered());
         EXPECT_EQ(answer, c.answer) << c.button;
@@ -106,9 +106,9 @@ TEST_F(MessageBoxTest, EachQuestionGivesTheAnswerOfItsOwnBox)
 {
     ModalAnswerer answers;
     answers.clickButton(QStringLiteral("&OK"));
-    EXPECT_EQ(QuestionBox::ask(QStringLiteral("First?"), true, true, true), 1);
+    EXPECT_EQ(QuestionBox::ask(QStringLiteral("First?"), true, true, true), platform::UserNotice::Ok);
     answers.clickButton(QStringLiteral("&NO"));
-    EXPECT_EQ(QuestionBox::ask(QStringLiteral("Second?"), true, true, true), 2);
+    EXPECT_EQ(QuestionBox::ask(QStringLiteral("Second?"), true, true, true), platform::UserNotice::No);
     EXPECT_EQ(answers.seen(), (QStringList{QStringLiteral("First?"), QStringLiteral("Second?")}));
 }
 
@@ -123,10 +123,10 @@ TEST_F(MessageBoxTest, ClosedWithoutAButtonAnswersCancel)
         ModalAnswerer answers;
         answers.clickButton(QStringLiteral("&OK"));
         close(answers);
-        ASSERT_EQ(QuestionBox::ask(QStringLiteral("Write/Replace Program?"), true, true, false), 1);
-        const int answer = QuestionBox::ask(QStringLiteral("Write/Replace Program?"), true, true, false);
+        ASSERT_EQ(QuestionBox::ask(QStringLiteral("Write/Replace Program?"), true, true, false), platform::UserNotice::Ok);
+        const platform::UserNotice::Answer answer = QuestionBox::ask(QStringLiteral("Write/Replace Program?"), true, true, false);
         EXPECT_TRUE(answers.allAnswered());
-        EXPECT_EQ(answer, 0);
+        EXPECT_EQ(answer, platform::UserNotice::Cancel);
     }
 }
 
@@ -143,12 +143,12 @@ TEST_F(MessageBoxTest, LongQuestionIsWrappedAndCentred)
         centred = box->textLabel()->alignment() & Qt::AlignHCenter;
         EXPECT_EQ(box->textLabel()->geometry(), QRect(7, 5, 316, 48));
         savePng(box, QStringLiteral("message_box_three_answers"));
-        box->answerButton(2)->click();
+        box->answerButton(QuestionDialog::Answer::No)->click();
     });
-    const int answer = QuestionBox::ask(question, true, true, true);
+    const platform::UserNotice::Answer answer = QuestionBox::ask(question, true, true, true);
     EXPECT_TRUE(wraps);
     EXPECT_TRUE(centred);
-    EXPECT_EQ(answer, 2);
+    EXPECT_EQ(answer, platform::UserNotice::No);
 }
 
 namespace {
@@ -216,7 +216,7 @@ TEST_F(MessageBoxTest, NoLineOfALongTextIsCutOff)
             uncut = inkRowsUncut(text, box->textLabel()->font(), box->textLabel()->width());
             size = box->size();
             savePng(box, QStringLiteral("message_box_lines_%1").arg(text.count(QLatin1Char('\n'))));
-            box->answerButton(1)->click();
+            box->answerButton(QuestionDialog::Answer::Ok)->click();
         });
         QuestionBox::ask(text, false, true, false);
         ASSERT_TRUE(answers.allAnswered());
@@ -247,16 +247,16 @@ TEST_F(MessageBoxTest, ABurstOfShortDeviceMessagesShowsOneNoticeAndNoModalLoop)
     EXPECT_FALSE(shown[0]->isModal());
     EXPECT_EQ(shown[0], notice.informBox());
     EXPECT_EQ(shown[0]->textLabel()->text(), QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 2C 2 63 F7"));
-    EXPECT_FALSE(shown[0]->answerButton(0)->isVisible());
-    EXPECT_FALSE(shown[0]->answerButton(2)->isVisible());
+    EXPECT_FALSE(shown[0]->answerButton(QuestionDialog::Answer::Cancel)->isVisible());
+    EXPECT_FALSE(shown[0]->answerButton(QuestionDialog::Answer::No)->isVisible());
 
     // OK closes it; the next message opens a box again.
-    shown[0]->answerButton(1)->click();
+    shown[0]->answerButton(QuestionDialog::Answer::Ok)->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return notice.informBox() == nullptr; }, GenerousWaitMs));
     InstrumentSysex::handleSysex(testRoad(), QByteArray::fromHex("F0012C0201F7"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return notice.informBox() && notice.informBox()->isVisible(); },
                                 GenerousWaitMs));
-    notice.informBox()->answerButton(1)->click();
+    notice.informBox()->answerButton(QuestionDialog::Answer::Ok)->click();
     testCore().notices.setTarget(nullptr);
 }
 

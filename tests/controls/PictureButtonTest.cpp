@@ -62,7 +62,7 @@ TEST_F(PictureButtonTest, OpeningClearsValueAndPressAndRaisesOpenMe)
     QSignalSpy opened(button, &PictureButton::opened);
     QObject::connect(button, &PictureButton::opened, button, [this] {
         EXPECT_FALSE(button->isOn());
-        button->setUp(QStringLiteral("BANKS"), counted(), 201);
+        button->setUp(QStringLiteral("BANKS"), counted(), PictureButton::Face::Key);
     });
     open();
     EXPECT_EQ(opened.count(), 1);
@@ -73,9 +73,9 @@ TEST_F(PictureButtonTest, OpeningClearsValueAndPressAndRaisesOpenMe)
 TEST_F(PictureButtonTest, SetUpGivesKeyStylesTheirLookAndLeavesOtherStylesAlone)
 {
     // A key style: the light legend, centred on the key.
-    button->setUp(QStringLiteral("EDIT"), counted(), 202);
+    button->setUp(QStringLiteral("EDIT"), counted(), PictureButton::Face::TallKey);
     EXPECT_TRUE(button->hasCommand());
-    EXPECT_EQ(button->faceStyle(), 202);
+    EXPECT_EQ(button->face(), PictureButton::Face::TallKey);
     open();
     const QRect legend = pixelsOf(grabAsShown(button), PanelLook::KeyLegend);
     ASSERT_TRUE(legend.isValid());
@@ -87,11 +87,11 @@ TEST_F(PictureButtonTest, SetUpGivesKeyStylesTheirLookAndLeavesOtherStylesAlone)
     plain->setBounds(20, 50, 80, 18);
     plain->setCaptionPlacement(0, 12, 2, 2);
     plain->setFaceColours(QColor(0, 0, 0), QColor(0, 0, 0), yellow);
-    plain->setUp(QStringLiteral("X"), 0);
+    plain->setUp(QStringLiteral("X"), PictureButton::Face::Flat);
     plain->show();
     EXPECT_EQ(plain->caption(), QStringLiteral("X"));
     EXPECT_FALSE(plain->hasCommand());
-    EXPECT_EQ(plain->faceStyle(), 0);
+    EXPECT_EQ(plain->face(), PictureButton::Face::Flat);
     const QRect caption = pixelsOf(grabAsShown(plain), yellow);
     ASSERT_TRUE(caption.isValid());
     EXPECT_LT(caption.left(), 10);
@@ -99,7 +99,7 @@ TEST_F(PictureButtonTest, SetUpGivesKeyStylesTheirLookAndLeavesOtherStylesAlone)
 
 TEST_F(PictureButtonTest, ClickRunsTheCommandOrRaisesChangedForTheHost)
 {
-    button->setUp(QStringLiteral("PAGE 4"), counted(), 201);
+    button->setUp(QStringLiteral("PAGE 4"), counted(), PictureButton::Face::Key);
     open();
     QSignalSpy changed(button, &PictureButton::changed);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(40, 9));
@@ -108,7 +108,7 @@ TEST_F(PictureButtonTest, ClickRunsTheCommandOrRaisesChangedForTheHost)
 
     auto* forHost = new PictureButton(&host);
     forHost->setBounds(120, 20, 80, 18);
-    forHost->setUp(QStringLiteral("USER"), 202);
+    forHost->setUp(QStringLiteral("USER"), PictureButton::Face::TallKey);
     forHost->show();
     QSignalSpy hostChanged(forHost, &PictureButton::changed);
     QTest::mouseClick(forHost, Qt::LeftButton, {}, QPoint(40, 9));
@@ -121,8 +121,8 @@ TEST_F(PictureButtonTest, ACommandMayReplaceItselfWhileItRuns)
     int second = 0;
     button->setUp(QStringLiteral("GO"), [this, &second] {
         ++clicks;
-        button->setUp(QStringLiteral("GO"), [&second] { ++second; }, 202);
-    }, 202);
+        button->setUp(QStringLiteral("GO"), [&second] { ++second; }, PictureButton::Face::TallKey);
+    }, PictureButton::Face::TallKey);
     button->click();
     button->click();
     EXPECT_EQ(clicks, 1);
@@ -131,7 +131,7 @@ TEST_F(PictureButtonTest, ACommandMayReplaceItselfWhileItRuns)
 
 TEST_F(PictureButtonTest, OnlyAReleaseOnTheButtonClicks)
 {
-    button->setUp(QStringLiteral("GO"), counted(), 202);
+    button->setUp(QStringLiteral("GO"), counted(), PictureButton::Face::TallKey);
     open();
     const int W = button->width(), H = button->height();
     const struct {
@@ -157,7 +157,7 @@ TEST_F(PictureButtonTest, OnlyAReleaseOnTheButtonClicks)
 
 TEST_F(PictureButtonTest, DraggedOutAndReleasedOutsideStaysUnclicked)
 {
-    button->setUp(QStringLiteral("GO"), counted(), 202);
+    button->setUp(QStringLiteral("GO"), counted(), PictureButton::Face::TallKey);
     open();
     QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 5));
     QTest::mouseMove(button, QPoint(200, 100));
@@ -168,7 +168,7 @@ TEST_F(PictureButtonTest, DraggedOutAndReleasedOutsideStaysUnclicked)
 
 TEST_F(PictureButtonTest, KeyButtonDarkensWhileHeldAndKeepsItsCaptionStill)
 {
-    button->setUp(QStringLiteral("SEND"), counted(), 201);
+    button->setUp(QStringLiteral("SEND"), counted(), PictureButton::Face::Key);
     button->setBounds(20, 20, 80, 15);
     open();
     const QImage up = grabAsShown(button);
@@ -187,7 +187,7 @@ TEST_F(PictureButtonTest, KeyButtonDarkensWhileHeldAndKeepsItsCaptionStill)
 
 TEST_F(PictureButtonTest, FlatButtonMovesItsCaptionRightAndUpWhileHeld)
 {
-    button->setUp(QStringLiteral("I"), 0);
+    button->setUp(QStringLiteral("I"), PictureButton::Face::Flat);
     button->setCaptionPlacement(1, 12, 0, 2);
     button->setFaceColours(QColor(0, 0, 0), QColor(0, 0, 0), QColor(0xFF, 0xFF, 0x00));
     button->setBounds(20, 20, 40, 18);
@@ -205,7 +205,7 @@ TEST_F(PictureButtonTest, UnknownStylePaintsNothing)
     ControlsTestHost red(QSize(120, 60), QColor(0xFF, 0, 0));
     auto* b = new PictureButton(&red);
     b->setBounds(10, 10, 80, 18);
-    b->setUp(QStringLiteral("HIDDEN"), 5);
+    b->setUp(QStringLiteral("HIDDEN"), PictureButton::Face::Blank);
     red.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&red, GenerousWaitMs));
     const QImage shown = grabAsShown(b);
@@ -227,7 +227,7 @@ TEST_F(PictureButtonTest, WheelIsLeftToTheHost)
 
 TEST_F(PictureButtonTest, PopUpButtonShowsItsMenuAndReportsTheChosenItem)
 {
-    button->setUp(QStringLiteral("BANK"), 202);
+    button->setUp(QStringLiteral("BANK"), PictureButton::Face::TallKey);
     button->addMenuItem(QStringLiteral("USER 1"), false, true);
     button->addMenuItem(QStringLiteral("USER 2"), false, false);
     button->addMenuItem(QStringLiteral("USER 3"), false, true);
@@ -261,7 +261,7 @@ TEST_F(PictureButtonTest, PopUpButtonShowsItsMenuAndReportsTheChosenItem)
 
 TEST_F(PictureButtonTest, SeparatorCountsInTheNumbering)
 {
-    button->setUp(QStringLiteral("FILE"), 202);
+    button->setUp(QStringLiteral("FILE"), PictureButton::Face::TallKey);
     button->addMenuItem(QStringLiteral("Load"), false, false);
     button->addMenuItem(QStringLiteral("-"), false, false);
     button->addMenuItem(QStringLiteral("Save"), false, false);
@@ -283,7 +283,7 @@ TEST(PictureButtonLifetime, WindowClosedWhileTheMenuIsOpen)
     auto* window = new ControlsTestHost;
     auto* button = new PictureButton(window);
     button->setBounds(20, 20, 80, 18);
-    button->setUp(QStringLiteral("BANK"), 202);
+    button->setUp(QStringLiteral("BANK"), PictureButton::Face::TallKey);
     button->addMenuItem(QStringLiteral("USER 1"), false, false);
     button->addMenuItem(QStringLiteral("USER 2"), false, false);
     window->show();

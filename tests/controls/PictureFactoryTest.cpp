@@ -128,13 +128,13 @@ TEST(PanelLook, ControlsOnAPanel)
     for (int i = 0; i < 4; ++i) {
         auto* b = new PictureButton(&panel);
         b->setBounds(10 + i * 66, 10, 64, 15);
-        b->setUp(QString::fromLatin1(pages[i]), [] {}, 201);
+        b->setUp(QString::fromLatin1(pages[i]), [] {}, PictureButton::Face::Key);
     }
     const char* tabs[] = {"USER", "FACTORY", "CATEGORY"};
     for (int i = 0; i < 3; ++i) {
         auto* b = new PictureButton(&panel);
         b->setBounds(10 + i * 86, 34, 84, 18);
-        b->setUp(QString::fromLatin1(tabs[i]), 202);
+        b->setUp(QString::fromLatin1(tabs[i]), PictureButton::Face::TallKey);
     }
     auto* lit = new CaptionedLedSwitch(&panel);
     lit->setGeometry(10, 64, 140, 16);

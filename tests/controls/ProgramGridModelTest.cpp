@@ -4,11 +4,11 @@
 
 namespace {
 
-// A style 0 grid (46-pixel rows) in a view of `height` pixels holding `rows` rows.
+// A two-line grid (46-pixel rows) in a view of `height` pixels holding `rows` rows.
 ProgramGridModel grid(int rows, int height = 460)
 {
     ProgramGridModel m;
-    m.setStyle(0);
+    m.setStyle(ProgramGridModel::RowStyle::TwoLines);
     m.setViewHeight(height);
     std::vector<int> banks(std::size_t(rows), 0), programs;
     for (int r = 0; r < rows; ++r)
@@ -20,7 +20,7 @@ ProgramGridModel grid(int rows, int height = 460)
 TEST(ProgramGridModel, StylesSetTheirTables)
 {
     ProgramGridModel m;
-    m.setStyle(0);
+    m.setStyle(ProgramGridModel::RowStyle::TwoLines);
     EXPECT_EQ(m.rows(), 99);
     EXPECT_EQ(m.rowHeight(), 46);
     EXPECT_EQ(m.lastColumn(), 4);
@@ -28,13 +28,13 @@ TEST(ProgramGridModel, StylesSetTheirTables)
     EXPECT_EQ(m.textTops(), (std::array<int, 6>{13, 27, 41, 13, 13, 0}));
     EXPECT_EQ(m.textColours()[2], QRgb(0x61D0DA));
     EXPECT_EQ(m.selectedBackColour(), QRgb(0x4E4E4E));
-    m.setStyle(1);
+    m.setStyle(ProgramGridModel::RowStyle::OneLine);
     EXPECT_EQ(m.rowHeight(), 22);
     EXPECT_EQ(m.lastColumn(), 1);
     EXPECT_EQ(m.textLefts()[1], 64);
     ProgramGridModel other;
-    other.setStyle(7); // unknown: nothing but the code
-    EXPECT_EQ(other.styleCode(), 7);
+    other.setStyle(ProgramGridModel::RowStyle::Blank); // nothing but the style
+    EXPECT_EQ(other.rowStyle(), ProgramGridModel::RowStyle::Blank);
     EXPECT_EQ(other.rowHeight(), 0);
     EXPECT_EQ(other.rows(), 0);
 }

@@ -101,7 +101,7 @@ TEST_F(ProgramGridTest, CategoryLineAndContextualClickLeaveTheSelection)
     // A one-line grid has no category line, and a contextual click selects nothing there
     // either; a contextual click soon after a click is no double click.
     auto* small = new ProgramGrid(clicks, &host);
-    small->setGridStyle(1);
+    small->setGridStyle(ProgramGridModel::RowStyle::OneLine);
     small->setGeometry(0, 0, 230, 200);
     small->openNow();
     std::vector<int> banks(5, 0), programs{0, 1, 2, 3, 4};
@@ -139,7 +139,7 @@ TEST_F(ProgramGridTest, EmptyGridIgnoresPressesAndKeys)
     fill(0);
     QSignalSpy chosen(grid, &ProgramGrid::rowChosen);
     EXPECT_FALSE(press(20, 20));
-    EXPECT_TRUE(grid->arrowKey(31));
+    EXPECT_TRUE(grid->arrowKey(ProgramGridModel::ArrowKey::Down));
     EXPECT_EQ(chosen.count(), 0);
     EXPECT_EQ(grid->selectedRow(), -1);
 }
@@ -158,7 +158,7 @@ TEST_F(ProgramGridTest, ArrowKeysMoveTheSelectionAndOtherKeysPassOn)
     QTest::keyClick(grid, Qt::Key_Left);
     EXPECT_EQ(grid->selectedRow(), 1);
     EXPECT_EQ(chosen.count(), 4);
-    EXPECT_FALSE(grid->arrowKey('z'));
+    EXPECT_FALSE(ProgramGridModel::arrowKeyOf(Qt::Key_Z)) << "other keys are not the grid's";
 }
 
 TEST_F(ProgramGridTest, WheelAndBarMoveTheView)

@@ -2,6 +2,7 @@
 #include "ListKindText.h"
 #include "EditorFixture.h"
 #include "params/ParameterEntries.h"
+#include "params/ParameterEntry.h"
 #include "Waits.h"
 
 #include "app/App.h"
@@ -241,20 +242,28 @@ TEST_F(EditorLayoutTest, ScrollerShiftsThePageAndAResizeShiftsItBack)
     EXPECT_EQ(w->rightWood()->scroller()->value(), 0);
 }
 
-// The page's lowest row as the window shows it: true when the bottom `rows` pixel rows of what
-// the page holds (its panels, the sequencer editor) are on screen as those draw themselves,
-// neither covered by the page's scroll bar nor cut off by the window.
-bool lowestRowShown(EditorWindow* w, int rows, QString* why)
+// The body as the window shows it, and as the page's parts (its panels, the sequencer editor)
+// draw themselves over it in their stacking order, the page's scroll bar left out; with the part
+// of the body the page takes and how far down its parts reach (-1 for none).
+struct PageShot {
+    QImage screen, drawn;
+    QRect page;
+    int lowest = -1;
+    // The body's rectangle `r` is on screen as the page's parts draw it: inside the page, neither
+    // covered by the page's scroll bar nor cut off by the window.
+    bool shows(const QRect& r) const { return page.contains(r) && screen.copy(r) == drawn.copy(r); }
+};
+
+PageShot shootPage(EditorWindow* w)
 {
     EditStrip* strip = w->editStrip();
-    const QImage screen = w->body()->grab().toImage();
-    const QRect page = QRect(strip->pos(), strip->size()) & w->body()->rect();
+    PageShot shot;
+    shot.screen = w->body()->grab().toImage();
+    shot.page = QRect(strip->pos(), strip->size()) & w->body()->rect();
     const auto* across = strip->findChild<PictureScrollBar*>(QString(), Qt::FindDirectChildrenOnly);
-    // What the page's content draws, each part over the screen in its stacking order.
-    QImage drawn = screen.copy();
-    QPainter painter(&drawn);
-    painter.setClipRect(page);
-    int lowest = -1;
+    shot.drawn = shot.screen.copy();
+    QPainter painter(&shot.drawn);
+    painter.setClipRect(shot.page);
     for (QObject* child : strip->children()) {
         auto* part = qobject_cast<QWidget*>(child);
         if (!part || part->isHidden() || part == across)
@@ -263,39 +272,47 @@ bool lowestRowShown(EditorWindow* w, int rows, QString* why)
             continue; // bare ground under the panels of page 4, with nothing to show
 
         const QRect place(part->mapTo(w->body(), QPoint(0, 0)), part->size());
-        if (!place.intersects(page))
+        if (!place.intersects(shot.page))
             continue;
         part->render(&painter, place.topLeft(), QRegion(), QWidget::DrawChildren);
-        lowest = std::max(lowest, place.bottom());
+        shot.lowest = std::max(shot.lowest, place.bottom());
     }
-    painter.end();
-    if (lowest < 0) {
+    return shot;
+}
+
+// The page's lowest row as the window shows it: true when the bottom `rows` pixel rows of what
+// the page holds are on screen as those draw themselves, neither covered by the page's scroll bar
+// nor cut off by the window.
+bool lowestRowShown(EditorWindow* w, int rows, QString* why)
+{
+    const PageShot shot = shootPage(w);
+    if (shot.lowest < 0) {
         *why = QStringLiteral("the page shows nothing");
         return false;
     }
-    if (lowest > page.bottom()) {
-        *why = QStringLiteral("the lowest row reaches %1 pixels below the window").arg(lowest - page.bottom());
+    if (shot.lowest > shot.page.bottom()) {
+        *why = QStringLiteral("the lowest row reaches %1 pixels below the window").arg(shot.lowest - shot.page.bottom());
         return false;
     }
-    const QRect bottom(page.left(), lowest - rows + 1, page.width(), rows);
-    if (screen.copy(bottom) != drawn.copy(bottom)) {
+    if (!shot.shows(QRect(shot.page.left(), shot.lowest - rows + 1, shot.page.width(), rows))) {
         *why = QStringLiteral("the lowest row is covered");
         return false;
     }
     return true;
 }
 
-// The page's scroll bar never covers the page: a window high enough for the page's rows and the
-// bar shows every row at once; in a lower one (the laid-out height among them) the side panel's
-// scroller moves the page up until its lowest row rests on the bar, and scrolling across keeps
-// the rows where they are.
+// The page's scroll bar never covers the page: a window narrower than the page (as it opens on
+// screens 1200 pixels wide or less) and high enough for the page's rows and the bar shows every
+// row at once; in a lower one (the laid-out height among them) the side panel's scroller moves
+// the page up until its lowest row rests on the bar, and scrolling across keeps the rows where
+// they are.
 TEST_F(EditorLayoutTest, TheLowestRowComesIntoViewAboveThePageScrollBar)
 {
     EditorWindow* w = open();
     WoodSidePanel* right = w->rightWood();
     const int header = w->header()->height();
     const int highEnough = 0;
-    for (const int width : {1024, 1254}) {
+    for (const int width : {1024, 1200}) {
         // Each page with a panel of its top row.
         for (const auto& [page, topPanel] : {std::pair{0, 1}, {2, 5}, {4, 12}, {5, 20}}) {
             for (const int asked : {highEnough, EditorWindow::DesignHeight, 600, 420}) {
@@ -333,6 +350,63 @@ TEST_F(EditorLayoutTest, TheLowestRowComesIntoViewAboveThePageScrollBar)
             }
         }
     }
+}
+
+// At the size the window opens on a wide screen every page shows whole: no scroll bar across the
+// page or beside it, and the controls at the feet of the lowest panels, captions and all ("Clock
+// Devide", "Repeats", "Env FOL Atk", "Env FOL Rel", the envelope's knobs on the Filters page),
+// are on screen as the panels draw them, though a further panel begins in the window's last
+// pixels. A window narrower or lower than the page has its bars.
+TEST_F(EditorLayoutTest, EveryPageShowsWholeAtTheDefaultSizeAndScrollsInASmallerWindow)
+{
+    EditorWindow* w = open();
+    auto* strip = dynamic_cast<ParameterStrip*>(w->editStrip());
+    ASSERT_NE(strip, nullptr);
+    auto* across = strip->findChild<PictureScrollBar*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(across, nullptr);
+    PictureScrollBar* beside = w->rightWood()->scroller();
+    sizeBody(w, EditorWindow::widthForScreen(2560), EditorWindow::DesignHeight);
+    ASSERT_EQ(w->width(), EditorWindow::FullWidth);
+
+    struct Foot {
+        int page, panel;
+        std::vector<int> offsets;
+    };
+    const Foot feet[] = {{0, 14, {285, 286}}, {0, 16, {83, 84}}, {1, 16, {83, 84}}, {1, 11, {193, 198, 203, 208, 213}}};
+    for (int page = 0; page <= 6; ++page) {
+        testCore().commands.editorPage(page);
+        QCoreApplication::processEvents();
+        const std::string where = "page " + std::to_string(page);
+        EXPECT_FALSE(across->isVisible()) << where;
+        EXPECT_FALSE(beside->isVisible()) << where;
+        QString why;
+        EXPECT_TRUE(lowestRowShown(w, 20, &why)) << where << ": " << why.toStdString();
+        grab(w, QStringLiteral("editor-default-size-page-%1").arg(page));
+        const PageShot shot = shootPage(w);
+        for (const Foot& foot : feet) {
+            if (foot.page != page)
+                continue;
+            const GroupPanel* panel = strip->groupPanel(foot.panel);
+            ASSERT_TRUE(panel->shown()) << where << " panel " << foot.panel;
+            for (const int offset : foot.offsets) {
+                const ParameterEntry* e = testCore().parameters.entry(offset);
+                const QRect control(panel->mapTo(w->body(), QPoint(e->rectLeft(), e->rectTop())),
+                                    QSize(e->rectWidth(), e->rectHeight()));
+                EXPECT_TRUE(shot.shows(control))
+                    << where << ": " << e->description().captionText.toStdString() << " at y " << control.y();
+            }
+        }
+    }
+
+    testCore().commands.editorPage(0);
+    sizeBody(w, 1100, EditorWindow::DesignHeight); // narrower than the page
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(across->isVisible());
+    EXPECT_TRUE(beside->isVisible()) << "the bar takes the lowest row's room: the side scroller brings it up";
+    sizeBody(w, EditorWindow::FullWidth, 600); // lower than the page
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(across->isVisible());
+    EXPECT_TRUE(beside->isVisible());
 }
 
 TEST_F(EditorLayoutTest, PageBarButtonsAndScroller)

@@ -1,6 +1,7 @@
 #include "FilesFixture.h"
 
 #include "files/FactoryData.h"
+#include "files/FileDialogs.h"
 #include "model/EditSession.h"
 #include "model/InitialProgram.h"
 
@@ -49,7 +50,7 @@ protected:
     // A fresh start-up with this "vir2k.dat" (and no factory file) in the application folder.
     void startWith(const QByteArray& userFile)
     {
-        files.appFiles = AppFolderFiles();
+        files.appFiles() = AppFolderFiles();
         notice.notices.clear();
         QDir(platform::appFolder()).removeRecursively();
         writeFile(appPath("vir2k.dat"), userFile);
@@ -144,7 +145,7 @@ TEST_F(BankFiles, ShortUserContentCountsAsNoFile)
     EXPECT_TRUE(userFileDamaged(files));
     // An empty content is simply no file.
     notice.notices.clear();
-    files.appFiles = AppFolderFiles();
+    files.appFiles() = AppFolderFiles();
     loadUserBanksAtStart(files, QByteArray());
     EXPECT_TRUE(notice.notices.isEmpty());
     EXPECT_FALSE(userFileDamaged(files));
@@ -245,6 +246,60 @@ TEST_F(BankFiles, AProgramNamedLikeTheEndMarkerDoesNotCutTheFileShort)
     EXPECT_TRUE(notice.notices.isEmpty());
 }
 
+// Four banks of program data count only with their end marker right behind them: a file that
+// lost bytes inside its banks, or its end marker, is damaged for every reader of the program data
+// (the start-up reads of both bank files, the menu load and the drop), however many bytes follow
+// its start marker.
+TEST_F(BankFiles, ProgramDataCountsOnlyWithItsEndMarkerWhereTheFormatPutsIt)
+{
+    fillBanks(0, 3);
+    const QByteArray whole = allBanksFileContent(testCore().editSession);
+    const QByteArray data = userBanksData(testCore().editSession);
+    const struct Case {
+        const char* what;
+        QByteArray content;
+    } cases[] = {
+        // 405,504 bytes behind the start marker, read before as four banks and garbled.
+        {"359 bytes cut out of the middle of the banks", whole.left(200000) + whole.mid(200359)},
+        {"no end marker and nothing behind the banks", DataOpen + data},
+        {"the end marker one byte late", DataOpen + data + "x" + DataClose + ListsOpen + playListBlock(1) + ListsClose},
+        {"the end marker with one bit flipped", DataOpen + data + flipped(DataClose, 3) + ListsOpen + playListBlock(1) + ListsClose},
+    };
+    for (const Case& c : cases) {
+        // The start-up read of the user banks: told, the initial program, the file kept.
+        startWith(c.content);
+        for (int b = 0; b < 4; ++b)
+            EXPECT_EQ(bankData(b), InitialProgram::initialProgram().repeated(99)) << c.what << ": U" << b + 1;
+        ASSERT_EQ(notice.notices.size(), 1) << c.what;
+        EXPECT_TRUE(notice.notices[0].contains("\"vir2k.dat\" is damaged: its bank data")) << c.what;
+        ASSERT_TRUE(saveUserBanksAtQuit(files)) << c.what;
+        EXPECT_EQ(readFile(appPath("vir2k.dat.bak")), c.content) << c.what;
+
+        // The start-up read of the factory banks: told, the built-in banks, the file kept.
+        files.appFiles() = AppFolderFiles();
+        notice.notices.clear();
+        QDir(platform::appFolder()).removeRecursively();
+        writeFile(appPath("vir2factory.dat"), c.content);
+        loadBankFiles(files);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(bankData(4 + k), builtInBank(k)) << c.what << ": F" << k + 1;
+        ASSERT_EQ(notice.notices.size(), 1) << c.what;
+        EXPECT_TRUE(notice.notices[0].contains("\"vir2factory.dat\" is damaged")) << c.what;
+        ASSERT_TRUE(saveFactoryBanksAtQuit(files)) << c.what;
+        EXPECT_EQ(readFile(appPath("vir2factory.dat.bak")), c.content) << c.what;
+
+        // The menu load and the drop: refused, the banks as they were, the user told.
+        fillBanks(0, 3);
+        notice.notices.clear();
+        bankViews.updated.clear();
+        EXPECT_FALSE(FileDialogs::loadAllBanksFile(testCore().editSession, testCore().notices, appPath("all.p_2l"), c.content))
+            << c.what;
+        EXPECT_EQ(userBanksData(testCore().editSession), data) << c.what;
+        EXPECT_TRUE(bankViews.updated.empty()) << c.what;
+        EXPECT_EQ(notice.notices.size(), 1) << c.what;
+    }
+}
+
 TEST_F(BankFiles, UnreadablePlayListsMarkTheFileDamaged)
 {
     const QByteArray data = fourBanks(21);
@@ -255,6 +310,10 @@ TEST_F(BankFiles, UnreadablePlayListsMarkTheFileDamaged)
         const char* noticeText; // nullptr: the file is whole
     } cases[] = {
         {"no play-list section", DataOpen + data + DataClose, true, nullptr},
+        {"fewer bytes behind the banks than the play lists hold", DataOpen + data + DataClose + playListBlock(3).left(319),
+         true, nullptr},
+        {"both play-list markers gone", DataOpen + data + DataClose + playListBlock(3), true,
+         "its play lists are incomplete"},
         {"play-list section cut short", DataOpen + data + DataClose + ListsOpen + playListBlock(3).left(100), true,
          "its play lists are incomplete"},
         {"play lists one byte long",
@@ -352,7 +411,7 @@ TEST_F(BankFiles, BytesAroundTheFactoryProgramDataSurviveTheQuitSave)
         {"a play-list section in front", lists, ""},
     };
     for (const Case& c : cases) {
-        files.appFiles = AppFolderFiles();
+        files.appFiles() = AppFolderFiles();
         notice.notices.clear();
         QDir(platform::appFolder()).removeRecursively();
         const QByteArray content = c.before + DataOpen + data + DataClose + c.after;

@@ -75,6 +75,7 @@ TEST(MarkerContainer, RecordSectionEndsAtTheMarkerThatClosesTheContent)
         {"part of a record before the closing marker", S + r1 + QByteArray(452, 'x') + E,
          r1 + QByteArray(452, 'x'), false},
         {"bytes behind the closing marker", S + r1 + E + "trailing", r1, false},
+        {"bytes before the start marker", "leading" + S + r1 + E, r1, false},
         {"cut short right behind a marker-led record", S + r1 + led, r1 + led, false},
         {"no start marker", r1 + E, "", false},
     };

@@ -190,13 +190,16 @@ TEST_F(DroppedFiles, ABankWithDamagedDumpsSaysHowManySlotsKeptTheirPrograms)
     QByteArray bank = bankFileOf(800);
     bank[40 * 1178 + 3] = char(0x03);                                        // dump 40 announces an edit buffer
     bank = bank.left(12 * 1178 + 600) + char(0xF7) + bank.mid(13 * 1178); // dump 12 cut short
+    const qsizetype dump70 = 70 * 1178 - (1178 - 601); // dump 12 now takes 601 bytes
+    bank[dump70 + 300] = char(0x9A);                    // dump 70 with a status byte among its data
     const State before = state();
     EXPECT_TRUE(loadDroppedFile(testCore().editSession, testCore().notices, fileWith("dmg.p_2b", bank), DropOnBankGrid, DropBank));
     for (int p = 0; p < 99; ++p)
-        EXPECT_EQ(slot(DropBank, p), p == 12 || p == 40 ? before.banks[DropBank * 99 + p] : patternRecord(800 + p, p % 26))
+        EXPECT_EQ(slot(DropBank, p),
+                  p == 12 || p == 40 || p == 70 ? before.banks[DropBank * 99 + p] : patternRecord(800 + p, p % 26))
             << p;
     EXPECT_EQ(notice.notices,
-              QStringList{"\"dmg.p_2b\" holds damaged program dumps: 2 slots kept their old programs, the other 97 "
+              QStringList{"\"dmg.p_2b\" holds damaged program dumps: 3 slots kept their old programs, the other 96 "
                           "slots were loaded. To replace the damaged ones too, load an undamaged copy of the bank file."});
 }
 
@@ -220,6 +223,8 @@ TEST_F(DroppedFiles, ASysexFileOnTheLibrarySaysWhatItDidNotFile)
     damaged[40 * 1178 + 3] = char(0x03);                                             // dump 40 announces an edit buffer
     damaged = damaged.left(12 * 1178 + 600) + char(0xF7) + damaged.mid(13 * 1178); // dump 12 cut short
     const QByteArray cutDump = bankFileOf(950).left(600) + char(0xF7);
+    QByteArray statusInside = bankFileOf(970).left(1178);
+    statusInside[700] = char(0xC5); // a status byte among the packed data
     const QByteArray globals = QByteArray::fromHex("F0012C0F0102F7");
     const QByteArray identity = QByteArray::fromHex("F07E00060201F7");
 
@@ -239,8 +244,14 @@ TEST_F(DroppedFiles, ASysexFileOnTheLibrarySaysWhatItDidNotFile)
         {"only damaged dumps", cutDump + cutDump, false, 0,
          "The file holds only damaged program dumps (2): nothing was filed in the library. Load an undamaged copy "
          "of the file."},
+        {"a dump with a status byte among its data beside a whole one", statusInside + bankFileOf(980).left(1178), true,
+         1,
+         "The file holds damaged program dumps: 1 was not filed in the library, the other 1 was. Load an undamaged "
+         "copy of the file to file them too."},
         {"SysEx without programs", globals + identity, false, 0,
          "\"none.syx\" was not loaded: it holds no Vir 2 programs."},
+        {"edit-buffer dumps only", dumpOf(patternRecord(990)) + dumpOf(patternRecord(991)) + globals, false, 0,
+         "\"none.syx\" was not loaded: it holds only edit-buffer dumps (2): no programs to file in the library."},
     };
     for (const Row& row : rows) {
         freshState();

@@ -4,7 +4,7 @@
 #include "TestMidi.h"
 #include "model/Snapshots.h"
 #include "model/PlayLists.h"
-#include "files/TemplateSetOps.h"
+#include "files/TemplateSets.h"
 #include "files/DataFiles.h"
 #include "files/WholeFiles.h"
 #include "model/BankViews.h"
@@ -28,14 +28,14 @@
 class RecordingNotice : public platform::UserNotice {
 public:
     void tell(const QString& text) override { notices.append(text); }
-    int ask(const QString& text, bool, bool, bool) override
+    Answer ask(const QString& text, bool, bool, bool) override
     {
         questions.append(text);
         return answers.isEmpty() ? Cancel : answers.takeFirst();
     }
     QStringList notices;
     QStringList questions;
-    QList<int> answers;
+    QList<Answer> answers;
 };
 
 class RecordingBankViews : public BankViews {

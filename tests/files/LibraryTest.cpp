@@ -350,7 +350,7 @@ TEST_F(LibraryFiles, ARecordThatBeginsLikeTheEndMarkerEndsNothing)
     // The same file cut short behind such a record: what can be read loads, and the file is kept
     // before the shorter library replaces it.
     emptyTestLibrary();
-    files.appFiles = AppFolderFiles();
+    files.appFiles() = AppFolderFiles();
     notice.notices.clear();
     const QByteArray cut = LibraryOpen + patternRecord(1, 3) + markerLed(2, 3) + patternRecord(3, 3).left(700);
     writeFile(appPath("Vir2lib.ini"), cut);

@@ -77,7 +77,6 @@ TEST_F(ProgramDialogs, EachDialogShowsItsTitleTypesAndName)
         EXPECT_EQ(chooser.shown[0].title, c.title);
         EXPECT_EQ(chooser.shown[0].filters, c.filters) << c.title;
         EXPECT_EQ(chooser.shown[0].suggested, c.suggested) << c.title;
-        EXPECT_TRUE(files.lastChosenPath.isEmpty()) << "a cancelled dialog leaves no path";
     }
     EXPECT_TRUE(filesInFolder().isEmpty());
     EXPECT_TRUE(notice.notices.isEmpty());
@@ -88,7 +87,6 @@ TEST_F(ProgramDialogs, SingleProgramRoundTrip)
     chooser.answers = {path("one.p_2p")};
     ASSERT_TRUE(saveProgramAs(files, editDump(), "Dialog Prog"));
     EXPECT_EQ(readFile(path("one.p_2p")), editDump());
-    EXPECT_EQ(files.lastChosenPath, path("one.p_2p"));
 
     chooser.answers = {path("one.p_2p")};
     loadProgramIntoEditBuffer(files);
@@ -111,6 +109,12 @@ TEST_F(ProgramDialogs, ProgramFilesOfAnotherLengthOrMakerLoadNothingAndSayWhy)
         {QByteArray(1176, '\x22'), notAProgram},
         {foreign, notAProgram},
         {editDump() + QByteArray(4, 'x'), notAProgram},
+        {[this] {
+             QByteArray d = editDump();
+             d[500] = char(0x8C); // a status byte among the packed data
+             return d;
+         }(),
+         notAProgram},
         {QByteArray("abcd"), "\"bad.p_2p\" was not loaded: the file is too short to hold Vir 2 data."},
         {QByteArray(), "\"bad.p_2p\" was not loaded: the file is empty."},
     };
@@ -119,7 +123,6 @@ TEST_F(ProgramDialogs, ProgramFilesOfAnotherLengthOrMakerLoadNothingAndSayWhy)
         chooser.answers = {fileWith("bad.p_2p", c.content)};
         loadProgramIntoEditBuffer(files);
         EXPECT_EQ(edit(), before);
-        EXPECT_EQ(files.lastChosenPath, path("bad.p_2p"));
         EXPECT_EQ(notice.notices, QStringList{c.told});
     }
     midi.flush();
@@ -281,6 +284,33 @@ TEST_F(LibraryDialogs, LibraryRoundTrip)
     importIntoLibrary(files, testLibrary());
     EXPECT_EQ(libraryContents(), before);
     EXPECT_TRUE(notice.questions.isEmpty()) << "a library file is not offered to the SysEx reader";
+}
+
+// A snapshot save over a file that holds more than the list writes is kept first as "<name>.bak":
+// more records, or bytes before its start marker that the save would drop.
+TEST_F(LibraryDialogs, ASnapshotSaveKeepsAFileThatHeldMoreFirst)
+{
+    const QByteArray one = patternRecord(7, 1, "One");
+    const QByteArray two = patternRecord(8, 2, "Two");
+    const QByteArray open("Vuzez12 Libr>"), close("<Vuzez12 Libr");
+    const struct Case {
+        const char* what;
+        QByteArray before;
+        bool kept;
+    } cases[] = {
+        {"as many records", open + two + close, false},
+        {"more records", open + one + two + two + close, true},
+        {"bytes before the start marker", "notes of mine" + open + two + close, true},
+    };
+    Snapshots& snapshots = testCore().snapshots;
+    snapshots.add(*programWith(one));
+    for (const Case& c : cases) {
+        QFile::remove(path("snaps.p_2l.bak"));
+        chooser.answers = {fileWith("snaps.p_2l", c.before)};
+        ASSERT_TRUE(saveSnapshotsAs(files, snapshots)) << c.what;
+        EXPECT_EQ(readFile(path("snaps.p_2l")), open + one + close) << c.what;
+        EXPECT_EQ(readFile(path("snaps.p_2l.bak")), c.kept ? c.before : QByteArray()) << c.what;
+    }
 }
 
 TEST_F(LibraryDialogs, SnapshotRoundTripAndSharedLayout)

@@ -14,7 +14,7 @@ TEST_F(TemplateFiles, SetsRoundTripByteForByte)
 {
     const QByteArray records = patternRecord(1) + patternRecord(2) + patternRecord(3);
     loadSequencerTemplates(sets, SS + records + SE);
-    ASSERT_EQ(sets.sequencerTemplateCount, 3);
+    ASSERT_EQ(sets.count(TemplateSets::Kind::Sequencer), 3);
     const QByteArray file = sequencerTemplatesContent(sets);
     EXPECT_EQ(file.size(), 3098);
     EXPECT_EQ(file, SS + records + SE);
@@ -27,16 +27,16 @@ TEST_F(TemplateFiles, LoadingAppendsWholeRecordsOnly)
 {
     const QByteArray file = SS + patternRecord(1) + patternRecord(2) + QByteArray(452, 'x') + SE;
     loadSequencerTemplates(sets, file);
-    EXPECT_EQ(sets.sequencerTemplateCount, 2);
+    EXPECT_EQ(sets.count(TemplateSets::Kind::Sequencer), 2);
     loadSequencerTemplates(sets, file);
-    EXPECT_EQ(sets.sequencerTemplateCount, 4);
-    EXPECT_EQ(sets.sequencerTemplates[3]->record(), patternRecord(2));
+    EXPECT_EQ(sets.count(TemplateSets::Kind::Sequencer), 4);
+    EXPECT_EQ(sets.at(TemplateSets::Kind::Sequencer, 3)->record(), patternRecord(2));
     loadSequencerTemplates(sets, SS + QByteArray(1023, 'x') + SE);
-    EXPECT_EQ(sets.sequencerTemplateCount, 4);
+    EXPECT_EQ(sets.count(TemplateSets::Kind::Sequencer), 4);
     // Another set's file has no matching markers.
     loadSequencerTemplates(sets, "Vir2FltTempl>" + patternRecord(5) + "<Vir2FltTempl");
-    EXPECT_EQ(sets.sequencerTemplateCount, 4);
-    EXPECT_EQ(sets.filterTemplateCount, 0);
+    EXPECT_EQ(sets.count(TemplateSets::Kind::Sequencer), 4);
+    EXPECT_EQ(sets.count(TemplateSets::Kind::Filter), 0);
 }
 
 TEST_F(TemplateFiles, ARecordThatBeginsLikeTheEndMarkerEndsNothing)
@@ -53,7 +53,7 @@ TEST_F(TemplateFiles, ARecordThatBeginsLikeTheEndMarkerEndsNothing)
         // Cut short: every whole record loads, and the file counts as damaged.
         EXPECT_FALSE(sequencer ? loadSequencerTemplates(sets, start + records.left(2500))
                                : loadFilterTemplates(sets, start + records.left(2500)));
-        EXPECT_EQ(sequencer ? sets.sequencerTemplateCount : sets.filterTemplateCount, 5);
+        EXPECT_EQ(sequencer ? sets.count(TemplateSets::Kind::Sequencer) : sets.count(TemplateSets::Kind::Filter), 5);
     }
 }
 
@@ -69,6 +69,6 @@ TEST_F(TemplateFiles, EmptySlotMarkBecomesTheInitialProgram)
     QByteArray record = patternRecord(4);
     record[0] = char(255);
     loadFilterTemplatesData(sets, record);
-    ASSERT_EQ(sets.filterTemplateCount, 1);
-    EXPECT_EQ(sets.filterTemplates[0]->record(), InitialProgram::initialProgram());
+    ASSERT_EQ(sets.count(TemplateSets::Kind::Filter), 1);
+    EXPECT_EQ(sets.at(TemplateSets::Kind::Filter, 0)->record(), InitialProgram::initialProgram());
 }

@@ -26,16 +26,16 @@ protected:
     TypeCodes()
     {
         fillBanks(0, 3);
-        TemplateSetOps::appendTemplate(sets.sequencerTemplates, sets.sequencerTemplateCount, patternRecord(40, 1, "Seq A"));
-        TemplateSetOps::appendTemplate(sets.sequencerTemplates, sets.sequencerTemplateCount, patternRecord(41, 2, "Seq B"));
-        TemplateSetOps::appendTemplate(sets.filterTemplates, sets.filterTemplateCount, patternRecord(50, 3, "Flt A"));
-        TemplateSetOps::appendTemplate(sets.arpTemplates, sets.arpTemplateCount, patternRecord(60, 4, "Arp A"));
+        sets.append(TemplateSets::Kind::Sequencer, patternRecord(40, 1, "Seq A"));
+        sets.append(TemplateSets::Kind::Sequencer, patternRecord(41, 2, "Seq B"));
+        sets.append(TemplateSets::Kind::Filter, patternRecord(50, 3, "Flt A"));
+        sets.append(TemplateSets::Kind::Arpeggiator, patternRecord(60, 4, "Arp A"));
     }
-    static QList<QByteArray> templates(const std::vector<ProgramPtr>& set, int count)
+    QList<QByteArray> templates(TemplateSets::Kind set) const
     {
         QList<QByteArray> records;
-        for (int i = 0; i < count; ++i)
-            records.append(set[std::size_t(i)]->record());
+        for (int i = 0; i < sets.count(set); ++i)
+            records.append(sets.at(set, i)->record());
         return records;
     }
 };
@@ -54,7 +54,7 @@ TEST_F(TypeCodes, EachCodeOffersItsTypeUnderItsTitles)
         EXPECT_TRUE(chooser.shown[1].save);
         EXPECT_EQ(chooser.shown[1].title, QStringLiteral("Save %1 As").arg(row.name));
         EXPECT_EQ(chooser.shown[1].filters, filter);
-        EXPECT_EQ(files.defaultExtension, row.extension);
+        EXPECT_EQ(typeOf(row.kind)->dotExtension, row.extension);
     }
     chooser.shown.clear();
     loadByType(files, sets, DataKind(5));
@@ -86,9 +86,9 @@ TEST_F(TypeCodes, SavedNamesGetTheDefaultExtensionOnlyWhenTheyEndInNoKnownOne)
         QDir(dir.path()).removeRecursively();
         QDir().mkpath(dir.path());
         chooser.answers = {path(QLatin1String(c.typed))};
-        saveByType(files, sets, c.kind);
+        const QString written = saveByType(files, sets, c.kind);
         EXPECT_EQ(filesInFolder(), QStringList{QLatin1String(c.written)}) << c.typed;
-        EXPECT_EQ(files.typeDialogPath, path(QLatin1String(c.written)));
+        EXPECT_EQ(written, path(QLatin1String(c.written)));
     }
     EXPECT_TRUE(isKnownExtension(".m_s"));
     EXPECT_FALSE(isKnownExtension(".p2sq"));
@@ -99,20 +99,19 @@ TEST_F(TypeCodes, AllBanksDataRoundTrip)
 {
     const QList<QByteArray> saved = allBanks();
     chooser.answers = {path("all")};
-    saveByType(files, sets, AllBanksData);
+    EXPECT_EQ(saveByType(files, sets, AllBanksData), path("all.p_2l"));
     const QByteArray file = readFile(path("all.p_2l"));
     EXPECT_EQ(file, DataFiles::allBanksFileContent(testCore().editSession));
-    EXPECT_EQ(files.typeDialogContent, file);
 
     fillBanks(0, 3);
     for (int p = 0; p < 99; ++p)
         testCore().editSession.bankImage().setSlot(1, p, programWith(patternRecord(9000 + p)));
     bankViews.updated.clear();
     chooser.answers = {path("all.p_2l")};
-    loadByType(files, sets, AllBanksData);
+    const ChosenFile loaded = loadByType(files, sets, AllBanksData);
     EXPECT_EQ(allBanks(), saved);
-    EXPECT_EQ(files.typeDialogContent, file);
-    EXPECT_EQ(files.typeDialogPath, path("all.p_2l"));
+    EXPECT_EQ(loaded.content, file);
+    EXPECT_EQ(loaded.path, path("all.p_2l"));
     EXPECT_FALSE(bankViews.updated.empty());
 }
 
@@ -120,31 +119,29 @@ TEST_F(TypeCodes, TemplateRoundTrips)
 {
     struct Case {
         DataKind kind;
-        std::vector<ProgramPtr>& set;
-        int& count;
+        TemplateSets::Kind set;
         const char* file;
     } cases[] = {
-        {SequencerTemplates, sets.sequencerTemplates, sets.sequencerTemplateCount, "seq.p2sq"},
-        {FilterTemplates, sets.filterTemplates, sets.filterTemplateCount, "flt.p2ft"},
+        {SequencerTemplates, TemplateSets::Kind::Sequencer, "seq.p2sq"},
+        {FilterTemplates, TemplateSets::Kind::Filter, "flt.p2ft"},
     };
     for (Case& c : cases) {
-        const QList<QByteArray> before = templates(c.set, c.count);
+        const QList<QByteArray> before = templates(c.set);
         chooser.answers = {path(QLatin1String(c.file))};
         saveByType(files, sets, c.kind);
         EXPECT_EQ(readFile(path(QLatin1String(c.file))).size(), 26 + before.size() * 1024);
-        c.set.assign(1, nullptr);
-        c.count = 0;
+        sets.clear(c.set);
         chooser.answers = {path(QLatin1String(c.file))};
         loadByType(files, sets, c.kind);
-        EXPECT_EQ(templates(c.set, c.count), before) << c.file;
+        EXPECT_EQ(templates(c.set), before) << c.file;
     }
     // Arpeggiator templates are saved but never loaded.
     chooser.answers = {path("arp"), path("arp.p2ap")};
     saveByType(files, sets, ArpTemplates);
     sets = TemplateSets();
-    loadByType(files, sets, ArpTemplates);
-    EXPECT_EQ(sets.arpTemplateCount, 0);
-    EXPECT_EQ(files.typeDialogContent.size(), 26 + 1024) << "the bytes are read all the same";
+    const ChosenFile arp = loadByType(files, sets, ArpTemplates);
+    EXPECT_EQ(sets.count(TemplateSets::Kind::Arpeggiator), 0);
+    EXPECT_EQ(arp.content.size(), 26 + 1024) << "the bytes are read all the same";
 }
 
 // A template file loaded in part says so, and how many templates came; the whole ones it held
@@ -159,12 +156,10 @@ TEST_F(TypeCodes, DamagedTemplateFilesSayHowManyTemplatesCame)
         const char* file;
         QByteArray open;
         QByteArray close;
-        std::vector<ProgramPtr>& set;
-        int& count;
+        TemplateSets::Kind set;
     } kinds[] = {
-        {SequencerTemplates, "seq.p2sq", "Vir2SeqTempl>", "<Vir2SeqTempl", sets.sequencerTemplates,
-         sets.sequencerTemplateCount},
-        {FilterTemplates, "flt.p2ft", "Vir2FltTempl>", "<Vir2FltTempl", sets.filterTemplates, sets.filterTemplateCount},
+        {SequencerTemplates, "seq.p2sq", "Vir2SeqTempl>", "<Vir2SeqTempl", TemplateSets::Kind::Sequencer},
+        {FilterTemplates, "flt.p2ft", "Vir2FltTempl>", "<Vir2FltTempl", TemplateSets::Kind::Filter},
     };
     for (const Kind& k : kinds) {
         const struct Case {
@@ -184,11 +179,11 @@ TEST_F(TypeCodes, DamagedTemplateFilesSayHowManyTemplatesCame)
              QStringLiteral("\"%1\" is damaged: no template could be loaded.")},
         };
         for (const Case& c : cases) {
-            const QList<QByteArray> before = templates(k.set, k.count);
+            const QList<QByteArray> before = templates(k.set);
             notice.notices.clear();
             chooser.answers = {fileWith(QLatin1String(k.file), c.content)};
             loadByType(files, sets, k.kind);
-            EXPECT_EQ(templates(k.set, k.count), before + c.added) << k.file << ": " << c.what;
+            EXPECT_EQ(templates(k.set), before + c.added) << k.file << ": " << c.what;
             EXPECT_EQ(notice.notices, c.told.isEmpty() ? QStringList() : QStringList{c.told.arg(k.file)})
                 << k.file << ": " << c.what;
         }
@@ -207,65 +202,90 @@ TEST_F(TypeCodes, AnEmptyTemplateSetShowsNoDialog)
 TEST_F(TypeCodes, RawSysexGoesToTheBankLoaderOnlyForItsTarget)
 {
     QList<QByteArray> handed;
-    files.bankLoader = [&](const QByteArray& content) { handed.append(content); };
+    files.setBankLoader([&](const QByteArray& content) { handed.append(content); });
     chooser.answers = {path("banks")};
     saveByType(files, sets, RawSysexData);
     const QByteArray file = readFile(path("banks.syx"));
     EXPECT_EQ(file.size(), 466813) << "four full user banks and the play lists";
 
     chooser.answers = {path("banks.syx")};
-    loadByType(files, sets, RawSysexData); // the update file choice: the bytes stay for the caller
+    const ChosenFile kept = loadByType(files, sets, RawSysexData); // the update file choice: the bytes go to the caller
     EXPECT_TRUE(handed.isEmpty());
-    EXPECT_EQ(files.typeDialogContent, file);
+    EXPECT_EQ(kept.content, file);
 
     chooser.answers = {path("banks.syx")};
     loadByType(files, sets, RawSysexData, SysexDestination::BankLoader);
     EXPECT_EQ(handed, QList<QByteArray>{file});
 }
 
-TEST_F(TypeCodes, ContentUnderTenBytesReachesNoReader)
+TEST_F(TypeCodes, ContentUnderTenBytesReachesNoReaderAndIsTold)
 {
     QList<QByteArray> handed;
-    files.bankLoader = [&](const QByteArray& content) { handed.append(content); };
+    files.setBankLoader([&](const QByteArray& content) { handed.append(content); });
     chooser.answers = {fileWith("nine.syx", QByteArray(9, char(0xF0))), fileWith("ten.syx", QByteArray(10, char(0xF0)))};
-    loadByType(files, sets, RawSysexData, SysexDestination::BankLoader);
+    EXPECT_EQ(loadByType(files, sets, RawSysexData, SysexDestination::BankLoader).content.size(), 9);
     EXPECT_TRUE(handed.isEmpty());
-    EXPECT_EQ(files.typeDialogContent.size(), 9);
+    EXPECT_EQ(notice.notices, QStringList{"\"nine.syx\" was not loaded: the file is too short to hold Vir 2 data."});
+    notice.notices.clear();
     loadByType(files, sets, RawSysexData, SysexDestination::BankLoader);
     EXPECT_EQ(handed.size(), 1);
+    EXPECT_TRUE(notice.notices.isEmpty());
+
+    // Every kind with a reader says why such a file brought nothing.
+    const QList<QByteArray> banks = allBanks();
+    const struct Case {
+        DataKind kind;
+        const char* file;
+        QByteArray content;
+        const char* told;
+    } cases[] = {
+        {SequencerTemplates, "short.p2sq", "Vir2Seq", "\"short.p2sq\" was not loaded: the file is too short to hold Vir 2 data."},
+        {SequencerTemplates, "empty.p2sq", "", "\"empty.p2sq\" was not loaded: the file is empty."},
+        {FilterTemplates, "short.p2ft", "123456789", "\"short.p2ft\" was not loaded: the file is too short to hold Vir 2 data."},
+        {AllBanksData, "empty.p_2l", "", "\"empty.p_2l\" was not loaded: the file is empty."},
+    };
+    for (const Case& c : cases) {
+        notice.notices.clear();
+        const QList<QByteArray> seqBefore = templates(TemplateSets::Kind::Sequencer);
+        const QList<QByteArray> fltBefore = templates(TemplateSets::Kind::Filter);
+        chooser.answers = {fileWith(QLatin1String(c.file), c.content)};
+        loadByType(files, sets, c.kind);
+        EXPECT_EQ(notice.notices, QStringList{QLatin1String(c.told)}) << c.file;
+        EXPECT_EQ(templates(TemplateSets::Kind::Sequencer), seqBefore) << c.file;
+        EXPECT_EQ(templates(TemplateSets::Kind::Filter), fltBefore) << c.file;
+        EXPECT_EQ(allBanks(), banks) << c.file;
+    }
 }
 
 TEST_F(TypeCodes, CancelledDialogsReadAndWriteNothing)
 {
     QList<QByteArray> handed;
-    files.bankLoader = [&](const QByteArray& content) { handed.append(content); };
-    files.typeDialogContent = "left from before";
+    files.setBankLoader([&](const QByteArray& content) { handed.append(content); });
     const QList<QByteArray> banks = allBanks();
     for (const CodeRow& row : Codes) {
-        loadByType(files, sets, row.kind, SysexDestination::BankLoader);
-        EXPECT_TRUE(files.typeDialogContent.isEmpty()) << "a cancelled load leaves 0 bytes for the caller";
-        saveByType(files, sets, row.kind);
+        const ChosenFile loaded = loadByType(files, sets, row.kind, SysexDestination::BankLoader);
+        EXPECT_TRUE(loaded.content.isEmpty()) << "a cancelled load leaves 0 bytes for the caller";
+        EXPECT_FALSE(loaded.chosen());
+        EXPECT_TRUE(saveByType(files, sets, row.kind).isEmpty());
     }
     EXPECT_EQ(chooser.shown.size(), 10);
     EXPECT_TRUE(handed.isEmpty());
     EXPECT_EQ(allBanks(), banks);
     EXPECT_TRUE(filesInFolder().isEmpty());
-    EXPECT_TRUE(files.typeDialogPath.isEmpty());
     EXPECT_TRUE(notice.notices.isEmpty());
 }
 
 TEST_F(TypeCodes, FailuresAreToldAndChangeNothing)
 {
     QList<QByteArray> handed;
-    files.bankLoader = [&](const QByteArray& content) { handed.append(content); };
+    files.setBankLoader([&](const QByteArray& content) { handed.append(content); });
     const QList<QByteArray> banks = allBanks();
 
     // A file that cannot be read is an error the user sees, and no reader gets anything.
     chooser.answers = {dir.path(), oversizedFile("huge.syx")};
     loadByType(files, sets, AllBanksData);
-    loadByType(files, sets, RawSysexData, SysexDestination::BankLoader);
+    EXPECT_TRUE(loadByType(files, sets, RawSysexData, SysexDestination::BankLoader).content.isEmpty());
     EXPECT_EQ(notice.notices.size(), 2);
-    EXPECT_TRUE(files.typeDialogContent.isEmpty());
     EXPECT_TRUE(handed.isEmpty());
     EXPECT_EQ(allBanks(), banks);
 

@@ -146,7 +146,7 @@ TEST_F(GeneticsPaneControlsTest, ControlsAsCreatedAndPrepared)
         EXPECT_EQ(b.button->caption(), QString::fromLatin1(b.caption));
         EXPECT_EQ(b.button->geometry(), b.place) << b.caption;
         EXPECT_FALSE(b.button->hasCommand()) << b.caption;
-        EXPECT_EQ(b.button->faceStyle(), 202) << b.caption;
+        EXPECT_EQ(b.button->face(), PictureButton::Face::TallKey) << b.caption;
     }
 
     // Prepared: both grids list user bank 1 with nothing chosen, the lists have their widths.

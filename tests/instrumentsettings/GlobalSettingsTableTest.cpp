@@ -196,15 +196,15 @@ TEST_F(GlobalSettingsTest, ValueTextsAtTheEdgesOfTheirLists)
 
 TEST_F(GlobalSettingsTest, KnobFramesAndTheTextOfAValueOutsideTheRange)
 {
-    entry(2).setValue(150, false);
+    entry(2).show(150);
     EXPECT_EQ(entry(2).shownValue(), 100);
     EXPECT_EQ(entry(2).knobFrame(), 54);
     EXPECT_EQ(entry(2).valueText(), QStringLiteral("50")) << "the text of the value shown";
-    entry(2).setValue(50, false);
+    entry(2).show(50);
     EXPECT_EQ(entry(2).knobFrame(), 27);
-    entry(1).setValue(1, false);
+    entry(1).show(1);
     EXPECT_EQ(entry(1).knobFrame(), 2);
-    entry(1).setValue(0, false);
+    entry(1).show(0);
     EXPECT_EQ(entry(1).knobFrame(), 0);
 }
 
@@ -217,7 +217,7 @@ TEST_F(GlobalSettingsTest, ChannelGlobalSendsOnTheOldChannelThenMovesTheEditorsC
     const Case cases[] = {{0, 5, 4, 5}, {9, 0, 0, 0}, {3, 16, 15, 16}, {15, 1, 0, 1}};
     for (const Case& c : cases) {
         testCore().midi.setChannel(c.oldChannel);
-        entry(3).setValue(c.oldChannel + 1, false);
+        entry(3).show(c.oldChannel + 1);
         sentNow();
         menu.choice = c.choice;
         entry(3).requestValueMenu();

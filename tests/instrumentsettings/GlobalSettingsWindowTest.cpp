@@ -43,7 +43,7 @@ protected:
         testWindows().globals.install(testCore().commands);
     }
 
-    GlobalPanel& panel() { return *testWindows().globals.panelWindow.instance().panel(); }
+    GlobalPanel& panel() { return *testWindows().globals.panelWindow().instance().panel(); }
 
     static QPoint centreOf(int index)
     {
@@ -71,7 +71,7 @@ protected:
 TEST_F(GlobalSettingsWindowTest, PanelShowsAndReachesEveryControl)
 {
     GlobalPanel& p = panel();
-    EXPECT_EQ(testWindows().globals.panelWindow.instance().size(), p.size());
+    EXPECT_EQ(testWindows().globals.panelWindow().instance().size(), p.size());
     ASSERT_EQ(p.listed().size(), 44);
     for (int index : p.listed()) {
         SCOPED_TRACE(index);
@@ -154,8 +154,8 @@ TEST_F(GlobalSettingsWindowTest, PanelOpensOnTheStoredValuesAndTheChannelInForce
     // Closing discards the window; the next one shows the stored values again.
     wheelOver(2);
     EXPECT_EQ(entry(2).shownValue(), 1);
-    testWindows().globals.panelWindow.instance().close();
-    EXPECT_EQ(testWindows().globals.panelWindow.get(), nullptr);
+    testWindows().globals.panelWindow().instance().close();
+    EXPECT_EQ(testWindows().globals.panelWindow().get(), nullptr);
     panel();
     EXPECT_EQ(entry(2).shownValue(), 0);
 }
@@ -165,7 +165,7 @@ TEST_F(GlobalSettingsWindowTest, GlobalSettingsWindowOpensByCommandWithoutTouchi
     testCore().midi.setChannel(6); // as the settings file left it
     testWindows().midiSetup.get()->showWindow();
     testCore().commands.globalSettings();
-    GlobalSettingsWindow* w = testWindows().globals.settingsWindow.get();
+    GlobalSettingsWindow* w = testWindows().globals.settingsWindow().get();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Global Settings"));
     EXPECT_EQ(testCore().midi.channel(), 6);
@@ -192,9 +192,9 @@ TEST_F(GlobalSettingsWindowTest, GlobalSettingsWindowOpensByCommandWithoutTouchi
 
     // The menu item reaches the same window.
     EXPECT_TRUE(testCore().commands.globalSettings());
-    EXPECT_EQ(testWindows().globals.settingsWindow.get(), w);
+    EXPECT_EQ(testWindows().globals.settingsWindow().get(), w);
     w->close();
-    EXPECT_EQ(testWindows().globals.settingsWindow.get(), nullptr) << "gone for everyone once closed";
+    EXPECT_EQ(testWindows().globals.settingsWindow().get(), nullptr) << "gone for everyone once closed";
 }
 
 TEST_F(GlobalSettingsWindowTest, ChannelChoiceSendsTheWholeChangeAndTheOtherViewsFollow)

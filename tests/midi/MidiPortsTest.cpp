@@ -377,7 +377,8 @@ TEST_F(MidiPortsTest, AJackServerThatNeverAnswersCannotHoldTheStartUp)
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].startsWith("Couldn't create a MIDI Client...\n"));
     EXPECT_TRUE(notice.notices[0].contains("the JACK server did not answer")) << notice.notices[0].toStdString();
-    EXPECT_EQ(status.calls, QStringList{"startPortSearch"}) << "the start-up went on";
+    EXPECT_TRUE(notice.notices[0].contains("MIDI is not open yet")) << "still waited for";
+    EXPECT_EQ(status.calls, (QStringList{"startPortSearch", "showServiceWaiting"})) << "the start-up went on";
 }
 #endif
 

@@ -27,6 +27,8 @@ public:
     void showOffLine() override { calls << QStringLiteral("showOffLine"); }
     void showOnLine() override { calls << QStringLiteral("showOnLine"); }
     void setStatusText(const QString& text) override { calls << QStringLiteral("setStatusText:") + text; }
+    void showServiceWaiting() override { calls << QStringLiteral("showServiceWaiting"); }
+    void showServiceOpen() override { calls << QStringLiteral("showServiceOpen"); }
     void startPortSearch() override { calls << QStringLiteral("startPortSearch"); }
     void fireSliderTimer() override { calls << QStringLiteral("SliderTimer"); }
     bool windowOpen() const override { return open; }

@@ -188,7 +188,10 @@ TEST_F(DumpsTest, CategoryChoiceChangesNothingWithoutAUsableProgramOrKnownTag)
     EXPECT_FALSE(CategoryChoice::apply(testCore().editSession, ListKind::BankSlot, 3, 9, 1)) << "no slot";
     EXPECT_FALSE(CategoryChoice::apply(testCore().editSession, ListKind::EditBuffer, 26, 0, 0));
     EXPECT_FALSE(CategoryChoice::apply(testCore().editSession, ListKind::EditBuffer, -1, 0, 0));
-    EXPECT_FALSE(CategoryChoice::apply(testCore().editSession, QStringLiteral("XX"), 3, 0, 0));
+    // The other lists take their category elsewhere: nothing changes here.
+    for (const ListKind other :
+         {ListKind::Library, ListKind::PhantomSlot, ListKind::Snapshot, ListKind::RenameDialog, ListKind::WriteDialog})
+        EXPECT_FALSE(CategoryChoice::apply(testCore().editSession, other, 3, 0, 0)) << int(other);
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(testCore().editSession.buffer().record(), InitialProgram::initialProgram());
 

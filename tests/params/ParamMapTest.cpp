@@ -528,7 +528,7 @@ TEST_F(ParamMap, SendsNRPNOnlyForBytesWithTheirOwnNumber)
 
 TEST_F(ParamMap, BuildingTwiceGivesTheSameMap)
 {
-    testCore().parameters.entry(100)->setValue(50, false);
+    testCore().parameters.entry(100)->show(50);
     App::loadParameterMap(testCore());
     EXPECT_EQ(testCore().parameters.entry(100)->shownValue(), 0);
     EXPECT_EQ(ParameterMap::offsetOfNrpn(858), 858);

@@ -17,14 +17,14 @@ public:
     QString lastText;
 };
 
-TEST_F(Entry, SetValueShowsAValueOutsideTheRangeAtItsLimit)
+TEST_F(Entry, ShowShowsAValueOutsideTheRangeAtItsLimit)
 {
     ParameterEntry& knob = entry(8); // "Level", 0-127
-    knob.setValue(200, false);
+    knob.show(200);
     EXPECT_EQ(knob.shownValue(), 127);
     EXPECT_EQ(knob.knobFrame(), 54);
     EXPECT_EQ(knob.valueText(), QStringLiteral("127"));
-    knob.setValue(-4, false);
+    knob.show(-4);
     EXPECT_EQ(knob.shownValue(), 0);
     EXPECT_EQ(knob.knobFrame(), 0);
     EXPECT_EQ(knob.valueText(), QStringLiteral("0"));
@@ -32,10 +32,11 @@ TEST_F(Entry, SetValueShowsAValueOutsideTheRangeAtItsLimit)
     EXPECT_EQ(edit().byteAt(8), InitialProgram::initialProgram().at(8) & 0xFF);
 }
 
-TEST_F(Entry, SetValueWithSendTakesTheRoadOfAnEdit)
+TEST_F(Entry, ShowAndEditTakeTheRoadOfAnEdit)
 {
     ParameterEntry& box = entry(72); // "Glide Mode", 0-3, NRPN 73
-    box.setValue(2, true);
+    box.show(2);
+    box.edit(2);
     EXPECT_EQ(edit().byteAt(72), 2);
     EXPECT_EQ(box.shownValue(), 2);
     EXPECT_EQ(box.valueText(), QStringLiteral("FixTime"));
@@ -64,7 +65,7 @@ TEST_F(Entry, KnobFrames)
     }
     ParameterEntry tempo = entry(276);
     EXPECT_EQ(tempo.knobRange(), 220);
-    tempo.setValue(140, false);
+    tempo.show(140);
     EXPECT_EQ(tempo.knobFrame(), 27);
 }
 
@@ -109,12 +110,12 @@ TEST_F(Entry, ChangesGoWhereTheEntryWasToldToSendThem)
     ParameterEntry loose; // "Glide Mode", 0-3, NRPN 73, outside the map
     loose.describe(*ParameterMap::description(72));
     const int before = edit().byteAt(72);
-    loose.setValue(before == 2 ? 1 : 2, true);
+    loose.edit(before == 2 ? 1 : 2);
     EXPECT_EQ(edit().byteAt(72), before) << "an entry told nothing drops the change";
     EXPECT_TRUE(sent().isEmpty());
 
     loose.sendEditsTo(testCore().editSession);
-    loose.setValue(before == 2 ? 1 : 2, true);
+    loose.edit(before == 2 ? 1 : 2);
     EXPECT_EQ(edit().byteAt(72), before == 2 ? 1 : 2);
     EXPECT_EQ(sent(), nrpn(73, before == 2 ? 1 : 2));
 }
@@ -123,13 +124,13 @@ TEST_F(Entry, OnlyShownEntriesPaint)
 {
     CountingPainter painter;
     testCore().parameters.setPainter(&painter);
-    entry(8).setValue(64, false);
+    entry(8).show(64);
     EXPECT_EQ(painter.paints, 1);
     EXPECT_EQ(painter.lastText, QStringLiteral("64"));
-    entry(300).setValue(0, false); // reserved, hidden
+    entry(300).show(0); // reserved, hidden
     EXPECT_EQ(painter.paints, 1);
     testCore().parameters.setPainter(nullptr);
-    entry(8).setValue(65, false);
+    entry(8).show(65);
     EXPECT_EQ(painter.paints, 1);
 }
 

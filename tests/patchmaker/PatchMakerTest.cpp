@@ -308,10 +308,10 @@ TEST_F(PatchMakerTest, ArpeggiatorAndSequencerSwitchesFollowEachOther)
 TEST_F(PatchMakerTest, ValueControlsSendThroughTheParameterPath)
 {
     SingleParameterControl* volume = pm->valueControl(Kept::Volume);
-    volume->showValue(7, 90, false);
+    volume->showValue(90);
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(shown(volume), 90);
-    volume->showValue(0, 90, true); // sent even though it shows 90 already
+    volume->editValue(90); // sent even though it shows 90 already
     EXPECT_EQ(sent(), QStringList({QStringLiteral("nrpn %1=90").arg(nrpnOf(Volume))}));
     EXPECT_EQ(quint8(sim.editBuffer[Volume]), 90);
 
@@ -320,7 +320,7 @@ TEST_F(PatchMakerTest, ValueControlsSendThroughTheParameterPath)
     EXPECT_FALSE(name.pressAt(1, 1)) << "nothing before describe";
     name.describe(378, ParameterMap::GroupNameChar, "Name", 0, 20, 40, 40, 32, 127, ParameterMap::KindKnob, ParameterMap::StyleNumber,
                   858);
-    name.showValue(0, 65, true);
+    name.editValue(65);
     EXPECT_EQ(edit().byteAt(378), 65);
     EXPECT_TRUE(sent().isEmpty());
 }

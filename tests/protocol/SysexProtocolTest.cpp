@@ -16,6 +16,13 @@ QByteArray message(const char* head, int size)
     return m;
 }
 
+// The message with byte i set to value.
+QByteArray withByte(QByteArray m, int i, int value)
+{
+    m[i] = char(value);
+    return m;
+}
+
 TEST(SysexProtocol, EveryReceivedByteStringIsClassifiedOnce)
 {
     struct Case {
@@ -28,6 +35,9 @@ TEST(SysexProtocol, EveryReceivedByteStringIsClassifiedOnce)
         {"program command at the edit-buffer length", message("F0012C02", 1176), Kind::BadDump},
         {"edit-buffer command at the program length", message("F0012C03", 1178), Kind::BadDump},
         {"edit-buffer dump one byte short", message("F0012C03", 1175), Kind::BadDump},
+        {"program dump with a status byte among its data", withByte(message("F0012C02", 1178), 600, 0x85), Kind::BadDump},
+        {"edit-buffer dump with FF among its data", withByte(message("F0012C03", 1176), 6, 0xFF), Kind::BadDump},
+        {"program dump with its bank byte's bit 7 set", withByte(message("F0012C02", 1178), 4, 0x80), Kind::BadDump},
         {"dump of 15 bytes", message("F0012C03", 15), Kind::ShortDump},
         {"dump of 16 bytes", message("F0012C02", 16), Kind::BadDump},
         {"dump of the least device length", bytesFromHex("F0012C02F7"), Kind::ShortDump},

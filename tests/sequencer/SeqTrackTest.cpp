@@ -41,7 +41,7 @@ protected:
 
 } // namespace
 
-TEST_F(SeqTrackTest, SettersStoreAndSendTheirByte)
+TEST_F(SeqTrackTest, EditsStoreAndSendTheirByteAndShowsOnlyStore)
 {
     struct Case {
         const char* name;
@@ -53,40 +53,40 @@ TEST_F(SeqTrackTest, SettersStoreAndSendTheirByte)
         std::function<void(const SeqTrack&)> check;
     };
     const Case cases[] = {
-        {"note above 120 is limited", 0, true, [](SeqTrack& t) { t.setNote(17, 125, true); },
+        {"note above 120 is limited", 0, true, [](SeqTrack& t) { t.editNote(17, 125); },
          {{641, 120}}, {{641, 120}}, [](const SeqTrack& t) { EXPECT_EQ(t.notes()[17], 120); }},
-        {"negative note", 0, false, [](SeqTrack& t) { t.setNote(2, -5, true); },
+        {"negative note", 0, false, [](SeqTrack& t) { t.editNote(2, -5); },
          {}, {{514, 0}}, [](const SeqTrack& t) { EXPECT_EQ(t.notes()[2], 0); }},
-        {"tied velocity", 0, false, [](SeqTrack& t) { t.setVelocity(5, 200, false, true); },
+        {"tied velocity", 0, false, [](SeqTrack& t) { t.editVelocity(5, 200); },
          {{773, 200}}, {{773, 200}},
          [](const SeqTrack& t) { EXPECT_EQ(t.velocities()[5], 72); EXPECT_EQ(t.ties()[5], 1); }},
-        {"note-track slew has no tie", 0, true, [](SeqTrack& t) { t.setSlew(20, 200, false, true); },
+        {"note-track slew has no tie", 0, true, [](SeqTrack& t) { t.editSlew(20, 200); },
          {{450, 127}}, {{392, 127}},
          [](const SeqTrack& t) { EXPECT_EQ(t.slews()[20], 127); EXPECT_EQ(t.ties()[20], 0); }},
-        {"value-track slew carries the tie", 3, true, [](SeqTrack& t) { t.setSlew(20, 200, false, true); },
+        {"value-track slew carries the tie", 3, true, [](SeqTrack& t) { t.editSlew(20, 200); },
          {{948, 200}}, {{948, 200}},
          [](const SeqTrack& t) { EXPECT_EQ(t.slews()[20], 72); EXPECT_EQ(t.ties()[20], 1); }},
-        {"value above 254 is limited", 2, false, [](SeqTrack& t) { t.setValue(3, 300, true); },
+        {"value above 254 is limited", 2, false, [](SeqTrack& t) { t.editValue(3, 300); },
          {{547, 254}}, {{547, 254}}, [](const SeqTrack& t) { EXPECT_EQ(t.values()[3], 254); }},
-        {"tie on a value track", 2, false, [](SeqTrack& t) { t.setTie(3, 140, true); },
+        {"tie on a value track", 2, false, [](SeqTrack& t) { t.editTie(3, 140); },
          {{803, 140}}, {{803, 140}},
          [](const SeqTrack& t) { EXPECT_EQ(t.slews()[3], 12); EXPECT_EQ(t.ties()[3], 1); }},
-        {"tie on the note track", 0, false, [](SeqTrack& t) { t.setTie(3, 140, true); },
+        {"tie on the note track", 0, false, [](SeqTrack& t) { t.editTie(3, 140); },
          {{771, 140}}, {{771, 140}}, [](const SeqTrack& t) { EXPECT_EQ(t.velocities()[3], 12); }},
-        {"reset step", 2, false, [](SeqTrack& t) { t.setResetStep(5, true); },
+        {"reset step", 2, false, [](SeqTrack& t) { t.editResetStep(5); },
          {{464, 5}}, {{358, 5}}, [](const SeqTrack& t) { EXPECT_EQ(t.resetStep(), 5); }},
-        {"rests of steps 25-32", 7, true, [](SeqTrack& t) { t.setRests25to32(3, true); },
+        {"rests of steps 25-32", 7, true, [](SeqTrack& t) { t.editRests(3, 3); },
          {{509, 3}}, {{435, 3}},
          [](const SeqTrack& t) {
              EXPECT_EQ(t.rests()[24], 1);
              EXPECT_EQ(t.rests()[25], 1);
              EXPECT_EQ(t.rests()[26], 0);
          }},
-        {"rests of steps 9-16, note track", 0, false, [](SeqTrack& t) { t.setRests9to16(5, true); },
+        {"rests of steps 9-16, note track", 0, false, [](SeqTrack& t) { t.editRests(1, 5); },
          {{494, 5}}, {{420, 5}}, nullptr},
-        {"rests of steps 17-24", 3, true, [](SeqTrack& t) { t.setRests17to24(128, true); },
+        {"rests of steps 17-24", 3, true, [](SeqTrack& t) { t.editRests(2, 128); },
          {{489, 128}}, {{415, 128}}, [](const SeqTrack& t) { EXPECT_EQ(t.rests()[23], 1); }},
-        {"shown only, nothing sent", 4, false, [](SeqTrack& t) { t.setValue(1, 90, false); },
+        {"shown only, nothing sent", 4, false, [](SeqTrack& t) { t.showValue(1, 90); },
          {}, {}, [](const SeqTrack& t) { EXPECT_EQ(t.values()[1], 90); }},
     };
     for (const Case& c : cases) {
@@ -109,7 +109,7 @@ TEST_F(SeqTrackTest, EchoGuardStoresWithoutSending)
     RecordingTrack track(0);
     {
         EditSession::Applying guard(testCore().editSession, Origin::Stored);
-        track.setNote(0, 64, true);
+        track.editNote(0, 64);
     }
     EXPECT_EQ(byte(512), 64);
     EXPECT_TRUE(sentNrpns().empty());
@@ -118,11 +118,11 @@ TEST_F(SeqTrackTest, EchoGuardStoresWithoutSending)
 TEST_F(SeqTrackTest, RestBytesPackAndUnpack)
 {
     RecordingTrack track(1);
-    track.showRests1to8(129);
+    track.showRests(0, 129);
     for (int s = 0; s <= 7; ++s)
         EXPECT_EQ(track.rests()[s], s == 0 || s == 7 ? 1 : 0) << s;
     EXPECT_EQ(track.restByte1to8(), 129);
-    track.showRests9to16(5);
+    track.showRests(1, 5);
     for (int s = 8; s <= 15; ++s)
         EXPECT_EQ(track.rests()[s], s == 8 || s == 10 ? 1 : 0) << s;
     EXPECT_EQ(track.restByte9to16(), 5);
@@ -162,8 +162,8 @@ TEST_F(SeqTrackTest, LoadingReadsTheLayoutsBytesAndSendsNothing)
     // 16-step layout: the bytes of steps 17-32 are not read, elements 16-32 stay.
     layout32(false);
     RecordingTrack value(3);
-    value.setValue(20, 55, false);
-    value.showRests17to24(1 << 4); // step 21
+    value.showValue(20, 55);
+    value.showRests(2, 1 << 4); // step 21
     setByte(512 + 48 + 15, 250);
     setByte(768 + 48 + 2, 255);  // slew 127, tied
     setByte(489, 0xff);          // would be rests 17-24 in the 32-step layout
@@ -197,7 +197,7 @@ TEST_F(SeqTrackTest, TieSpanRunsFromTheFirstTieToOnePastTheLast)
         layout32(c.thirtyTwo);
         RecordingTrack t(1);
         for (int s : c.tied)
-            t.setTie(s, 128, false);
+            t.showTie(s, 128);
         const SeqTrack::TieSpan span = t.tieSpan();
         EXPECT_EQ(span.any, c.on);
         EXPECT_EQ(span.start, c.start);
@@ -210,7 +210,7 @@ TEST_F(SeqTrackTest, ResetTieSendsEveryTiedStepWithItsOwnValue)
 {
     RecordingTrack t(0);
     for (int s = 3; s <= 6; ++s)
-        t.setVelocity(s, 128 + 10 * s, false, false);
+        t.showVelocity(s, 128 + 10 * s, false);
     t.setTieMode(true);
     EXPECT_TRUE(t.pressAt(29 * 9 + 14, 50));
     EXPECT_EQ(sentNrpns(), (Nrpns{{771, 30}, {772, 40}, {773, 50}, {774, 60}}));
@@ -258,7 +258,7 @@ TEST_F(SeqTrackTest, TieGestureTiesFromThePressedStep)
         layout32(c.thirtyTwo);
         RecordingTrack t(c.track);
         for (int s = 0; s < 32; ++s)
-            t.setTie(s, 10 + s, false);
+            t.showTie(s, 10 + s);
         t.setTieMode(true);
         ASSERT_TRUE(t.pressAt(x(c.first), 50));
         for (const Move& m : c.moves) {
@@ -278,7 +278,7 @@ TEST_F(SeqTrackTest, SlowTieDragTakesEachStepsOwnValue)
 {
     RecordingTrack t(0);
     for (int s = 0; s < 16; ++s)
-        t.setTie(s, 20 + s, false);
+        t.showTie(s, 20 + s);
     t.setTieMode(true);
     ASSERT_TRUE(t.pressAt(29 * 3 + 14, 50));
     Nrpns all;
@@ -293,14 +293,14 @@ TEST_F(SeqTrackTest, SlowTieDragTakesEachStepsOwnValue)
 TEST_F(SeqTrackTest, RepaintsFollowTheTieSpan)
 {
     RecordingTrack t(0);
-    t.setNote(4, 60, false);
+    t.showNote(4, 60);
     EXPECT_EQ(t.painted, std::vector<int>{4});
     t.painted.clear();
-    t.setTie(2, 128, false);
-    t.setNote(9, 61, false);
+    t.showTie(2, 128);
+    t.showNote(9, 61);
     EXPECT_EQ(t.painted, (std::vector<int>{0, 1, 2, 3, 4, 9}));
     t.painted.clear();
     t.setDrawMode(SeqTrack::DrawMode::Value); // notes are not shown: no repaint
-    t.setNote(9, 62, false);
+    t.showNote(9, 62);
     EXPECT_TRUE(t.painted.empty());
 }

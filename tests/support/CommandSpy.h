@@ -1,4 +1,5 @@
 #pragma once
+#include "ListKindText.h"
 #include "commands/CommandRegistry.h"
 
 #include <QStringList>
@@ -16,11 +17,13 @@ namespace CommandSpy {
 using CommandTargets::Target;
 
 // One argument as the recorders see it: numbers and unscoped enumerators as numbers, the kinds of
-// file data, their destinations and the kinds of bank transfer by name, a modality as a number, texts as they are, bytes by
+// file data, their destinations and the kinds of bank transfer by name, a list kind by its short
+// text (listKindText), a modality as a number, texts as they are, bytes by
 // their count, a program by its trimmed name, a callback as "callback" or "none".
 inline QString argumentText(int value) { return QString::number(value); }
 inline QString argumentText(Qt::WindowModality modality) { return QString::number(int(modality)); }
 inline QString argumentText(const QString& text) { return text; }
+inline QString argumentText(ListKind list) { return listKindText(list); }
 inline QString argumentText(const QByteArray& bytes) { return QString::number(bytes.size()); }
 inline QString argumentText(const Program& program) { return QString::fromLatin1(program.nameBytes()).trimmed(); }
 inline QString argumentText(const CommandRegistry::TransferEnded& callback)

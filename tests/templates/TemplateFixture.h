@@ -3,7 +3,7 @@
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "TestMidi.h"
-#include "files/TemplateSetOps.h"
+#include "files/TemplateSets.h"
 #include "files/DataFiles.h"
 #include "midi/ControllerNames.h"
 #include "model/EditSession.h"
@@ -24,7 +24,7 @@
 class TemplateNotice : public platform::UserNotice {
 public:
     void tell(const QString& text) override { notices.append(text); }
-    int ask(const QString&, bool, bool, bool) override { return Cancel; }
+    Answer ask(const QString&, bool, bool, bool) override { return Cancel; }
     QStringList notices;
 };
 

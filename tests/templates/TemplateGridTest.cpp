@@ -98,12 +98,12 @@ TEST_F(GridTest, DownKeyFollowsTheSelectionToTheLastTemplate)
 {
     make(20);
     for (int i = 0; i < 25; ++i)
-        grid->arrowKey(31);
+        grid->arrowKey(ProgramGridModel::ArrowKey::Down);
     EXPECT_EQ(grid->selectedRow(), 19);
     EXPECT_EQ(grid->topRow(), 15) << "template 19 on the fifth line, no empty line";
     EXPECT_EQ(events().size(), 20) << "one event per move, none at the last row";
     for (int i = 0; i < 25; ++i)
-        grid->arrowKey(30);
+        grid->arrowKey(ProgramGridModel::ArrowKey::Up);
     EXPECT_EQ(grid->selectedRow(), 0);
     EXPECT_EQ(grid->topRow(), 0);
     EXPECT_EQ(events().size(), 19);
@@ -117,20 +117,21 @@ TEST_F(GridTest, ArrowKeysAtTheEdges)
         int newRow;
     };
     const Case cases[] = {
-        {0, -1, 31, {}, -1},  // an empty set
-        {3, -1, 30, {0}, 0},  // nothing selected: up selects the first
-        {3, -1, 31, {0}, 0},  // and so does down
-        {3, 2, 31, {}, 2},    // down on the last row
-        {3, 0, 28, {}, 0},    // left (up) on the first
-        {3, 1, 29, {2}, 2},   // right moves down
-        {3, 0, 65, {}, 0},    // other keys are not the grid's
+        {0, -1, Qt::Key_Down, {}, -1}, // an empty set
+        {3, -1, Qt::Key_Up, {0}, 0},   // nothing selected: up selects the first
+        {3, -1, Qt::Key_Down, {0}, 0}, // and so does down
+        {3, 2, Qt::Key_Down, {}, 2},   // down on the last row
+        {3, 0, Qt::Key_Left, {}, 0},   // left (up) on the first
+        {3, 1, Qt::Key_Right, {2}, 2}, // right moves down
+        {3, 0, Qt::Key_A, {}, 0},      // other keys are not the grid's
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rows << " rows, row " << c.row << ", key " << c.key);
         sets = TemplateSets();
         make(c.rows);
         m().setSelectedRow(c.row);
-        EXPECT_EQ(grid->arrowKey(c.key), c.key >= 28 && c.key <= 31);
+        const std::optional<ProgramGridModel::ArrowKey> arrow = ProgramGridModel::arrowKeyOf(c.key);
+        EXPECT_EQ(arrow && grid->arrowKey(*arrow), c.key >= Qt::Key_Left && c.key <= Qt::Key_Down);
         EXPECT_EQ(events(), c.events);
         EXPECT_EQ(grid->selectedRow(), c.newRow);
     }

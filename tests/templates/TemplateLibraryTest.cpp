@@ -155,6 +155,50 @@ TEST_F(TemplateTest, DamagedFileLoadsWhatItCanAndIsKeptBeforeItIsReplaced)
     EXPECT_EQ(notice.notices.size(), 1);
 }
 
+// A template file the next save would write back with less than it holds is told when it is read
+// and kept before the save: one under 100 bytes (not read) that is not the empty set's two
+// markers, one with bytes before its start marker. An empty file and the two markers alone are
+// what the save writes anyway.
+TEST_F(TemplateTest, ShortFilesAndBytesBeforeTheStartMarkerAreKeptBeforeTheSaveReplacesThem)
+{
+    const struct Case {
+        const char* what;
+        Kind kind;
+        const char* file;
+        QByteArray content;
+        int loaded;
+        bool kept;
+    } cases[] = {
+        {"the two markers alone", Kind::Sequencer, "Rur2izavod.ini", SS + SE, 0, false},
+        {"an empty file", Kind::Filter, "Vir2fltlib.ini", "", 0, false},
+        {"40 bytes of another kind", Kind::Sequencer, "Rur2izavod.ini", QByteArray(40, 'j'), 0, true},
+        {"99 bytes", Kind::Filter, "Vir2fltlib.ini", FS + QByteArray(73, 'x') + FE, 0, true},
+        {"the other set's markers", Kind::Sequencer, "Rur2izavod.ini", FS + FE, 0, true},
+        {"bytes before the start marker", Kind::Sequencer, "Rur2izavod.ini", "leading" + SS + templateRecord(1) + SE,
+         1, true},
+        {"bytes before the start marker", Kind::Filter, "Vir2fltlib.ini", "x" + FS + templateRecord(2) + FE, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(platform::appFolder()).removeRecursively();
+        sets = TemplateSets();
+        notice.notices.clear();
+        writeFile(appPath(c.file), c.content);
+        EXPECT_EQ(TemplateLibrary::loadFile(sets, testCore().notices, c.kind), c.loaded);
+        ASSERT_TRUE(TemplateLibrary::saveFile(sets, testCore().notices, c.kind));
+        const QString backup = appPath(c.file) + ".bak";
+        if (!c.kept) {
+            EXPECT_TRUE(notice.notices.isEmpty());
+            EXPECT_FALSE(QFileInfo::exists(backup));
+            continue;
+        }
+        ASSERT_EQ(notice.notices.size(), 1);
+        EXPECT_TRUE(notice.notices[0].startsWith(QStringLiteral("The template file \"%1\" is damaged").arg(c.file)));
+        EXPECT_TRUE(notice.notices[0].contains(QStringLiteral("\"%1.bak\"").arg(c.file)));
+        EXPECT_EQ(readFile(backup), c.content);
+    }
+}
+
 TEST_F(TemplateTest, DeleteMovesLaterTemplatesUpAndClearEmptiesTheSet)
 {
     for (int seed = 1; seed <= 4; ++seed)

@@ -39,7 +39,7 @@ protected:
     }
     static void click(QWidget* w, QPoint at = QPoint(10, 9)) { QTest::mouseClick(w, Qt::LeftButton, {}, at); }
     // A click on the middle of grid row r.
-    static void clickRow(TemplateWindow* w, int r) { click(w->grid, QPoint(60, r * 46 + 20)); }
+    static void clickRow(TemplateWindow* w, int r) { click(w->grid(), QPoint(60, r * 46 + 20)); }
 };
 
 const QByteArray SS("Vir2SeqTempl>");
@@ -53,12 +53,12 @@ TEST_F(WindowTest, OpensWithItsFileHidesOnCloseAndSavesAtQuit)
     EXPECT_EQ(testWindows().sequencerTemplates.get(), nullptr);
     SequencerTemplateWindow* w = seqWin();
     EXPECT_EQ(w->windowTitle(), "Step Sequencer Templates");
-    EXPECT_EQ(w->grid->rowCount(), 2);
-    EXPECT_TRUE(w->grid->isVisible());
+    EXPECT_EQ(w->grid()->rowCount(), 2);
+    EXPECT_TRUE(w->grid()->isVisible());
     EXPECT_EQ(testWindows().filterTemplates.get(), nullptr) << "the other window is created only when asked for";
 
     clickRow(w, 1);
-    click(w->autoSendCheck, QPoint(7, 7));
+    click(w->autoSendCheck(), QPoint(7, 7));
     w->close();
     EXPECT_NE(testWindows().sequencerTemplates.get(), nullptr);
     EXPECT_TRUE(w->isHidden());
@@ -66,8 +66,8 @@ TEST_F(WindowTest, OpensWithItsFileHidesOnCloseAndSavesAtQuit)
     TemplateLibrary::addTemplate(sets, Kind::Sequencer, templateRecord(3));
     EXPECT_EQ(seqWin(), w);
     EXPECT_EQ(TemplateLibrary::templateCount(sets, Kind::Sequencer), 3);
-    EXPECT_EQ(w->grid->selectedRow(), 1);
-    EXPECT_TRUE(w->autoSend);
+    EXPECT_EQ(w->grid()->selectedRow(), 1);
+    EXPECT_TRUE(w->autoSend());
 
     // At quit the set is written back.
     bool saved = false;
@@ -82,19 +82,19 @@ TEST_F(WindowTest, OpensWithItsFileHidesOnCloseAndSavesAtQuit)
 TEST_F(WindowTest, AddThenSendAppliesTheSelectedTemplate)
 {
     FilterTemplateWindow* w = fltWin();
-    EXPECT_TRUE(w->grid->isHidden());
+    EXPECT_TRUE(w->grid()->isHidden());
     setEdit(voiceRecord(20));
-    click(w->addButton);
+    click(w->addButton());
     ASSERT_EQ(TemplateLibrary::templateCount(sets, Kind::Filter), 1);
-    EXPECT_TRUE(w->grid->isVisible());
+    EXPECT_TRUE(w->grid()->isVisible());
     // The template keeps what the edit buffer held when it was added.
     setEdit(voiceRecord(30));
-    click(w->sendButton);
+    click(w->sendButton());
     settle();
     EXPECT_TRUE(sim.received.isEmpty()) << "no row selected";
 
     clickRow(w, 0);
-    click(w->sendButton);
+    click(w->sendButton());
     settle();
     EXPECT_EQ(sim.received.size(), 27 * 4);
     for (int n : {85, 86, 98, 185})
@@ -111,25 +111,25 @@ TEST_F(WindowTest, AutoSendAppliesEverySelection)
     settle();
     EXPECT_TRUE(sim.received.isEmpty()) << "Auto Send is off at first";
 
-    click(w->autoSendCheck, QPoint(7, 7));
-    EXPECT_TRUE(w->autoSend);
-    EXPECT_TRUE(w->sendButton->isHidden());
+    click(w->autoSendCheck(), QPoint(7, 7));
+    EXPECT_TRUE(w->autoSend());
+    EXPECT_TRUE(w->sendButton()->isHidden());
     // Each one leaves before the next (a newer dump would replace one still waiting).
     clickRow(w, 1);
     settle();
     clickRow(w, 1);
     settle();
     // An arrow key that moves the selection applies too; one that cannot move does not.
-    QTest::keyClick(w->grid, Qt::Key_Up);
+    QTest::keyClick(w->grid(), Qt::Key_Up);
     settle();
-    QTest::keyClick(w->grid, Qt::Key_Up);
+    QTest::keyClick(w->grid(), Qt::Key_Up);
     settle();
     ASSERT_EQ(sim.received.size(), 3);
     EXPECT_EQ(sim.received.last(), SimulatedInstrument::editBufferDump(edit().record()));
 
-    click(w->autoSendCheck, QPoint(7, 7));
-    EXPECT_FALSE(w->autoSend);
-    EXPECT_FALSE(w->sendButton->isHidden());
+    click(w->autoSendCheck(), QPoint(7, 7));
+    EXPECT_FALSE(w->autoSend());
+    EXPECT_FALSE(w->sendButton()->isHidden());
 }
 
 TEST_F(WindowTest, EditMenuCopyPasteDeleteAndClear)
@@ -138,10 +138,12 @@ TEST_F(WindowTest, EditMenuCopyPasteDeleteAndClear)
     TemplateLibrary::addTemplate(sets, Kind::Filter, templateRecord(2));
     FilterTemplateWindow* w = fltWin();
     ModalAnswerer answers;
-    auto edit = [&](const char* item) {
+    auto edit = [&](const char* item, const char* thenButton = nullptr) {
         answers.chooseMenuItem(QString::fromLatin1(item));
-        QTest::mousePress(w->editButton, Qt::LeftButton, {}, QPoint(10, 9));
-        QTest::mouseRelease(w->editButton, Qt::LeftButton, {}, QPoint(10, 9));
+        if (thenButton)
+            answers.clickButton(QString::fromLatin1(thenButton));
+        QTest::mousePress(w->editButton(), Qt::LeftButton, {}, QPoint(10, 9));
+        QTest::mouseRelease(w->editButton(), Qt::LeftButton, {}, QPoint(10, 9));
         EXPECT_TRUE(answers.allAnswered()) << item;
     };
     edit("Copy"); // nothing selected
@@ -150,17 +152,45 @@ TEST_F(WindowTest, EditMenuCopyPasteDeleteAndClear)
     edit("Copy");
     edit("Paste");
     ASSERT_EQ(TemplateLibrary::templateCount(sets, Kind::Filter), 3);
-    EXPECT_EQ(w->grid->rowCount(), 3);
+    EXPECT_EQ(w->grid()->rowCount(), 3);
     EXPECT_EQ(TemplateLibrary::templateAt(sets, Kind::Filter, 2)->record(), templateRecord(2));
     edit("Delete");
     EXPECT_EQ(TemplateLibrary::templateCount(sets, Kind::Filter), 2);
     EXPECT_EQ(TemplateLibrary::templateAt(sets, Kind::Filter, 1)->record(), templateRecord(2));
-    edit("Clear All");
+    edit("Clear All", "&OK");
     EXPECT_EQ(TemplateLibrary::templateCount(sets, Kind::Filter), 0);
-    EXPECT_TRUE(w->grid->isHidden());
+    EXPECT_TRUE(w->grid()->isHidden());
     w->applySelected();
     settle();
     EXPECT_TRUE(sim.received.isEmpty());
+}
+
+// The step-sequencer templates' "Clear All" asks first, naming how many templates go: Cancel
+// keeps the set, which the quit then writes whole; OK empties it.
+TEST_F(WindowTest, ClearAllAsksFirstNamingHowManyGo)
+{
+    for (int i = 1; i <= 3; ++i)
+        TemplateLibrary::addTemplate(sets, Kind::Sequencer, templateRecord(i));
+    SequencerTemplateWindow* w = seqWin();
+    const QByteArray whole = SS + templateRecord(1) + templateRecord(2) + templateRecord(3) + SE;
+    for (const char* answer : {"&Cancel", "&OK"}) {
+        SCOPED_TRACE(answer);
+        const bool ok = QByteArray(answer) == "&OK";
+        ModalAnswerer answers;
+        answers.chooseMenuItem(QStringLiteral("Clear All"));
+        answers.clickButton(QString::fromLatin1(answer));
+        QTest::mousePress(w->editButton(), Qt::LeftButton, {}, QPoint(10, 9));
+        QTest::mouseRelease(w->editButton(), Qt::LeftButton, {}, QPoint(10, 9));
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(answers.seen().value(1), QStringLiteral("Clear All: delete all 3 templates?"));
+        EXPECT_EQ(answers.lastButtons(), (QStringList{QStringLiteral("&Cancel"), QStringLiteral("&OK")}));
+        EXPECT_EQ(w->grid()->isHidden(), ok);
+        for (const QuitSaves::SaveResult& r : App::runQuitSaves(testCore()))
+            if (r.file == "Rur2izavod.ini") {
+                EXPECT_TRUE(r.ok);
+            }
+        EXPECT_EQ(readFile(appPath("Rur2izavod.ini")), ok ? SS + SE : whole);
+    }
 }
 
 TEST_F(WindowTest, LoadFromABankAndSaveThroughTheFileCommands)
@@ -175,22 +205,22 @@ TEST_F(WindowTest, LoadFromABankAndSaveThroughTheFileCommands)
     testCore().commands.saveFileDialog.setHandler([&](DataKind kind) { saves << kind; });
     testCore().commands.openFileDialog.setHandler([&](DataKind kind, TypedFileCommands::SysexDestination) { loads << kind; });
     SequencerTemplateWindow* w = seqWin();
-    click(w->saveButton);
+    click(w->saveButton());
     EXPECT_TRUE(saves.isEmpty()) << "an empty set opens no dialog";
 
     ModalAnswerer answers;
     answers.chooseMenuItem(QStringLiteral("From User Bank1"));
-    QTest::mousePress(w->loadButton, Qt::LeftButton, {}, QPoint(10, 9));
-    QTest::mouseRelease(w->loadButton, Qt::LeftButton, {}, QPoint(10, 9));
+    QTest::mousePress(w->loadButton(), Qt::LeftButton, {}, QPoint(10, 9));
+    QTest::mouseRelease(w->loadButton(), Qt::LeftButton, {}, QPoint(10, 9));
     ASSERT_TRUE(answers.allAnswered());
     ASSERT_EQ(TemplateLibrary::templateCount(sets, Kind::Sequencer), 99);
     EXPECT_EQ(TemplateLibrary::templateAt(sets, Kind::Sequencer, 0)->record(), templateRecord(1));
-    EXPECT_EQ(w->grid->rowCount(), 99);
+    EXPECT_EQ(w->grid()->rowCount(), 99);
     EXPECT_TRUE(answers.seen().last().endsWith("Active Sequencers only from All Banks"));
 
     w->loadChosen(0);
     EXPECT_EQ(loads, QList<DataKind>{DataKind::SequencerTemplates});
-    click(w->saveButton);
+    click(w->saveButton());
     EXPECT_EQ(saves, QList<DataKind>{DataKind::SequencerTemplates});
     FilterTemplateWindow* f = fltWin();
     f->loadChosen(0);
@@ -200,17 +230,17 @@ TEST_F(WindowTest, LoadFromABankAndSaveThroughTheFileCommands)
 TEST_F(WindowTest, ResizingFitsTheGridToWholeRows)
 {
     FilterTemplateWindow* w = fltWin();
-    EXPECT_EQ(w->grid->height(), 244);
-    EXPECT_EQ(w->sendButton->y(), 258);
+    EXPECT_EQ(w->grid()->height(), 244);
+    EXPECT_EQ(w->sendButton()->y(), 258);
     struct Case {
         int height, grid, send;
     };
     for (const Case& c : {Case{100, 46, 60}, Case{314, 276, 290}, Case{600, 552, 566}}) {
         w->resize(800, c.height);
-        EXPECT_EQ(w->grid->height(), c.grid);
-        EXPECT_EQ(w->sendButton->y(), c.send);
-        EXPECT_EQ(w->grid->width(), 321) << "widening changes nothing inside";
-        EXPECT_TRUE(w->grid->isHidden()) << "an empty set stays hidden";
+        EXPECT_EQ(w->grid()->height(), c.grid);
+        EXPECT_EQ(w->sendButton()->y(), c.send);
+        EXPECT_EQ(w->grid()->width(), 321) << "widening changes nothing inside";
+        EXPECT_TRUE(w->grid()->isHidden()) << "an empty set stays hidden";
     }
 }
 

@@ -38,7 +38,7 @@ TEST_F(TransmitWindow, ABankGoesOverAndIsStoredOnTheInstrument)
     BankTransmitWindow* w = open(TransferKind::UserBank2);
     EXPECT_EQ(w->windowTitle(), "Transmit");
     EXPECT_EQ(w->kindLabel()->text(), "Transmit Program Bank U2");
-    EXPECT_EQ(w->intervalLabel()->text(), "10 mS");
+    EXPECT_EQ(w->pacingLabel()->text(), "10 mS");
     EXPECT_EQ(w->sendTimer()->interval(), 11);
     QTest::mouseClick(w->startButton(), Qt::LeftButton);
     EXPECT_TRUE(testCore().midi.transfer().running());
@@ -133,8 +133,8 @@ TEST_F(TransmitWindow, ClosingMidwaySendsNothingMoreAndStartSendsTheQueueAgain)
     frozen = true;
     testCore().midi.transfer().sendQueue().queueBank(testCore().editSession, 0, true);
     BankTransmitWindow* w = open(TransferKind::UserBank1);
-    w->intervalSlider()->setValue(0);
-    EXPECT_EQ(w->intervalLabel()->text(), "0 mS");
+    w->pacingSlider()->setValue(0);
+    EXPECT_EQ(w->pacingLabel()->text(), "0 mS");
     EXPECT_EQ(w->sendTimer()->interval(), 1);
     QTest::mouseClick(w->startButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return dumpsSent().size() == 1; }));

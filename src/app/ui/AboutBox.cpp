@@ -82,37 +82,37 @@ AboutBox::AboutBox(PageOpener& pages)
     SplashPictures::ensureRegistered();
 
     const QFont system12 = PanelLook::font(QStringLiteral("System"), 12);
-    supportCaption = makeLabel(this, QRect(0, 284, 298, 21), QStringLiteral("For software support and updates visit:"),
-                            QColor(0xFF, 0xFF, 0xFF), system12);
+    supportCaption_ = makeLabel(this, QRect(0, 284, 298, 21), QStringLiteral("For software support and updates visit:"),
+                                QColor(0xFF, 0xFF, 0xFF), system12);
     QFont link = PanelLook::font(QStringLiteral("System"), 14, true);
     link.setUnderline(true);
-    pageLink = makeLabel(this, QRect(0, 308, 298, 21), QString(), QColor(0x8C, 0xC6, 0xFF), link);
-    pageLink->setCursor(Qt::PointingHandCursor);
-    pageLink->installEventFilter(this);
+    pageLink_ = makeLabel(this, QRect(0, 308, 298, 21), QString(), QColor(0x8C, 0xC6, 0xFF), link);
+    pageLink_->setCursor(Qt::PointingHandCursor);
+    pageLink_->installEventFilter(this);
 
-    okButton = new PictureButton(this);
-    okButton->setGeometry(576, 337, 64, 18);
-    connect(okButton, &PictureButton::opened, this, [this] {
-        okButton->setUp(QString(), 202);
-        okButton->setCaption(QStringLiteral("OK"));
+    okButton_ = new PictureButton(this);
+    okButton_->setGeometry(576, 337, 64, 18);
+    connect(okButton_, &PictureButton::opened, this, [this] {
+        okButton_->setUp(QString(), PictureButton::Face::TallKey);
+        okButton_->setCaption(QStringLiteral("OK"));
     });
-    connect(okButton, &PictureButton::changed, this, &QWidget::close);
+    connect(okButton_, &PictureButton::changed, this, &QWidget::close);
 
-    creditsDisplay = new QWidget(this);
-    creditsDisplay->setGeometry(CreditsArea);
-    creditsDisplay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    creditsDisplay_ = new QWidget(this);
+    creditsDisplay_->setGeometry(CreditsArea);
+    creditsDisplay_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    noticeLabel = makeLabel(this, QRect(0, 350, 299, 21), noticeText(), QColor(0xFF, 0xFF, 0xFF),
-                            PanelLook::font(QStringLiteral("Arial"), 12));
+    noticeLabel_ = makeLabel(this, QRect(0, 350, 299, 21), noticeText(), QColor(0xFF, 0xFF, 0xFF),
+                             PanelLook::font(QStringLiteral("Arial"), 12));
 
     // Opening: the credits and the link.
-    creditLines = Credits::creditLines();
-    pageLink->setText(projectPageText());
-    pageLink->setToolTip(projectPage().toString());
+    creditLines_ = Credits::creditLines();
+    pageLink_->setText(projectPageText());
+    pageLink_->setToolTip(projectPage().toString());
 
-    creditsTimer.setInterval(120);
-    connect(&creditsTimer, &QTimer::timeout, this, &AboutBox::scrollCredits);
-    creditsTimer.start();
+    creditsTimer_.setInterval(120);
+    connect(&creditsTimer_, &QTimer::timeout, this, &AboutBox::scrollCredits);
+    creditsTimer_.start();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - QPoint(Width / 2, Height / 2));
@@ -129,7 +129,7 @@ void AboutBox::openProjectPage()
 bool AboutBox::eventFilter(QObject* watched, QEvent* event)
 {
     // The link opens on the press; where the mouse is released does not matter.
-    if (watched == pageLink && event->type() == QEvent::MouseButtonPress) {
+    if (watched == pageLink_ && event->type() == QEvent::MouseButtonPress) {
         openProjectPage();
         return true;
     }
@@ -140,11 +140,11 @@ void AboutBox::scrollCredits()
 {
     // The background is the part of the picture under the credits window: the picture stands
     // PictureLeft pixels to the right, so its area starts that much further left.
-    creditsImage = SplashPictures::creditsPicture(CreditsArea.translated(-PictureLeft, 0), creditLines, creditsOffset);
+    creditsPicture_ = SplashPictures::creditsPicture(CreditsArea.translated(-PictureLeft, 0), creditLines_, creditsOffset_);
     update(CreditsArea);
-    ++creditsOffset;
-    if (creditsOffset > 15 * (creditLines.size() - 1))
-        creditsOffset = 0;
+    ++creditsOffset_;
+    if (creditsOffset_ > 15 * (creditLines_.size() - 1))
+        creditsOffset_ = 0;
 }
 
 void AboutBox::paintEvent(QPaintEvent*)
@@ -158,6 +158,6 @@ void AboutBox::paintEvent(QPaintEvent*)
     g.setPen(QColor(0xFF, 0xFF, 0xFF));
     g.setFont(PanelLook::font(QStringLiteral("Arial"), 12));
     g.drawText(QPointF(20, 20), QStringLiteral("Version. ") + App::versionText());
-    if (!creditsImage.isNull())
-        g.drawImage(CreditsArea.topLeft(), creditsImage);
+    if (!creditsPicture_.isNull())
+        g.drawImage(CreditsArea.topLeft(), creditsPicture_);
 }

@@ -27,17 +27,23 @@ public:
     // The notice line at the bottom.
     static QString noticeText();
 
-    QLabel* supportCaption = nullptr;
-    QLabel* pageLink = nullptr;
-    PictureButton* okButton = nullptr;
-    QWidget* creditsDisplay = nullptr;
-    QLabel* noticeLabel = nullptr;
-    QTimer creditsTimer; // 120 ms, repeating while open
+    // The caption above the link, the link to the project's page, and "OK".
+    QLabel* supportCaption() const { return supportCaption_; }
+    QLabel* pageLink() const { return pageLink_; }
+    PictureButton* okButton() const { return okButton_; }
+    // The credits' timer: 120 ms, repeating while open.
+    QTimer& creditsTimer() { return creditsTimer_; }
 
-    QStringList creditLines; // the credits
-    int creditsOffset = 0;      // scroll offset of the credits
-    QImage creditsImage;
+    // The credits (Credits::creditLines from the start) and how far they have scrolled; the
+    // credits display last drawn.
+    const QStringList& creditLines() const { return creditLines_; }
+    void setCreditLines(const QStringList& lines) { creditLines_ = lines; }
+    int creditsOffset() const { return creditsOffset_; }
+    void setCreditsOffset(int offset) { creditsOffset_ = offset; }
+    const QImage& creditsPicture() const { return creditsPicture_; }
 
+    // The credits' timer's handler: draws the credits at their offset and scrolls them on a
+    // pixel, back to the start after the last line.
     void scrollCredits();
     void openProjectPage();
 
@@ -50,4 +56,13 @@ private:
     explicit AboutBox(PageOpener& pages);
 
     PageOpener& pages_;
+    QLabel* supportCaption_ = nullptr;
+    QLabel* pageLink_ = nullptr;
+    PictureButton* okButton_ = nullptr;
+    QWidget* creditsDisplay_ = nullptr;
+    QLabel* noticeLabel_ = nullptr;
+    QTimer creditsTimer_;
+    QStringList creditLines_;
+    int creditsOffset_ = 0;
+    QImage creditsPicture_;
 };

@@ -4,6 +4,7 @@
 #include "app/ui/AboutBox.h"
 #include "app/ui/AfterNextPaint.h"
 #include "app/ui/FirstPaintProbe.h"
+#include "app/ui/FolderInUse.h"
 #include "app/ui/SplashScreen.h"
 #include "app/ui/ApplicationMenuBar.h"
 #include "app/ui/QtMenuPresenter.h"
@@ -32,6 +33,8 @@
 #include "midisetup/ui/MidiSetupWindows.h"
 #include "params/ui/ParamControl.h"
 #include "patchmaker/PatchMaker.h"
+#include "platform/FolderLock.h"
+#include "platform/Folders.h"
 #include "platform/UserNotice.h"
 #include "sequencer/ui/SequencerEditor.h"
 #include "sequencer/ui/SequencerToolbar.h"
@@ -246,6 +249,11 @@ void startUp(Core& core, const App::StartHooks& hooks, StartOrder order)
 
 int run(QApplication& app)
 {
+    // One editor per data folder, held until the run ends: a second start on the folder says so
+    // and ends here, before anything reads or writes a file of it (nor saves anything at quit).
+    platform::FolderLock folderLock(platform::appFolder());
+    if (!FolderInUse::takeOrTell(folderLock, FolderInUse::boxesShow()))
+        return FolderInUse::ExitCode;
     // Reading the fonts' set-up and families is the longest single step before the first frame
     // and needs nothing of the session: it runs on a thread of its own while the session and the
     // main window are built. The font database guards itself; the first text measured waits for

@@ -8,11 +8,11 @@
 ApplicationMenuBar::ApplicationMenuBar(CommandRegistry& commands, QWidget* parent)
     : QMenuBar(parent)
 {
-    editMenu = addMenu(QStringLiteral("Edit"));
-    editMenu->setObjectName(QStringLiteral("EditMenu"));
-    voiceItem = editMenu->addAction(QStringLiteral("Voice"));
-    voiceItem->setObjectName(QStringLiteral("VoiceMenu"));
-    connect(voiceItem, &QAction::triggered, this, [&commands] { commands.showMainWindow(); });
+    editMenu_ = addMenu(QStringLiteral("Edit"));
+    editMenu_->setObjectName(QStringLiteral("EditMenu"));
+    voiceItem_ = editMenu_->addAction(QStringLiteral("Voice"));
+    voiceItem_->setObjectName(QStringLiteral("VoiceMenu"));
+    connect(voiceItem_, &QAction::triggered, this, [&commands] { commands.showMainWindow(); });
 }
 
 bool ApplicationMenuBar::platformHasApplicationMenuBar()

@@ -14,8 +14,9 @@ class ApplicationMenuBar : public QMenuBar {
 public:
     explicit ApplicationMenuBar(CommandRegistry& commands, QWidget* parent = nullptr);
 
-    QMenu* editMenu = nullptr;
-    QAction* voiceItem = nullptr;
+    // The "Edit" menu and its item "Voice".
+    QMenu* editMenu() const { return editMenu_; }
+    QAction* voiceItem() const { return voiceItem_; }
 
     // The default menu bar on a platform with an application menu bar, for the caller to keep
     // while the session runs; null elsewhere.
@@ -25,5 +26,9 @@ public:
     static ApplicationMenuBar* forWindow(QWidget* window, CommandRegistry& commands);
     // Whether the platform shows one menu bar for the whole application.
     static bool platformHasApplicationMenuBar();
+
+private:
+    QMenu* editMenu_ = nullptr;
+    QAction* voiceItem_ = nullptr;
 };
 

@@ -67,10 +67,10 @@ PreferencesWindow::PreferencesWindow(Settings& settings, platform::UserNotice& n
     setWindowTitle(QStringLiteral("Preferences"));
     // Where there is no application menu bar, the window carries it above its own content.
     int menuBarHeight = 0;
-    appMenuBar = ApplicationMenuBar::forWindow(this, commands);
-    if (appMenuBar) {
-        menuBarHeight = appMenuBar->sizeHint().height();
-        appMenuBar->setGeometry(0, 0, Width, menuBarHeight);
+    appMenuBar_ = ApplicationMenuBar::forWindow(this, commands);
+    if (appMenuBar_) {
+        menuBarHeight = appMenuBar_->sizeHint().height();
+        appMenuBar_->setGeometry(0, 0, Width, menuBarHeight);
     }
     setFixedSize(Width, Height + menuBarHeight);
 
@@ -78,9 +78,9 @@ PreferencesWindow::PreferencesWindow(Settings& settings, platform::UserNotice& n
     body->setGeometry(0, menuBarHeight, Width, Height);
     body->setFont(PanelLook::font(QStringLiteral("System"), 12));
 
-    tabs = new QTabWidget(body);
-    tabs->setGeometry(20, 14, 452, 269);
-    tabs->addTab(new QWidget, QStringLiteral("Editor Controls"));
+    tabs_ = new QTabWidget(body);
+    tabs_->setGeometry(20, 14, 452, 269);
+    tabs_->addTab(new QWidget, QStringLiteral("Editor Controls"));
 
     // The tab's controls stand at window coordinates above the tab panel.
     auto label = [body](int left, int top, const QString& text) {
@@ -89,8 +89,8 @@ PreferencesWindow::PreferencesWindow(Settings& settings, platform::UserNotice& n
         l->raise();
         return l;
     };
-    labels[4] = label(43, 79, QStringLiteral("Mouse wheel value adjustment:"));
-    labels[5] = label(43, 111, QStringLiteral("Knob value adjustments"));
+    wheelCaption_ = label(43, 79, QStringLiteral("Mouse wheel value adjustment:"));
+    knobCaption_ = label(43, 111, QStringLiteral("Knob value adjustments"));
 
     auto combo = [this, body](int index, int top, const QStringList& rows) {
         auto* box = new QComboBox(body);
@@ -101,15 +101,15 @@ PreferencesWindow::PreferencesWindow(Settings& settings, platform::UserNotice& n
         connect(box, &QComboBox::currentIndexChanged, this, [this, index] { choiceChanged(index); });
         return box;
     };
-    choiceBoxes[0] = combo(0, 79, {QStringLiteral("Scroll Down to Increase values"),
+    choiceBoxes_[0] = combo(0, 79, {QStringLiteral("Scroll Down to Increase values"),
                              QStringLiteral("Scroll Up to Increase values")});
-    choiceBoxes[1] = combo(1, 111, {QStringLiteral("Circular motion"), QStringLiteral("Linear - vertical motion"),
+    choiceBoxes_[1] = combo(1, 111, {QStringLiteral("Circular motion"), QStringLiteral("Linear - vertical motion"),
                               QStringLiteral("Linear -vertical/horizontal")});
 
-    closeButton = new QPushButton(QStringLiteral("OK"), body);
-    closeButton->setGeometry(361, 284, 80, 22);
-    closeButton->setAutoDefault(false);
-    connect(closeButton, &QPushButton::clicked, this, &PreferencesWindow::closePressed);
+    closeButton_ = new QPushButton(QStringLiteral("OK"), body);
+    closeButton_->setGeometry(361, 284, 80, 22);
+    closeButton_->setAutoDefault(false);
+    connect(closeButton_, &QPushButton::clicked, this, &PreferencesWindow::closePressed);
 
     activated();
 }
@@ -125,8 +125,8 @@ void PreferencesWindow::activated()
 {
     // Showing the stored values is no choice of the user's.
     activating_ = true;
-    choiceBoxes[0]->setCurrentIndex(wheelRow(settings_.preference(Settings::WheelStep)));
-    choiceBoxes[1]->setCurrentIndex(PreferencesFile::correctedKnobMode(settings_.preference(Settings::KnobMotion)));
+    choiceBoxes_[0]->setCurrentIndex(wheelRow(settings_.preference(Settings::WheelStep)));
+    choiceBoxes_[1]->setCurrentIndex(PreferencesFile::correctedKnobMode(settings_.preference(Settings::KnobMotion)));
     activating_ = false;
 }
 
@@ -134,7 +134,7 @@ void PreferencesWindow::choiceChanged(int box)
 {
     if (activating_ || box < 0 || box > 1)
         return;
-    const int row = choiceBoxes[std::size_t(box)]->currentIndex();
+    const int row = choiceBoxes_[std::size_t(box)]->currentIndex();
     if (row < 0)
         return;
     int value = row;

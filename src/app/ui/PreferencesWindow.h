@@ -23,13 +23,18 @@ class QTabWidget;
 class PreferencesWindow : public QWidget {
     Q_OBJECT
 public:
+    // The window's tabs, the captions of the two choices, the choice boxes (0 the wheel, 1 the
+    // knob motion), "OK", and the application menu bar where the platform has none of its own
+    // (null elsewhere).
+    QTabWidget* tabs() const { return tabs_; }
+    QLabel* wheelCaption() const { return wheelCaption_; }
+    QLabel* knobCaption() const { return knobCaption_; }
+    const std::array<QComboBox*, 2>& choiceBoxes() const { return choiceBoxes_; }
+    QPushButton* closeButton() const { return closeButton_; }
+    QMenuBar* appMenuBar() const { return appMenuBar_; }
 
-    QTabWidget* tabs = nullptr;
-    std::array<QLabel*, 6> labels{};       // 4 and 5 are used
-    std::array<QComboBox*, 2> choiceBoxes{}; // 0 wheel, 1 knob
-    QPushButton* closeButton = nullptr;
-    QMenuBar* appMenuBar = nullptr;    // where the platform has no application menu bar
-
+    // Handlers, public so that tests drive them as the window's events do: the window came to
+    // the front (it shows the stored preferences), a box's choice changed, "OK" was pressed.
     void activated();
     void choiceChanged(int box);
     void closePressed();
@@ -45,4 +50,10 @@ private:
     Settings& settings_;
     platform::UserNotice& notice_;
     bool activating_ = false;
+    QTabWidget* tabs_ = nullptr;
+    QLabel* wheelCaption_ = nullptr;
+    QLabel* knobCaption_ = nullptr;
+    std::array<QComboBox*, 2> choiceBoxes_{};
+    QPushButton* closeButton_ = nullptr;
+    QMenuBar* appMenuBar_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "app/ui/QuitQuestion.h"
 
+#include "app/Core.h"
+
 #include <QMessageBox>
 
 namespace QuitQuestion {
@@ -29,6 +31,9 @@ bool keepRunning(Core& core, QWidget* parent)
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setEscapeButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes)
+        return true;
+    // A phantom bank's unsaved changes are offered for saving first; Cancel stays.
+    if (!core.phantoms.settleAllChanges())
         return true;
     return !quitDespiteFailures(App::runQuitSaves(core), parent);
 }

@@ -8,8 +8,8 @@ class QWidget;
 
 namespace QuitQuestion {
 
-// The quit question "Are you sure you want to exit?" (Yes, No). On Yes the banks and settings
-// are saved; when a save fails the user is told which and may stay (the files keep what they
+// The quit question "Are you sure you want to exit?" (Yes, No). On Yes each phantom bank with
+// unsaved changes is offered for saving (Cancel stays), then the banks and settings are saved; when a save fails the user is told which and may stay (the files keep what they
 // held). Returns true when the application is NOT to quit.
 bool keepRunning(Core& core, QWidget* parent = nullptr);
 

@@ -45,7 +45,7 @@ ShellWindows::ShellWindows(Core& core) : globals(core.globalSettings, core.setti
     bankReceive.makeFrom(core.midi, core.editSession);
     bankTransmit.makeFrom(core.midi, core.editSession);
     bankLoader.makeFrom(core.midi, core.editSession, bankTransmit);
-    xyPad.makeFrom(core.commands, core.quitSaves, core.parameters);
+    xyPad.makeFrom(core.commands, core.quitSaves, core.parameters, core.notices);
     patchMaker.makeFrom(core.commands, core.library, core.editSession, core.parameters, core.settings);
     sequencerTemplates.makeFrom(core.templates, core.editSession, core.notices, core.commands, core.quitSaves);
     filterTemplates.makeFrom(core.templates, core.editSession, core.notices, core.commands, core.quitSaves);
@@ -57,8 +57,8 @@ ShellWindows::~ShellWindows()
     // set-up window, the template libraries, the transfers (before the windows that open them),
     // and the rest.
     editor.destroy();
-    globals.panelWindow.destroy();
-    globals.settingsWindow.destroy();
+    globals.panelWindow().destroy();
+    globals.settingsWindow().destroy();
     piano.destroy();
     pianoStatus.destroy();
     midiSetup.destroy();
@@ -79,6 +79,6 @@ ShellWindows::~ShellWindows()
     preferences.destroy();
     // What reaches the holders from the Core's objects goes with them.
     core_.snapshots.setView(nullptr);
-    core_.files.bankLoader = nullptr;
+    core_.files.setBankLoader(nullptr);
     core_.commands.forEachRoute([](auto& route) { route.setHandler(nullptr); });
 }

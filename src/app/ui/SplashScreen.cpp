@@ -30,16 +30,16 @@ SplashScreen::SplashScreen(QWidget* mainWindow, std::function<void()> startEditB
     setVisible(false);
     setGeometry(-42, 101, 36, 52);
     SplashPictures::ensureRegistered();
-    creditLines = Credits::creditLines();
+    creditLines_ = Credits::creditLines();
 
-    startTimer.setInterval(400);
-    creditsTimer.setInterval(30);
-    closeTimer.setInterval(150);
-    closeTimer.setSingleShot(true);
-    connect(&startTimer, &QTimer::timeout, this, &SplashScreen::startTick);
-    connect(&creditsTimer, &QTimer::timeout, this, &SplashScreen::creditsTick);
-    connect(&closeTimer, &QTimer::timeout, this, &SplashScreen::closeTick);
-    creditsTimer.start();
+    showTimer_.setInterval(400);
+    creditsTimer_.setInterval(30);
+    closeTimer_.setInterval(150);
+    closeTimer_.setSingleShot(true);
+    connect(&showTimer_, &QTimer::timeout, this, &SplashScreen::showTick);
+    connect(&creditsTimer_, &QTimer::timeout, this, &SplashScreen::creditsTick);
+    connect(&closeTimer_, &QTimer::timeout, this, &SplashScreen::closeTick);
+    creditsTimer_.start();
 }
 
 QString SplashScreen::noticeText()
@@ -58,15 +58,15 @@ bool SplashScreen::buildSplash()
         return false;
     const QSize size = splash.deviceIndependentSize().toSize();
 
-    creditsImage = newPicture(QSize(CreditsWidth, CreditsHeight), ratio);
-    splashPicture = std::move(splash).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    creditsPicture_ = newPicture(QSize(CreditsWidth, CreditsHeight), ratio);
+    splashPicture_ = std::move(splash).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     // The mask: black keeps a pixel, white clears it, grey lets it partly through.
     QImage maskImage = std::move(mask).convertToFormat(QImage::Format_ARGB32);
-    maskImage = maskImage.scaled(splashPicture.size());
-    for (int y = 0; y < splashPicture.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(splashPicture.scanLine(y));
+    maskImage = maskImage.scaled(splashPicture_.size());
+    for (int y = 0; y < splashPicture_.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(splashPicture_.scanLine(y));
         const auto* m = reinterpret_cast<const QRgb*>(maskImage.constScanLine(y));
-        for (int x = 0; x < splashPicture.width(); ++x) {
+        for (int x = 0; x < splashPicture_.width(); ++x) {
             const int keep = 255 - qGray(m[x]);
             const QRgb c = line[x];
             line[x] = qRgba(qRed(c) * keep / 255, qGreen(c) * keep / 255, qBlue(c) * keep / 255,
@@ -74,7 +74,7 @@ bool SplashScreen::buildSplash()
         }
     }
 
-    QPainter p(&splashPicture);
+    QPainter p(&splashPicture_);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(QColor(0xFF, 0xFF, 0xFF));
     auto centred = [&p, &size](const QString& text, int baseline) {
@@ -97,11 +97,10 @@ void SplashScreen::showSplash(int width, int height)
             startEditBufferRequest_();
         return;
     }
-    const QSize size = splashPicture.deviceIndependentSize().toSize();
-    pictureLeft = (width - size.width()) / 2;
-    pictureTop = (height - size.height()) / 2;
+    const QSize size = splashPicture_.deviceIndependentSize().toSize();
+    picturePlace_ = QPoint((width - size.width()) / 2, (height - size.height()) / 2);
     setGeometry(0, 0, width, height);
-    startTimer.start();
+    showTimer_.start();
     raise();
     setVisible(true);
 }
@@ -112,14 +111,14 @@ void SplashScreen::hideSplash()
     setGeometry(-100, -1000, 10, 10);
 }
 
-void SplashScreen::startTick()
+void SplashScreen::showTick()
 {
-    ++startTicks;
-    if (startTicks != 6)
+    ++showTicks_;
+    if (showTicks_ != 6)
         return;
-    startTimer.stop();
-    creditsTimer.stop();
-    closeTimer.start();
+    showTimer_.stop();
+    creditsTimer_.stop();
+    closeTimer_.start();
     bringMainWindowToFront();
 }
 
@@ -127,16 +126,16 @@ void SplashScreen::closeTick()
 {
     setVisible(false);
     // The show is over: its pictures go.
-    splashPicture = QImage();
-    creditsImage = QImage();
+    splashPicture_ = QImage();
+    creditsPicture_ = QImage();
     if (startEditBufferRequest_)
         startEditBufferRequest_();
 }
 
 void SplashScreen::creditsTick()
 {
-    update(pictureLeft + CreditsLeft, pictureTop + CreditsTop, CreditsWidth, CreditsHeight);
-    creditsOffset = int(creditsOffset + 3.5);
+    update(picturePlace_.x() + CreditsLeft, picturePlace_.y() + CreditsTop, CreditsWidth, CreditsHeight);
+    creditsOffset_ = int(creditsOffset_ + 3.5);
 }
 
 void SplashScreen::bringMainWindowToFront()
@@ -152,16 +151,16 @@ void SplashScreen::drawCredits(QPainter& g)
 {
     // The background of the credits is the very part of the splash they cover.
     // The composed splash holds the picture's pixels under the credits display as they are.
-    creditsImage = SplashPictures::creditsPicture(splashPicture, QRect(CreditsLeft, CreditsTop, CreditsWidth, CreditsHeight),
-                                                  creditLines, creditsOffset);
-    g.drawImage(QPointF(pictureLeft + CreditsLeft, pictureTop + CreditsTop), creditsImage);
+    creditsPicture_ = SplashPictures::creditsPicture(splashPicture_, QRect(CreditsLeft, CreditsTop, CreditsWidth, CreditsHeight),
+                                                     creditLines_, creditsOffset_);
+    g.drawImage(QPointF(picturePlace_ + QPoint(CreditsLeft, CreditsTop)), creditsPicture_);
 }
 
 void SplashScreen::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
-    if (!splashPicture.isNull())
-        g.drawImage(QPointF(pictureLeft, pictureTop), splashPicture);
+    if (!splashPicture_.isNull())
+        g.drawImage(QPointF(picturePlace_), splashPicture_);
     drawCredits(g);
 }
 

@@ -29,26 +29,28 @@ public:
     // Hides the panel and parks it; the timers go on.
     void hideSplash() override;
 
-    void startTick();
+    // The timers' handlers, public so that tests drive them as the timers do: a tick of the
+    // show (the sixth ends it), a step of the credits, the close after the show.
+    void showTick();
     void creditsTick();
     void closeTick();
 
-    QTimer startTimer;  // 400 ms, repeating from showSplash
-    QTimer creditsTimer; // 30 ms, repeating from creation
-    QTimer closeTimer;  // 150 ms, once
-
-    int startTicks = 0;       // ticks of startTimer so far
-    int pictureLeft = 0;
-    int pictureTop = 0;
-    int creditsOffset = 0;       // scroll offset of the credits
-    QStringList creditLines;  // the credits
-    QImage splashPicture;       // the composed splash
-    QImage creditsImage; // the credits display, 166 x 60
-
-    static constexpr int CreditsLeft = SplashPictures::CreditsDisplay.left();
-    static constexpr int CreditsTop = SplashPictures::CreditsDisplay.top();
-    static constexpr int CreditsWidth = SplashPictures::CreditsDisplay.width();
-    static constexpr int CreditsHeight = SplashPictures::CreditsDisplay.height();
+    // The show's timer (400 ms, repeating from showSplash), the credits' (30 ms, repeating from
+    // creation) and the close's (150 ms, once).
+    QTimer& showTimer() { return showTimer_; }
+    QTimer& creditsTimer() { return creditsTimer_; }
+    QTimer& closeTimer() { return closeTimer_; }
+    // Ticks of the show's timer so far.
+    int showTicks() const { return showTicks_; }
+    // Where the splash picture's top-left corner stands in the panel.
+    QPoint picturePlace() const { return picturePlace_; }
+    // How far the credits have scrolled, and the credits.
+    int creditsOffset() const { return creditsOffset_; }
+    const QStringList& creditLines() const { return creditLines_; }
+    // The composed splash while it shows, and the credits display last drawn (both null once
+    // the show is over).
+    const QImage& splashPicture() const { return splashPicture_; }
+    const QImage& creditsPicture() const { return creditsPicture_; }
 
     // The notice line drawn under the splash picture.
     static QString noticeText();
@@ -58,10 +60,24 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    static constexpr int CreditsLeft = SplashPictures::CreditsDisplay.left();
+    static constexpr int CreditsTop = SplashPictures::CreditsDisplay.top();
+    static constexpr int CreditsWidth = SplashPictures::CreditsDisplay.width();
+    static constexpr int CreditsHeight = SplashPictures::CreditsDisplay.height();
+
     bool buildSplash();
     void drawCredits(QPainter& g);
     void bringMainWindowToFront();
 
     QWidget* mainWindow_;
     std::function<void()> startEditBufferRequest_;
+    QTimer showTimer_;
+    QTimer creditsTimer_;
+    QTimer closeTimer_;
+    int showTicks_ = 0;
+    QPoint picturePlace_;
+    int creditsOffset_ = 0;
+    QStringList creditLines_;
+    QImage splashPicture_;
+    QImage creditsPicture_; // the credits display, 166 x 60
 };

@@ -43,7 +43,7 @@ BankGridsPanel::BankGridsPanel(EditSession& session, MidiSession& midi, CommandR
     for (int i = 0; i < Banks; ++i) {
         auto* grid = new ProgramGrid(clicks, this);
         grids_[std::size_t(i)] = grid;
-        grid->setGridStyle(0);
+        grid->setGridStyle(ProgramGridModel::RowStyle::TwoLines);
         grid->setContextualSelection(ContextualClickFilter::Selection::ForMenu);
         grid->setSlotBank(i);
         grid->setToolTip(ProgramGrid::DragHelp);

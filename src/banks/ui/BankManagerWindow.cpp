@@ -477,7 +477,7 @@ void BankManagerWindow::createButtons()
     for (int i = 0; i < 8; ++i) {
         PictureButton* b = make(QStringLiteral("BankButton%1").arg(i), QRect(6 + 48 * i, 46, 46, 18));
         connect(b, &PictureButton::opened, this, [b, i] {
-            b->setUp(QString(), 202);
+            b->setUp(QString(), PictureButton::Face::TallKey);
             b->setCaption(i < 4 ? QStringLiteral("U - %1").arg(i + 1) : QStringLiteral("F - %1").arg(i - 3));
         });
         connect(b, &PictureButton::changed, this, [this, i] { bankButtonPressed(i); });
@@ -492,7 +492,7 @@ void BankManagerWindow::createButtons()
     for (int i = 0; i < 9; ++i) {
         PictureButton* b = make(QStringLiteral("CommandButton%1").arg(i), pushGeometry[std::size_t(i)]);
         connect(b, &PictureButton::opened, this, [b, i] {
-            b->setUp(QString(), 202);
+            b->setUp(QString(), PictureButton::Face::TallKey);
             b->setCaption(QString::fromLatin1(pushCaptions[std::size_t(i)]));
         });
         connect(b, &PictureButton::changed, this, [this, i] { commandButtonPressed(i); });
@@ -503,7 +503,7 @@ void BankManagerWindow::createButtons()
     editFromLibraryButton = make(QStringLiteral("EditFromLibraryButton"), QRect(942, 2, 56, 18));
     editFromLibraryButton->setToolTip(QStringLiteral("Edit Program from Library"));
     for (PictureButton* b : {editFromBankButton, editFromLibraryButton})
-        connect(b, &PictureButton::opened, this, [b] { b->setUp(QStringLiteral("Edit"), 202); });
+        connect(b, &PictureButton::opened, this, [b] { b->setUp(QStringLiteral("Edit"), PictureButton::Face::TallKey); });
     connect(editFromBankButton, &PictureButton::changed, this, [this] { editFromBankPressed(); });
     connect(editFromLibraryButton, &PictureButton::changed, this, [this] { editFromLibraryPressed(); });
 }

@@ -39,14 +39,14 @@ CategoryBankBrowser::CategoryBankBrowser(EditSession& session, MidiSession& midi
     for (int i = 0; i < int(categoryButtons.size()); ++i) {
         PictureButton* b = makeButton(this, CategoryLefts[i % 3], CategoryTops[i / 3], 86);
         // The category's name at the time the browser is built.
-        b->setUp(QString(), 202);
+        b->setUp(QString(), PictureButton::Face::TallKey);
         b->setCaption(session_.categoryNames()[std::size_t(i)]);
         connect(b, &PictureButton::changed, this, [this, i] { showCategory(i); });
         categoryButtons[std::size_t(i)] = b;
     }
     for (int i = 0; i < int(bankButtons.size()); ++i) {
         PictureButton* b = makeButton(this, BankLefts[i % 4], i < 4 ? 22 : 66, 64);
-        b->setUp(QString(), 202);
+        b->setUp(QString(), PictureButton::Face::TallKey);
         b->setCaption(i < 4 ? QStringLiteral("U - ") + QString::number(i + 1)
                             : QStringLiteral("F - ") + QString::number(i - 3));
         connect(b, &PictureButton::changed, this, [this, i] { showBank(i); });
@@ -59,7 +59,7 @@ CategoryBankBrowser::CategoryBankBrowser(EditSession& session, MidiSession& midi
     statusLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     programGrid = new ProgramGrid(clicks, this);
-    programGrid->setGridStyle(0);
+    programGrid->setGridStyle(ProgramGridModel::RowStyle::TwoLines);
     programGrid->setContextualSelection(ContextualClickFilter::Selection::ForMenu);
     programGrid->setSlotDrag(BankBrowser::exchangeDrag(session_));
     programGrid->setGeometry(20, GridTop, 230, 399);

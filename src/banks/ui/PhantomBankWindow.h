@@ -5,7 +5,6 @@
 #include "params/MenuItem.h"
 
 #include <QTableWidget>
-#include <QTimer>
 #include <QWidget>
 
 #include <vector>
@@ -32,6 +31,8 @@ class UserNotice;
 // Offspring list. Its copy, paste, audition and "ADD CURRENT PROGRAM" work with the edit
 // session's clipboards and edit buffer, its transmit and Edit run commands, what it tells the
 // user goes to the notices. The window adds the save of the path list to the quit saves.
+// Initialize asks first; Remove Bank, a switch to another bank and the quit (through the phantom
+// banks) offer to save a bank's unsaved changes.
 class PhantomBankWindow : public ProgramListWindow {
     Q_OBJECT
 public:
@@ -45,30 +46,21 @@ public:
 
     ~PhantomBankWindow() override;
 
-    QMenuBar* menuBar = nullptr;
-    QTableWidget* pathList = nullptr;
-    ProgramListGrid* programGrid = nullptr;
-    QLabel* statusLabel = nullptr;
-    QTimer statusTimer;
-    QPushButton* addButton = nullptr;
-    QPushButton* editButton = nullptr;
-    int lastRow = 0;
+    // The window's parts: its menu bar, the path list, the program grid and the two buttons.
+    QMenuBar* menuBar() const { return menuBar_; }
+    QTableWidget* pathList() const { return pathList_; }
+    ProgramListGrid* programGrid() const { return programGrid_; }
+    QPushButton* addButton() const { return addButton_; }
+    QPushButton* editButton() const { return editButton_; }
 
     // Rewrites the name and category of grid row slot from programAt(bank, slot) (blank for a
     // slot without a usable program).
     void showSlotRow(int bank, int slot);
-    void showPathRow(int row);
     // The menu bar's item of that name (nullptr for none).
     QAction* menuItem(const QString& name) const;
 
-    // --- the lists' handlers ---
-    void pathRowChanged();
-    bool programCellPressed(int row, int column, bool contextual);
-    void programDoubleClicked();
-    void programGridLostFocus();
+    // In-place rename of grid row `row` (each keystroke of its name cell).
     void renameInPlace(int row, const QString& text);
-    void addPressed();
-    void editPressed();
 
     // --- copy, paste, rename and initialise (context-menu tags 1 to 4) ---
     ParameterMap::MenuItem contextMenuItems() const;
@@ -76,6 +68,7 @@ public:
     void copySelected();
     void pasteIntoSelected();
     void renameSelected();
+    // Asks first, as a bank grid's Initialize does; OK puts the initial program into the slot.
     void initialiseSelected();
     // Top Offspring fill from the selected slot on.
     void fillFromTopOffspring();
@@ -95,7 +88,18 @@ private:
     void opened();
     void buildMenus();
     void layOut();
-    // "NNN name" of a slot of the bank on show, as the context menu names it.
+    void showPathRow(int row);
+
+    // --- the lists' handlers ---
+    void pathRowChanged();
+    bool programCellPressed(int row, int column, bool contextual);
+    void programDoubleClicked();
+    void programGridLostFocus();
+    void addPressed();
+    void editPressed();
+
+    // "NNN name" of a slot of the bank on show, as the context menu names it: NNN is the number
+    // its row shows.
     QString label(int slot) const;
     // The slots Copy copies: the selection when it holds the current slot, else that slot alone.
     std::vector<int> slotsToCopy() const;
@@ -114,10 +118,14 @@ private:
     };
     PhantomBanks& phantoms_;
     Generator& generator_;
-    EditSession& session_;
-    CommandRegistry& commands_;
     platform::UserNotice& notices_;
     QuitSaveList& quitSaves_;
     View view_{this};
     QWidget* content_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    QTableWidget* pathList_ = nullptr;
+    ProgramListGrid* programGrid_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QPushButton* editButton_ = nullptr;
+    int editedRow_ = 0; // the grid row whose name cell was last made editable
 };

@@ -23,26 +23,26 @@ void PhantomBankWindow::buildMenus()
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
     };
-    QMenu* file = menuBar->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar_->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
     add(file, "FileLoadBankData", QStringLiteral("Load Vir 2 Bank Data"), QKeySequence(Qt::CTRL | Qt::Key_L),
-        [this] { PhantomBankFiles::loadPhantomBankFrom(phantoms_.files(), phantoms_, phantoms_.selectedRow); });
+        [this] { PhantomBankFiles::loadPhantomBankFrom(phantoms_.files(), phantoms_, phantoms_.selectedRow()); });
     add(file, "FileSaveAs", QStringLiteral("Save As"), QKeySequence(Qt::CTRL | Qt::Key_S),
-        [this] { PhantomBankFiles::savePhantomBankAs(phantoms_.files(), phantoms_, phantoms_.selectedRow); });
+        [this] { PhantomBankFiles::savePhantomBankAs(phantoms_.files(), phantoms_, phantoms_.selectedRow()); });
     QMenu* loadFrom = file->addMenu(QStringLiteral("Load From"));
     loadFrom->setObjectName(QStringLiteral("FileLoadFrom"));
     const char* fromNames[] = {"LoadFromProgramBankU1", "LoadFromProgramBankU2", "LoadFromProgramBankU3",
                                "LoadFromProgramBankU4"};
     for (int u = 0; u < 4; ++u)
         add(loadFrom, fromNames[u], QStringLiteral("Program Bank U%1").arg(u + 1), QKeySequence(),
-            [this, u] { phantoms_.copyUserBankToRow(session_.bankImage(), u, phantoms_.selectedRow); });
+            [this, u] { phantoms_.copyUserBankToRow(session().bankImage(), u, phantoms_.selectedRow()); });
     loadFrom->addSeparator();
     add(loadFrom, "LoadFromTopOffspring", QStringLiteral("Genetics Top OffSpring"),
         QKeySequence(Qt::CTRL | Qt::Key_G), [this] { fillFromTopOffspring(); });
     file->addSeparator();
     add(file, "FileClose", QStringLiteral("Close"), QKeySequence(Qt::CTRL | Qt::Key_W), [this] { hide(); });
 
-    QMenu* edit = menuBar->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menuBar_->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("EditMenu"));
     add(edit, "EditCopyProgram", QStringLiteral("Copy Program"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { copySelected(); });
     add(edit, "EditPasteProgram", QStringLiteral("Paste Program"), QKeySequence(Qt::CTRL | Qt::Key_V), [this] { pasteIntoSelected(); });
@@ -51,24 +51,24 @@ void PhantomBankWindow::buildMenus()
     add(edit, "EditInsertInitialProgram", QStringLiteral("Insert Initial Program"), QKeySequence(Qt::CTRL | Qt::Key_I),
         [this] { phantoms_.insertInitialPrograms(); });
     add(edit, "EditRemoveBank", QStringLiteral("Remove Bank"),
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_I), [this] { phantoms_.clearRow(phantoms_.selectedRow); });
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_I), [this] { phantoms_.removeRow(phantoms_.selectedRow()); });
 
-    QMenu* midi = menuBar->addMenu(QStringLiteral("MIDI"));
+    QMenu* midi = menuBar_->addMenu(QStringLiteral("MIDI"));
     midi->setObjectName(QStringLiteral("MidiMenu"));
     const char* dumpNames[] = {"MidiDumpToBankU1", "MidiDumpToBankU2", "MidiDumpToBankU3",
                                "MidiDumpToBankU4"};
     for (int u = 0; u < 4; ++u)
         add(midi, dumpNames[u], QStringLiteral("Dump Bank to Bank U%1").arg(u + 1) + (u == 0 ? QStringLiteral(" ") : QString()),
-            QKeySequence(), [this, u] { phantoms_.dumpRowToUserBank(u, phantoms_.selectedRow); });
+            QKeySequence(), [this, u] { phantoms_.dumpRowToUserBank(u, phantoms_.selectedRow()); });
 }
 
-QAction* PhantomBankWindow::menuItem(const QString& name) const { return menuBar->findChild<QAction*>(name); }
+QAction* PhantomBankWindow::menuItem(const QString& name) const { return menuBar_->findChild<QAction*>(name); }
 
 QString PhantomBankWindow::label(int slot) const
 {
-    const ProgramPtr program = phantoms_.programAt(phantoms_.selectedRow, slot);
+    const ProgramPtr program = phantoms_.programAt(phantoms_.selectedRow(), slot);
     const QString name = program && program->isUsable() ? QString::fromLatin1(program->nameBytes()) : QString();
-    return QStringLiteral("%1 ").arg(slot, 3, 10, QLatin1Char('0')) + name;
+    return QStringLiteral("%1 ").arg(slot + 1, 3, 10, QLatin1Char('0')) + name;
 }
 
 std::vector<int> PhantomBankWindow::slotsToCopy() const
@@ -76,21 +76,21 @@ std::vector<int> PhantomBankWindow::slotsToCopy() const
     // The selection when it holds the current slot, else the current slot alone.
     std::vector<int> rows;
     for (int i = 0; i < PhantomBanks::Slots; ++i) {
-        const QTableWidgetItem* item = programGrid->item(i, 0);
+        const QTableWidgetItem* item = programGrid_->item(i, 0);
         if (item && item->isSelected())
             rows.push_back(i);
     }
-    if (std::find(rows.begin(), rows.end(), phantoms_.selectedSlot) == rows.end())
-        rows = {phantoms_.selectedSlot};
+    if (std::find(rows.begin(), rows.end(), phantoms_.selectedSlot()) == rows.end())
+        rows = {phantoms_.selectedSlot()};
     return rows;
 }
 
 ParameterMap::MenuItem PhantomBankWindow::contextMenuItems() const
 {
-    const bool usable = usableSlot(phantoms_.selectedSlot) != nullptr;
-    const int count = session_.clipboards().programCount;
+    const bool usable = usableSlot(phantoms_.selectedSlot()) != nullptr;
+    const int count = session().clipboards().programCount;
     const auto clipName = [this](int i) {
-        const auto& clip = session_.clipboards().programs;
+        const auto& clip = session().clipboards().programs;
         const ProgramPtr p = std::size_t(i) < clip.size() ? clip[std::size_t(i)] : nullptr;
         return p && p->isUsable() ? QString::fromLatin1(p->nameBytes()) : QString();
     };
@@ -108,9 +108,9 @@ ParameterMap::MenuItem PhantomBankWindow::contextMenuItems() const
     menu.children.push_back(ParameterMap::MenuItem::item(usable ? QStringLiteral("Copy ") + copy : QStringLiteral("Copy"), 1));
     menu.children.push_back(ParameterMap::MenuItem::item(paste, 2));
     menu.children.push_back(
-        ParameterMap::MenuItem::item(usable ? QStringLiteral("Rename ") + label(phantoms_.selectedSlot) : QStringLiteral("Rename"), 3));
+        ParameterMap::MenuItem::item(usable ? QStringLiteral("Rename ") + label(phantoms_.selectedSlot()) : QStringLiteral("Rename"), 3));
     menu.children.push_back(ParameterMap::MenuItem::item(QStringLiteral("-"), -1));
-    menu.children.push_back(ParameterMap::MenuItem::item(QStringLiteral("Initialize ") + label(phantoms_.selectedSlot), 4));
+    menu.children.push_back(ParameterMap::MenuItem::item(QStringLiteral("Initialize ") + label(phantoms_.selectedSlot()), 4));
     return menu;
 }
 
@@ -127,50 +127,57 @@ void PhantomBankWindow::contextMenuChosen(int tag)
 
 void PhantomBankWindow::copySelected()
 {
-    if (!usableSlot(phantoms_.selectedSlot))
+    if (!usableSlot(phantoms_.selectedSlot()))
         return;
     // What the menu item names is copied.
-    session_.clipboards().programCount = 0;
+    session().clipboards().programCount = 0;
     for (int slot : slotsToCopy())
-        ProgramCommands::copyPhantomProgram(session_, commands_, phantoms_.selectedRow, slot);
+        ProgramCommands::copyPhantomProgram(session(), commands(), phantoms_.selectedRow(), slot);
 }
 
 void PhantomBankWindow::pasteIntoSelected()
 {
-    const int count = session_.clipboards().programCount;
-    for (int i = 0; i < count; ++i) {
-        const int s = phantoms_.selectedSlot + i;
+    const int row = phantoms_.selectedRow();
+    const ProgramClipboards& clipboards = session().clipboards();
+    for (int i = 0; i < clipboards.programCount; ++i) {
+        const int s = phantoms_.selectedSlot() + i;
         if (s >= PhantomBanks::Slots)
             break;
-        if (std::size_t(i) >= session_.clipboards().programs.size())
+        if (std::size_t(i) >= clipboards.programs.size())
             break;
-        const ProgramPtr source = session_.clipboards().programs[std::size_t(i)];
+        const ProgramPtr source = clipboards.programs[std::size_t(i)];
         if (!source || !source->isUsable())
             continue; // an unusable clipboard entry is not pasted
-        phantoms_.setProgram(phantoms_.selectedRow, s, std::make_shared<Program>(*source));
-        phantoms_.rowChanged[std::size_t(phantoms_.selectedRow)] = true;
-        showSlotRow(phantoms_.selectedRow, s);
+        phantoms_.setProgram(row, s, std::make_shared<Program>(*source));
+        phantoms_.setChanged(row);
+        showSlotRow(row, s);
     }
 }
 
 void PhantomBankWindow::renameSelected()
 {
-    const ProgramPtr program = usableSlot(phantoms_.selectedSlot);
+    const ProgramPtr program = usableSlot(phantoms_.selectedSlot());
     if (!program)
         return;
     // The dialog renames the slot and rewrites its row on OK; either way the bank counts as
     // changed.
-    RenameDialog::runFor(session_, *program, phantoms_.selectedRow, phantoms_.selectedSlot, ListKind::PhantomSlot, this);
-    phantoms_.rowChanged[std::size_t(phantoms_.selectedRow)] = true;
+    RenameDialog::runFor(session(), *program, phantoms_.selectedRow(), phantoms_.selectedSlot(), ListKind::PhantomSlot, this);
+    phantoms_.setChanged(phantoms_.selectedRow());
 }
 
 void PhantomBankWindow::initialiseSelected()
 {
+    const int row = phantoms_.selectedRow();
+    const int slot = phantoms_.selectedSlot();
+    // The question a bank grid asks before its Initialize, naming the slot as its row does.
+    const QString shown = programGrid_->item(slot, 0) ? programGrid_->item(slot, 0)->text() : QString();
+    if (!ProgramCommands::allowedToReplace(notices_, shown, shown))
+        return;
     auto program = std::make_shared<Program>();
     program->initialise();
-    phantoms_.setProgram(phantoms_.selectedRow, phantoms_.selectedSlot, program);
-    showSlotRow(phantoms_.selectedRow, phantoms_.selectedSlot);
-    phantoms_.rowChanged[std::size_t(phantoms_.selectedRow)] = true;
+    phantoms_.setProgram(row, slot, program);
+    showSlotRow(row, slot);
+    phantoms_.setChanged(row);
 }
 
 void PhantomBankWindow::fillFromTopOffspring()
@@ -179,6 +186,6 @@ void PhantomBankWindow::fillFromTopOffspring()
         notices_.tell(QStringLiteral("Nothing to paste!"));
         return;
     }
-    phantoms_.fillFromTopOffspring(generator_.topOffspring(), generator_.topOffspringCount(), phantoms_.selectedRow,
-                              phantoms_.selectedSlot);
+    phantoms_.fillFromTopOffspring(generator_.topOffspring(), generator_.topOffspringCount(), phantoms_.selectedRow(),
+                                   phantoms_.selectedSlot());
 }

@@ -21,7 +21,7 @@ PictureButton* makeTab(QWidget* parent, const QString& caption, int left)
 {
     auto* b = new PictureButton(parent);
     b->setGeometry(left, 4, 94, 16);
-    b->setUp(caption, 202);
+    b->setUp(caption, PictureButton::Face::TallKey);
     return b;
 }
 

@@ -5,10 +5,15 @@
 #include "controls/Pictures.h"
 #include "midi/MidiSession.h"
 #include "midisetup/ComputerKeyPiano.h"
+#include "commands/CommandRegistry.h"
+#include "commands/ProgramCommands.h"
+#include "model/EditSession.h"
+#include "model/ProgramTransfer.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -169,11 +174,53 @@ void ProgramListGrid::keyPressEvent(QKeyEvent* event)
 
 // --- the window ---
 
-ProgramListWindow::ProgramListWindow(const QColor& ground, MidiSession& midi)
+ProgramListWindow::ProgramListWindow(const QColor& ground, MidiSession& midi, EditSession& session,
+                                     CommandRegistry& commands)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
                            | Qt::WindowMaximizeButtonHint),
-      midi_(midi), ground_(ground)
+      midi_(midi), session_(session), commands_(commands), ground_(ground)
 {
+    statusTimer_.setInterval(1000);
+    statusTimer_.setSingleShot(true);
+    connect(&statusTimer_, &QTimer::timeout, this, [this] {
+        if (statusLabel_)
+            statusLabel_->setText(QString());
+    });
+}
+
+QLabel* ProgramListWindow::makeStatusLabel(QWidget* parent, const QRect& at)
+{
+    statusLabel_ = new QLabel(QStringLiteral("-"), parent);
+    statusLabel_->setGeometry(at);
+    statusLabel_->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
+    statusLabel_->setTextInteractionFlags(Qt::NoTextInteraction);
+    return statusLabel_;
+}
+
+void ProgramListWindow::showStatus(const QString& text, bool briefly)
+{
+    if (briefly)
+        statusTimer_.start();
+    if (statusLabel_)
+        statusLabel_->setText(text);
+}
+
+bool ProgramListWindow::pressOnProgram(Program& program, int column)
+{
+    bool recategorised = false;
+    if (column == 2) {
+        const int category = ProgramCommands::popUpCategoryMenu(commands_.menuPresenter(), session_);
+        if (category >= 0) {
+            program.setCategory(category);
+            recategorised = true;
+        }
+    } else if (column == 3) {
+        const EditSession::Applying quiet(session_, Origin::Stored);
+        showStatus(QStringLiteral("Sent: ") + QString::fromLatin1(program.nameBytes()), true);
+        ProgramTransfer::sendToEditBuffer(session_, program, session_.flags().liveEdit());
+    }
+    ComputerKeyPiano::silenceAll(midi_);
+    return recategorised;
 }
 
 void ProgramListWindow::centre(QWidget* window) { DrawHelpers::showCentred(window); }

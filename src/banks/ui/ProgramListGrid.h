@@ -2,11 +2,16 @@
 #include <QColor>
 #include <QStringList>
 #include <QTableWidget>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
 
+class CommandRegistry;
+class EditSession;
 class MidiSession;
+class Program;
+class QLabel;
 
 // What the phantom-bank window and the snapshot window share of their program lists.
 //
@@ -58,14 +63,35 @@ private:
 
 // The window of a program list: a tool window with title, close, minimise and maximise boxes.
 // Closing only hides it (its lists last until quit); keys typed while it is in front play the
-// computer-keyboard piano; in the light appearance its ground is painted in its colour.
+// computer-keyboard piano; in the light appearance its ground is painted in its colour. A press
+// on a program's cell auditions it or sets its category through the edit session and commands
+// it is handed, and says so in its status line.
 class ProgramListWindow : public QWidget {
     Q_OBJECT
+public:
+    // The status line and the timer that empties it a second after an audition.
+    QLabel* statusLabel() const { return statusLabel_; }
+    const QTimer& statusTimer() const { return statusTimer_; }
+
 protected:
     // Keys play the computer-keyboard piano of midi.
-    ProgramListWindow(const QColor& ground, MidiSession& midi);
+    ProgramListWindow(const QColor& ground, MidiSession& midi, EditSession& session, CommandRegistry& commands);
 
     MidiSession& midi() const { return midi_; }
+    EditSession& session() const { return session_; }
+    CommandRegistry& commands() const { return commands_; }
+
+    // Makes the status line at `at` in parent, reading "-".
+    QLabel* makeStatusLabel(QWidget* parent, const QRect& at);
+    // Shows text in the status line; `briefly`: emptied again a second later.
+    void showStatus(const QString& text, bool briefly);
+
+    // A left press on a cell of a usable program's row. The "Category" column pops up the
+    // category menu and gives the program the category chosen; the "Send" column auditions the
+    // program: it goes to the edit buffer (sent to the instrument as the live-edit flag says)
+    // and "Sent: " and its name show for a second. Every such press then silences the notes.
+    // Returns whether the category changed (the window then rewrites the row).
+    bool pressOnProgram(Program& program, int column);
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -76,5 +102,9 @@ protected:
 
 private:
     MidiSession& midi_;
+    EditSession& session_;
+    CommandRegistry& commands_;
     QColor ground_;
+    QLabel* statusLabel_ = nullptr;
+    QTimer statusTimer_;
 };

@@ -118,7 +118,7 @@ void RenameDialog::okPressed()
         const ProgramPtr p = w ? w->phantoms().programAt(bank, index) : nullptr;
         if (p && p->isUsable()) {
             rename(*p, true);
-            if (w->phantoms().shownRow == bank)
+            if (w->phantoms().shownRow() == bank)
                 w->showSlotRow(bank, index);
         }
     } else if (listKind_ == ListKind::Snapshot) {

@@ -3,6 +3,7 @@
 #include "commands/CommandRegistry.h"
 #include "commands/ProgramCommands.h"
 #include "controls/ui/DrawHelpers.h"
+#include "controls/ui/QuestionBox.h"
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
 #include "files/FileDialogs.h"
@@ -12,6 +13,7 @@
 #include "params/MenuItem.h"
 #include "model/EditSession.h"
 #include "model/ProgramTransfer.h"
+#include "platform/UserNotice.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -59,7 +61,7 @@ SnapshotWindow::View& SnapshotWindow::registerCommand(OwnedWindow<SnapshotWindow
 }
 
 SnapshotWindow::SnapshotWindow(Snapshots& snapshots, FileSession& files, EditSession& session, MidiSession& midi, CommandRegistry& commands)
-    : ProgramListWindow(Qt::black, midi), snapshots_(snapshots), files_(files), session_(session), commands_(commands)
+    : ProgramListWindow(Qt::black, midi, session, commands), snapshots_(snapshots), files_(files)
 {
     setWindowTitle(QStringLiteral("Snapshots"));
     resize(387, 389);
@@ -67,70 +69,64 @@ SnapshotWindow::SnapshotWindow(Snapshots& snapshots, FileSession& files, EditSes
     setMaximumSize(387, 32000);
 
     const QFont buttonFont = PanelLook::font(QStringLiteral("System"), 11);
-    snapshotGrid = new ProgramListGrid(
+    snapshotGrid_ = new ProgramListGrid(
         this, midi, {[this](int row, int column, bool contextual) { return cellPressed(row, column, contextual); },
                [this] { doubleClicked(); }, [this](const QPoint&) { showContextMenu(); },
                [this] { gridLostFocus(); }, [this](int, const QString& text) { renameCurrent(text); },
                [this](int row) { return row < snapshots_.count(); }});
-    snapshotGrid->setFont(PanelLook::font(QStringLiteral("Helvetica"), 12));
-    snapshotGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    snapshotGrid->setAttribute(Qt::WA_MacShowFocusRect, false);
-    connect(snapshotGrid, &QTableWidget::itemSelectionChanged, this, [this] { selectionChanged(); });
-    snapshotGrid->setGeometry(GridLeft, GridTop, 371, 355);
+    snapshotGrid_->setFont(PanelLook::font(QStringLiteral("Helvetica"), 12));
+    snapshotGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    snapshotGrid_->setAttribute(Qt::WA_MacShowFocusRect, false);
+    connect(snapshotGrid_, &QTableWidget::itemSelectionChanged, this, [this] { selectionChanged(); });
+    snapshotGrid_->setGeometry(GridLeft, GridTop, 371, 355);
     auto button = [this, &buttonFont](const QString& caption, QRect at) {
         auto* b = new QPushButton(caption, this);
         b->setFont(buttonFont);
         b->setGeometry(at);
         return b;
     };
-    editButton = button(QStringLiteral("Edit"), QRect(256, 3, 56, 20));
-    sendButton = button(QStringLiteral("Send"), QRect(322, 3, 56, 20));
-    sendButton->setDefault(true);
-    statusLabel = new QLabel(QStringLiteral("-"), this);
-    statusLabel->setGeometry(80, 1, 172, 20);
-    statusLabel->setFont(PanelLook::font(QStringLiteral("System"), 10));
-    statusLabel->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
-    statusLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    statusLabel->setTextInteractionFlags(Qt::NoTextInteraction);
-    statusTimer.setInterval(1000);
-    statusTimer.setSingleShot(true);
-    fileButton = button(QStringLiteral("File"), QRect(8, 3, 56, 20));
-    setTabOrder(snapshotGrid, editButton);
-    setTabOrder(editButton, sendButton);
-    setTabOrder(sendButton, fileButton);
+    editButton_ = button(QStringLiteral("Edit"), QRect(256, 3, 56, 20));
+    sendButton_ = button(QStringLiteral("Send"), QRect(322, 3, 56, 20));
+    sendButton_->setDefault(true);
+    QLabel* status = makeStatusLabel(this, QRect(80, 1, 172, 20));
+    status->setFont(PanelLook::font(QStringLiteral("System"), 10));
+    status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    fileButton_ = button(QStringLiteral("File"), QRect(8, 3, 56, 20));
+    setTabOrder(snapshotGrid_, editButton_);
+    setTabOrder(editButton_, sendButton_);
+    setTabOrder(sendButton_, fileButton_);
 
-    connect(editButton, &QPushButton::clicked, this, [this] { editPressed(); });
-    connect(sendButton, &QPushButton::clicked, this, [this] { sendCurrent(); });
-    connect(fileButton, &QPushButton::clicked, this, [this] { filePressed(); });
-    connect(&statusTimer, &QTimer::timeout, this, [this] { statusLabel->setText(QString()); });
+    connect(editButton_, &QPushButton::clicked, this, [this] { editPressed(); });
+    connect(sendButton_, &QPushButton::clicked, this, [this] { sendCurrent(); });
+    connect(fileButton_, &QPushButton::clicked, this, [this] { filePressed(); });
 }
 
-SnapshotWindow::~SnapshotWindow() { snapshotGrid->dropHandlers(); }
+SnapshotWindow::~SnapshotWindow() { snapshotGrid_->dropHandlers(); }
 
 void SnapshotWindow::opened()
 {
-    currentSnapshot = -1;
-    snapshotGrid->setRowCount(0);
+    currentSnapshot_ = -1;
+    snapshotGrid_->setRowCount(0);
     for (int i = 0; i < snapshots_.count(); ++i)
         appendRow(i);
-    snapshotGrid->setVisible(true);
+    snapshotGrid_->setVisible(true);
 }
 
 void SnapshotWindow::appendRow(int n)
 {
-    snapshotGrid->setRowCount(n + 1);
+    snapshotGrid_->setRowCount(n + 1);
     showSnapshotRow(n);
 }
 
 void SnapshotWindow::showSnapshotRow(int n)
 {
-    if (n < 0 || n >= snapshotGrid->rowCount())
+    if (n < 0 || n >= snapshotGrid_->rowCount())
         return;
     const ProgramPtr snap = snapshots_.program(n);
     const QString texts[4] = {QString::number(n + 1), snap ? QString::fromLatin1(snap->nameBytes()) : QString(),
-                              snap ? snap->categoryName(session_.categoryNames()) : QString(), QString()};
+                              snap ? snap->categoryName(session().categoryNames()) : QString(), QString()};
     for (int c = 0; c < 4; ++c)
-        programListCell(snapshotGrid, n, c)->setText(texts[c]);
+        programListCell(snapshotGrid_, n, c)->setText(texts[c]);
 }
 
 void SnapshotWindow::View::addSnapshotRow(int index)
@@ -149,9 +145,9 @@ void SnapshotWindow::View::beep()
 
 int SnapshotWindow::snapshotOfRow(int row) const
 {
-    if (row < 0 || row >= snapshotGrid->rowCount())
+    if (row < 0 || row >= snapshotGrid_->rowCount())
         return -1;
-    const QTableWidgetItem* cell = snapshotGrid->item(row, 0);
+    const QTableWidgetItem* cell = snapshotGrid_->item(row, 0);
     bool ok = false;
     const int index = cell ? cell->text().toInt(&ok) - 1 : -1;
     return ok && index >= 0 && index < snapshots_.count() ? index : -1;
@@ -159,7 +155,7 @@ int SnapshotWindow::snapshotOfRow(int row) const
 
 int SnapshotWindow::selectedRow() const
 {
-    const QList<QTableWidgetSelectionRange> ranges = snapshotGrid->selectedRanges();
+    const QList<QTableWidgetSelectionRange> ranges = snapshotGrid_->selectedRanges();
     return ranges.isEmpty() ? -1 : ranges.first().topRow();
 }
 
@@ -173,27 +169,14 @@ ProgramPtr SnapshotWindow::usableSnapshot(int index) const
 
 bool SnapshotWindow::cellPressed(int row, int column, bool contextual)
 {
-    if (session_.applying() || row < 0)
+    if (session().applying() || row < 0)
         return false;
-    currentSnapshot = snapshotOfRow(row);
+    currentSnapshot_ = snapshotOfRow(row);
     if (contextual)
         return true;
-    const ProgramPtr snap = usableSnapshot(currentSnapshot);
-    if (!snap)
-        return false;
-    if (column == 2) {
-        const int category = ProgramCommands::popUpCategoryMenu(commands_.menuPresenter(), session_);
-        if (category >= 0) {
-            snap->setCategory(category);
-            showSnapshotRow(currentSnapshot);
-        }
-    } else if (column == 3) {
-        const EditSession::Applying quiet(session_, Origin::Stored);
-        statusTimer.start();
-        statusLabel->setText(QStringLiteral("Sent: ") + QString::fromLatin1(snap->nameBytes()));
-        ProgramTransfer::sendToEditBuffer(session_, *snap, session_.flags().liveEdit());
-    }
-    ComputerKeyPiano::silenceAll(midi());
+    const ProgramPtr snap = usableSnapshot(currentSnapshot_);
+    if (snap && pressOnProgram(*snap, column))
+        showSnapshotRow(currentSnapshot_);
     return false;
 }
 
@@ -202,22 +185,22 @@ void SnapshotWindow::selectionChanged()
     // An empty selection leaves the current snapshot as it was.
     const int row = selectedRow();
     if (row >= 0)
-        currentSnapshot = snapshotOfRow(row);
+        currentSnapshot_ = snapshotOfRow(row);
 }
 
 void SnapshotWindow::sendCurrent()
 {
-    if (currentSnapshot < 0)
+    if (currentSnapshot_ < 0)
         return;
     const int row = selectedRow();
     if (row < 0)
         return;
-    currentSnapshot = snapshotOfRow(row);
-    const ProgramPtr snap = usableSnapshot(currentSnapshot);
+    currentSnapshot_ = snapshotOfRow(row);
+    const ProgramPtr snap = usableSnapshot(currentSnapshot_);
     if (!snap)
         return;
-    statusLabel->setText(QStringLiteral("Sent: ") + QString::fromLatin1(snap->nameBytes()));
-    ProgramTransfer::sendToEditBuffer(session_, *snap, true);
+    showStatus(QStringLiteral("Sent: ") + QString::fromLatin1(snap->nameBytes()), false);
+    ProgramTransfer::sendToEditBuffer(session(), *snap, true);
 }
 
 void SnapshotWindow::editPressed()
@@ -228,9 +211,9 @@ void SnapshotWindow::editPressed()
     const ProgramPtr snap = usableSnapshot(row);
     if (!snap)
         return;
-    ProgramTransfer::sendToEditBuffer(session_, *snap, true);
+    ProgramTransfer::sendToEditBuffer(session(), *snap, true);
     hide();
-    commands_.showMainWindow();
+    commands().showMainWindow();
 }
 
 void SnapshotWindow::filePressed()
@@ -240,20 +223,31 @@ void SnapshotWindow::filePressed()
     menu.children.push_back(ParameterMap::MenuItem::item(QStringLiteral("Load Programs"), 2));
     menu.children.push_back(ParameterMap::MenuItem::item(QStringLiteral("-"), -1));
     menu.children.push_back(ParameterMap::MenuItem::item(QStringLiteral("Clear the list"), 3));
-    switch (commands_.menuPresenter().popUp(menu, QCursor::pos())) {
+    switch (commands().menuPresenter().popUp(menu, QCursor::pos())) {
     case 1: FileDialogs::saveSnapshotsAs(files_, snapshots_); break;
     case 2: FileDialogs::loadSnapshots(files_, snapshots_); break;
-    case 3:
-        snapshots_.clear();
-        snapshotGrid->setRowCount(0);
-        break;
+    case 3: clearList(); break;
     default: break;
     }
 }
 
+void SnapshotWindow::clearList()
+{
+    // The snapshots exist nowhere else: the list goes only once the user agrees.
+    const int count = snapshots_.count();
+    if (count == 0)
+        return;
+    const QString which = count == 1 ? QStringLiteral("the snapshot") : QStringLiteral("all %1 snapshots").arg(count);
+    if (QuestionBox::ask(QStringLiteral("Clear the list: delete %1?").arg(which), true, true, false)
+        != platform::UserNotice::Ok)
+        return;
+    snapshots_.clear();
+    snapshotGrid_->setRowCount(0);
+}
+
 void SnapshotWindow::layOut()
 {
-    snapshotGrid->setGeometry(GridLeft, GridTop, width() - 2 * GridLeft, height() - GridTop - GridBottomMargin);
+    snapshotGrid_->setGeometry(GridLeft, GridTop, width() - 2 * GridLeft, height() - GridTop - GridBottomMargin);
 }
 
 void SnapshotWindow::resizeEvent(QResizeEvent* event)

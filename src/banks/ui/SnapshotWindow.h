@@ -6,7 +6,6 @@
 #include "params/MenuItem.h"
 
 #include <QTableWidget>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -23,7 +22,8 @@ class QPushButton;
 // session, made on first use; its close box only hides it, so its rows last until quit and keep
 // receiving the snapshots taken while it is hidden. It shows the snapshots it is handed; its
 // file commands use the dialogs of the file session, its auditions, copy and paste the edit
-// session (and its clipboards); its Edit shows the main window through the commands.
+// session (and its clipboards); its Edit shows the main window through the commands. "Clear the
+// list" asks first.
 class SnapshotWindow : public ProgramListWindow {
     Q_OBJECT
 public:
@@ -53,47 +53,30 @@ public:
     // lives as long as the command's handler in commands; returned for its alert.
     static View& registerCommand(OwnedWindow<SnapshotWindow>& window, Snapshots& snapshots, CommandRegistry& commands);
 
-    ProgramListGrid* snapshotGrid = nullptr;
-    QPushButton* editButton = nullptr;
-    QPushButton* sendButton = nullptr;
-    QLabel* statusLabel = nullptr;
-    QTimer statusTimer;
-    QPushButton* fileButton = nullptr;
-
-    int currentSnapshot = -1; // the current snapshot; -1 for none
-    int editableRow = 0;  // the row whose name cell was last made editable
+    // The window's parts: the grid and the buttons "Edit", "Send" and "File".
+    ProgramListGrid* snapshotGrid() const { return snapshotGrid_; }
+    QPushButton* editButton() const { return editButton_; }
+    QPushButton* sendButton() const { return sendButton_; }
+    QPushButton* fileButton() const { return fileButton_; }
+    // The current snapshot (the row last clicked, right-clicked or selected); -1 for none.
+    int currentSnapshot() const { return currentSnapshot_; }
+    // The row whose name cell was last made editable.
+    int editableRow() const { return editableRow_; }
 
     // Writes the number, name and category cells of row n from snapshot n (the row must exist).
     void showSnapshotRow(int n);
-    void sendCurrent();
-    void layOut();
-
-    // --- the grid's handlers; true when the event was taken ---
-    bool cellPressed(int row, int column, bool contextual);
-    void selectionChanged();
-    void showContextMenu();
-    void doubleClicked();
-    void gridLostFocus();
-    void renameCurrent(const QString& name);
-
-    void editPressed();
-    void filePressed();
 
     // --- copy, paste and rename (tags of the context menu: 1, 2, 3) ---
-    // The context menu as shown for the current snapshot.
+    // The context menu as shown for the current snapshot, and shown at the mouse and acted on.
     ParameterMap::MenuItem contextMenuItems() const;
+    void showContextMenu();
     void contextMenuChosen(int tag);
     void copySelected();
     void pasteIntoSelected();
     void renameSelected();
 
-    // The snapshot a row shows (its number cell less one), or -1 when the row or its snapshot
-    // does not exist.
-    int snapshotOfRow(int row) const;
     // The selected row, -1 for none.
     int selectedRow() const;
-    // Snapshot index, when it names a usable snapshot of the list; else null.
-    ProgramPtr usableSnapshot(int index) const;
     // The list the window shows.
     Snapshots& snapshots() const { return snapshots_; }
 
@@ -111,11 +94,35 @@ private:
     ~SnapshotWindow() override;
     void opened();
     void appendRow(int n);
-    // "NNN name" of a usable snapshot, as the context menu names it; empty for any other row.
+    void layOut();
+    void sendCurrent();
+    void editPressed();
+    // The "File" menu: save, load, and clear the list once the user agrees.
+    void filePressed();
+    void clearList();
+
+    // --- the grid's handlers; true when the event was taken ---
+    bool cellPressed(int row, int column, bool contextual);
+    void selectionChanged();
+    void doubleClicked();
+    void gridLostFocus();
+    void renameCurrent(const QString& name);
+
+    // The snapshot a row shows (its number cell less one), or -1 when the row or its snapshot
+    // does not exist.
+    int snapshotOfRow(int row) const;
+    // Snapshot index, when it names a usable snapshot of the list; else null.
+    ProgramPtr usableSnapshot(int index) const;
+    // "NNN name" of a usable snapshot, as the context menu names it (NNN: the number its row
+    // shows); empty for any other row.
     QString menuLabel(int index) const;
 
     Snapshots& snapshots_;
     FileSession& files_;
-    EditSession& session_;
-    CommandRegistry& commands_;
+    ProgramListGrid* snapshotGrid_ = nullptr;
+    QPushButton* editButton_ = nullptr;
+    QPushButton* sendButton_ = nullptr;
+    QPushButton* fileButton_ = nullptr;
+    int currentSnapshot_ = -1;
+    int editableRow_ = 0;
 };

@@ -13,18 +13,18 @@ QString SnapshotWindow::menuLabel(int index) const
     const ProgramPtr snap = usableSnapshot(index);
     if (!snap)
         return {};
-    return QStringLiteral("%1 ").arg(index, 3, 10, QLatin1Char('0')) + QString::fromLatin1(snap->nameBytes());
+    return QStringLiteral("%1 ").arg(index + 1, 3, 10, QLatin1Char('0')) + QString::fromLatin1(snap->nameBytes());
 }
 
 ParameterMap::MenuItem SnapshotWindow::contextMenuItems() const
 {
     using ParameterMap::MenuItem;
-    const QString label = menuLabel(currentSnapshot);
+    const QString label = menuLabel(currentSnapshot_);
     const QString named = label.isEmpty() ? QString() : QStringLiteral(" ") + label;
     QString paste = QStringLiteral("Paste");
-    const int count = session_.clipboards().programCount;
-    const ProgramPtr first = ProgramList::at(session_.clipboards().programs, 0);
-    const ProgramPtr last = ProgramList::at(session_.clipboards().programs, count - 1);
+    const int count = session().clipboards().programCount;
+    const ProgramPtr first = ProgramList::at(session().clipboards().programs, 0);
+    const ProgramPtr last = ProgramList::at(session().clipboards().programs, count - 1);
     if (count >= 1 && first)
         paste += QStringLiteral(" ") + QString::fromLatin1(first->nameBytes());
     if (count >= 2 && first && last)
@@ -36,7 +36,7 @@ ParameterMap::MenuItem SnapshotWindow::contextMenuItems() const
     return menu;
 }
 
-void SnapshotWindow::showContextMenu() { contextMenuChosen(commands_.menuPresenter().popUp(contextMenuItems(), std::nullopt)); }
+void SnapshotWindow::showContextMenu() { contextMenuChosen(commands().menuPresenter().popUp(contextMenuItems(), std::nullopt)); }
 
 void SnapshotWindow::contextMenuChosen(int tag)
 {
@@ -50,32 +50,32 @@ void SnapshotWindow::contextMenuChosen(int tag)
 
 void SnapshotWindow::copySelected()
 {
-    if (!usableSnapshot(currentSnapshot))
+    if (!usableSnapshot(currentSnapshot_))
         return;
     // What the menu names is copied: the current snapshot, also when the context menu was opened
     // on a row other than the selected one (the grid selects one row at most).
-    session_.clipboards().programCount = 0;
+    session().clipboards().programCount = 0;
     auto copy = std::make_shared<Program>();
-    copy->copyFrom(*snapshots_.program(currentSnapshot));
-    ProgramList::put(session_.clipboards().programs, 0, copy);
-    session_.clipboards().programCount = 1;
+    copy->copyFrom(*snapshots_.program(currentSnapshot_));
+    ProgramList::put(session().clipboards().programs, 0, copy);
+    session().clipboards().programCount = 1;
 }
 
 void SnapshotWindow::pasteIntoSelected()
 {
-    if (!ProgramList::at(session_.clipboards().programs, 0))
+    if (!ProgramList::at(session().clipboards().programs, 0))
         return;
     // The clipboard is read, never changed: the same programs can be pasted again.
-    for (int i = 0; i < session_.clipboards().programCount; ++i)
-        if (const ProgramPtr program = ProgramList::at(session_.clipboards().programs, i))
+    for (int i = 0; i < session().clipboards().programCount; ++i)
+        if (const ProgramPtr program = ProgramList::at(session().clipboards().programs, i))
             snapshots_.add(*program);
 }
 
 void SnapshotWindow::renameSelected()
 {
     // The shared rename dialog: its OK renames the snapshot and rewrites its row.
-    if (const ProgramPtr snap = usableSnapshot(currentSnapshot))
-        RenameDialog::runFor(session_, *snap, 0, currentSnapshot, ListKind::Snapshot, this);
+    if (const ProgramPtr snap = usableSnapshot(currentSnapshot_))
+        RenameDialog::runFor(session(), *snap, 0, currentSnapshot_, ListKind::Snapshot, this);
 }
 
 void SnapshotWindow::doubleClicked()
@@ -83,15 +83,15 @@ void SnapshotWindow::doubleClicked()
     const int row = selectedRow();
     if (row < 0)
         return;
-    currentSnapshot = snapshotOfRow(row);
-    if (!usableSnapshot(currentSnapshot))
+    currentSnapshot_ = snapshotOfRow(row);
+    if (!usableSnapshot(currentSnapshot_))
         return;
-    editableRow = row;
-    QTableWidgetItem* cell = snapshotGrid->item(row, 1);
+    editableRow_ = row;
+    QTableWidgetItem* cell = snapshotGrid_->item(row, 1);
     if (!cell)
         return;
     cell->setFlags(cell->flags() | Qt::ItemIsEditable);
-    snapshotGrid->editItem(cell);
+    snapshotGrid_->editItem(cell);
 }
 
 void SnapshotWindow::renameCurrent(const QString& name)
@@ -106,8 +106,8 @@ void SnapshotWindow::renameCurrent(const QString& name)
 void SnapshotWindow::gridLostFocus()
 {
     // A row removed by clearing the list is left alone.
-    if (editableRow < 0 || editableRow >= snapshotGrid->rowCount())
+    if (editableRow_ < 0 || editableRow_ >= snapshotGrid_->rowCount())
         return;
-    if (QTableWidgetItem* cell = snapshotGrid->item(editableRow, 1))
+    if (QTableWidgetItem* cell = snapshotGrid_->item(editableRow_, 1))
         cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
 }

@@ -10,7 +10,7 @@ void DialogNotice::tell(const QString& text)
     QuestionBox::ask(text, false, true, false);
 }
 
-int DialogNotice::ask(const QString& text, bool showCancel, bool showOK, bool showNO)
+platform::UserNotice::Answer DialogNotice::ask(const QString& text, bool showCancel, bool showOK, bool showNO)
 {
     return QuestionBox::ask(text, showCancel, showOK, showNO);
 }

@@ -36,8 +36,8 @@ void ListCanvas::wheelEvent(QWheelEvent* event)
 
 void ListCanvas::keyPressEvent(QKeyEvent* event)
 {
-    const int code = ProgramGridModel::arrowKeyCode(event->key());
-    if (code == 0 || !arrowKey(code))
+    const std::optional<ProgramGridModel::ArrowKey> key = ProgramGridModel::arrowKeyOf(event->key());
+    if (!key || !arrowKey(*key))
         event->ignore(); // other keys go on to the window (the keyboard piano)
 }
 

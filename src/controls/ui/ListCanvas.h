@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/ProgramGridModel.h"
 #include "controls/ui/CanvasControl.h"
 
 #include <QRgb>
@@ -20,9 +21,8 @@ public:
     void pointerMovedTo(int x, int y) { (void)y; pointerX_ = x; }
     virtual void dragTo(int x, int y) = 0;
     virtual bool wheelTurned(int x, int y, int deltaX, int deltaY) = 0;
-    // The four arrow keys by the character codes the canvases give them (28 left, 29 right,
-    // 30 up, 31 down); true for them.
-    virtual bool arrowKey(int code) = 0;
+    // One of the four arrow keys; true when the list took it.
+    virtual bool arrowKey(ProgramGridModel::ArrowKey key) = 0;
 
 protected:
     // A press at a point of the list: true when drags (and the release) should follow.

@@ -20,11 +20,11 @@ void PictureButton::firstShown()
     emit opened();
 }
 
-void PictureButton::setUp(const QString& caption, int style)
+void PictureButton::setUp(const QString& caption, Face face)
 {
     captionText_ = caption;
-    faceStyle_ = style;
-    if (faceStyle_ == 201 || faceStyle_ == 202) {
+    face_ = face;
+    if (face_ == Face::Key || face_ == Face::TallKey) {
         setCaptionPlacement(1, 11, 0, 1);
         backColour_ = QColor(0x35, 0x2E, 0x43);
         backColourDown_ = QColor(0x20, 0x20, 0x20);
@@ -35,9 +35,9 @@ void PictureButton::setUp(const QString& caption, int style)
     }
 }
 
-void PictureButton::setUp(const QString& caption, std::function<void()> command, int style)
+void PictureButton::setUp(const QString& caption, std::function<void()> command, Face face)
 {
-    setUp(caption, style);
+    setUp(caption, face);
     clickCommand_ = std::move(command);
 }
 
@@ -121,8 +121,8 @@ void PictureButton::paintButton(QPainter& g)
     // edge when the caption is wider than the button.
     const int cx = centred_ == 0 ? 0 : (W - QFontMetrics(g.font()).horizontalAdvance(captionText_)) / 2;
 
-    switch (faceStyle_) {
-    case 0:
+    switch (face_) {
+    case Face::Flat:
         if (down_) {
             g.setPen(Qt::NoPen);
             g.setBrush(backColourDown_);
@@ -148,9 +148,9 @@ void PictureButton::paintButton(QPainter& g)
             PanelLook::pixelLine(g, W - 1, 1, W - 1, H - 1, downFrameColour_);
         }
         break;
-    case 201:
-    case 202: {
-        const bool tall = faceStyle_ == 202;
+    case Face::Key:
+    case Face::TallKey: {
+        const bool tall = face_ == Face::TallKey;
         const QPixmap& left = tall ? Pictures::tallKeyLeft() : Pictures::keyLeft();
         const QPixmap& right = tall ? Pictures::tallKeyRight() : Pictures::keyRight();
         g.drawPixmap(0, 0, PanelLook::composeKeyFace(left, right, size(), down_,
@@ -159,7 +159,7 @@ void PictureButton::paintButton(QPainter& g)
         g.drawText(QPoint(cx, topOffset_ + captionSize_), captionText_);
         break;
     }
-    case 9:
+    case Face::Frame:
         g.setBrush(Qt::NoBrush);
         g.setRenderHint(QPainter::Antialiasing, true);
         g.setPen(QColor(0, 0, 0));
@@ -167,8 +167,8 @@ void PictureButton::paintButton(QPainter& g)
         g.setPen(QColor(0xC0, 0xC0, 0xC0));
         g.drawRoundedRect(QRectF(1.5, 1.5, W - 3, H - 3), 1, 1);
         break;
-    default:
-        break; // any other style paints nothing
+    case Face::Blank:
+        break;
     }
 }
 

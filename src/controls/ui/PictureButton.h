@@ -9,30 +9,33 @@
 
 class QPainter;
 
-// The picture-drawn push button of the windows and panels. Its face is drawn from colours
-// (style 0), as a bare double frame (style 9) or from the left and right key pieces (styles 201
-// and 202, the ones hosts use); any other style paints nothing. A click runs the button's
-// command; a button without one raises changed for its host. A button given menu items is a
-// pop-up button: a press shows its menu and reports the chosen item.
+// The picture-drawn push button of the windows and panels. Its face (Face) is drawn from colours,
+// as a bare double frame or from the left and right key pieces (the faces hosts use), or not at
+// all. A click runs the button's command; a button without one raises changed for its host. A
+// button given menu items is a pop-up button: a press shows its menu and reports the chosen item.
 class PictureButton : public PressButton {
     Q_OBJECT
 public:
+    // How the face is drawn: Flat, from the face colours with a frame that sinks while held;
+    // Frame, a bare double frame; Key and TallKey, from the left and right pieces of the panel's
+    // keys (16 and 18 pixels high); Blank, nothing.
+    enum class Face { Flat, Frame, Key, TallKey, Blank };
+
     explicit PictureButton(QWidget* parent = nullptr);
 
-    // Sets caption and style (a button without a command raises changed when clicked). Styles
-    // 201 and 202 also get their fixed look. Does not repaint (hosts call it before the first
-    // paint).
-    void setUp(const QString& caption, int style);
-    // Sets caption, command and style, as above: a click runs `command`.
-    void setUp(const QString& caption, std::function<void()> command, int style);
+    // Sets caption and face (a button without a command raises changed when clicked). The key
+    // faces also get their fixed look. Does not repaint (hosts call it before the first paint).
+    void setUp(const QString& caption, Face face);
+    // Sets caption, command and face, as above: a click runs `command`.
+    void setUp(const QString& caption, std::function<void()> command, Face face);
     // Whether a click runs a command (otherwise it raises changed).
     bool hasCommand() const { return bool(clickCommand_); }
-    int faceStyle() const { return faceStyle_; }
+    Face face() const { return face_; }
     QString caption() const { return captionText_; }
     virtual void setCaption(const QString& caption);
     // Caption placement: centred (0 at the left, otherwise centred), size in pixels, offsets.
     void setCaptionPlacement(int centred, int fontSize, int leftOffset, int topOffset);
-    // The flat face's colours (style 0): ground, ground while held and caption.
+    // The flat face's colours: ground, ground while held and caption.
     void setFaceColours(const QColor& back, const QColor& backHeld, const QColor& text);
     bool isOn() const { return on_; }
     virtual void setOn(bool value, const QColor& onBackColor, const QColor& onForeColor);
@@ -75,7 +78,7 @@ private:
     QColor backColourOn_{0, 0, 0};
     QColor textColour_{0, 0, 0};
     QColor textColourOn_{0, 0, 0};
-    int faceStyle_ = 0;
+    Face face_ = Face::Flat;
     int captionSize_ = 0; // caption size in pixels
     int leftOffset_ = 0;
     int topOffset_ = 0;

@@ -48,7 +48,7 @@ void ProgramGrid::openNow()
         return;
     opened_ = true;
     model_.setStyle(gridStyle_);
-    if (model_.styleCode() == 0)
+    if (model_.rowStyle() == ProgramGridModel::RowStyle::TwoLines)
         setAcceptDrops(true);
 }
 
@@ -106,7 +106,7 @@ void ProgramGrid::drawList()
     if (listPicture_.isNull() || listPicture_.deviceIndependentSize().toSize() != QSize(std::max(w, 1), std::max(h, 1)))
         listPicture_ = ScrollPictures::newPicture(w, h);
     listPicture_.fill(Qt::transparent);
-    if (model_.styleCode() != 0 && model_.styleCode() != 1)
+    if (model_.rowStyle() == ProgramGridModel::RowStyle::Blank)
         return;
     QPainter g(&listPicture_);
     int y = 0;
@@ -118,7 +118,7 @@ void ProgramGrid::drawList()
         }
     }
     const QColor back(model_.backColour()), grid(model_.gridColour());
-    if (model_.styleCode() == 0) {
+    if (model_.rowStyle() == ProgramGridModel::RowStyle::TwoLines) {
         if (y < h)
             g.fillRect(QRect(0, y, w, h - y), back);
         PanelLook::pixelFrame(g, 0, 0, w, h, grid);
@@ -210,7 +210,7 @@ bool ProgramGrid::press(int x, int y, bool contextual, bool dragKey)
         repaintGrid();
         return false;
     }
-    if (model_.styleCode() == 0) {
+    if (model_.rowStyle() == ProgramGridModel::RowStyle::TwoLines) {
         const int rh = model_.rowHeight();
         const int yIn = rh > 0 ? y - (y / rh) * rh : 0;
         if (model_.textLefts()[3] < x && yIn > 30) {
@@ -249,7 +249,7 @@ void ProgramGrid::release(int x, int y)
 {
     (void)x;
     (void)y;
-    if (model_.styleCode() == 0 && !rowDragged_ && slotDrag_.setSource)
+    if (model_.rowStyle() == ProgramGridModel::RowStyle::TwoLines && !rowDragged_ && slotDrag_.setSource)
         slotDrag_.setSource(slotBank_, model_.selectedRow());
 }
 
@@ -262,16 +262,9 @@ bool ProgramGrid::wheelTurned(int x, int y, int deltaX, int deltaY)
     return true;
 }
 
-bool ProgramGrid::arrowKey(int code)
+bool ProgramGrid::arrowKey(ProgramGridModel::ArrowKey key)
 {
-    int step = 0;
-    if (code == 28 || code == 30)
-        step = -1;
-    else if (code == 29 || code == 31)
-        step = 1;
-    else
-        return false;
-    if (model_.moveSelection(step))
+    if (model_.moveSelection(ProgramGridModel::arrowStep(key)))
         emit rowChosen(model_.selectedRow());
     return true;
 }

@@ -36,7 +36,7 @@ public:
     const ProgramGridModel& model() const { return model_; }
 
     // The style (ProgramGridModel::setStyle) applied when the grid opens.
-    void setGridStyle(int style) { gridStyle_ = style; }
+    void setGridStyle(ProgramGridModel::RowStyle style) { gridStyle_ = style; }
     // What a contextual click does to the selection: ForMenu for a host whose pop-up menu acts on
     // the selected row.
     void setContextualSelection(ContextualClickFilter::Selection selection) { contextualSelection_ = selection; }
@@ -72,9 +72,8 @@ public:
     void release(int x, int y);
     // deltaY in notches, up positive; the wheel is always taken.
     bool wheelTurned(int x, int y, int deltaX, int deltaY) override;
-    // The four arrow keys by the character codes the canvases give them (28 left, 29 right,
-    // 30 up, 31 down); true for them.
-    bool arrowKey(int code) override;
+    // An arrow key moves the selection one row (left as up, right as down); always taken.
+    bool arrowKey(ProgramGridModel::ArrowKey key) override;
     // A drag passing over or dropped here, by its text; the drag is never refused.
     bool dragOver(int x, int y, const QString& text);
     void dropText(const QString& text);
@@ -118,7 +117,7 @@ private:
 
     DoubleClick& clicks_;
     ProgramGridModel model_;
-    int gridStyle_ = 0;
+    ProgramGridModel::RowStyle gridStyle_ = ProgramGridModel::RowStyle::TwoLines;
     ContextualClickFilter::Selection contextualSelection_ = ContextualClickFilter::Selection::Kept;
     int slotBank_ = -1;
     std::function<QString(int row, int column)> cellText_;

@@ -7,7 +7,7 @@
 
 namespace QuestionBox {
 
-int ask(const QString& text, bool showCancel, bool showOK, bool showNO)
+platform::UserNotice::Answer ask(const QString& text, bool showCancel, bool showOK, bool showNO)
 {
     // Each question gets a fresh window, closed by its answer.
     QPointer<QuestionDialog> box = new QuestionDialog(QApplication::activeWindow());
@@ -17,9 +17,9 @@ int ask(const QString& text, bool showCancel, bool showOK, bool showNO)
     box->exec();
     // Without a button (Escape, closed by the window manager, the box destroyed while open)
     // the answer is Cancel: a question nobody answered must never count as consent.
-    const int answer = box ? box->answer() : QuestionDialog::NoAnswer;
+    const std::optional<QuestionDialog::Answer> answer = box ? box->answer() : std::nullopt;
     delete box.data();
-    return answer == QuestionDialog::NoAnswer ? 0 : answer;
+    return answer.value_or(platform::UserNotice::Cancel);
 }
 
 } // namespace QuestionBox

@@ -1,12 +1,14 @@
 #pragma once
+#include "platform/UserNotice.h"
+
 #include <QString>
 
 namespace QuestionBox {
 
-// Asks the user a question in the modal message box with up to three answers: "&Cancel" (0),
-// "&OK" (1, the default button, Return) and "&NO" (2), each shown or hidden as the flags say.
+// Asks the user a question in the modal message box with up to three answers: "&Cancel" (Cancel),
+// "&OK" (Ok, the default button, Return) and "&NO" (No), each shown or hidden as the flags say.
 // Returns the answer once the box has closed. A box closed without a button (Escape, the window
 // manager, quitting) answers Cancel, so nothing that needs consent goes ahead unasked.
-int ask(const QString& text, bool showCancel, bool showOK, bool showNO);
+platform::UserNotice::Answer ask(const QString& text, bool showCancel, bool showOK, bool showNO);
 
 } // namespace QuestionBox

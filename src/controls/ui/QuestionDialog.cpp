@@ -31,22 +31,24 @@ QuestionDialog::QuestionDialog(QWidget* parent)
     textLabel_->setAttribute(Qt::WA_TranslucentBackground);
 
     struct Design {
+        Answer answer;
         const char* caption;
         int left;
     };
-    static constexpr Design designs[3] = {{"&Cancel", 43}, {"&OK", 217}, {"&NO", 130}};
-    for (int i = 0; i < 3; ++i) {
-        auto* button = new QPushButton(QString::fromLatin1(designs[i].caption), this);
-        button->setGeometry(designs[i].left, 59, 75, 20);
+    static constexpr Design designs[3] = {
+        {Answer::Cancel, "&Cancel", 43}, {Answer::Ok, "&OK", 217}, {Answer::No, "&NO", 130}};
+    for (const Design& design : designs) {
+        auto* button = new QPushButton(QString::fromLatin1(design.caption), this);
+        button->setGeometry(design.left, 59, 75, 20);
         button->setFont(PanelLook::font(QStringLiteral("System"), 11));
         // Return answers the default button (OK) whichever button has the focus.
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, i] { answerPressed(i); });
-        answerButtons_[static_cast<size_t>(i)] = button;
+        connect(button, &QPushButton::clicked, this, [this, answer = design.answer] { answerPressed(answer); });
+        answerButtons_[std::size_t(design.answer)] = button;
     }
-    answerButtons_[1]->setDefault(true);
-    setTabOrder(answerButtons_[0], answerButtons_[2]);
-    setTabOrder(answerButtons_[2], answerButtons_[1]);
+    answerButton(Answer::Ok)->setDefault(true);
+    setTabOrder(answerButton(Answer::Cancel), answerButton(Answer::No));
+    setTabOrder(answerButton(Answer::No), answerButton(Answer::Ok));
 }
 
 void QuestionDialog::setText(const QString& text)
@@ -66,13 +68,13 @@ void QuestionDialog::setText(const QString& text)
 
 void QuestionDialog::showAnswers(bool cancel, bool ok, bool no)
 {
-    answerButtons_[0]->setVisible(cancel);
-    answerButtons_[1]->setVisible(ok);
-    answerButtons_[2]->setVisible(no);
+    answerButton(Answer::Cancel)->setVisible(cancel);
+    answerButton(Answer::Ok)->setVisible(ok);
+    answerButton(Answer::No)->setVisible(no);
 }
 
-void QuestionDialog::answerPressed(int button)
+void QuestionDialog::answerPressed(Answer answer)
 {
-    answer_ = button;
+    answer_ = answer;
     accept();
 }

@@ -1,7 +1,10 @@
 #pragma once
+#include "platform/UserNotice.h"
+
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -12,7 +15,7 @@ class QPushButton;
 class QuestionDialog : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int NoAnswer = -1;
+    using Answer = platform::UserNotice::Answer;
 
     explicit QuestionDialog(QWidget* parent = nullptr);
 
@@ -21,17 +24,17 @@ public:
     // Shows the buttons of the answers asked for and hides the others.
     void showAnswers(bool cancel, bool ok, bool no);
 
-    // The label that shows the text, and the button of an answer (0 "&Cancel", 1 "&OK", 2 "&NO").
+    // The label that shows the text, and the button of an answer (Cancel "&Cancel", Ok "&OK", No "&NO").
     QLabel* textLabel() const { return textLabel_; }
-    QPushButton* answerButton(int answer) const { return answerButtons_.at(std::size_t(answer)); }
+    QPushButton* answerButton(Answer answer) const { return answerButtons_.at(std::size_t(answer)); }
 
-    // The action of all three buttons: keeps the button's index as the answer and closes.
-    void answerPressed(int button);
-    // The answer given by a button, or NoAnswer while none was clicked.
-    int answer() const { return answer_; }
+    // The action of all three buttons: keeps the button's answer and closes.
+    void answerPressed(Answer answer);
+    // The answer given by a button, none while no button was clicked.
+    std::optional<Answer> answer() const { return answer_; }
 
 private:
     QLabel* textLabel_ = nullptr;
     std::array<QPushButton*, 3> answerButtons_{}; // indexed by answer
-    int answer_ = NoAnswer;
+    std::optional<Answer> answer_;
 };

@@ -188,7 +188,7 @@ void GroupPanel::setDisplayScale(float factor)
             const ParamDescription& d = e->description();
             e->setRect(static_cast<int>(d.placeLeft), static_cast<int>(d.placeTop), static_cast<int>(d.placeWidth),
                        static_cast<int>(d.placeHeight));
-            e->setValue(e->shownValue(), false);
+            e->show(e->shownValue());
         }
     }
     redraw(false);
@@ -405,14 +405,14 @@ void GroupPanel::showEntry(int param)
         redrawRect(e->rectLeft(), e->rectTop(), e->rectWidth(), e->rectHeight(), false);
 }
 
-void GroupPanel::setParameterValue(int param, int value)
+void GroupPanel::showParameterValue(int param, int value)
 {
     const PanelGroups::Row* row = PanelGroups::rowOf(group_);
     if (!row)
         return;
     if (row->redraw == Redraw::SequencerSteps) {
         if (sequencerEditor_)
-            sequencerEditor_->setStepValue(param, value, false);
+            sequencerEditor_->showStepValue(param, value);
         return;
     }
     if (!entryOf(param))
@@ -433,7 +433,7 @@ void GroupPanel::setParameterValue(int param, int value)
         break;
     case Redraw::SequencerTracks:
         if (sequencerEditor_)
-            sequencerEditor_->setParameterValue(param, value, false);
+            sequencerEditor_->showParameterValue(param, value);
         break;
     case Redraw::FilterPad:
         paintFilterPad();
@@ -457,7 +457,7 @@ void GroupPanel::showAllValues()
             ParameterEntry* e = entryOf(n);
             if (!e)
                 continue;
-            e->setValue(edit.byteAt(n), false);
+            e->show(edit.byteAt(n));
             redrawRect(e->rectLeft(), e->rectTop(), e->rectWidth(), e->rectHeight(), false);
         }
         if (row->redraw == Redraw::ShapePreviews)
@@ -469,7 +469,7 @@ void GroupPanel::showAllValues()
         sequencerEditor_->showAllValues();
     if (index_ == TempoPanel) {
         if (ParameterEntry* t = entryOf(TempoParam)) {
-            t->setValue(edit.byteAt(TempoParam), false);
+            t->show(edit.byteAt(TempoParam));
             showEntry(TempoParam);
         }
     }

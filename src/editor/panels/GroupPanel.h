@@ -89,7 +89,7 @@ public:
     int parameterAt(int x, int y) const;
     // Shows one changed byte of the edit buffer, which its entry already holds: the control,
     // and what else the group draws from it (PanelGroups::Redraw). Nothing is sent.
-    void setParameterValue(int param, int value);
+    void showParameterValue(int param, int value);
     // Shows every value of the panel from the edit buffer; nothing is sent.
     void showAllValues();
 

@@ -190,7 +190,8 @@ int GroupPanel::padCopy(int& copy, int offset) const
     return copy;
 }
 
-// A pad value that differs from the pad's copy becomes an edit of its entry (with send).
+// A pad value that differs from the pad's copy becomes the user's edit of its entry (with send):
+// the edit session stores and sends it, and shows it on the entry.
 void GroupPanel::padSet(int& copy, int offset, int value, bool send) const
 {
     if (value == copy)
@@ -198,7 +199,7 @@ void GroupPanel::padSet(int& copy, int offset, int value, bool send) const
     copy = value;
     if (send)
         if (ParameterEntry* e = entryOf(offset))
-            e->setValue(value, true);
+            e->edit(value);
 }
 
 int GroupPanel::filterPad1Value() { return padCopy(filterPad1Copy_, SerParMix); }

@@ -71,7 +71,7 @@ void PanelView::showValue(int panel, int offset, int value)
 {
     // Built if need be: the sequencer panels keep the step-sequencer editor informed.
     if (GroupPanel* p = groupPanel(panel))
-        p->setParameterValue(offset, value);
+        p->showParameterValue(offset, value);
 }
 
 void PanelView::repaintPanel(int panel)
@@ -127,7 +127,7 @@ void PanelView::changed(int offset, int value, Origin)
 {
     // The byte's control takes it (limited to its range; the record keeps the byte as it is).
     if (ParameterEntry* entry = entries_.entry(offset))
-        entry->setValue(value, false);
+        entry->show(value);
     const Row* row = PanelGroups::rowOf(groupOf(offset));
     if (const int stage = row ? row->envelopeStage(offset) : -1; stage >= 0)
         setEnvelopeStage(row->panel, stage, value);

@@ -20,7 +20,6 @@
 #include "model/EditSession.h"
 #include "platform/UserNotice.h"
 #include "params/ParamDescription.h"
-#include "params/ParameterEntry.h"
 #include "params/ParameterMap.h"
 #include "params/ParameterEntries.h"
 #include "midi/MidiSession.h"
@@ -81,6 +80,11 @@ constexpr StripPlace Layout[] = {
     {19, 3924, 20},
 };
 
+// The widest a page is: the strip's width in a window of the full width, the narrower of its two
+// widths there (the layout's edit width between the side panels, and 2 pixels less as the
+// parameter editor comes up from another pane).
+constexpr int WidestPage = EditorWindow::FullWidth - 2 * WoodSidePanel::Width - 1 - 2;
+
 constexpr int SequencerPanel = 19;
 constexpr int BareGroundPanel = 21; // ground below panel 12, with nothing on it
 constexpr int ToolbarHeight = 30;
@@ -126,8 +130,9 @@ private:
 
 // --- creation ---
 
-ParameterStrip::ParameterStrip(const EditorContext& context, SequencerPanes sequencer, QWidget* parent)
-    : EditStrip(context.session, context.parameters, parent), PanelView(context.parameters), midi_(context.midi),
+ParameterStrip::ParameterStrip(const EditorContext& context, EditorWindow& window, SequencerPanes sequencer,
+                               QWidget* parent)
+    : EditStrip(context.session, context.parameters, window, parent), PanelView(context.parameters), midi_(context.midi),
       notices_(context.notices), settings_(context.settings), sequencer_(std::move(sequencer))
 {
     setGeometry(32, 32, 900, 700);
@@ -135,7 +140,7 @@ ParameterStrip::ParameterStrip(const EditorContext& context, SequencerPanes sequ
     setFocusPolicy(Qt::NoFocus);
 
     // The panels a page shows may reach beyond the window: a bar then moves the page across.
-    scroll_ = new PaneScroll(this, [this] { return pageRight_; },
+    scroll_ = new PaneScroll(this, [this] { return pageWidth(); },
                              [this](int) { placePage(shownPage()); });
     connect(scroll_, &PaneScroll::barShownChanged, this, &ParameterStrip::fitSideScroller);
 
@@ -203,8 +208,9 @@ ParameterStrip::~ParameterStrip()
 
 EditorPanes::StripFactory ParameterStrip::factory(SequencerPanes sequencer)
 {
-    return [sequencer = std::move(sequencer)](const EditorContext& context, QWidget* parent) -> EditStrip* {
-        return new ParameterStrip(context, sequencer, parent);
+    return [sequencer = std::move(sequencer)](const EditorContext& context, EditorWindow& window,
+                                              QWidget* parent) -> EditStrip* {
+        return new ParameterStrip(context, window, sequencer, parent);
     };
 }
 
@@ -260,12 +266,6 @@ void ParameterStrip::setEnvelopeStage(int envelope, int stage, int value)
         e->setStage(stage, value);
 }
 
-void ParameterStrip::setParameterValue(int parameter, int value, bool send)
-{
-    if (ParameterEntry* e = entries().entry(parameter))
-        e->setValue(value, send);
-}
-
 bool ParameterStrip::dropProgramFile(const QString& path)
 {
     return FileDialogs::loadDroppedFile(session(), notices_, path, QString::fromLatin1(FileDialogs::DropOnEditor), 0);
@@ -313,7 +313,7 @@ void ParameterStrip::dropEvent(QDropEvent* event)
 
 int ParameterStrip::windowWidth() const
 {
-    if (const EditorWindow* window = EditorWindow::of(this); window && window->editStrip() == this)
+    if (const EditorWindow* window = editorWindow(); window && window->editStrip() == this)
         return window->bodyWidth();
     return parentWidget() ? parentWidget()->width() : width();
 }
@@ -410,7 +410,7 @@ void ParameterStrip::placePage(int page)
 void ParameterStrip::fitSideScroller() const
 {
     // The bar takes the strip's lowest pixels: the side panel's scroller makes up for them.
-    if (EditorWindow* window = EditorWindow::of(this); window && window->rightWood())
+    if (EditorWindow* window = editorWindow(); window && window->rightWood())
         window->rightWood()->fitScroller();
 }
 
@@ -427,6 +427,8 @@ void ParameterStrip::hideEvent(QHideEvent* event)
 }
 
 int ParameterStrip::rowsHeight() const { return pageBottom_; }
+
+int ParameterStrip::pageWidth() const { return std::min(pageRight_, WidestPage); }
 
 int ParameterStrip::horizontalBarHeight() const
 {

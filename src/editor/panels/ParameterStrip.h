@@ -28,9 +28,11 @@ class UserNotice;
 // built when its page is first shown or when it is first asked for; so are the sequencer editor
 // and its toolbar, the editor reading the edit buffer's sequencer as it is built. The panels lie on one virtual strip,
 // 5050 pixels wide, in seven columns; a page shows the part of it that begins at the page's
-// origin, and a panel is on screen exactly when its left edge falls inside the window. Where
-// the panels of a page reach beyond the strip, a scroll bar along its bottom moves the page
-// across.
+// origin, and a panel is on screen exactly when its left edge falls inside the window. A page
+// is what a window of the full width shows of the strip from the page's origin: a further
+// panel that begins near that window's right edge shows there only in part, and does not
+// widen the page. Where the page is wider than the part of the strip the window shows (a
+// window narrower than the full width), a scroll bar along its bottom moves the page across.
 //
 // The strip observes the edit session for its panels and editors (PanelView): a changed byte
 // repaints the control that shows it, a shown program refreshes every visible panel and reloads
@@ -43,7 +45,8 @@ public:
     // the preferences in its settings, the SLIDERS panel shows the touch sliders of its MIDI
     // session; a dropped file that cannot be read is told through its notices. The sequencer
     // editor and its toolbar come from `sequencer` (the stand-ins without it).
-    explicit ParameterStrip(const EditorContext& context, SequencerPanes sequencer = {}, QWidget* parent = nullptr);
+    ParameterStrip(const EditorContext& context, EditorWindow& window, SequencerPanes sequencer = {},
+                   QWidget* parent = nullptr);
     ~ParameterStrip() override;
 
     // The main window's factory of this strip as its editor page, with what the window was
@@ -64,8 +67,6 @@ public:
     bool pressAt(int x, int y);
     // Loads a single-program file dropped on the strip; true when it became the edit buffer.
     bool dropProgramFile(const QString& path);
-    // Sets the value of parameter entry `parameter` (and, with send, stores and sends it).
-    void setParameterValue(int parameter, int value, bool send);
 
     // --- the page ---
     void hideGroupPanels() override;
@@ -81,6 +82,9 @@ public:
 
     // Strip geometry.
     static constexpr int StripWidth = 5050;
+    // The width of the page laid out: the right edge of the panels it shows, at most the strip's
+    // width in a window of the full width.
+    int pageWidth() const;
     static constexpr int EnvelopeWidth = 218;
     static constexpr int EnvelopeHeight = 80;
 
@@ -118,8 +122,8 @@ private:
     const SequencerPanes sequencer_;
     // Where the paging last put each panel, built or not yet.
     std::array<std::optional<QPoint>, LastPanel + 1> placed_{};
-    // The horizontal scrolling of the page: the page last laid out and the right edge of its
-    // panels on the strip, from the page's origin.
+    // The horizontal scrolling of the page: the page last laid out and the right edge of the
+    // panels it shows on the strip, from the page's origin (a further panel's included).
     PaneScroll* scroll_ = nullptr;
     int placedPage_ = -1;
     int pageRight_ = 0;

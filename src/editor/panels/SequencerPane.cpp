@@ -2,8 +2,8 @@
 
 SequencerPane::SequencerPane(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
-void SequencerPane::setStepValue(int, int, bool) {}
-void SequencerPane::setParameterValue(int, int, bool) {}
+void SequencerPane::showStepValue(int, int) {}
+void SequencerPane::showParameterValue(int, int) {}
 void SequencerPane::showAllValues() {}
 void SequencerPane::reloadAllSteps() {}
 void SequencerPane::placeScroller() {}

@@ -13,10 +13,11 @@ class SequencerPane : public QWidget {
 public:
     explicit SequencerPane(QWidget* parent = nullptr);
 
-    // One sequencer-step parameter (16- or 32-step routine by the layout byte 414).
-    virtual void setStepValue(int param, int value, bool send);
-    // One sequencer-settings parameter; the lane destinations 399-413 relabel their lane.
-    virtual void setParameterValue(int param, int value, bool send);
+    // Shows one sequencer-step parameter (16- or 32-step routine by the layout byte 414); sends
+    // nothing.
+    virtual void showStepValue(int param, int value);
+    // Shows one sequencer-settings parameter: the lane destinations 399-413 relabel their lane.
+    virtual void showParameterValue(int param, int value);
     // Refreshes the destination labels of lanes 1-15.
     virtual void showAllValues();
     // Reloads every lane's steps from the parameter map and arranges the lanes.

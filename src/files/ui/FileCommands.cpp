@@ -16,14 +16,13 @@ namespace FileCommands {
 
 bool chooseUpdateFile(FileSession& files, QString* name, QByteArray* bytes)
 {
-    TypedFileCommands::runTypeDialog(files, TypedFileCommands::DataKind::RawSysexData, TypedFileCommands::DialogKind::Open);
-    const QString path = files.typeDialogPath;
-    if (path.isEmpty())
+    const ChosenFile file = TypedFileCommands::openTypeDialog(files, TypedFileCommands::DataKind::RawSysexData);
+    if (!file.chosen())
         return false;
     if (name)
-        *name = QFileInfo(path).fileName();
+        *name = QFileInfo(file.path).fileName();
     if (bytes)
-        *bytes = files.typeDialogContent;
+        *bytes = file.content;
     return true;
 }
 

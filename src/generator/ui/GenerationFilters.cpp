@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int Style = 202;
+constexpr PictureButton::Face Style = PictureButton::Face::TallKey;
 constexpr int SwitchStep = 19;
 constexpr int NameSwitch = 100;
 constexpr int LastSwitchIndex = 120;

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int ButtonStyle = 202;
+constexpr PictureButton::Face ButtonStyle = PictureButton::Face::TallKey;
 const QColor LabelColour(247, 247, 247);
 const QString ColumnWidths = QStringLiteral("45,170");
 
@@ -100,7 +100,7 @@ GeneticsPane::GeneticsPane(const GeneratorPaneContext& context, QWidget* parent)
     // Second batch.
     for (ProgramGrid** grid : {&motherGrid_, &fatherGrid_}) {
         *grid = new ProgramGrid(context.clicks, this);
-        (*grid)->setGridStyle(1);
+        (*grid)->setGridStyle(ProgramGridModel::RowStyle::OneLine);
         (*grid)->setSlotDrag(BankBrowser::exchangeDrag(session_));
         (*grid)->setFocusPolicy(Qt::StrongFocus);
         (*grid)->setAttribute(Qt::WA_MacShowFocusRect, false);

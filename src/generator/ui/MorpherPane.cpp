@@ -145,7 +145,7 @@ MorpherPane::MorpherPane(const GeneratorPaneContext& context, QWidget* parent)
         for (bool a : {true, false}) {
             auto* b = new PictureButton(this);
             b->setGeometry(a ? s.leftA : s.leftB, a ? s.topA : s.topB, a ? s.widthA : s.widthB, 18);
-            b->setUp(QString(), 202);
+            b->setUp(QString(), PictureButton::Face::TallKey);
             b->setCaption(selectorCaption(s.index));
             if (a) {
                 connect(b, &PictureButton::changed, this, [this, i = s.index] { selectorAPressed(i); });
@@ -159,7 +159,7 @@ MorpherPane::MorpherPane(const GeneratorPaneContext& context, QWidget* parent)
 
     for (bool a : {true, false}) {
         auto* list = new ProgramGrid(context.clicks, this);
-        list->setGridStyle(1);
+        list->setGridStyle(ProgramGridModel::RowStyle::OneLine);
         list->setSlotDrag(BankBrowser::exchangeDrag(session_));
         list->setGeometry(a ? 10 : 407, ListTop, 210, 222);
         list->setCellText([this, list](int row, int column) {

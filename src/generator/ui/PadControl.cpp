@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int Style = 202;
+constexpr PictureButton::Face Style = PictureButton::Face::TallKey;
 const QColor LabelColour(0xF4, 0xF4, 0xF4);
 const QColor FrameColour(0x60, 0x60, 0x60);
 const QColor LedCaptionColour(0xF7, 0xF7, 0xF7);
@@ -228,7 +228,7 @@ void PadControl::applyPosition(int x, int y)
             return;
         ++valuesSent_;
         // The instrument only ever receives values within the parameter's range.
-        entry->setValue(entry->limited(int(v)), true);
+        entry->edit(entry->limited(int(v)));
     };
     const bool xChanged = vXA != appliedX_;
     if (xChanged) {

@@ -28,9 +28,10 @@ void XyPadWindow::registerCommand(CommandRegistry& commands, OwnedWindow<XyPadWi
     commands.xyPad.setHandler([&pad] { showPad(pad); });
 }
 
-XyPadWindow::XyPadWindow(CommandRegistry& commands, QuitSaveList& quitSaves, ParameterEntries& entries)
+XyPadWindow::XyPadWindow(CommandRegistry& commands, QuitSaveList& quitSaves, ParameterEntries& entries,
+                         platform::UserNotice& notices)
     : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
-      commands_(commands), quitSaves_(quitSaves)
+      commands_(commands), quitSaves_(quitSaves), notices_(notices)
 {
     setWindowTitle(QStringLiteral("X-Y Pad"));
     setFixedSize(204, 368);
@@ -48,6 +49,9 @@ void XyPadWindow::opened()
 {
     if (loadPadFile())
         padControl_->loadBlock(*padBlock_);
+    else
+        PreferenceFiles::keepUntaken(notices_, QString::fromLatin1(PadFileName),
+                                     QStringLiteral("The X-Y pad shows its factory presets."));
     // The window closes for good only when the application quits: its file is written then.
     quitSaves_.add(QString::fromLatin1(PadFileName), [pad = QPointer<XyPadWindow>(this)](QString* error) {
         if (!pad)

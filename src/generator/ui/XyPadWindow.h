@@ -11,11 +11,15 @@ class CommandRegistry;
 class PadControl;
 class ParameterEntries;
 class QuitSaveList;
+namespace platform {
+class UserNotice;
+}
 
 // The floating "X-Y Pad" window: one XY pad of its own, so the pad can be played beside any
 // other window. It keeps the pad's current preset in "soundPad.prfn" (read when the window is
 // first opened, written at quit), its close box only hides it, and while it is active every key
-// typed goes to the computer-keyboard piano (the command registry's PlayComputerKey).
+// typed goes to the computer-keyboard piano (the command registry's PlayComputerKey). A pad file
+// it cannot read is told (through the notices it is handed) and kept beside itself.
 class XyPadWindow : public QWidget {
     Q_OBJECT
 public:
@@ -47,13 +51,15 @@ protected:
 
 private:
     friend class OwnedWindow<XyPadWindow>;
-    XyPadWindow(CommandRegistry& commands, QuitSaveList& quitSaves, ParameterEntries& entries);
+    XyPadWindow(CommandRegistry& commands, QuitSaveList& quitSaves, ParameterEntries& entries,
+                platform::UserNotice& notices);
     ~XyPadWindow() override;
     void openOnce() { opened(); }
     void opened();
 
     CommandRegistry& commands_;
     QuitSaveList& quitSaves_;
+    platform::UserNotice& notices_;
     PadControl* padControl_ = nullptr;
     std::optional<QByteArray> padBlock_;
 };

@@ -76,7 +76,7 @@ void GlobalPanel::showValue(int index, int value)
     GlobalEntry* e = entry(index);
     if (!e)
         return;
-    e->setValue(value, false);
+    e->show(value);
     update(e->rectLeft(), e->rectTop(), e->rectWidth(), e->rectHeight());
 }
 

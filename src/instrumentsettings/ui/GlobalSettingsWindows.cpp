@@ -13,16 +13,16 @@
 
 GlobalSettingsWindows::GlobalSettingsWindows(GlobalSettings& globals, const Settings& settings) : globals_(globals)
 {
-    settingsWindow.makeFrom(globals);
-    panelWindow.makeFrom(globals, settings);
+    settingsWindow_.makeFrom(globals);
+    panelWindow_.makeFrom(globals, settings);
 }
 
 GlobalSettingsWindows::~GlobalSettingsWindows()
 {
     if (&globals_.view() == this)
         globals_.setView(nullptr);
-    panelWindow.destroy();
-    settingsWindow.destroy();
+    panelWindow_.destroy();
+    settingsWindow_.destroy();
 }
 
 void GlobalSettingsWindows::install(CommandRegistry& commands)
@@ -31,17 +31,17 @@ void GlobalSettingsWindows::install(CommandRegistry& commands)
     commands.globalSettings.setHandler([this] { showSettingsWindow(); });
 }
 
-GlobalSettingsWindow& GlobalSettingsWindows::showSettingsWindow() { return settingsWindow.showInstance(); }
+GlobalSettingsWindow& GlobalSettingsWindows::showSettingsWindow() { return settingsWindow_.showInstance(); }
 
 void GlobalSettingsWindows::showBoth()
 {
     showSettingsWindow();
-    panelWindow.showInstance();
+    panelWindow_.showInstance();
 }
 
 bool GlobalSettingsWindows::showValue(int index, int value) const
 {
-    GlobalPanelWindow* w = panelWindow.get();
+    GlobalPanelWindow* w = panelWindow_.get();
     if (!w)
         return false;
     w->panel()->showValue(index, value);
@@ -51,10 +51,10 @@ bool GlobalSettingsWindows::showValue(int index, int value) const
 void GlobalSettingsWindows::channelChanged(int entry) const
 {
     globals_.midi().setupStatus().showChannel(entry);
-    if (GlobalSettingsWindow* w = settingsWindow.get()) {
+    if (GlobalSettingsWindow* w = settingsWindow_.get()) {
         EditSession::Applying guard(w->globals().session(), Origin::Stored);
         w->choices()[2]->setCurrentIndex(entry);
     }
-    if (GlobalPanelWindow* w = panelWindow.get())
+    if (GlobalPanelWindow* w = panelWindow_.get())
         w->panel()->showValue(GlobalParameters::ChannelSlot, entry);
 }

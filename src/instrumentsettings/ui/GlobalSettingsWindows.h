@@ -30,8 +30,9 @@ public:
     // panel's window in front of it.
     void showBoth();
 
-    OwnedWindow<GlobalSettingsWindow> settingsWindow;
-    OwnedWindow<GlobalPanelWindow> panelWindow;
+    // The holders of the "Global Settings" window and of the panel's window.
+    OwnedWindow<GlobalSettingsWindow>& settingsWindow() { return settingsWindow_; }
+    OwnedWindow<GlobalPanelWindow>& panelWindow() { return panelWindow_; }
 
     // --- GlobalSettingsView ---
     bool showValue(int index, int value) const override;
@@ -39,4 +40,6 @@ public:
 
 private:
     GlobalSettings& globals_;
+    OwnedWindow<GlobalSettingsWindow> settingsWindow_;
+    OwnedWindow<GlobalPanelWindow> panelWindow_;
 };

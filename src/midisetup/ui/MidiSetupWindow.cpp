@@ -37,6 +37,8 @@ const QColor OffLineRed(0xFF, 0x59, 0x59);
 const QColor NoteBlue(0xD5, 0xD5, 0xFF);
 
 const QString NotConnected = QStringLiteral("Not Connected");
+// Begins with "N" like the not-connected text, so it blinks as that one does.
+const QString ServiceWaiting = QStringLiteral("No MIDI client yet: waiting for the MIDI service to answer");
 const QString OnLineText = QStringLiteral("VUDA RADIR UZAVORERIRA:  Vir 2 ON-LINE");
 
 void setTextColour(QLabel* label, const QColor& colour)
@@ -408,6 +410,10 @@ void MidiSetupWindow::showPorts()
                ports.number(Port::Output), ports.number(Port::Keyboard)};
     fillLists();
     keyboardSwitch_->setOn(!ports.name(Port::Keyboard).isEmpty() && ports.number(Port::Keyboard) >= 0);
+    if (midi_.client().waitingForService()) {
+        showServiceWaiting(); // a poll would reach nobody yet
+        return;
+    }
     MidiTraffic::sendDeviceInquiry(midi_, session_);
 }
 
@@ -528,6 +534,10 @@ void MidiSetupWindow::showStatus(const QString& text, bool offLine)
 void MidiSetupWindow::showOffLine() { showStatus(NotConnected, true); }
 
 void MidiSetupWindow::showOnLine() { showStatus(OnLineText, false); }
+
+void MidiSetupWindow::showServiceWaiting() { showStatus(ServiceWaiting, true); }
+
+void MidiSetupWindow::showServiceOpen() { showPorts(); }
 
 void MidiSetupWindow::setStatusText(const QString& text) { statusLabel_->setText(text); }
 

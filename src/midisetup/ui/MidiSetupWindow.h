@@ -45,7 +45,7 @@ public:
 
     // --- ports ---
     // Finds each chosen port again among the system's endpoints, shows the lists (once they are
-    // made) and polls.
+    // made) and polls; while the MIDI service is still waited for, says so instead of polling.
     void showPorts();
     // Makes the three port lists, showing what the last refill found: the window makes them as
     // it is first shown, since nothing else needs them (lists are costly to make at start-up).
@@ -55,6 +55,8 @@ public:
     void showOffLine() override;
     void showOnLine() override;
     void setStatusText(const QString& text) override;
+    void showServiceWaiting() override;
+    void showServiceOpen() override;
     void startPortSearch() override;
     void fireSliderTimer() override;
     bool windowOpen() const override { return open_; }

@@ -8,6 +8,7 @@
 #include "midisetup/ui/PianoKeyboard.h"
 #include "midisetup/ui/PianoWheel.h"
 #include "midi/MidiSession.h"
+#include "protocol/ChannelStatus.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -17,6 +18,9 @@
 #include <QSlider>
 
 namespace {
+
+namespace ChannelStatus = protocol::ChannelStatus;
+using ChannelStatus::Kind;
 
 constexpr int KeyboardLeft = 70;
 constexpr int WidthBesideKeyboard = 146;
@@ -135,7 +139,7 @@ void OnScreenPiano::noteOff(int note) { keyboard_->showKeyUp(note - firstNote_, 
 void OnScreenPiano::playNote(int note, int velocity)
 {
     if (note <= 127)
-        MidiTraffic::sendControlChange(midi_, 0x90 + channel(), note, velocity);
+        MidiTraffic::sendControlChange(midi_, ChannelStatus::of(Kind::NoteOn, channel()), note, velocity);
 }
 
 void OnScreenPiano::keyPressed(int key)
@@ -154,42 +158,54 @@ void OnScreenPiano::keyReleased(int key)
 {
     const int note = key + firstNote_;
     if (note <= 127)
-        MidiTraffic::sendControlChange(midi_, 0x80 + channel(), note, 0);
+        MidiTraffic::sendControlChange(midi_, ChannelStatus::of(Kind::NoteOff, channel()), note, 0);
 }
 
 void OnScreenPiano::modulationMoved()
 {
     statusLabel_->setText(QStringLiteral("Modul: %1").arg(modulationWheel_->value()));
-    MidiTraffic::sendControlChange(midi_, 0xB0 + channel(), 1, modulationWheel_->value());
+    MidiTraffic::sendControlChange(midi_, ChannelStatus::of(Kind::ControlChange, channel()), 1, modulationWheel_->value());
 }
 
 void OnScreenPiano::pitchBendMoved()
 {
     statusLabel_->setText(QStringLiteral("Pitch: %1").arg(pitchBendWheel_->value()));
-    MidiTraffic::sendControlChange(midi_, 0xE0 + channel(), 0, pitchBendWheel_->value());
+    MidiTraffic::sendControlChange(midi_, ChannelStatus::of(Kind::PitchBend, channel()), 0, pitchBendWheel_->value());
 }
 
 void OnScreenPiano::pitchBendReleased()
 {
     pitchBendWheel_->setValue(64);
-    MidiTraffic::sendControlChange(midi_, 0xE0 + channel(), 0, 64);
+    MidiTraffic::sendControlChange(midi_, ChannelStatus::of(Kind::PitchBend, channel()), 0, 64);
 }
 
 // --- channel, velocity and octave ---
 
-void OnScreenPiano::openChoiceSlider(int what)
+void OnScreenPiano::openChoiceSlider(Choice choice)
 {
-    sliderTarget_ = 0; // the settings below are no choice of the user's
-    const struct {
-        int maximum;
-        int value;
-    } ranges[] = {{15, channel()}, {127, midi_.keyboardPiano().velocity()}, {6, firstNote_ / 12}};
-    if (what < 1 || what > 3)
+    sliderTarget_ = Choice::None; // the settings below are no choice of the user's
+    int maximum = 0;
+    int value = 0;
+    switch (choice) {
+    case Choice::Channel:
+        maximum = 15;
+        value = channel();
+        break;
+    case Choice::Velocity:
+        maximum = 127;
+        value = midi_.keyboardPiano().velocity();
+        break;
+    case Choice::Octave:
+        maximum = 6;
+        value = firstNote_ / 12;
+        break;
+    case Choice::None:
         return;
+    }
     choiceSlider_->setMinimum(0);
-    choiceSlider_->setMaximum(ranges[what - 1].maximum);
-    choiceSlider_->setValue(ranges[what - 1].value);
-    sliderTarget_ = what;
+    choiceSlider_->setMaximum(maximum);
+    choiceSlider_->setValue(value);
+    sliderTarget_ = choice;
     choiceSlider_->show();
     choiceSlider_->raise();
 }
@@ -197,19 +213,19 @@ void OnScreenPiano::openChoiceSlider(int what)
 void OnScreenPiano::choiceSliderMoved(int value)
 {
     switch (sliderTarget_) {
-    case 1:
+    case Choice::Channel:
         midi_.setChannel(value);
         channelLabel_->setText(QStringLiteral("Chn. %1").arg(value + 1));
         break;
-    case 2:
+    case Choice::Velocity:
         midi_.keyboardPiano().setVelocity(value);
         velocityLabel_->setText(QStringLiteral("Vel.%1").arg(value));
         break;
-    case 3:
+    case Choice::Octave:
         firstNote_ = value * 12;
         octaveLabel_->setText(QStringLiteral(" Oct + %1").arg(value));
         break;
-    default:
+    case Choice::None:
         break;
     }
 }
@@ -228,7 +244,9 @@ bool OnScreenPiano::eventFilter(QObject* watched, QEvent* event)
         }
         if (event->type() == QEvent::MouseButtonRelease && pressedLabel_ == watched) {
             pressedLabel_ = nullptr;
-            openChoiceSlider(watched == channelLabel_ ? 1 : watched == velocityLabel_ ? 2 : 3);
+            openChoiceSlider(watched == channelLabel_    ? Choice::Channel
+                             : watched == velocityLabel_ ? Choice::Velocity
+                                                         : Choice::Octave);
             return true;
         }
     }

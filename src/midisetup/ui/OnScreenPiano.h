@@ -38,8 +38,10 @@ public:
     void modulationMoved();
     void pitchBendMoved();
     void pitchBendReleased();
-    // A click on a choice label: 1 channel, 2 velocity, 3 octave.
-    void openChoiceSlider(int what);
+    // What the pop-up slider chooses: the label clicked.
+    enum class Choice { None, Channel, Velocity, Octave };
+    // A click on a choice label: the slider opens on that choice's range and value.
+    void openChoiceSlider(Choice choice);
     void choiceSliderMoved(int value);
     void activated();
 
@@ -80,5 +82,5 @@ private:
     QLabel* statusLabel_ = nullptr;
     QObject* pressedLabel_ = nullptr;
     int firstNote_ = 36;   // note number of the keyboard's key 0
-    int sliderTarget_ = 0; // what the pop-up slider sets: 0 nothing, 1 channel, 2 velocity, 3 octave
+    Choice sliderTarget_ = Choice::None; // what the pop-up slider sets
 };

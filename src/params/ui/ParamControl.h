@@ -12,8 +12,7 @@ class Settings;
 // panel, a sequencer track label, a patch-maker control, ParamEntryHost) copies the entry's
 // picture into its own painter and hands the mouse over in entry coordinates, x and y relative
 // to the entry's rectLeft and rectTop. Every edit leaves the entry as the user's change of its byte in
-// the edit session; the entry shows the new value when it comes back through setValue(value,
-// false).
+// the edit session; the entry shows the new value when it comes back through show(value).
 namespace ParamControl {
 
 // Makes the entries shown through `entries` draw themselves (sets the entry painter) and makes

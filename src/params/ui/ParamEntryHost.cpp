@@ -17,7 +17,7 @@ ParamEntryHost::ParamEntryHost(ParameterEntry* entry, const Settings& settings, 
 {
     setFixedSize(sizeHint());
     if (entry_ && entry_->isVisible() && entry_->picture().isNull())
-        entry_->setValue(entry_->shownValue(), false); // the knob position and text of its value
+        entry_->show(entry_->shownValue()); // the knob position and text of its value
 }
 
 QSize ParamEntryHost::sizeHint() const
@@ -31,7 +31,7 @@ void ParamEntryHost::showValue(int value)
 {
     if (!entry_)
         return;
-    entry_->setValue(value, false);
+    entry_->show(value);
     update();
 }
 

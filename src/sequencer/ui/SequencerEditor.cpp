@@ -135,7 +135,7 @@ void SequencerEditor::showAllValues()
         trackLabel(t)->showDestination();
 }
 
-void SequencerEditor::setParameterValue(int param, int, bool)
+void SequencerEditor::showParameterValue(int param, int)
 {
     if (param < 399 || param > 413)
         return;
@@ -148,7 +148,7 @@ void SequencerEditor::setParameterValue(int param, int, bool)
         arrangeTracks();
 }
 
-void SequencerEditor::setStepValue(int param, int value, bool send)
+void SequencerEditor::showStepValue(int param, int value)
 {
     const bool sixteen = session_.buffer().sixteenStepLayout();
     const SeqLayout::Place place = SeqLayout::placeOf(param, sixteen);
@@ -157,22 +157,18 @@ void SequencerEditor::setStepValue(int param, int value, bool send)
         return;
     const int s = place.step;
     switch (place.kind) {
-    case SeqLayout::Note: c->setNote(s, value, send); break;
-    case SeqLayout::Velocity: c->setVelocity(s, value, true, send); break;
-    case SeqLayout::Slew: c->setSlew(s, value, true, send); break;
-    case SeqLayout::Value: c->setValue(s, value, send); break;
+    case SeqLayout::Note: c->showNote(s, value); break;
+    case SeqLayout::Velocity: c->showVelocity(s, value, true); break;
+    case SeqLayout::Slew: c->showSlew(s, value, true); break;
+    case SeqLayout::Value: c->showValue(s, value); break;
     case SeqLayout::Rest: {
         // Every rest byte of the track is read again, whichever of them changed.
         const int t = place.track;
-        c->setRests1to8(entryValue(SeqLayout::restByte(t, 0)), send);
-        c->setRests9to16(entryValue(SeqLayout::restByte(t, 1)), send);
-        if (!sixteen) {
-            c->setRests17to24(entryValue(SeqLayout::restByte(t, 2)), send);
-            c->setRests25to32(entryValue(SeqLayout::restByte(t, 3)), send);
-        }
+        for (int group = 0; group < (sixteen ? 2 : 4); ++group)
+            c->showRests(group, entryValue(SeqLayout::restByte(t, group)));
         break;
     }
-    case SeqLayout::Reset: c->setResetStep(entryValue(SeqLayout::resetByte(place.track)), send); break;
+    case SeqLayout::Reset: c->showResetStep(entryValue(SeqLayout::resetByte(place.track))); break;
     default: break;
     }
 }

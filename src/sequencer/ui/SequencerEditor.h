@@ -40,8 +40,8 @@ public:
     int shownLastStep() const { return shownLastStep_; }
 
     // --- what the edit strip and the panels hand over ---
-    void setStepValue(int param, int value, bool send) override;
-    void setParameterValue(int param, int value, bool send) override;
+    void showStepValue(int param, int value) override;
+    void showParameterValue(int param, int value) override;
     void showAllValues() override;
     void reloadAllSteps() override;
     void placeScroller() override;

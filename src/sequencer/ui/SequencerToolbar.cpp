@@ -16,7 +16,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int ButtonStyle = 201;
+constexpr PictureButton::Face ButtonStyle = PictureButton::Face::Key;
 constexpr int FirstCode = 500;
 enum { Templates = 0, Functions = 1, PenModes = 2 };
 

@@ -228,14 +228,9 @@ bool TemplateGrid::wheelTurned(int x, int y, int deltaX, int deltaY)
     return true;
 }
 
-bool TemplateGrid::arrowKey(int code)
+bool TemplateGrid::arrowKey(ProgramGridModel::ArrowKey key)
 {
-    if (code == 28 || code == 30)
-        moveSelection(-1);
-    else if (code == 29 || code == 31)
-        moveSelection(1);
-    else
-        return false;
+    moveSelection(ProgramGridModel::arrowStep(key));
     return true;
 }
 

@@ -57,8 +57,8 @@ public:
     void dragTo(int x, int y) override;
     // deltaY negative brings earlier templates into view over the rows; always taken.
     bool wheelTurned(int x, int y, int deltaX, int deltaY) override;
-    // 28 left, 29 right, 30 up, 31 down; true for these four.
-    bool arrowKey(int code) override;
+    // An arrow key moves the selection one row (left as up, right as down); always taken.
+    bool arrowKey(ProgramGridModel::ArrowKey key) override;
     bool pressOnBar(int y);
     // Moves the selection by step rows, raising rowChosen when it moved.
     void moveSelection(int step);

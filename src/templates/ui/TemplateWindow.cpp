@@ -5,7 +5,9 @@
 #include "controls/ui/DrawHelpers.h"
 #include "controls/PanelLook.h"
 #include "controls/ui/PictureButton.h"
+#include "controls/ui/QuestionBox.h"
 #include "model/EditSession.h"
+#include "platform/UserNotice.h"
 #include "templates/ui/TemplateGrid.h"
 
 #include <QCheckBox>
@@ -39,7 +41,7 @@ PictureButton* newButton(QWidget* parent, int left, int top, int width, const QS
     b->setFocusPolicy(Qt::NoFocus);
     if (tip)
         b->setToolTip(QString::fromLatin1(tip));
-    b->setUp(caption, 202);
+    b->setUp(caption, PictureButton::Face::TallKey);
     return b;
 }
 
@@ -67,42 +69,42 @@ TemplateWindow::TemplateWindow(TemplateSets& sets, EditSession& session, platfor
 void TemplateWindow::createControls()
 {
     const Design& d = designOf(kind_);
-    addButton = newButton(this, d.addLeft, 2, 78, QStringLiteral("ADD"), d.addTip);
-    loadButton = newButton(this, 6, 2, 78, QStringLiteral("LOAD FROM..."), "Load to Templates");
-    saveButton = newButton(this, d.saveLeft, 2, 78, QStringLiteral("SAVE"), "Save Templates");
-    editButton = newButton(this, d.editLeft, 2, 78, QStringLiteral("EDIT"), nullptr);
-    grid = new TemplateGrid(sets_, kind_, this);
-    grid->setGeometry(6, 32, 321, 244);
-    sendButton = newButton(this, 339, 258, 63, QStringLiteral("SEND"), nullptr);
-    autoSendCheck = new QCheckBox(this);
-    autoSendCheck->setGeometry(d.checkLeft, d.checkTop, 15, 15);
-    autoSendCheck->setFocusPolicy(Qt::NoFocus);
+    addButton_ = newButton(this, d.addLeft, 2, 78, QStringLiteral("ADD"), d.addTip);
+    loadButton_ = newButton(this, 6, 2, 78, QStringLiteral("LOAD FROM..."), "Load to Templates");
+    saveButton_ = newButton(this, d.saveLeft, 2, 78, QStringLiteral("SAVE"), "Save Templates");
+    editButton_ = newButton(this, d.editLeft, 2, 78, QStringLiteral("EDIT"), nullptr);
+    grid_ = new TemplateGrid(sets_, kind_, this);
+    grid_->setGeometry(6, 32, 321, 244);
+    sendButton_ = newButton(this, 339, 258, 63, QStringLiteral("SEND"), nullptr);
+    autoSendCheck_ = new QCheckBox(this);
+    autoSendCheck_->setGeometry(d.checkLeft, d.checkTop, 15, 15);
+    autoSendCheck_->setFocusPolicy(Qt::NoFocus);
 
-    loadButton->addMenuItem(QStringLiteral("From File..."), false, false);
-    loadButton->addMenuItem(QStringLiteral("-"), false, false);
+    loadButton_->addMenuItem(QStringLiteral("From File..."), false, false);
+    loadButton_->addMenuItem(QStringLiteral("-"), false, false);
     for (int n = 1; n <= 4; ++n)
-        loadButton->addMenuItem(QStringLiteral("From User Bank%1").arg(n), false, false);
+        loadButton_->addMenuItem(QStringLiteral("From User Bank%1").arg(n), false, false);
     for (int n = 1; n <= 4; ++n)
-        loadButton->addMenuItem(QStringLiteral("From Factory Bank%1").arg(n), false, false);
+        loadButton_->addMenuItem(QStringLiteral("From Factory Bank%1").arg(n), false, false);
     if (kind_ == Kind::Sequencer) {
-        loadButton->addMenuItem(QStringLiteral("-"), false, false);
-        loadButton->addMenuItem(QStringLiteral("Active Sequencers only from All Banks"), false, false);
+        loadButton_->addMenuItem(QStringLiteral("-"), false, false);
+        loadButton_->addMenuItem(QStringLiteral("Active Sequencers only from All Banks"), false, false);
     }
     for (const char* item : {"Copy", "Paste", "-", "Delete", "-", "Clear All"})
-        editButton->addMenuItem(QString::fromLatin1(item), false, false);
+        editButton_->addMenuItem(QString::fromLatin1(item), false, false);
 
-    connect(addButton, &PictureButton::changed, this, &TemplateWindow::addPressed);
-    connect(loadButton, &PictureButton::menuChosen, this, &TemplateWindow::loadChosen);
-    connect(saveButton, &PictureButton::changed, this, &TemplateWindow::savePressed);
-    connect(editButton, &PictureButton::menuChosen, this, &TemplateWindow::editChosen);
-    connect(sendButton, &PictureButton::changed, this, &TemplateWindow::applySelected);
-    connect(autoSendCheck, &QCheckBox::clicked, this, &TemplateWindow::autoSendToggled);
+    connect(addButton_, &PictureButton::changed, this, &TemplateWindow::addPressed);
+    connect(loadButton_, &PictureButton::menuChosen, this, &TemplateWindow::loadChosen);
+    connect(saveButton_, &PictureButton::changed, this, &TemplateWindow::savePressed);
+    connect(editButton_, &PictureButton::menuChosen, this, &TemplateWindow::editChosen);
+    connect(sendButton_, &PictureButton::changed, this, &TemplateWindow::applySelected);
+    connect(autoSendCheck_, &QCheckBox::clicked, this, &TemplateWindow::autoSendToggled);
     const Kind k = kind_;
-    grid->setCellText([&sets = sets_, &session = session_, k](int row, int field) {
+    grid_->setCellText([&sets = sets_, &session = session_, k](int row, int field) {
         return TemplateLibrary::captionOf(sets, session, k, row, field);
     });
-    connect(grid, &TemplateGrid::rowChosen, this, [this](int) {
-        if (autoSend)
+    connect(grid_, &TemplateGrid::rowChosen, this, [this](int) {
+        if (autoSend_)
             applySelected();
     });
 }
@@ -113,20 +115,20 @@ void TemplateWindow::loadFile() { TemplateLibrary::loadFile(sets_, notices_, kin
 
 bool TemplateWindow::saveFile(QString* error) { return TemplateLibrary::saveFile(sets_, notices_, kind_, error); }
 
-void TemplateWindow::refresh() { grid->setVisible(); }
+void TemplateWindow::refresh() { grid_->setVisible(); }
 
 void TemplateWindow::applySelected()
 {
-    if (grid->isHidden() || TemplateLibrary::templateCount(sets_, kind_) == 0)
+    if (grid_->isHidden() || TemplateLibrary::templateCount(sets_, kind_) == 0)
         return;
-    TemplateLibrary::applyTemplate(sets_, session_, kind_, grid->selectedRow());
+    TemplateLibrary::applyTemplate(sets_, session_, kind_, grid_->selectedRow());
 }
 
 // --- commands ---
 
 void TemplateWindow::addPressed()
 {
-    grid->addTemplate(session_.buffer().record());
+    grid_->addTemplate(session_.buffer().record());
     refresh();
 }
 
@@ -153,42 +155,57 @@ void TemplateWindow::editChosen(int position)
 {
     switch (position) {
     case 0:
-        if (grid->isHidden() || !TemplateLibrary::copyTemplate(sets_, session_, kind_, grid->selectedRow()))
+        if (grid_->isHidden() || !TemplateLibrary::copyTemplate(sets_, session_, kind_, grid_->selectedRow()))
             return;
         break;
     case 1:
         if (!TemplateLibrary::pasteTemplate(sets_, session_, kind_))
             return;
         break;
-    case 3: grid->deleteSelected(); break;
-    case 5: grid->resetAll(); break;
+    case 3: grid_->deleteSelected(); break;
+    case 5: clearAll(); break;
     default: break;
     }
     refresh();
 }
 
-void TemplateWindow::autoSendToggled()
+void TemplateWindow::clearAll()
 {
-    autoSend = !autoSend;
-    sendButton->setVisible(!autoSend);
+    // The set exists nowhere else until the quit writes it: it goes only once the user agrees.
+    const int count = TemplateLibrary::templateCount(sets_, kind_);
+    if (count == 0)
+        return;
+    const QString which = count == 1 ? QStringLiteral("the template") : QStringLiteral("all %1 templates").arg(count);
+    if (QuestionBox::ask(QStringLiteral("Clear All: delete %1?").arg(which), true, true, false) != platform::UserNotice::Ok)
+        return;
+    grid_->resetAll();
+}
+
+void TemplateWindow::autoSendToggled() { setAutoSend(!autoSend_); }
+
+void TemplateWindow::setAutoSend(bool on)
+{
+    autoSend_ = on;
+    autoSendCheck_->setChecked(on);
+    sendButton_->setVisible(!on);
 }
 
 // --- layout and painting ---
 
 void TemplateWindow::layOut()
 {
-    grid->hide();
-    const int rowHeight = std::max(grid->model().rowHeight(), 1);
-    const int rows = (height() - grid->y()) / rowHeight;
-    grid->resize(grid->width(), rows * rowHeight);
+    grid_->hide();
+    const int rowHeight = std::max(grid_->model().rowHeight(), 1);
+    const int rows = (height() - grid_->y()) / rowHeight;
+    grid_->resize(grid_->width(), rows * rowHeight);
     refresh();
-    sendButton->move(sendButton->x(), grid->y() + grid->height() - sendButton->height());
+    sendButton_->move(sendButton_->x(), grid_->y() + grid_->height() - sendButton_->height());
 }
 
 void TemplateWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // The window opens at its laid-out size; only a change of size fits the grid to whole rows.
+    // The window opens at its laid-out size; only a change of size fits the grid_ to whole rows.
     if (event->oldSize().isValid())
         layOut();
 }
@@ -200,7 +217,7 @@ void TemplateWindow::paintEvent(QPaintEvent*)
         g.fillRect(rect(), QColor(0x41, 0x41, 0x41));
     g.setPen(Qt::white);
     g.setFont(PanelLook::font(QStringLiteral("Arial"), 11));
-    g.drawText(autoSendCheck->x() + 20, autoSendCheck->y() + 12, QStringLiteral("Auto Send"));
+    g.drawText(autoSendCheck_->x() + 20, autoSendCheck_->y() + 12, QStringLiteral("Auto Send"));
 }
 
 // --- window events ---

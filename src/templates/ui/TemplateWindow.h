@@ -42,17 +42,21 @@ public:
     void addPressed();
     void loadChosen(int position);
     void savePressed();
+    // "EDIT": Copy, Paste, Delete, and Clear All once the user agrees to lose every template.
     void editChosen(int position);
     void autoSendToggled();
-    bool autoSend = false;
+    // "Auto Send": each selection is applied at once; "SEND" hides while it is on.
+    bool autoSend() const { return autoSend_; }
+    void setAutoSend(bool on);
 
-    PictureButton* addButton = nullptr;
-    PictureButton* loadButton = nullptr;
-    PictureButton* saveButton = nullptr;
-    PictureButton* editButton = nullptr;
-    TemplateGrid* grid = nullptr;
-    PictureButton* sendButton = nullptr;
-    QCheckBox* autoSendCheck = nullptr;
+    // The window's parts.
+    PictureButton* addButton() const { return addButton_; }
+    PictureButton* loadButton() const { return loadButton_; }
+    PictureButton* saveButton() const { return saveButton_; }
+    PictureButton* editButton() const { return editButton_; }
+    TemplateGrid* grid() const { return grid_; }
+    PictureButton* sendButton() const { return sendButton_; }
+    QCheckBox* autoSendCheck() const { return autoSendCheck_; }
 
     // Makes the grid's height a whole number of rows and sets "SEND" at its bottom.
     void layOut();
@@ -69,12 +73,21 @@ protected:
 
 private:
     void createControls();
+    void clearAll();
 
     TemplateSets& sets_;
     EditSession& session_;
     platform::UserNotice& notices_;
     CommandRegistry& commands_;
     TemplateLibrary::Kind kind_;
+    bool autoSend_ = false;
+    PictureButton* addButton_ = nullptr;
+    PictureButton* loadButton_ = nullptr;
+    PictureButton* saveButton_ = nullptr;
+    PictureButton* editButton_ = nullptr;
+    TemplateGrid* grid_ = nullptr;
+    PictureButton* sendButton_ = nullptr;
+    QCheckBox* autoSendCheck_ = nullptr;
 };
 
 // "Step Sequencer Templates".

@@ -2,15 +2,10 @@
 #include "controls/OwnedWindow.h"
 #include "midi/ReceiveSink.h"
 #include "midi/TransferKind.h"
-
-#include <QDialog>
+#include "transfer/ui/BankTransferWindow.h"
 
 class EditSession;
 class MidiSession;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QSlider;
 class QTimer;
 
 // "Receive": fetches one bank of 99 programs, or the four user banks in a row, from the
@@ -22,7 +17,7 @@ class QTimer;
 // 1200 ms time-out, after which the user is asked whether to request again.
 //
 // A single instance, modal, created on first use and discarded when closed.
-class BankReceiveWindow final : public QDialog, public ReceiveSink {
+class BankReceiveWindow final : public BankTransferWindow, public ReceiveSink {
 public:
     // Chooses what the bank transfer of the MIDI session moves and opens the window for it (made
     // in `window` when there is none); None opens nothing.
@@ -36,23 +31,11 @@ public:
     void requestNext(DumpRequest request, int bank, int program) override;
     void finishReceive() override;
 
-    // The window's controls.
-    QLabel* kindLabel() const { return kindLabel_; }
-    QProgressBar* progressBar() const { return progressBar_; }
-    QLabel* statusLabel() const { return statusLabel_; }
-    QSlider* pacingSlider() const { return pacingSlider_; }
-    QLabel* pacingLabel() const { return pacingLabel_; }
-    QPushButton* closeButton() const { return closeButton_; }
-    QPushButton* startButton() const { return startButton_; }
+    // The timers of the next request and of the time-out.
     QTimer* requestTimer() const { return requestTimer_; }
     QTimer* timeoutTimer() const { return timeoutTimer_; }
 
     static constexpr int TimeOutMs = 1200;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override; // Escape closes the window like its close box
 
 private:
     friend class OwnedWindow<BankReceiveWindow>;
@@ -61,21 +44,14 @@ private:
     MidiSession& midi_;
     EditSession& session_;
 
-    void activated();
-    void startPressed();
+    void activated() override;
+    void startPressed() override;
+    void pacingChanged(int value) override;
+    void closing() override;
     void sendRequest();
     void timedOut();
-    void pacingChanged(int value);
-    void closing();
     void sendStored();
 
-    QLabel* kindLabel_;
-    QProgressBar* progressBar_;
-    QLabel* statusLabel_;
-    QSlider* pacingSlider_;
-    QLabel* pacingLabel_;
-    QPushButton* closeButton_;
-    QPushButton* startButton_;
     QTimer* requestTimer_;
     QTimer* timeoutTimer_;
 

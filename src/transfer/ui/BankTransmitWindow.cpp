@@ -1,6 +1,5 @@
 #include "transfer/ui/BankTransmitWindow.h"
 
-#include "controls/PanelLook.h"
 #include "files/DataFiles.h"
 #include "midi/MidiTraffic.h"
 #include "midi/ProgramDumps.h"
@@ -15,7 +14,6 @@
 #include "transfer/ui/TransferDialog.h"
 #include "midi/MidiSession.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -39,33 +37,22 @@ QString nameInDump(const QByteArray& dump)
 
 } // namespace
 
-BankTransmitWindow::BankTransmitWindow(MidiSession& midi, EditSession& session) : midi_(midi), session_(session)
+BankTransmitWindow::BankTransmitWindow(MidiSession& midi, EditSession& session)
+    : BankTransferWindow({.title = QStringLiteral("Transmit"),
+                          .size = {425, 107},
+                          .kind = {15, 4, 395, 25},
+                          .progress = {15, 32, 395, 20},
+                          .status = {15, 52, 395, 17},
+                          .slider = {7, 81, 100, 16},
+                          .pacing = {118, 81, 86, 13},
+                          .close = {216, 78, 86, 20},
+                          .start = {313, 78, 86, 20},
+                          .progressMaximum = 100,
+                          .pacingMinimum = 0,
+                          .pacingPageStep = 5}),
+      midi_(midi), session_(session)
 {
-    using namespace TransferDialog;
-    frame(this, QStringLiteral("Transmit"), 425, 107, true, true);
-    const QFont helvetica = PanelLook::font(QStringLiteral("Helvetica"), 12);
-    kindLabel_ = label(this, QStringLiteral(":"), {15, 4, 395, 25}, PanelLook::font(QStringLiteral("System"), 12, true));
-    kindLabel_->setAlignment(Qt::AlignCenter);
-    progressBar_ = new QProgressBar(this);
-    progressBar_->setGeometry(15, 32, 395, 20);
-    progressBar_->setRange(0, 100);
-    progressBar_->setValue(0);
-    progressBar_->setTextVisible(false);
-    statusLabel_ = label(this, QStringLiteral(":"), {15, 52, 395, 17}, helvetica);
-    intervalSlider_ = new QSlider(Qt::Horizontal, this);
-    intervalSlider_->setGeometry(7, 81, 100, 16);
-    intervalSlider_->setRange(0, 100);
-    intervalSlider_->setSingleStep(1);
-    intervalSlider_->setPageStep(5);
-    intervalSlider_->setTracking(true);
-    intervalLabel_ = label(this, QStringLiteral(":"), {118, 81, 86, 13}, helvetica);
-    closeButton_ = button(this, QStringLiteral("Close"), {216, 78, 86, 20});
-    startButton_ = button(this, QStringLiteral("Start"), {313, 78, 86, 20}, true);
-    sendTimer_ = timer(this, 10, false);
-
-    connect(startButton_, &QPushButton::clicked, this, [this] { startPressed(); });
-    connect(closeButton_, &QPushButton::clicked, this, [this] { close(); });
-    connect(intervalSlider_, &QSlider::valueChanged, this, [this](int v) { intervalChanged(v); });
+    sendTimer_ = TransferDialog::timer(this, 10, false);
     connect(sendTimer_, &QTimer::timeout, this, [this] { sendNext(); });
 }
 
@@ -84,41 +71,31 @@ void BankTransmitWindow::showWindow(OwnedWindow<BankTransmitWindow>& window, Whe
     window.showInstance();
 }
 
-void BankTransmitWindow::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    activated();
-}
-
 void BankTransmitWindow::activated()
 {
-    intervalSlider_->setVisible(true);
-    intervalLabel_->setVisible(intervalSlider_->isVisible());
-    progressBar_->setVisible(intervalSlider_->isVisible());
+    pacingSlider()->setVisible(true);
+    pacingLabel()->setVisible(pacingSlider()->isVisible());
+    progressBar()->setVisible(pacingSlider()->isVisible());
     const int interval = session_.flags().bankSendInterval();
     const TransferKind kind = midi_.transfer().kind();
     if (isUserBank(kind))
-        kindLabel_->setText(QStringLiteral("Transmit Program Bank U%1").arg(firstBankOf(kind) + 1));
+        kindLabel()->setText(QStringLiteral("Transmit Program Bank U%1").arg(firstBankOf(kind) + 1));
     else if (kind == TransferKind::AllUserBanks)
-        kindLabel_->setText(QStringLiteral("Transmit Program Banks"));
+        kindLabel()->setText(QStringLiteral("Transmit Program Banks"));
     else if (isFactoryBank(kind))
-        kindLabel_->setText(QStringLiteral("Transmit Factory Program Bank F%1").arg(firstBankOf(kind) - 3));
+        kindLabel()->setText(QStringLiteral("Transmit Factory Program Bank F%1").arg(firstBankOf(kind) - 3));
     else
         return;
-    if (intervalSlider_->value() == interval)
-        intervalChanged(interval);
-    else
-        intervalSlider_->setValue(interval);
+    showPacing(interval);
 }
 
-void BankTransmitWindow::intervalChanged(int value)
+void BankTransmitWindow::pacingChanged(int value)
 {
     // The factory banks follow the slider too.
     if (midi_.transfer().kind() == TransferKind::None)
         return;
     session_.flags().setBankSendInterval(value);
-    intervalLabel_->setText(QStringLiteral("%1 mS").arg(value * 10));
-    sendTimer_->setInterval(value * 10 + 1);
+    pacePrograms(value, sendTimer_);
 }
 
 void BankTransmitWindow::startPressed()
@@ -133,19 +110,19 @@ void BankTransmitWindow::startPressed()
     }
     midi_.transfer().start();
     nextDump_ = 1;
-    statusLabel_->setText(QStringLiteral("Check MIDI Communication"));
-    progressBar_->setMaximum(int(transfer.sendQueue().dumps().size()) + 1);
-    progressBar_->setValue(0);
+    statusLabel()->setText(QStringLiteral("Check MIDI Communication"));
+    progressBar()->setMaximum(int(transfer.sendQueue().dumps().size()) + 1);
+    progressBar()->setValue(0);
     sendTimer_->start();
-    startButton_->setEnabled(false);
+    startButton()->setEnabled(false);
 }
 
 void BankTransmitWindow::finish(const QString& text)
 {
     sendTimer_->stop();
-    startButton_->setEnabled(true);
-    statusLabel_->setText(text);
-    progressBar_->setValue(0);
+    startButton()->setEnabled(true);
+    statusLabel()->setText(text);
+    progressBar()->setValue(0);
 }
 
 void BankTransmitWindow::sendNext()
@@ -177,13 +154,13 @@ void BankTransmitWindow::sendNext()
         const QString label = isUserBank(kind) ? QStringLiteral("U%1").arg(shown + 1) : QStringLiteral("F%1").arg(shown - 3);
         slot = QStringLiteral("%1 :%2").arg(label).arg(program + 1, 2, 10, QLatin1Char('0'));
     }
-    statusLabel_->setText(QStringLiteral("Transmiting Program: %1 %2").arg(slot, nameInDump(dump)));
+    statusLabel()->setText(QStringLiteral("Transmiting Program: %1 %2").arg(slot, nameInDump(dump)));
     MidiTraffic::sendSysex(midi_, dump);
-    progressBar_->setValue(progressBar_->value() + 1);
+    progressBar()->setValue(progressBar()->value() + 1);
     ++nextDump_;
     if (!midi_.transfer().running()) {
         sendTimer_->stop();
-        startButton_->setEnabled(true);
+        startButton()->setEnabled(true);
     }
 }
 
@@ -192,14 +169,6 @@ void BankTransmitWindow::reportDone(bool sent)
     if (WhenDone done = std::exchange(whenDone_, {}))
         done(sent);
 }
-
-void BankTransmitWindow::closeEvent(QCloseEvent* event)
-{
-    closing();
-    QWidget::closeEvent(event);
-}
-
-void BankTransmitWindow::reject() { close(); }
 
 void BankTransmitWindow::closing()
 {

@@ -1,15 +1,11 @@
 #pragma once
 #include "controls/OwnedWindow.h"
-#include <QDialog>
+#include "transfer/ui/BankTransferWindow.h"
 
 #include <functional>
 
 class EditSession;
 class MidiSession;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QSlider;
 class QTimer;
 
 // "Transmit": sends the bank send queue (the MIDI session's BankTransfer::sendQueue, filled by
@@ -25,26 +21,15 @@ class QTimer;
 // The opener may ask to hear how the transmit ended: whenDone(true) once the window reports the
 // queue sent, whenDone(false) when it closes before that (a cancel, or a transfer that stopped)
 // or finds nothing to send. Each opener hears exactly once.
-class BankTransmitWindow final : public QDialog {
+class BankTransmitWindow final : public BankTransferWindow {
 public:
     using WhenDone = std::function<void(bool sent)>;
     // Shows the window (made when there is none) and brings it to the front.
     static void showWindow(OwnedWindow<BankTransmitWindow>& window, WhenDone whenDone = {});
     ~BankTransmitWindow() override;
 
-    QLabel* kindLabel() const { return kindLabel_; }
-    QProgressBar* progressBar() const { return progressBar_; }
-    QLabel* statusLabel() const { return statusLabel_; }
-    QSlider* intervalSlider() const { return intervalSlider_; }
-    QLabel* intervalLabel() const { return intervalLabel_; }
-    QPushButton* closeButton() const { return closeButton_; }
-    QPushButton* startButton() const { return startButton_; }
+    // The timer of the next dump.
     QTimer* sendTimer() const { return sendTimer_; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     friend class OwnedWindow<BankTransmitWindow>;
@@ -53,21 +38,15 @@ private:
     MidiSession& midi_;
     EditSession& session_;
 
-    void activated();
-    void startPressed();
+    void activated() override;
+    void startPressed() override;
+    // The pacing is the interval between two dumps.
+    void pacingChanged(int value) override;
+    void closing() override;
     void sendNext();
-    void intervalChanged(int value);
-    void closing();
     void finish(const QString& text);
     void reportDone(bool sent);
 
-    QLabel* kindLabel_;
-    QProgressBar* progressBar_;
-    QLabel* statusLabel_;
-    QSlider* intervalSlider_;
-    QLabel* intervalLabel_;
-    QPushButton* closeButton_;
-    QPushButton* startButton_;
     QTimer* sendTimer_;
     bool closed_ = false;
     WhenDone whenDone_;

@@ -89,7 +89,7 @@ void OsUpdateWindow::startPressed()
         if (QuestionBox::ask(QStringLiteral("This file does not begin with F0 and end with F7: it may not be an OS "
                                             "update. Send it to the instrument anyway?"),
                              true, true, false)
-            != 1)
+            != platform::UserNotice::Ok)
             return;
     }
     startButton_->setEnabled(false);

@@ -26,9 +26,9 @@ void install(CommandRegistry& commands, MidiSession& midi, platform::UserNotice&
         });
     });
     // "Load Sysex File" hands the banks it finds to the bank loader.
-    files.bankLoader = [&loader = windows.loader, &notices](const QByteArray& content) {
+    files.setBankLoader([&loader = windows.loader, &notices](const QByteArray& content) {
         BankLoaderWindow::loadSysexFile(loader, notices, content);
-    };
+    });
 }
 
 } // namespace TransferMenus

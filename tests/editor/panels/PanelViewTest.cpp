@@ -159,7 +159,7 @@ TEST_F(PanelViewTest, TheEntryShowsTheStoredByteWithinItsRange)
 TEST_F(PanelViewTest, SwitchingTheArpeggiatorOnShowsTheSequencerOff)
 {
     edit().setByteAt(417, 1);
-    entry(417).setValue(1, false);
+    entry(417).show(1);
     session().set(283, 1, Origin::User);
     EXPECT_EQ(entry(417).shownValue(), 0);
     EXPECT_EQ(entry(283).shownValue(), 1);

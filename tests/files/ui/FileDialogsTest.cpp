@@ -26,14 +26,14 @@ namespace {
 class RecordingNotice : public platform::UserNotice {
 public:
     void tell(const QString& text) override { notices << text; }
-    int ask(const QString& text, bool, bool, bool) override
+    Answer ask(const QString& text, bool, bool, bool) override
     {
         questions << text;
         return answer;
     }
     QStringList notices;
     QStringList questions;
-    int answer = Cancel;
+    Answer answer = Cancel;
 };
 
 QByteArray recordOf(int seed)
@@ -179,7 +179,7 @@ TEST_F(FileDialogsTest, MenuSavesAndLoadsThroughTheDialogs)
     EXPECT_EQ(bank(0) + bank(1) + bank(2) + bank(3), users);
     // A bank file replaces a user bank's 99 programs only once the user agrees: Cancel keeps them.
     const QList<QByteArray> u1 = bank(0);
-    for (const int answer : {platform::UserNotice::Cancel, platform::UserNotice::Ok}) {
+    for (const platform::UserNotice::Answer answer : {platform::UserNotice::Cancel, platform::UserNotice::Ok}) {
         SCOPED_TRACE(answer);
         notice.answer = answer;
         notice.questions.clear();
@@ -318,7 +318,8 @@ TEST_F(FileDialogsTest, TheUpdateFileChoiceKeepsTheBytesForTheCaller)
     QByteArray bytes = "before";
     cancel();
     EXPECT_FALSE(FileCommands::chooseUpdateFile(files, &name, &bytes));
-    EXPECT_TRUE(files.typeDialogContent.isEmpty());
+    EXPECT_EQ(name, "before");
+    EXPECT_EQ(bytes, "before");
     type(file);
     ASSERT_TRUE(FileCommands::chooseUpdateFile(files, &name, &bytes));
     EXPECT_EQ(name, "os.syx");

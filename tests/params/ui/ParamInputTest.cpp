@@ -34,7 +34,7 @@ class ParamInput : public ParamUiTest {};
 TEST_F(ParamInput, SendChangeLimitsAndSkipsAnUnchangedValue)
 {
     ParameterEntry& fm = entry(32); // "FM", 0-255, NRPN 7
-    fm.setValue(10, false);
+    fm.show(10);
     fm.sendChange(10);
     EXPECT_TRUE(sent().isEmpty());
 
@@ -52,7 +52,7 @@ TEST_F(ParamInput, SendChangeLimitsAndSkipsAnUnchangedValue)
 TEST_F(ParamInput, ToggleFlipsBetweenTheEnds)
 {
     ParameterEntry& sync = entry(52); // "Sync", 0-1, NRPN 11
-    sync.setValue(1, false);
+    sync.show(1);
     sync.toggle();
     EXPECT_EQ(sent(), nrpn(11, 0));
     midi.clear();
@@ -60,7 +60,7 @@ TEST_F(ParamInput, ToggleFlipsBetweenTheEnds)
     EXPECT_EQ(sent(), nrpn(11, 1));
 
     ParameterEntry& notes = entry(398); // "Notes On/Off", 0 or 149
-    notes.setValue(0, false);
+    notes.show(0);
     midi.clear();
     notes.toggle();
     EXPECT_EQ(sent(), nrpn(340, 149));
@@ -160,7 +160,7 @@ TEST_F(ParamInput, KnobWithoutRangeShowsFrameZeroAndNeverSends)
     knob.describeShown(DelayAmount, ParameterMap::GroupDelay, QStringLiteral("Fixed"), 0, 16, 65, 65, 5, 5, ParameterMap::KindKnob,
                        ParameterMap::StyleNumber, 209);
     knob.sendEditsTo(testCore().editSession);
-    knob.setValue(5, false);
+    knob.show(5);
     EXPECT_EQ(knob.knobFrame(), 0);
     ParamEntryHost h(&knob, testCore().settings);
     h.show();

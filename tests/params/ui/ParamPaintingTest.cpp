@@ -135,7 +135,7 @@ QImage drawnWith(ParameterEntry e, bool withValue, const QString& caption)
         captioned.displayStyle = ParameterMap::StyleNoText;
     const int shownValue = e.shownValue();
     e.describeOwn(captioned);
-    e.setValue(shownValue, false);
+    e.show(shownValue);
     QImage image(e.rectWidth(), e.rectHeight(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -242,7 +242,7 @@ TEST_F(ParamPainting, HiddenEntryDrawsNothing)
 {
     ParameterEntry& hidden = entry(420); // a reserved byte
     ASSERT_FALSE(hidden.isVisible());
-    hidden.setValue(1, false);
+    hidden.show(1);
     EXPECT_TRUE(ParamControl::picture(hidden).isNull());
 
     QImage canvas(100, 100, QImage::Format_ARGB32);

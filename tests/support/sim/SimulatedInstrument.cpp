@@ -74,7 +74,7 @@ SimulatedInstrument::~SimulatedInstrument()
         backend_->setListener(nullptr);
 }
 
-void SimulatedInstrument::connectEditor(platform::InMemoryMidiBackend& backend, const MidiRoad& road)
+void SimulatedInstrument::offerPorts(platform::InMemoryMidiBackend& backend)
 {
     platform::MidiEndpoint in, out;
     in.model = out.model = QStringLiteral("Vir 2");
@@ -82,6 +82,11 @@ void SimulatedInstrument::connectEditor(platform::InMemoryMidiBackend& backend, 
     out.name = QStringLiteral("MIDI Out");
     backend.setDestinations({in});
     backend.setSources({out});
+}
+
+void SimulatedInstrument::connectEditor(platform::InMemoryMidiBackend& backend, const MidiRoad& road)
+{
+    offerPorts(backend);
     MidiPorts::connectReadEvents(road);
     MidiPorts::listEndpoints(road.midi);
     road.midi.ports().setNumber(Port::Output, 0);

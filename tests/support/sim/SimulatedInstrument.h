@@ -39,6 +39,8 @@ public:
     // one installed in the road's MIDI session) and connects the editor's output and instrument
     // input to them, as the MIDI start-up does; what comes in reaches the road's sessions.
     static void connectEditor(platform::InMemoryMidiBackend& backend, const MidiRoad& road);
+    // Lists the instrument's two ports on the backend, and nothing else.
+    static void offerPorts(platform::InMemoryMidiBackend& backend);
 
     // Where the instrument's messages go, one packet each (set by the in-memory constructor).
     void setOutput(Output output) { output_ = std::move(output); }
