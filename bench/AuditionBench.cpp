@@ -91,7 +91,7 @@ void BM_OffspringWalkedWithDownKey(benchmark::State& state)
         dumps += protocol::SysexProtocol::classify(m) == protocol::SysexProtocol::Kind::EditBufferDump;
     });
     for (auto _ : state) {
-        panel.breed(BreedingTable::Random); // a fresh list
+        panel.breed(BreedingTable::Mode::Random); // a fresh list
         const QByteArray last = core.generator.offspring()[Offspring - 1]->recordCopy();
         for (int k = 0; k < Offspring - 1; ++k)
             if (core.generator.offspring()[std::size_t(k)]->recordCopy() == last)

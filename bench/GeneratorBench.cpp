@@ -47,9 +47,12 @@ void BM_Breed99(benchmark::State& state)
     Core& core = prepare();
     BreedingTable gen;
     for (auto _ : state)
-        benchmark::DoNotOptimize(gen.breed(core.generator, core.editSession.bankImage(), core.notices, state.range(0), 0, 0, 0, 1));
+        benchmark::DoNotOptimize(gen.breed(core.generator, core.editSession.bankImage(), core.notices, BreedingTable::Mode(state.range(0)), 0, 0, 0, 1));
 }
-BENCHMARK(BM_Breed99)->Arg(BreedingTable::Mix)->Arg(BreedingTable::Morph)->Arg(BreedingTable::Random);
+BENCHMARK(BM_Breed99)
+    ->Arg(int(BreedingTable::Mode::Mix))
+    ->Arg(int(BreedingTable::Mode::Morph))
+    ->Arg(int(BreedingTable::Mode::Random));
 
 // All 101 morph steps over all 299 rows.
 void BM_Morph101(benchmark::State& state)

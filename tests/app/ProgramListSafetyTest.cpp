@@ -252,7 +252,7 @@ TEST_F(ProgramListSafety, RightClickSendsNothingAndPointsOnlyTheMenuInEveryProgr
              GeneticsPane* panel = generator(t);
              panel->motherGrid()->model().selectRow(0);
              panel->fatherGrid()->model().selectRow(1);
-             panel->breed(0);
+             panel->breed(BreedingTable::Mode::Mix);
              return itemView(panel->offspringList());
          },
          true, false},

@@ -298,7 +298,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
              if (g) { // offspring of two long-named parents, and one of them kept at the top
                  g->motherGrid()->model().setSelectedRow(0);
                  g->fatherGrid()->model().setSelectedRow(1);
-                 g->breed(0);
+                 g->breed(BreedingTable::Mode::Mix);
                  g->addToTopOffspring(*longNamed());
              }
              return x;
