@@ -543,7 +543,7 @@ TEST_F(SnapshotWindowTest, SnapshotFileSavedAndLoadedThroughTheFileMenu)
     EXPECT_EQ(cell(4, 1), padded("Three"));
     EXPECT_TRUE(notices.texts.isEmpty());
 
-    // Saving two programs over the file of three keeps the three as ".bak".
+    // Saving two programs over the file of three keeps the three as ".bak" and says so.
     answers.clickButton("&OK");
     menus.answers = {3};
     QTest::mouseClick(w->fileButton(), Qt::LeftButton);
@@ -557,6 +557,9 @@ TEST_F(SnapshotWindowTest, SnapshotFileSavedAndLoadedThroughTheFileMenu)
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), DataFiles::snapshotFileContent(snapshots));
     saved.close();
+    EXPECT_EQ(notices.texts, QStringList{QStringLiteral("\"snaps.p_2l\" held more than the list saved over it, so it "
+                                                        "was kept as \"snaps.p_2l.bak\".")});
+    notices.texts.clear();
 
     // An empty list saves nothing.
     answers.clickButton("&OK");

@@ -60,10 +60,11 @@ void LateMidiService::answer()
 
 void LateMidiService::refuse(const QString& why)
 {
-    platform::OpenedService unused;
     {
         std::lock_guard<std::mutex> hold(gate_->lock);
-        unused = std::move(gate_->answer);
+        // The backend not given stays until the service goes: a simulated instrument may still
+        // be listening on it.
+        refused_ = std::move(gate_->answer);
         gate_->answer = {};
         gate_->answer.why = why;
         gate_->answered = true;

@@ -32,6 +32,7 @@ public:
 private:
     struct Gate;
     std::shared_ptr<Gate> gate_;
+    platform::OpenedService refused_; // what refuse() did not give, kept for the backend's listeners
     platform::InMemoryMidiBackend* backend_;
     ManualClock* clock_;
 };
