@@ -216,8 +216,8 @@ bool PhantomBanks::settleChanges(int row)
     if (!isChanged(row))
         return true;
     const QString path = row == shownRow_ ? shownPath_ : pathOf(row);
-    const int answer = notices_.ask(QStringLiteral("Save changes in the bank ") + DataFiles::bankDisplayName(path),
-                                    true, true, true);
+    const platform::UserNotice::Answer answer =
+        notices_.ask(QStringLiteral("Save changes in the bank ") + DataFiles::bankDisplayName(path), true, true, true);
     if (answer == platform::UserNotice::No) {
         // The row is read from its file again when it is next shown.
         setChanged(row, false);

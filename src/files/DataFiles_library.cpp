@@ -176,7 +176,7 @@ bool loadSysexIntoLibrary(platform::UserNotice& notices, Library& library, const
                              .arg(read.damaged));
         return false;
     }
-    const int answer = notices.ask(
+    const platform::UserNotice::Answer answer = notices.ask(
         QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
     if (answer != platform::UserNotice::Ok && answer != platform::UserNotice::No)
         return false;

@@ -323,14 +323,16 @@ TEST_F(BankManagerOps, AuditionFollowsTheSwitches)
 TEST_F(BankManagerOps, BankWarningGoesOnOnlyWhenTheBankIsSafe)
 {
     struct Case {
-        int answer;
+        platform::UserNotice::Answer answer;
         bool saved;
         int bank;
         bool result;
     };
+    using Answer = platform::UserNotice::Answer;
     QString suggested;
-    for (const Case& c : {Case{0, true, 0, false}, Case{1, true, 2, true}, Case{1, false, 2, false},
-                          Case{1, false, 5, true}, Case{2, false, 0, true}}) {
+    for (const Case& c : {Case{Answer::Cancel, true, 0, false}, Case{Answer::Ok, true, 2, true},
+                          Case{Answer::Ok, false, 2, false}, Case{Answer::Ok, false, 5, true},
+                          Case{Answer::No, false, 0, true}}) {
         testCore().commands.saveBankDialog.setHandler([&](int, const QString& suggestedName) {
             suggested = suggestedName;
             return c.saved;

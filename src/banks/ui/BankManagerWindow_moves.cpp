@@ -45,7 +45,7 @@ void BankManagerWindow::moveFromBankToLibrary()
             library_.showCategory(category);
         return;
     }
-    const int answer =
+    const platform::UserNotice::Answer answer =
         QuestionBox::ask(QStringLiteral("Sort programs into corresponding library categories?"), true, true, true);
     if (answer != platform::UserNotice::Ok && answer != platform::UserNotice::No)
         return;
@@ -56,7 +56,7 @@ void BankManagerWindow::moveFromBankToLibrary()
 
 void BankManagerWindow::fileBankInLibrary()
 {
-    const int answer =
+    const platform::UserNotice::Answer answer =
         QuestionBox::ask(QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
     if (answer != platform::UserNotice::Ok && answer != platform::UserNotice::No)
         return;

@@ -2,6 +2,7 @@
 #include "controls/OwnedWindow.h"
 #include "model/BankManagerRows.h"
 #include "model/Program.h"
+#include "platform/UserNotice.h"
 
 #include <QObject>
 #include <QString>
@@ -111,7 +112,7 @@ public:
     bool saveBankToFile();
     // After "save changes?" was answered `answer`: false for Cancel, and for OK when the bank
     // could not be saved.
-    bool askToSaveBank(int answer);
+    bool askToSaveBank(platform::UserNotice::Answer answer);
     // Every slot of the bank on show becomes the initial program, in memory, once the question
     // allows it.
     void newBank();

@@ -184,7 +184,7 @@ bool BankPane::saveBankToFile()
     return commands_.saveBankDialog(bankOnShow_, QStringLiteral("Vir 2 Bank ") + BankManagerMenus::bankLabel(bankOnShow_));
 }
 
-bool BankPane::askToSaveBank(int answer)
+bool BankPane::askToSaveBank(platform::UserNotice::Answer answer)
 {
     switch (answer) {
     case platform::UserNotice::Ok:
