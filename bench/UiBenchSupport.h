@@ -34,7 +34,7 @@ inline Core& core() { return *runCore(); }
 inline ShellWindows& windows() { return ShellWindows::of(core()); }
 
 // The preferences the benchmarked windows' controls follow, for the whole run.
-inline Settings& settings() { return core().settings; }
+inline platform::Settings& settings() { return core().settings; }
 
 // Runs the event loop until `window` has painted its first whole frame (the loop ends once the
 // frame in which one of its widgets got its first paint event is done), or 5 s have passed.

@@ -81,7 +81,7 @@ void BM_KnobDragToNrpn(benchmark::State& state)
 {
     platform::InMemoryMidiBackend& backend = connectBackend();
     EditorWindow* w = UiBench::openWindow();
-    UiBench::settings().setPreference(Settings::KnobMotion, ParamControl::KnobVertical);
+    UiBench::settings().setPreference(platform::Settings::KnobMotion, ParamControl::KnobVertical);
     const Knob knob = firstKnob(w);
     if (!knob.entry) {
         state.SkipWithError("no knob on the first page");

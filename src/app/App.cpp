@@ -113,7 +113,7 @@ void runStartUp(Core& core, const StartHooks& hooks)
     step("parameter map", [&core] { loadParameterMap(core); });
     step("layer clipboard", [&session = core.editSession] { session.clipboards().layer = QByteArray(); });
     step("NRPN queue", [&midi = core.midi] { midi.input().receivedPairs().clear(); });
-    step("wheel preference", [&core] { core.settings.setPreference(Settings::WheelStep, 1); });
+    step("wheel preference", [&core] { core.settings.setPreference(platform::Settings::WheelStep, 1); });
     step("transfer state", [&core] { core.midi.transfer().finish(); });
     applyStartSettings(core, hooks);
     step("edit buffer", [&session = core.editSession] { session.buffer().initialise(); });

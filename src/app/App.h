@@ -11,7 +11,9 @@
 class AppState;
 class Core;
 class FileSession;
+namespace platform {
 class Settings;
+}
 
 // The application's start and end: the start-up sequence that builds the shared state before
 // the main window opens and the saves at quit. What the windows below use lives in their layers:

@@ -37,7 +37,7 @@ public:
     Core& operator=(const Core&) = delete;
 
     // Whether the application is quitting, and the last-chance handler's count of failures.
-    RunState run;
+    platform::RunState run;
     // The saves that windows and stores add to run at quit.
     QuitSaveList quitSaves;
     // The shell's own run: failed start-up steps, whether the bank files were read.
@@ -47,7 +47,7 @@ public:
     // The handlers of the command targets, registered by the windows as they come into being.
     CommandRegistry commands;
     // The settings and preference files' values and the preferences of the drawn controls.
-    Settings settings;
+    platform::Settings settings;
     // The template sets and the read state of their files.
     TemplateSets templates;
     // The last single press on a program grid; handed to the grids of the browser strip and

@@ -25,15 +25,15 @@ constexpr int ChannelLine = 30;
 constexpr int VelocityLine = 33;
 constexpr int ReservedNumberLine = 34;
 
-QString line(const Settings& settings, int n) { return settings.line(n); }
-int number(const Settings& settings, int n) { return TextSettings::numberAtStart(line(settings, n)); }
+QString line(const platform::Settings& settings, int n) { return settings.line(n); }
+int number(const platform::Settings& settings, int n) { return TextSettings::numberAtStart(line(settings, n)); }
 
 
 } // namespace
 
 QString path()
 {
-    return AppPaths::appFolderPath() + SettingsFileNames::settingsFileName();
+    return platform::AppPaths::appFolderPath() + SettingsFileNames::settingsFileName();
 }
 
 int correctedChannel(int channel) { return channel >= 0 && channel <= 15 ? channel : 0; }
@@ -41,7 +41,7 @@ int correctedVelocity(int velocity) { return velocity >= 1 && velocity <= 127 ? 
 
 ReadOutcome read(Core& core)
 {
-    Settings& settings = core.settings;
+    platform::Settings& settings = core.settings;
     MidiSession& midi = core.midi;
     const TextSettings::ReadResult file = TextSettings::readLines(path(), BufferLines);
     if (!file.exists)
@@ -77,7 +77,7 @@ ReadOutcome read(Core& core)
 
 QStringList composeLines(const Core& core)
 {
-    const Settings& settings = core.settings;
+    const platform::Settings& settings = core.settings;
     const MidiSession& midi = core.midi;
     QStringList out;
     out.reserve(LineCount);
@@ -106,7 +106,7 @@ QStringList composeLines(const Core& core)
 
 bool write(Core& core, QString* error)
 {
-    Settings& settings = core.settings;
+    platform::Settings& settings = core.settings;
     if (settings.keepsBackup()) {
         QString kept;
         if (!platform::keepBackup(path(), &kept, error))

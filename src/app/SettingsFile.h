@@ -16,7 +16,7 @@ class Core;
 namespace SettingsFile {
 
 constexpr int LineCount = 49;
-constexpr int BufferLines = Settings::BufferLines; // a file of more lines is not taken
+constexpr int BufferLines = platform::Settings::BufferLines; // a file of more lines is not taken
 
 QString path();
 

@@ -170,12 +170,12 @@ QByteArray PhantomBanks::pathListContent() const
 
 void PhantomBanks::loadPathList()
 {
-    readPathList(WholeFiles::readOrEmpty(AppPaths::appFolderPath() + QLatin1String(PathListFileName)));
+    readPathList(WholeFiles::readOrEmpty(platform::AppPaths::appFolderPath() + QLatin1String(PathListFileName)));
 }
 
 bool PhantomBanks::savePathList(QString* error) const
 {
-    return platform::writeFileAtomically(AppPaths::appFolderPath() + QLatin1String(PathListFileName),
+    return platform::writeFileAtomically(platform::AppPaths::appFolderPath() + QLatin1String(PathListFileName),
                                 pathListContent(), error);
 }
 

@@ -12,7 +12,7 @@ namespace {
 // base, so that they outlive its panels.
 struct OwnEntries {
     ParameterEntries entries;
-    const Settings firstStart{};
+    const platform::Settings firstStart{};
 };
 
 // The strip of a window built on its own: its panels show parameter entries of its own, which no

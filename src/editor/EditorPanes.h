@@ -12,7 +12,9 @@ class EditorWindow;
 class GeneratorPane;
 class MidiSession;
 class ParameterEntries;
+namespace platform {
 class Settings;
+}
 
 namespace platform {
 class UserNotice;
@@ -30,7 +32,7 @@ struct EditorContext {
     CommandRegistry& commands;
     platform::UserNotice& notices;
     ParameterEntries& parameters;
-    const Settings& settings;
+    const platform::Settings& settings;
 };
 
 // The panes of the main window that other parts of the system build: the editor page of

@@ -65,7 +65,7 @@ const char* const EditorWindow::HelpAddress = VIR2_HELP_PAGE;
 
 // --- the window ---
 
-void EditorWindow::useApplication(const RunState& run, QuitSaveList& quitSaves)
+void EditorWindow::useApplication(const platform::RunState& run, QuitSaveList& quitSaves)
 {
     run_ = &run;
     quitSaves_ = &quitSaves;

@@ -15,7 +15,9 @@ class EditStrip;
 class GeneratorPane;
 class QAction;
 class QuitSaveList;
+namespace platform {
 class RunState;
+}
 class SplashPanel;
 class QTimer;
 class EditorHeader;
@@ -45,7 +47,7 @@ public:
     // What the shell hands the window once it is made: the application's run state (once it is
     // quitting, the window closes) and the quit saves, to which the window adds the files of the
     // generator's and the morpher's settings.
-    void useApplication(const RunState& run, QuitSaveList& quitSaves);
+    void useApplication(const platform::RunState& run, QuitSaveList& quitSaves);
     // The quit saves the shell handed the window; null before.
     QuitSaveList* quitSaves() const { return quitSaves_; }
     void setApplicationQuitting(bool quitting) { quitting_ = quitting; }
@@ -156,7 +158,7 @@ private:
     GeneratorPane* generatorPane_ = nullptr;
     GeneratorPane* morpherPane_ = nullptr;
     std::map<QString, QAction*> actions_; // by item name
-    const RunState* run_ = nullptr;       // the application's, once the shell handed it
+    const platform::RunState* run_ = nullptr;       // the application's, once the shell handed it
     QuitSaveList* quitSaves_ = nullptr;   // the application's, once the shell handed it
     QList<int> parkedUnbuilt_;            // channels of the panes hidden before they were built
     bool quitting_ = false;

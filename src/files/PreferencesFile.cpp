@@ -14,7 +14,7 @@ constexpr int TextLines = 6;
 
 QString path()
 {
-    return AppPaths::appFolderPath() + SettingsFileNames::preferencesFileName();
+    return platform::AppPaths::appFolderPath() + SettingsFileNames::preferencesFileName();
 }
 
 int wheelStepFromFile(int line) { return line > 0 ? -1 : 1; }
@@ -23,7 +23,7 @@ int wheelLineInFile(int step) { return step < 0 ? 1 : -1; }
 
 int correctedKnobMode(int mode) { return std::clamp(mode, int(Circular), int(VerticalHorizontal)); }
 
-bool read(Settings& settings)
+bool read(platform::Settings& settings)
 {
     const TextSettings::ReadResult file = TextSettings::readLines(path(), ReadLines);
     if (!file.opened)
@@ -38,7 +38,7 @@ bool read(Settings& settings)
     return true;
 }
 
-bool write(const Settings& settings, QString* error)
+bool write(const platform::Settings& settings, QString* error)
 {
     QStringList lines;
     for (int j = 0; j < TextLines; ++j) {

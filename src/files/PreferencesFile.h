@@ -13,23 +13,23 @@
 // of a notch turned up (Settings::wheelStepped), the opposite sign, so both are turned over here.
 namespace PreferencesFile {
 
-constexpr int ControlBound = Settings::ControlBound;
+constexpr int ControlBound = platform::Settings::ControlBound;
 constexpr int FileLines = 27;
 constexpr int ReadLines = 41;    // lines beyond these are ignored
 
-using Entry = Settings::Entry;
-using KnobMode = Settings::KnobMode;
-constexpr Entry WheelStep = Settings::WheelStep;
-constexpr Entry KnobMotion = Settings::KnobMotion;
-constexpr KnobMode Circular = Settings::Circular;
-constexpr KnobMode Vertical = Settings::Vertical;
-constexpr KnobMode VerticalHorizontal = Settings::VerticalHorizontal;
+using Entry = platform::Settings::Entry;
+using KnobMode = platform::Settings::KnobMode;
+constexpr Entry WheelStep = platform::Settings::WheelStep;
+constexpr Entry KnobMotion = platform::Settings::KnobMotion;
+constexpr KnobMode Circular = platform::Settings::Circular;
+constexpr KnobMode Vertical = platform::Settings::Vertical;
+constexpr KnobMode VerticalHorizontal = platform::Settings::VerticalHorizontal;
 
 QString path();
 // False when the file is there but could not be read (nothing was taken from it).
-bool read(Settings& settings);
+bool read(platform::Settings& settings);
 // False (with *error) when the file could not be written; the old one then stays whole.
-bool write(const Settings& settings, QString* error = nullptr);
+bool write(const platform::Settings& settings, QString* error = nullptr);
 
 // The settings' wheel step for the file's wheel line: -1 (a notch down raises) for a positive
 // line, 1 (a notch up raises, as at start-up) for a negative one and for 0, which would freeze the

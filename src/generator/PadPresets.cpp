@@ -143,5 +143,5 @@ QByteArray PadPresets::userPresetRecords() const
 
 QString PadPresets::presetRecordsFileName()
 {
-    return AppPaths::appFolderPath() + QStringLiteral("XY_") + SettingsFileNames::settingsFileName();
+    return platform::AppPaths::appFolderPath() + QStringLiteral("XY_") + SettingsFileNames::settingsFileName();
 }

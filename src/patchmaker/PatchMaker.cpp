@@ -91,7 +91,7 @@ void PatchMaker::registerCommand(CommandRegistry& commands, OwnedWindow<PatchMak
 }
 
 PatchMaker::PatchMaker(CommandRegistry& commands, Library& library, EditSession& session,
-                       const ParameterEntries& entries, const Settings& settings)
+                       const ParameterEntries& entries, const platform::Settings& settings)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       commands_(commands), library_(library), session_(session), entries_(entries), settings_(settings)
 {

@@ -16,7 +16,9 @@ class LockToggle;
 class QLabel;
 class PictureButton;
 class QTimer;
+namespace platform {
 class Settings;
+}
 class SingleParameterControl;
 
 // The patch maker: builds the edit buffer out of programs of the bank image. Row 0 copies a
@@ -67,7 +69,7 @@ protected:
 private:
     friend class OwnedWindow<PatchMaker>;
     PatchMaker(CommandRegistry& commands, Library& library, EditSession& session, const ParameterEntries& entries,
-               const Settings& settings);
+               const platform::Settings& settings);
     ~PatchMaker() override;
 
     // --- handlers ---
@@ -90,7 +92,7 @@ private:
     Library& library_;
     EditSession& session_;
     const ParameterEntries& entries_;
-    const Settings& settings_;
+    const platform::Settings& settings_;
     // Describes the four value controls and makes the status line's picture, once the window
     // is made (OwnedWindow calls it).
     void openOnce();

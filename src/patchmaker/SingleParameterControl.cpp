@@ -11,7 +11,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-SingleParameterControl::SingleParameterControl(ProgramEdits& edits, const ParameterEntries& entries, const Settings& settings,
+SingleParameterControl::SingleParameterControl(ProgramEdits& edits, const ParameterEntries& entries, const platform::Settings& settings,
                            QWidget* parent)
     : CanvasControl(parent), edits_(edits), entries_(entries), settings_(settings)
 {

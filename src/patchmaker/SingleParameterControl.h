@@ -7,7 +7,9 @@
 class ParameterEntries;
 class ProgramEdits;
 class ParameterEntry;
+namespace platform {
 class Settings;
+}
 
 // One program parameter shown and edited on its own, outside the editor's panels. The control
 // owns a parameter entry of its own (never part of the parameter map), which draws it and turns
@@ -20,7 +22,7 @@ public:
     // The entry hands the user's changes to `edits` (the edit session); the value stored for its
     // byte is read back from `entries`; the knob drag and the wheel follow the preferences in
     // settings.
-    SingleParameterControl(ProgramEdits& edits, const ParameterEntries& entries, const Settings& settings,
+    SingleParameterControl(ProgramEdits& edits, const ParameterEntries& entries, const platform::Settings& settings,
                  QWidget* parent = nullptr);
     ~SingleParameterControl() override;
 
@@ -62,7 +64,7 @@ private:
     bool readBack();
     ProgramEdits& edits_;
     const ParameterEntries& entries_;
-    const Settings& settings_;
+    const platform::Settings& settings_;
     bool tracking_ = false;
     std::unique_ptr<ParameterEntry> entry_;
 };

@@ -2,7 +2,7 @@
 
 #include "platform/Folders.h"
 
-namespace AppPaths {
+namespace platform::AppPaths {
 
 QString appFolderPath()
 {
@@ -19,4 +19,4 @@ bool isLocalFileItem(const QUrl& item)
     return !localPath(item).isEmpty();
 }
 
-} // namespace AppPaths
+} // namespace platform::AppPaths

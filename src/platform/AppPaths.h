@@ -4,7 +4,7 @@
 #include <QUrl>
 
 // Where the application's files live, and the writer of whole files that the save commands share.
-namespace AppPaths {
+namespace platform::AppPaths {
 
 // The application folder (the per-user data folder), ending in "/": the settings files
 // "vir2pro.ini", "vazadidid2.ini" and "vir2rf.ini", the bank data files and the library,
@@ -16,4 +16,4 @@ QString localPath(const QUrl& item);
 // True when the item names a local file (drop handlers ignore any other item).
 bool isLocalFileItem(const QUrl& item);
 
-} // namespace AppPaths
+} // namespace platform::AppPaths

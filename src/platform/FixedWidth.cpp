@@ -1,6 +1,6 @@
 #include "platform/FixedWidth.h"
 
-namespace FixedWidth {
+namespace platform::FixedWidth {
 
 QByteArray padded(const QByteArray& s, qint64 n)
 {
@@ -22,4 +22,4 @@ qint64 clamped(qint64 v, qint64 low, qint64 high)
     return v;
 }
 
-} // namespace FixedWidth
+} // namespace platform::FixedWidth

@@ -2,7 +2,7 @@
 #include <QByteArray>
 
 // Small shared routines of the layouts: fixed-width byte strings and clamping.
-namespace FixedWidth {
+namespace platform::FixedWidth {
 
 // The string cut or blank-padded (byte 32) to exactly n bytes; empty for n below 1.
 QByteArray padded(const QByteArray& s, qint64 n);
@@ -11,4 +11,4 @@ QByteArray padded(const QByteArray& s, qint64 n);
 // every v from low upward gives high.
 qint64 clamped(qint64 v, qint64 low, qint64 high);
 
-} // namespace FixedWidth
+} // namespace platform::FixedWidth

@@ -4,6 +4,8 @@
 
 #include <exception>
 
+namespace platform {
+
 bool RunState::runHandled(const std::function<bool()>& handling, bool handled)
 {
     try {
@@ -16,3 +18,5 @@ bool RunState::runHandled(const std::function<bool()>& handling, bool handled)
     ++unhandledFailures_;
     return handled;
 }
+
+} // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+namespace platform {
+
 // What every layer may ask of the running application: whether it is quitting, and the
 // last-chance handler of one event's handling. The Core owns one; the shell sets the quitting
 // state and hands it to the windows that ask.
@@ -21,3 +23,5 @@ private:
     int unhandledFailures_ = 0;
     bool quitting_ = false;
 };
+
+} // namespace platform

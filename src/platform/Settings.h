@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace platform {
+
 // The user's settings while the editor runs: what the settings file "vir2pro.ini" and the
 // preferences file "vir2rf.ini" hold (their readers and writers are app/SettingsFile and
 // files/PreferencesFile), among them the preferences of how the mouse edits the drawn controls.
@@ -68,3 +70,5 @@ private:
     }();
     std::array<QString, ControlBound + 1> preferenceTexts_{};
 };
+
+} // namespace platform

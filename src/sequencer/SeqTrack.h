@@ -3,7 +3,9 @@
 
 class EditSession;
 class ParameterEntries;
+namespace platform {
 class Settings;
+}
 
 // One track of the step sequencer as the track canvas holds it: the per-step notes, values,
 // velocities, slews, rest and tie flags, the reset step, the draw mode, the pen mode and the
@@ -119,7 +121,7 @@ public:
     void dragTo(int x, int y);
     // A turn of the wheel over the step under the pointer by `notches` (up positive): one wheel
     // step per notch, up raising the value.
-    void turnWheel(const Settings& settings, int notches);
+    void turnWheel(const platform::Settings& settings, int notches);
     void pointerMovedTo(int x) { pointerX_ = x; }
 
 protected:

@@ -136,7 +136,7 @@ void SeqTrack::dragTo(int x, int y)
     redrawCanvas();
 }
 
-void SeqTrack::turnWheel(const Settings& settings, int notches)
+void SeqTrack::turnWheel(const platform::Settings& settings, int notches)
 {
     if (!shown_)
         return;

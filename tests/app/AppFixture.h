@@ -85,7 +85,7 @@ protected:
         QDir(platform::preferenceFolder()).removeRecursively();
         testCore().editSession.flags().setLiveEdit(false);
         testCore().editSession.categoryNames().fill(QString());
-        for (int k = 0; k <= Settings::ControlBound; ++k)
+        for (int k = 0; k <= platform::Settings::ControlBound; ++k)
             testCore().settings.setPreference(k, 0);
         testCore().notices.setTarget(&notice);
     }

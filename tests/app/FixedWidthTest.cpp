@@ -14,8 +14,8 @@
 
 namespace {
 
-using FixedWidth::clamped;
-using FixedWidth::padded;
+using platform::FixedWidth::clamped;
+using platform::FixedWidth::padded;
 
 TEST(FixedWidthTest, FixedWidthStringsCountBytes)
 {
@@ -106,11 +106,11 @@ TEST(FixedWidthTest, CreditsList)
 
 TEST(FixedWidthTest, FolderPathsAndDroppedItems)
 {
-    EXPECT_TRUE(AppPaths::appFolderPath().endsWith('/'));
-    EXPECT_EQ(AppPaths::appFolderPath(), platform::appFolder() + '/');
-    EXPECT_TRUE(AppPaths::isLocalFileItem(QUrl::fromLocalFile("/tmp/x.syx")));
-    EXPECT_FALSE(AppPaths::isLocalFileItem(QUrl("https://example.org/x.syx")));
-    EXPECT_FALSE(AppPaths::isLocalFileItem(QUrl()));
+    EXPECT_TRUE(platform::AppPaths::appFolderPath().endsWith('/'));
+    EXPECT_EQ(platform::AppPaths::appFolderPath(), platform::appFolder() + '/');
+    EXPECT_TRUE(platform::AppPaths::isLocalFileItem(QUrl::fromLocalFile("/tmp/x.syx")));
+    EXPECT_FALSE(platform::AppPaths::isLocalFileItem(QUrl("https://example.org/x.syx")));
+    EXPECT_FALSE(platform::AppPaths::isLocalFileItem(QUrl()));
 }
 
 TEST(FixedWidthTest, VersionHasThreeParts)
@@ -126,7 +126,7 @@ class LastChanceTest : public AppTest {};
 
 TEST_F(LastChanceTest, AFailureEndsItsHandlerOnlyAndIsCounted)
 {
-    RunState run;
+    platform::RunState run;
     EXPECT_FALSE(run.runHandled([] { return false; }));
     EXPECT_EQ(run.unhandledFailures(), 0);
     bool after = false;

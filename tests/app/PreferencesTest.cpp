@@ -7,9 +7,9 @@ namespace {
 
 class PreferencesTest : public AppTest {
 protected:
-    PreferencesTest() { settings = Settings(); }
+    PreferencesTest() { settings = platform::Settings(); }
 
-    Settings& settings = testCore().settings;
+    platform::Settings& settings = testCore().settings;
 
     static QStringList prefLines(int wheel, int knob)
     {

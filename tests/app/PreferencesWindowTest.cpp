@@ -21,9 +21,9 @@ namespace {
 
 class PreferencesWindowTest : public AppTest {
 protected:
-    PreferencesWindowTest() { settings = Settings(); }
+    PreferencesWindowTest() { settings = platform::Settings(); }
 
-    Settings& settings = testCore().settings;
+    platform::Settings& settings = testCore().settings;
 
     PreferencesWindow* open()
     {
@@ -130,7 +130,7 @@ TEST_F(PreferencesWindowTest, AFileWrittenBeforeKeepsItsWheelChoice)
     } cases[] = {{"1", "Scroll Down to Increase values", 9}, {"-1", "Scroll Up to Increase values", 11}};
     for (const auto& c : cases) {
         writeFile(PreferencesFile::path(), joinLines({"", "", "", "", "", "", c.line, "0"}));
-        settings = Settings();
+        settings = platform::Settings();
         ASSERT_TRUE(PreferencesFile::read(settings));
         EXPECT_EQ(settings.wheelStepped(10, 1), c.notchUpGives) << c.line;
         PreferencesWindow* w = open();

@@ -10,7 +10,7 @@ namespace {
 
 class SettingsFileTest : public AppTest {
 protected:
-    Settings& settings = testCore().settings;
+    platform::Settings& settings = testCore().settings;
 
     // A whole 49-line file with the given channel and velocity lines and category names
     // "Cat 0" ... "Cat 23".
@@ -57,7 +57,7 @@ TEST_F(SettingsFileTest, MissingFileChangesNothing)
 TEST_F(SettingsFileTest, ReadsEveryValueAndAcceptsAnyLineEnd)
 {
     for (const char* end : {"\n", "\r\n", "\r"}) {
-        settings = Settings();
+        settings = platform::Settings();
         writeFile(SettingsFile::path(), joinLines(fileLines("9", "64"), end));
         ASSERT_EQ(SettingsFile::read(testCore()), SettingsFile::ReadOutcome::Applied) << end;
         EXPECT_EQ(testCore().midi.ports().number(Port::Instrument), 3);
@@ -99,7 +99,7 @@ TEST_F(SettingsFileTest, EmptyAndShortFilesGiveZerosAndEmptyNames)
     EXPECT_EQ(testCore().midi.keyboardPiano().velocity(), 100);
 
     // 29 lines: the names are there, channel and velocity are not.
-    settings = Settings();
+    settings = platform::Settings();
     testCore().midi.setChannel(7);
     writeFile(SettingsFile::path(), joinLines(fileLines("9", "64").mid(0, 29)));
     ASSERT_EQ(SettingsFile::read(testCore()), SettingsFile::ReadOutcome::Applied);
@@ -133,7 +133,7 @@ TEST_F(SettingsFileTest, WrittenFileHas49LinesAndRoundTrips)
         EXPECT_TRUE(lines[n - 1].isEmpty()) << n;
 
     // The next run reads back what this one wrote.
-    settings = Settings();
+    settings = platform::Settings();
     testCore().editSession.categoryNames().fill(QString());
     ASSERT_EQ(SettingsFile::read(testCore()), SettingsFile::ReadOutcome::Applied);
     EXPECT_EQ(testCore().editSession.categoryNames()[2], "Renamed");
@@ -158,7 +158,7 @@ TEST_F(SettingsFileTest, TooLongOrTooLargeFileIsNotTakenAndKeptBeforeItIsReplace
     const QByteArray longFile = joinLines(tooMany);
     const QByteArray largeFile(TextSettings::MaxFileSize + 1, 'x');
     for (const QByteArray& content : {longFile, largeFile}) {
-        settings = Settings();
+        settings = platform::Settings();
         testCore().editSession.categoryNames().fill(QString());
         notice.notices.clear();
         QFile::remove(SettingsFile::path() + ".bak");

@@ -95,8 +95,8 @@ TEST_F(StartUpTest, EverySettingsFileMissingDamagedTooLongOrOutOfRange)
         SCOPED_TRACE(v.what);
         // A fresh run for each variant.
         AppTest::clearFolder(platform::appFolder());
-        testCore().settings = Settings();
-        for (int k = 0; k <= Settings::ControlBound; ++k)
+        testCore().settings = platform::Settings();
+        for (int k = 0; k <= platform::Settings::ControlBound; ++k)
             testCore().settings.setPreference(k, 0);
         buildFreshCore();
         testCore().editSession.categoryNames().fill(QString());
@@ -130,8 +130,8 @@ TEST_F(StartUpTest, NamesFromTheSettingsFile)
 
     // An empty first name brings back all 32 defaults.
     testCore().editSession.categoryNames().fill(QString());
-    testCore().settings = Settings();
-    for (int k = 0; k <= Settings::ControlBound; ++k)
+    testCore().settings = platform::Settings();
+    for (int k = 0; k <= platform::Settings::ControlBound; ++k)
         testCore().settings.setPreference(k, 0);
     lines[5] = "";
     writeFile(SettingsFile::path(), joinLines(lines));

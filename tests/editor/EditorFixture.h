@@ -113,8 +113,8 @@ protected:
     }
 
     TestMidi midi;
-    const Settings firstStart{};
-    const Settings* stripSettings = &firstStart;
+    const platform::Settings firstStart{};
+    const platform::Settings* stripSettings = &firstStart;
     // What the window is handed when a test opens it.
     EditorPanes panes;
 };

@@ -296,9 +296,9 @@ TEST_F(PatchMakerTest, ArpeggiatorAndSequencerSwitchesFollowEachOther)
     EXPECT_EQ(shown(seq), 0);
     EXPECT_EQ(sent(), QStringList({QStringLiteral("nrpn %1=0").arg(nrpnOf(Seq)), QStringLiteral("nrpn %1=1").arg(nrpnOf(Arp))}));
 
-    testCore().settings.setPreference(Settings::WheelStep, 1); // a notch up adds one
+    testCore().settings.setPreference(platform::Settings::WheelStep, 1); // a notch up adds one
     EXPECT_FALSE(seq->turnWheel(1));
-    testCore().settings.setPreference(Settings::WheelStep, 0);
+    testCore().settings.setPreference(platform::Settings::WheelStep, 0);
     EXPECT_EQ(edit().byteAt(Seq), 1);
     EXPECT_EQ(shown(seq), 1);
     EXPECT_EQ(shown(arp), 0) << "the wheel step refreshes the other switch too";

@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         App::loadParameterMap(testCore());
-        settings = Settings();
+        settings = platform::Settings();
         for (int n = 398; n <= 1023; ++n)
             setByte(n, 0);
         setByte(417, 0);
@@ -35,7 +35,7 @@ protected:
     }
 
     // The preferences the track's wheel follows (the wheel up raises values).
-    Settings settings;
+    platform::Settings settings;
 
     static Program& edit() { return testCore().editSession.buffer(); }
     static int byte(int n) { return edit().byteAt(n); }

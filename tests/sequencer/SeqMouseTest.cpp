@@ -143,7 +143,7 @@ TEST_F(SeqMouseTest, PressInTheSliderZoneAsksForDrags)
 
 TEST_F(SeqMouseTest, ReversedWheelSwapsTheDirections)
 {
-    settings.setPreference(Settings::WheelStep, -1);
+    settings.setPreference(platform::Settings::WheelStep, -1);
     setByte(512 + 16 + 2, 100);
     ShownTrack track(1);
     track.setDrawMode(SeqTrack::DrawMode::Value);

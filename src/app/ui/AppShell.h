@@ -9,7 +9,9 @@ class DoubleClick;
 class EditorWindow;
 class PageOpener;
 struct EditorPanes;
+namespace platform {
 class Settings;
+}
 namespace platform {
 class UserNotice;
 }

@@ -56,7 +56,7 @@ int wheelRow(int step) { return step == 1 ? ScrollUpRow : ScrollDownRow; }
 int wheelStep(int row) { return row == ScrollUpRow ? 1 : -1; }
 } // namespace
 
-PreferencesWindow::PreferencesWindow(Settings& settings, platform::UserNotice& notice, CommandRegistry& commands,
+PreferencesWindow::PreferencesWindow(platform::Settings& settings, platform::UserNotice& notice, CommandRegistry& commands,
                                      QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint),
@@ -125,8 +125,8 @@ void PreferencesWindow::activated()
 {
     // Showing the stored values is no choice of the user's.
     activating_ = true;
-    choiceBoxes_[0]->setCurrentIndex(wheelRow(settings_.preference(Settings::WheelStep)));
-    choiceBoxes_[1]->setCurrentIndex(PreferencesFile::correctedKnobMode(settings_.preference(Settings::KnobMotion)));
+    choiceBoxes_[0]->setCurrentIndex(wheelRow(settings_.preference(platform::Settings::WheelStep)));
+    choiceBoxes_[1]->setCurrentIndex(PreferencesFile::correctedKnobMode(settings_.preference(platform::Settings::KnobMotion)));
     activating_ = false;
 }
 

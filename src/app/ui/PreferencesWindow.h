@@ -6,7 +6,9 @@
 
 class CommandRegistry;
 class QComboBox;
+namespace platform {
 class Settings;
+}
 namespace platform {
 class UserNotice;
 }
@@ -45,9 +47,9 @@ protected:
 
 private:
     friend class OwnedWindow<PreferencesWindow>;
-    PreferencesWindow(Settings& settings, platform::UserNotice& notice, CommandRegistry& commands,
+    PreferencesWindow(platform::Settings& settings, platform::UserNotice& notice, CommandRegistry& commands,
                       QWidget* parent = nullptr);
-    Settings& settings_;
+    platform::Settings& settings_;
     platform::UserNotice& notice_;
     bool activating_ = false;
     QTabWidget* tabs_ = nullptr;

@@ -13,9 +13,9 @@ public:
 
     // The run state whose last-chance handler takes the events; nullptr puts back the
     // application's own, which takes them before the shell has built its Core.
-    void setRunState(RunState* run) { run_ = run ? run : &beforeCore_; }
+    void setRunState(platform::RunState* run) { run_ = run ? run : &beforeCore_; }
 
 private:
-    RunState beforeCore_;
-    RunState* run_ = &beforeCore_;
+    platform::RunState beforeCore_;
+    platform::RunState* run_ = &beforeCore_;
 };

@@ -71,8 +71,8 @@ void BankManagerWindow::registerCommands(OwnedWindow<BankManagerWindow>& window,
                   [&files, &library](QString* error) { return LibraryFileLoading::saveAtQuit(files, library, error); });
 }
 
-BankManagerWindow::BankManagerWindow(Library& library, const Settings& settings, Generator& generator,
-                                     GlobalSettingsWindows& globalWindows, FileSession& files, RunState& run,
+BankManagerWindow::BankManagerWindow(Library& library, const platform::Settings& settings, Generator& generator,
+                                     GlobalSettingsWindows& globalWindows, FileSession& files, platform::RunState& run,
                                      EditSession& session, MidiSession& midi, CommandRegistry& commands,
                                      platform::UserNotice& notices, OwnedWindow<WriteProgressWindow>& progress)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |

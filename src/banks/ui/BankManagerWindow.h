@@ -19,8 +19,12 @@ class LibraryPane;
 class MidiSession;
 class QAction;
 class QuitSaveList;
+namespace platform {
 class RunState;
+}
+namespace platform {
 class Settings;
+}
 class WriteProgramDialog;
 class WriteProgressWindow;
 namespace platform {
@@ -59,7 +63,7 @@ public:
     // The library the window shows and files into.
     Library& library() { return library_; }
     // The preferences the window's controls (and the windows it opens) follow.
-    const Settings& settings() const { return settings_; }
+    const platform::Settings& settings() const { return settings_; }
     // The global settings windows, which the window's "Global Settings" shows.
     GlobalSettingsWindows& globalWindows() { return globalWindows_; }
     // Whether the window is open: from its opening until it closes for good at quit (its close
@@ -108,8 +112,8 @@ private:
         show();
         opened();
     }
-    BankManagerWindow(Library& library, const Settings& settings, Generator& generator,
-                      GlobalSettingsWindows& globalWindows, FileSession& files, RunState& run, EditSession& session,
+    BankManagerWindow(Library& library, const platform::Settings& settings, Generator& generator,
+                      GlobalSettingsWindows& globalWindows, FileSession& files, platform::RunState& run, EditSession& session,
                       MidiSession& midi, CommandRegistry& commands, platform::UserNotice& notices,
                       OwnedWindow<WriteProgressWindow>& progress);
     ~BankManagerWindow() override;
@@ -130,10 +134,10 @@ private:
     void fileBankSlots(const QList<int>& bankSlots, bool ownCategory);
 
     Library& library_;
-    const Settings& settings_;
+    const platform::Settings& settings_;
     GlobalSettingsWindows& globalWindows_;
     FileSession& files_;
-    RunState& run_;
+    platform::RunState& run_;
     EditSession& session_;
     CommandRegistry& commands_;
     platform::UserNotice& notices_;

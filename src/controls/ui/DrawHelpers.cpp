@@ -22,8 +22,8 @@ void showCentred(QWidget* window)
     const int y = (area.height() - window->height()) / 2;
     window->show();
     // Measured from the available area's corner, so a top panel never covers the window.
-    const int top = area.top() + int(FixedWidth::clamped(y, 0, area.height()));
-    const int left = area.left() + int(FixedWidth::clamped(x, 0, area.width()));
+    const int top = area.top() + int(platform::FixedWidth::clamped(y, 0, area.height()));
+    const int left = area.left() + int(platform::FixedWidth::clamped(x, 0, area.width()));
     window->move(left, top);
 }
 

@@ -55,7 +55,7 @@ QImage newPicture(int width, int height)
 
 } // namespace
 
-EnvelopeEditor::EnvelopeEditor(int index, EditSession& session, const Settings& settings, QWidget* parent)
+EnvelopeEditor::EnvelopeEditor(int index, EditSession& session, const platform::Settings& settings, QWidget* parent)
     : QWidget(parent), index_(index), session_(session), settings_(settings)
 {
     setVisible(false);

@@ -6,7 +6,9 @@
 #include <array>
 
 class EditSession;
+namespace platform {
 class Settings;
+}
 
 // The envelope editor: one four-stage envelope of the edit buffer (attack, decay, sustain,
 // release) drawn as a line shape of five points with three draggable handles, which the wheel
@@ -26,7 +28,7 @@ class EnvelopeEditor : public QWidget {
 public:
     // A handle move is an edit of the session's buffer; the wheel follows the wheel preference
     // in settings.
-    EnvelopeEditor(int index, EditSession& session, const Settings& settings, QWidget* parent = nullptr);
+    EnvelopeEditor(int index, EditSession& session, const platform::Settings& settings, QWidget* parent = nullptr);
 
     int envelopeNumber() const { return index_; }
 
@@ -87,7 +89,7 @@ private:
 
     int index_;
     EditSession& session_;
-    const Settings& settings_;
+    const platform::Settings& settings_;
     bool tracking_ = false;
 
     std::array<bool, 11> isHandle_{};  // points that are handles

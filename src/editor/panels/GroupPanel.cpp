@@ -91,7 +91,7 @@ bool GroupPanel::latchOff(int param) const
 }
 
 GroupPanel::GroupPanel(int index, EditSession& session, MidiSession& midi, ParameterEntries& entries,
-                         const Settings& settings, QWidget* parent)
+                         const platform::Settings& settings, QWidget* parent)
     : QWidget(parent), index_(index), session_(session), midi_(midi), entries_(entries), settings_(settings),
       group_(index)
 {

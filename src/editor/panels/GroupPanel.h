@@ -13,7 +13,9 @@ class ParameterEntries;
 class QPainter;
 class ParameterEntry;
 class SequencerPane;
+namespace platform {
 class Settings;
+}
 
 // One parameter-group panel of the edit strip: a self-drawn rectangle that shows every
 // parameter of one group of the instrument (oscillators, filters, envelopes, modulation,
@@ -38,7 +40,7 @@ public:
     // buffer (panel 15 the touch sliders of the MIDI session); nothing is sized or drawn until
     // open. The knob drag and the wheel follow the preferences in settings.
     GroupPanel(int index, EditSession& session, MidiSession& midi, ParameterEntries& entries,
-                const Settings& settings, QWidget* parent = nullptr);
+                const platform::Settings& settings, QWidget* parent = nullptr);
 
     // The panel's number in the strip's groupPanel (1-21).
     int panelNumber() const { return index_; }
@@ -172,7 +174,7 @@ private:
     EditSession& session_;
     MidiSession& midi_;
     ParameterEntries& entries_;
-    const Settings& settings_;
+    const platform::Settings& settings_;
     bool painting_ = false; // a paint runs: what it draws needs no invalidating
     QRect paintPart_;       // the part the running paint draws
     bool tracking_ = false; // the press returned true: drags and the release follow

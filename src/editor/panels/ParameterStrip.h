@@ -13,7 +13,9 @@
 class EnvelopeEditor;
 class MidiSession;
 class ParameterEntries;
+namespace platform {
 class Settings;
+}
 class PaneScroll;
 class QMimeData;
 
@@ -118,7 +120,7 @@ private:
     std::unique_ptr<SlidersPanel> sliders_;
     MidiSession& midi_;
     platform::UserNotice& notices_;
-    const Settings& settings_;
+    const platform::Settings& settings_;
     const SequencerPanes sequencer_;
     // Where the paging last put each panel, built or not yet.
     std::array<std::optional<QPoint>, LastPanel + 1> placed_{};

@@ -32,7 +32,7 @@ QFont arial(int size, bool bold = false)
 
 } // namespace
 
-GlobalPanel::GlobalPanel(GlobalSettings& globals, const Settings& settings, QWidget* parent)
+GlobalPanel::GlobalPanel(GlobalSettings& globals, const platform::Settings& settings, QWidget* parent)
     : QWidget(parent), globals_(globals), settings_(settings)
 {
     setFixedSize(PanelWidth, PanelHeight);

@@ -9,7 +9,9 @@ class QPainter;
 
 
 class GlobalSettings;
+namespace platform {
 class Settings;
+}
 
 // The global settings panel: the controls of the global parameter table (GlobalSettings::entry,
 // group 77, slots 0-70) on a tiled background with five framed sections and the labels of the
@@ -27,7 +29,7 @@ public:
 
     // The panel shows the table of globals; the knob drag and the wheel follow the preferences
     // in settings.
-    GlobalPanel(GlobalSettings& globals, const Settings& settings, QWidget* parent = nullptr);
+    GlobalPanel(GlobalSettings& globals, const platform::Settings& settings, QWidget* parent = nullptr);
 
     // Shows `value` on the control of slot `index` and repaints its rectangle; sends nothing.
     void showValue(int index, int value);
@@ -59,7 +61,7 @@ private:
     GlobalEntry* entry(int index) const;
 
     GlobalSettings& globals_;
-    const Settings& settings_;
+    const platform::Settings& settings_;
     QVector<int> listed_;
     int pointerX_ = 0, pointerY_ = 0;
     bool tracking_ = false;

@@ -4,7 +4,7 @@
 
 #include <QCloseEvent>
 
-GlobalPanelWindow::GlobalPanelWindow(GlobalSettings& globals, const Settings& settings)
+GlobalPanelWindow::GlobalPanelWindow(GlobalSettings& globals, const platform::Settings& settings)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {

@@ -4,7 +4,9 @@
 
 class GlobalPanel;
 class GlobalSettings;
+namespace platform {
 class Settings;
+}
 
 // The window of the global settings panel: the panel fills it. Built and shown when first
 // reached (GlobalSettingsWindows); closing it discards it, so the next opening shows the stored
@@ -26,6 +28,6 @@ protected:
 private:
     friend class OwnedWindow<GlobalPanelWindow>;
     void openOnce() { show(); }
-    GlobalPanelWindow(GlobalSettings& globals, const Settings& settings);
+    GlobalPanelWindow(GlobalSettings& globals, const platform::Settings& settings);
     GlobalPanel* panel_ = nullptr;
 };

@@ -11,7 +11,7 @@
 
 #include <QComboBox>
 
-GlobalSettingsWindows::GlobalSettingsWindows(GlobalSettings& globals, const Settings& settings) : globals_(globals)
+GlobalSettingsWindows::GlobalSettingsWindows(GlobalSettings& globals, const platform::Settings& settings) : globals_(globals)
 {
     settingsWindow_.makeFrom(globals);
     panelWindow_.makeFrom(globals, settings);

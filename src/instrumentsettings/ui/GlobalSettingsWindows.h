@@ -6,7 +6,9 @@ class CommandRegistry;
 class GlobalPanelWindow;
 class GlobalSettings;
 class GlobalSettingsWindow;
+namespace platform {
 class Settings;
+}
 
 // The global settings windows of a session: the "Global Settings" window and the global settings
 // panel's window, each made when it is first shown (on the global settings, the panel's controls
@@ -16,7 +18,7 @@ class Settings;
 // 106); the command goes with the registry.
 class GlobalSettingsWindows final : public GlobalSettingsView {
 public:
-    GlobalSettingsWindows(GlobalSettings& globals, const Settings& settings);
+    GlobalSettingsWindows(GlobalSettings& globals, const platform::Settings& settings);
     ~GlobalSettingsWindows() override;
     GlobalSettingsWindows(const GlobalSettingsWindows&) = delete;
     GlobalSettingsWindows& operator=(const GlobalSettingsWindows&) = delete;

@@ -310,11 +310,11 @@ bool pressAt(ParameterEntry& e, int x, int y)
     }
 }
 
-void dragTo(const Settings& settings, ParameterEntry& e, int x, int y)
+void dragTo(const platform::Settings& settings, ParameterEntry& e, int x, int y)
 {
     if (!e.dragging() || e.description().controlKind != ParameterMap::KindKnob)
         return;
-    const int motion = settings.preference(Settings::KnobMotion);
+    const int motion = settings.preference(platform::Settings::KnobMotion);
     switch (motion) {
     case KnobCircular: {
         const int turn = knobOffsetAt(e, x, y, e.rectWidth() / 2);
@@ -359,7 +359,7 @@ void releaseAt(ParameterEntry& e, int /*x*/, int y)
     e.endPress();
 }
 
-bool turnWheel(const Settings& settings, ParameterEntry& e, int notches)
+bool turnWheel(const platform::Settings& settings, ParameterEntry& e, int notches)
 {
     if (notches == 0)
         return false;

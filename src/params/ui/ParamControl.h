@@ -5,7 +5,9 @@
 class ParameterEntries;
 class QPainter;
 class ParameterEntry;
+namespace platform {
 class Settings;
+}
 
 // The self-drawn parameter controls: the value box, LED button, knob and switch that every
 // parameter entry paints and operates. An entry is not a widget. Whatever shows it (a group
@@ -53,7 +55,7 @@ void drawEntryAt(QPainter& g, ParameterEntry& entry, int left, int top);
 // A press. True asks the host to deliver the drag and the release of this press to the entry.
 bool pressAt(ParameterEntry& entry, int x, int y);
 // A pointer move while the button is held after a press that returned true.
-void dragTo(const Settings& settings, ParameterEntry& entry, int x, int y);
+void dragTo(const platform::Settings& settings, ParameterEntry& entry, int x, int y);
 // The release after a press that returned true. A value box opens its value menu here; a host
 // that hands over the release inside a ParamControl::PopupPositionScope of the event's global
 // position (QtValueMenuPresenter.h) has the menu open exactly there, else at the pointer.
@@ -61,7 +63,7 @@ void releaseAt(ParameterEntry& entry, int x, int y);
 // A turn of the wheel by `notches` (WheelNotches, up positive): the value moves one wheel step
 // per notch, up raising it (the sequencer's "Notes On/Off" goes to its Max or Min). Always false:
 // the entry never claims the wheel event.
-bool turnWheel(const Settings& settings, ParameterEntry& entry, int notches);
+bool turnWheel(const platform::Settings& settings, ParameterEntry& entry, int notches);
 // The value offset (0 to Max - Min) that a pointer position means on a knob whose centre is at
 // (centre, centre): a sweep of 290 degrees from lower left (Min) to lower right (Max), the gap
 // at the bottom mapping to the ends. -1 for the centre point itself, where there is no angle.

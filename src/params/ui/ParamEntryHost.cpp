@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-ParamEntryHost::ParamEntryHost(ParameterEntry* entry, const Settings& settings, QWidget* parent)
+ParamEntryHost::ParamEntryHost(ParameterEntry* entry, const platform::Settings& settings, QWidget* parent)
     : QWidget(parent), entry_(entry), settings_(settings)
 {
     setFixedSize(sizeHint());

@@ -2,7 +2,9 @@
 #include <QWidget>
 
 class ParameterEntry;
+namespace platform {
 class Settings;
+}
 
 // A small widget that shows one parameter entry and hands it the mouse, as a group panel does:
 // the left button's press, drag and release in entry coordinates, a double click as a further
@@ -12,7 +14,7 @@ class Settings;
 class ParamEntryHost : public QWidget {
     Q_OBJECT
 public:
-    ParamEntryHost(ParameterEntry* entry, const Settings& settings, QWidget* parent = nullptr);
+    ParamEntryHost(ParameterEntry* entry, const platform::Settings& settings, QWidget* parent = nullptr);
 
     ParameterEntry* entry() const { return entry_; }
     // Shows a value that came back from the edit buffer (nothing is sent) and repaints.
@@ -32,6 +34,6 @@ private:
     void press(QMouseEvent* event);
 
     ParameterEntry* entry_;
-    const Settings& settings_;
+    const platform::Settings& settings_;
     bool tracking_ = false; // the entry asked for the drag and release of the current press
 };

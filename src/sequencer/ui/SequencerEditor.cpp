@@ -19,14 +19,14 @@ constexpr int TrackGap = 10;
 } // namespace
 
 SequencerPanes::EditorFactory SequencerEditor::factory(EditSession& session, ParameterEntries& entries,
-                                                    const Settings& settings)
+                                                    const platform::Settings& settings)
 {
     return [&session, &entries, &settings](QWidget* parent) -> SequencerPane* {
         return new SequencerEditor(session, entries, settings, parent);
     };
 }
 
-SequencerEditor::SequencerEditor(EditSession& session, ParameterEntries& entries, const Settings& settings,
+SequencerEditor::SequencerEditor(EditSession& session, ParameterEntries& entries, const platform::Settings& settings,
                            QWidget* parent)
     : SequencerPane(parent), session_(session), entries_(entries), settings_(settings)
 {

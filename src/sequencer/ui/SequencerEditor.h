@@ -10,7 +10,9 @@ class ParameterEntries;
 class ParameterEntry;
 class SequencerTrackLabel;
 class SequencerTrackCanvas;
+namespace platform {
 class Settings;
+}
 
 // The step-sequencer editor (the edit strip's sequencerEditor): sixteen track canvases, sixteen track
 // labels and a scroll bar for the tracks below the note track. It arranges the tracks for the
@@ -24,13 +26,13 @@ public:
 
     // The tracks edit the session's edit buffer and load from `entries`; the controls follow the
     // preferences in settings.
-    SequencerEditor(EditSession& session, ParameterEntries& entries, const Settings& settings,
+    SequencerEditor(EditSession& session, ParameterEntries& entries, const platform::Settings& settings,
                  QWidget* parent = nullptr);
 
     // The edit strip's factory of this editor as its sequencerEditor, on the session and the entries, its
     // controls following the preferences in settings.
     static SequencerPanes::EditorFactory factory(EditSession& session, ParameterEntries& entries,
-                                                 const Settings& settings);
+                                                 const platform::Settings& settings);
 
     // The canvas and label of track `index`; nullptr for an index outside 0-15.
     SequencerTrackCanvas* trackCanvas(int index) const;
@@ -72,7 +74,7 @@ private:
 
     EditSession& session_;
     ParameterEntries& entries_;
-    const Settings& settings_;
+    const platform::Settings& settings_;
     std::array<SequencerTrackCanvas*, Tracks> canvases_{};
     std::array<SequencerTrackLabel*, Tracks> labels_{};
     PictureScrollBar* scrollBar_ = nullptr;

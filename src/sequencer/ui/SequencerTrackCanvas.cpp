@@ -36,7 +36,7 @@ const QImage& blackPicture()
 }
 } // namespace
 
-SequencerTrackCanvas::SequencerTrackCanvas(int index, EditSession& session, const ParameterEntries& entries, const Settings& settings,
+SequencerTrackCanvas::SequencerTrackCanvas(int index, EditSession& session, const ParameterEntries& entries, const platform::Settings& settings,
                      QWidget* parent)
     : CanvasControl(parent), SeqTrack(index, session, entries), settings_(settings)
 {

@@ -17,7 +17,7 @@ public:
 
     // Track `index` of the session's edit buffer, loaded from `entries`; the wheel follows the
     // wheel preference in settings.
-    SequencerTrackCanvas(int index, EditSession& session, const ParameterEntries& entries, const Settings& settings,
+    SequencerTrackCanvas(int index, EditSession& session, const ParameterEntries& entries, const platform::Settings& settings,
               QWidget* parent = nullptr);
 
     // Shows the canvas at `top` with the width of the current layout, or parks it.
@@ -56,7 +56,7 @@ private:
     void paintSlewStep(int step);
     void paintValueStep(int step);
 
-    const Settings& settings_;
+    const platform::Settings& settings_;
     std::array<int, StepCount> sliderLefts_{};
     std::array<QImage, StepCount> sliderPictures_;
     std::array<int, StepCount> stepTops_{}; // the top of each step's bar, as last painted

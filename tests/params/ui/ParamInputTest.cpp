@@ -139,7 +139,7 @@ TEST_F(ParamInput, LinearKnobMotionsCountPixelsFromThePress)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(entry(c.offset).description().controlKind, ParameterMap::KindKnob);
-        testCore().settings.setPreference(Settings::KnobMotion, c.motion);
+        testCore().settings.setPreference(platform::Settings::KnobMotion, c.motion);
         receive(c.offset, c.start);
         midi.clear();
         auto h = host(c.offset);
@@ -272,7 +272,7 @@ TEST_F(ParamInput, WheelStepsOneValuePerNotch)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        testCore().settings.setPreference(Settings::WheelStep, c.step);
+        testCore().settings.setPreference(platform::Settings::WheelStep, c.step);
         receive(c.offset, c.start);
         midi.clear();
         auto h = host(c.offset);
