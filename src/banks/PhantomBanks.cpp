@@ -217,7 +217,7 @@ bool PhantomBanks::settleChanges(int row)
         return true;
     const QString path = row == shownRow_ ? shownPath_ : pathOf(row);
     const platform::UserNotice::Answer answer =
-        notices_.ask(QStringLiteral("Save changes in the bank ") + DataFiles::bankDisplayName(path), true, true, true);
+        notices_.ask(QStringLiteral("Save changes in the bank ") + DataFiles::bankDisplayName(path), platform::UserNotice::OkNoCancel);
     if (answer == platform::UserNotice::No) {
         // The row is read from its file again when it is next shown.
         setChanged(row, false);

@@ -177,7 +177,7 @@ bool loadSysexIntoLibrary(platform::UserNotice& notices, Library& library, const
         return false;
     }
     const platform::UserNotice::Answer answer = notices.ask(
-        QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
+        QStringLiteral("Sort bank programs into corresponding library categories?"), platform::UserNotice::OkNoCancel);
     if (answer != platform::UserNotice::Ok && answer != platform::UserNotice::No)
         return false;
 

@@ -135,7 +135,7 @@ void Library::startNew(const std::function<bool()>& saveLibrary)
 {
     if (hasPrograms()) {
         const platform::UserNotice::Answer answer = notices_.ask(
-            QStringLiteral("Would you like to save changes to the library?"), true, true, false);
+            QStringLiteral("Would you like to save changes to the library?"), platform::UserNotice::OkCancel);
         if (answer != platform::UserNotice::Ok)
             return;
         // The library is emptied only once it is safe in a file.

@@ -14,9 +14,9 @@ void NoticeRelay::inform(const QString& text)
         target_->inform(text);
 }
 
-UserNotice::Answer NoticeRelay::ask(const QString& text, bool showCancel, bool showOK, bool showNO)
+UserNotice::Answer NoticeRelay::ask(const QString& text, Buttons buttons)
 {
-    return target_ ? target_->ask(text, showCancel, showOK, showNO) : Cancel;
+    return target_ ? target_->ask(text, buttons) : Cancel;
 }
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #pragma once
+#include <QFlags>
 #include <QString>
 
 namespace platform {
@@ -10,6 +11,13 @@ class UserNotice {
 public:
     // The answer to a question: the button clicked, and Cancel for a box closed without one.
     enum Answer { Cancel = 0, Ok = 1, No = 2 };
+    // The buttons a question shows: "&Cancel", "&OK" and "&NO".
+    enum class Button { Cancel = 0x1, Ok = 0x2, No = 0x4 };
+    Q_DECLARE_FLAGS(Buttons, Button)
+    // The sets the editor asks with.
+    static constexpr Buttons OkOnly{Button::Ok};
+    static constexpr Buttons OkCancel{Button::Ok, Button::Cancel};
+    static constexpr Buttons OkNoCancel{Button::Ok, Button::No, Button::Cancel};
 
     virtual ~UserNotice() = default;
     // A message the user must see.
@@ -18,14 +26,16 @@ public:
     // so it may be called while MIDI input is being handled. At most one such message is on
     // screen: a new one replaces the text of the one shown. The default passes it to Notice.
     virtual void inform(const QString& text) { tell(text); }
-    // A modal question with the buttons "&Cancel", "&OK" (the default) and "&NO", each shown
-    // as the flags say. Closing the box without a button answers Cancel.
-    virtual Answer ask(const QString& text, bool showCancel, bool showOK, bool showNO)
+    // A modal question with those of the buttons "&Cancel", "&OK" (the default) and "&NO" that
+    // buttons holds. Closing the box without a button answers Cancel.
+    virtual Answer ask(const QString& text, Buttons buttons)
     {
-        (void)text, (void)showCancel, (void)showOK, (void)showNO;
+        (void)text, (void)buttons;
         return Cancel;
     }
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(UserNotice::Buttons)
 
 // The notice the Core hands to what tells or asks the user: it passes each message on to its
 // target, the application's message box, which the shell sets once its windows exist (tests set
@@ -38,7 +48,7 @@ public:
 
     void tell(const QString& text) override;
     void inform(const QString& text) override;
-    Answer ask(const QString& text, bool showCancel, bool showOK, bool showNO) override;
+    Answer ask(const QString& text, Buttons buttons) override;
 
 private:
     UserNotice* target_ = nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include "RecordingNotice.h"
 #include "FileSizeLimit.h"
 #include "FreshCore.h"
 #include "TestMidi.h"
@@ -26,21 +27,6 @@
 
 #include <sys/resource.h>
 #include <csignal>
-
-// Records what core code tells the user and answers its questions with a fixed answer.
-class RecordingNotice final : public platform::UserNotice {
-public:
-    void tell(const QString& text) override { notices << text; }
-    Answer ask(const QString& text, bool, bool, bool) override
-    {
-        questions << text;
-        return answer;
-    }
-    QStringList notices;
-    QStringList questions;
-    Answer answer = Cancel;
-};
-
 // Files of the application and preference folders, written and read whole.
 inline QString appPath(const QString& name) { return platform::appFile(name); }
 

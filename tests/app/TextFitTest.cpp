@@ -357,7 +357,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
         {"rename", opened([] { testCore().commands.renameDialog(0, 0); }, "RenameDialog"), true},
         {"os update", target(&CommandRegistry::osUpdateWindow, "OsUpdateChooser"), true},
         {"message box", [](EditorWindow*) -> QWidget* {
-             QuestionBox::ask(QStringLiteral("Program Bank not complete!"), true, true, true);
+             QuestionBox::ask(QStringLiteral("Program Bank not complete!"), platform::UserNotice::OkNoCancel);
              return nullptr;
          }, true},
     };

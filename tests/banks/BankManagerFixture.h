@@ -1,4 +1,5 @@
 #pragma once
+#include "RecordingNotice.h"
 #include "FreshCore.h"
 #include "ui/TestWindows.h"
 #include "commands/CommandTargets.h"
@@ -46,21 +47,6 @@ inline ProgramPtr programOf(const QByteArray& r)
     p->setRecord(r);
     return p;
 }
-
-// Records what the user is told and asked; every question gets `answer` (Cancel unless set).
-class RecordingNotice final : public platform::UserNotice {
-public:
-    void tell(const QString& text) override { notices << text; }
-    Answer ask(const QString& text, bool, bool, bool) override
-    {
-        questions << text;
-        return answer;
-    }
-    QStringList notices;
-    QStringList questions;
-    Answer answer = Cancel;
-};
-
 // A fresh run on an empty application folder with the bank manager's commands registered; the
 // window goes with the session's windows.
 class BankManagerTest : public ::testing::Test {

@@ -103,8 +103,8 @@ protected:
     bool saveSucceeds = false;
 };
 
-// One menu item: what is set up before it is chosen, the answers to the boxes it opens, and
-// what must follow.
+// One menu item: what is set up before it is chosen, the answers to the questions and boxes it
+// opens, and what must follow.
 struct MenuCase {
     const char* item;
     std::function<void()> arrange;
@@ -119,7 +119,11 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
     const QByteArray factory = DataFiles::sectionBetween("Vuzez12 Data>", "<Vuzez12 Data",
                                                                     DataFiles::builtInFactoryContent());
     ASSERT_GE(factory.size(), 4 * 101376);
-    auto click = [](const char* text) { return [text](ModalAnswerer& a) { a.clickButton(text); }; };
+    // The answer to the item's question.
+    auto reply = [this](platform::UserNotice::Answer answer) {
+        return [this, answer](ModalAnswerer&) { notice.answers << answer; };
+    };
+    using enum platform::UserNotice::Answer;
     QString modalClass;
     auto closeModal = [&modalClass](ModalAnswerer& a) {
         a.handleModal([&modalClass](QWidget* box) {
@@ -153,10 +157,10 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
         {"FileSaveAllBanksAsSysexFile", {}, {}, reachedWith(Target::SaveFileDialog, {"RawSysexData"})},
         // A factory bank replaces a user bank once the question allows it; a factory bank on
         // show is refilled without one.
-        {"FirstReleaseBankF1", {}, click("&OK"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), factory.mid(5 * 1024, 1024)); }},
-        {"FirstReleaseBankF1", {}, click("&Cancel"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), slotRecord(0, 5)); }},
-        {"FirstReleaseBankF2", {}, click("&OK"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), factory.mid(101376 + 5 * 1024, 1024)); }},
-        {"FirstReleaseBankF3", {}, click("&OK"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), factory.mid(2 * 101376 + 5 * 1024, 1024)); }},
+        {"FirstReleaseBankF1", {}, reply(Ok), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), factory.mid(5 * 1024, 1024)); }},
+        {"FirstReleaseBankF1", {}, reply(Cancel), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), slotRecord(0, 5)); }},
+        {"FirstReleaseBankF2", {}, reply(Ok), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), factory.mid(101376 + 5 * 1024, 1024)); }},
+        {"FirstReleaseBankF3", {}, reply(Ok), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), factory.mid(2 * 101376 + 5 * 1024, 1024)); }},
         {"FirstReleaseBankF4", [this] { w->bankPane().bankButtonPressed(7); }, {},
          [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(7, 5)->record(), factory.mid(3 * 101376 + 5 * 1024, 1024)); }},
         {"FileProgramBanks", {}, {}, reachedWith(Target::EditorDisplayMode, {"1"})},
@@ -170,18 +174,18 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
              w->bankPane().copyFromBank();
              select(w->bankPane().grid(), {4});
          },
-         click("&OK"), sentOnly({SimulatedInstrument::programDump(0, 4, slotRecord(0, 10))})},
+         reply(Ok), sentOnly({SimulatedInstrument::programDump(0, 4, slotRecord(0, 10))})},
         {"BankRename", [this] { select(w->bankPane().grid(), {4}); }, closeModal, [&] { EXPECT_EQ(modalClass, "RenameDialog BN"); }},
         {"BankRename", [this] { w->bankPane().bankButtonPressed(4); select(w->bankPane().grid(), {4}); }, {}, [&] { EXPECT_EQ(modalClass, ""); }},
-        {"BankInitialize", [this] { select(w->bankPane().grid(), {4}); }, click("&OK"), sentOnly({SimulatedInstrument::programDump(0, 4, initial.record())})},
-        {"BankInitialize", [this] { select(w->bankPane().grid(), {4}); }, click("&Cancel"), sentOnly({})},
+        {"BankInitialize", [this] { select(w->bankPane().grid(), {4}); }, reply(Ok), sentOnly({SimulatedInstrument::programDump(0, 4, initial.record())})},
+        {"BankInitialize", [this] { select(w->bankPane().grid(), {4}); }, reply(Cancel), sentOnly({})},
         {"BankEditProgram", [] { testCore().editSession.flags().setCurrentProgram(6); }, {},
          [&] {
              sentOnly({SimulatedInstrument::editBufferDump(slotRecord(0, 6))})();
              EXPECT_EQ(count(Target::ShowMainWindow), 0);
              EXPECT_TRUE(w->isVisible()) << "only the Edit button makes way for the editor";
          }},
-        {"BankNewBank", {}, click("&NO"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 7)->record(), initial.record()); }},
+        {"BankNewBank", {}, reply(No), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 7)->record(), initial.record()); }},
         {"BankLoad", {}, {}, reachedWith(Target::LoadBankDialog, {"0"})},
         {"BankSave", {}, {},
          [this] {
@@ -199,18 +203,18 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
          {}, [] { EXPECT_EQ(names(3), QStringList({"L0", "L1", "L2", "Slot8"})); }},
         // Cut, Delete and Clear Category remove programs once the question allows it; Cancel
         // changes nothing, the clipboard included.
-        {"LibrarianCut", [this] { select(w->libraryPane().grid(), {1}); }, click("&OK"),
+        {"LibrarianCut", [this] { select(w->libraryPane().grid(), {1}); }, reply(Ok),
          [] {
              EXPECT_EQ(names(3), QStringList({"L0", "L2"}));
              EXPECT_EQ(testCore().editSession.clipboards().programCount, 1);
          }},
-        {"LibrarianCut", [this] { select(w->libraryPane().grid(), {1}); }, click("&Cancel"),
+        {"LibrarianCut", [this] { select(w->libraryPane().grid(), {1}); }, reply(Cancel),
          [] {
              EXPECT_EQ(names(3), QStringList({"L0", "L1", "L2"}));
              EXPECT_EQ(testCore().editSession.clipboards().programCount, 0);
          }},
-        {"LibrarianDelete", [this] { select(w->libraryPane().grid(), {0}); }, click("&OK"), [] { EXPECT_EQ(names(3), QStringList({"L1", "L2"})); }},
-        {"LibrarianDelete", [this] { select(w->libraryPane().grid(), {0}); }, click("&Cancel"), [] { EXPECT_EQ(names(3), QStringList({"L0", "L1", "L2"})); }},
+        {"LibrarianDelete", [this] { select(w->libraryPane().grid(), {0}); }, reply(Ok), [] { EXPECT_EQ(names(3), QStringList({"L1", "L2"})); }},
+        {"LibrarianDelete", [this] { select(w->libraryPane().grid(), {0}); }, reply(Cancel), [] { EXPECT_EQ(names(3), QStringList({"L0", "L1", "L2"})); }},
         {"LibrarianEditProgram", [this] { select(w->libraryPane().grid(), {1}); }, {},
          [&] {
              sentOnly({SimulatedInstrument::editBufferDump(libRecord(1))})();
@@ -219,21 +223,18 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
          }},
         {"LibrarianRename", [this] { select(w->libraryPane().grid(), {0}); }, closeModal, [&] { EXPECT_EQ(modalClass, "RenameDialog LL"); }},
         {"LibrarianNewLibrary",
-         [this] {
-             notice.answer = platform::UserNotice::Ok;
-             saveSucceeds = true;
-         },
-         {},
+         [this] { saveSucceeds = true; },
+         reply(Ok),
          [this] {
              EXPECT_EQ(count(Target::SaveLibraryDialog), 1);
              EXPECT_TRUE(names(3).isEmpty());
          }},
-        {"LibrarianClearCategory", {}, click("&OK"), [] { EXPECT_TRUE(names(3).isEmpty()); }},
-        {"LibrarianClearCategory", {}, click("&Cancel"), [] { EXPECT_EQ(names(3), QStringList({"L0", "L1", "L2"})); }},
+        {"LibrarianClearCategory", {}, reply(Ok), [] { EXPECT_TRUE(names(3).isEmpty()); }},
+        {"LibrarianClearCategory", {}, reply(Cancel), [] { EXPECT_EQ(names(3), QStringList({"L0", "L1", "L2"})); }},
         {"LibrarianLoadFile", {}, {}, [this] { EXPECT_EQ(count(Target::ImportLibraryDialog), 1); }},
         {"LibrarianSaveFile", {}, {}, [this] { EXPECT_EQ(count(Target::SaveLibraryDialog), 1); }},
         {"LibrarianLoadSingleProgram", {}, {}, [this] { EXPECT_EQ(count(Target::LoadProgramDialog), 1); }},
-        {"LibrarianLoadFromUserBank", {}, click("&NO"), [] { EXPECT_EQ(testLibrary().count(3), 3 + 99); }},
+        {"LibrarianLoadFromUserBank", {}, reply(No), [] { EXPECT_EQ(testLibrary().count(3), 3 + 99); }},
         {"LibrarianAddFromTopOffspring", {}, {}, [this] { EXPECT_EQ(notice.notices.value(notice.notices.size() - 1), "Nothing to paste!"); }},
         // MIDI
         {"MidiSetup", {}, {}, [this] { EXPECT_EQ(count(Target::MidiSetup), 1); }},
@@ -287,7 +288,8 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
         w->bankPane().bankButtonPressed(0);
         libraryOfThree();
         testCore().editSession.clipboards().programCount = 0;
-        notice.answer = platform::UserNotice::Cancel;
+        notice.questions.clear();
+        notice.answers.clear();
         saveSucceeds = false;
         modalClass.clear();
         for (int s = 0; s < 99; ++s)
@@ -305,8 +307,10 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
             ModalAnswerer answers;
             if (c.answer)
                 c.answer(answers);
+            const qsizetype replies = notice.answers.size();
             action->trigger();
             EXPECT_TRUE(answers.allAnswered());
+            EXPECT_EQ(notice.questions.size(), replies) << notice.questions.join(" | ").toStdString();
         }
         c.check();
     }
@@ -432,11 +436,8 @@ TEST_F(BankManagerCommands, StatusWindowShowsWhileARunIsWritten)
     select(w->bankPane().grid(), {1, 2, 3});
     w->bankPane().copyFromBank();
     select(w->bankPane().grid(), {20});
-    {
-        ModalAnswerer answers;
-        answers.clickButton("&OK");
-        w->bankPane().pasteToBank();
-    }
+    notice.answers = {platform::UserNotice::Ok};
+    w->bankPane().pasteToBank();
     ASSERT_NE(testWindows().writeProgress.get(), nullptr);
     EXPECT_TRUE(testWindows().writeProgress.get()->isVisible());
     EXPECT_EQ(testWindows().writeProgress.get()->textLabel()->text(), "Transmitting... U1 P 23  " + name(22));
@@ -453,10 +454,10 @@ TEST_F(BankManagerCommands, StatusWindowShowsWhileARunIsWritten)
     struct Case {
         const char* what;
         std::function<void()> run;
-        const char* answer;
+        platform::UserNotice::Answer answer;
     };
     const Case quiet[] = {
-        {"cancelled paste", [this] { select(w->bankPane().grid(), {30}); w->bankPane().pasteToBank(); }, "&Cancel"},
+        {"cancelled paste", [this] { select(w->bankPane().grid(), {30}); w->bankPane().pasteToBank(); }, platform::UserNotice::Cancel},
         {"one-slot drop",
          [this] {
              select(w->libraryPane().grid(), {0});
@@ -464,21 +465,21 @@ TEST_F(BankManagerCommands, StatusWindowShowsWhileARunIsWritten)
              select(w->bankPane().grid(), {31});
              w->bankPane().dropOnBank("Lib Panel");
          },
-         "&OK"},
+         platform::UserNotice::Ok},
         {"move from the library",
          [this] {
              select(w->libraryPane().grid(), {0, 1});
              select(w->bankPane().grid(), {40});
              w->arrowPressed(1);
          },
-         "&OK"},
+         platform::UserNotice::Ok},
     };
     for (const Case& c : quiet) {
         SCOPED_TRACE(c.what);
-        ModalAnswerer answers;
-        answers.clickButton(c.answer);
+        notice.questions.clear();
+        notice.answers = {c.answer};
         c.run();
-        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(notice.questions.size(), 1);
         EXPECT_EQ(testWindows().writeProgress.get(), nullptr);
         drain();
     }
@@ -487,11 +488,8 @@ TEST_F(BankManagerCommands, StatusWindowShowsWhileARunIsWritten)
     select(w->libraryPane().grid(), {0, 1, 2});
     w->libraryPane().libraryDragText(0);
     select(w->bankPane().grid(), {50});
-    {
-        ModalAnswerer answers;
-        answers.clickButton("&OK");
-        w->bankPane().dropOnBank("Lib Panel");
-    }
+    notice.answers = {platform::UserNotice::Ok};
+    w->bankPane().dropOnBank("Lib Panel");
     ASSERT_NE(testWindows().writeProgress.get(), nullptr);
     EXPECT_EQ(testWindows().writeProgress.get()->textLabel()->text(), "Transmitting... U1 P 53  " + name(52));
     drain();

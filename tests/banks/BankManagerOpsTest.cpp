@@ -43,9 +43,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 using namespace ProgramCategories;
+using Notice = platform::UserNotice;
 
 namespace {
 
@@ -119,12 +122,10 @@ TEST_F(BankManagerOps, PasteAsksAndSendsTheNamedDumps)
         select(w->bankPane().grid(), {c.row});
         midi.clear();
         sim.received.clear();
-        ModalAnswerer answers;
-        answers.clickButton("&OK");
+        notice.questions.clear();
+        notice.answers = {Notice::Ok};
         w->bankPane().pasteToBank();
-        EXPECT_TRUE(answers.allAnswered());
-        ASSERT_FALSE(answers.seen().isEmpty());
-        EXPECT_TRUE(answers.seen().last().contains(c.question)) << answers.seen().last().toStdString();
+        EXPECT_EQ(notice.questions, QStringList{c.question});
         midi.flush();
         QList<QByteArray> dumps;
         for (int k = 0; k < c.written.size(); ++k)
@@ -139,9 +140,10 @@ TEST_F(BankManagerOps, PasteAsksAndSendsTheNamedDumps)
     // Cancel writes nothing.
     select(w->bankPane().grid(), {50});
     midi.clear();
-    ModalAnswerer cancel;
-    cancel.clickButton("&Cancel");
+    notice.questions.clear();
+    notice.answers = {Notice::Cancel};
     w->bankPane().pasteToBank();
+    EXPECT_EQ(notice.questions.size(), 1);
     midi.flush();
     EXPECT_TRUE(midi.sent().isEmpty());
     EXPECT_EQ(slotName(0, 50), "Slot50");
@@ -154,8 +156,7 @@ TEST_F(BankManagerOps, PasteSkipsUnusableProgramsAndSendsNoBrokenDump)
     ProgramList::put(testCore().editSession.clipboards().programs, 1, programOf(QByteArray(100, 'x')));
     select(w->bankPane().grid(), {40});
     midi.clear();
-    ModalAnswerer answers;
-    answers.clickButton("&OK");
+    notice.answers = {Notice::Ok};
     w->bankPane().pasteToBank();
     midi.flush();
     const QList<QByteArray> sent = midi.sent();
@@ -181,15 +182,11 @@ TEST_F(BankManagerOps, LibraryDropAndMoveToTheBank)
     select(w->libraryPane().grid(), {1, 2});
     select(w->bankPane().grid(), {10});
     midi.clear();
-    {
-        ModalAnswerer answers;
-        answers.clickButton("&OK");
-        w->arrowPressed(1);
-        ASSERT_TRUE(answers.allAnswered());
-        const QString nl = QStringLiteral("\n");
-        EXPECT_TRUE(answers.seen().last().contains("Write/Replace Program: " + nl + "U1 P 11  Slot10 and U1 P 12  Slot11" + nl +
-                                                   " in the USER 1 Bank?"));
-    }
+    notice.answers = {Notice::Ok};
+    w->arrowPressed(1);
+    const QString nl = QStringLiteral("\n");
+    EXPECT_EQ(notice.questions, QStringList{"Write/Replace Program: " + nl + "U1 P 11  Slot10 and U1 P 12  Slot11" + nl +
+                                            " in the USER 1 Bank?"});
     midi.flush();
     EXPECT_EQ(midi.sent(), QList<QByteArray>({SimulatedInstrument::programDump(0, 10, record(501, 3, "Lib1")),
                                               SimulatedInstrument::programDump(0, 11, record(502, 3, "Lib2"))}));
@@ -201,8 +198,7 @@ TEST_F(BankManagerOps, LibraryDropAndMoveToTheBank)
     select(w->libraryPane().grid(), {3});
     select(w->bankPane().grid(), {0});
     midi.clear();
-    ModalAnswerer again;
-    again.clickButton("&OK");
+    notice.answers = {Notice::Ok};
     w->dropFromLibraryToBank();
     midi.flush();
     EXPECT_EQ(midi.sent(), QList<QByteArray>({SimulatedInstrument::programDump(5, 0, record(503, 3, "Lib3"))}));
@@ -222,26 +218,26 @@ TEST_F(BankManagerOps, LibraryCopyDeleteAndMovesRoundTripThroughTheLibraryFile)
 
     // Copy and delete from the library; paste into another category.
     select(w->libraryPane().grid(), {1});
-    {
-        ModalAnswerer cut;
-        cut.clickButton("&OK");
-        w->runMenuCommand("LibrarianCut");
-        EXPECT_EQ(cut.seen(), QStringList{"Cut from the library: 002 A3?"});
-    }
+    notice.questions.clear();
+    notice.answers = {Notice::Ok};
+    w->runMenuCommand("LibrarianCut");
+    EXPECT_EQ(notice.questions, QStringList{"Cut from the library: 002 A3?"});
     EXPECT_EQ(names(2), QStringList({"A1"}));
     w->libraryPane().showCategoryFromTop(4);
     w->runMenuCommand("LibrarianPaste");
     EXPECT_EQ(names(4), QStringList({"A3"}));
 
     // Bank to library: one program into its own category, no question.
+    notice.questions.clear();
     select(w->bankPane().grid(), {5});
     w->arrowPressed(0);
     EXPECT_EQ(names(5), QStringList({"Slot5"}));
+    EXPECT_TRUE(notice.questions.isEmpty());
     // Several, all into the shown category (answer NO).
-    ModalAnswerer answers;
-    answers.clickButton("&NO");
+    notice.answers = {Notice::No};
     select(w->bankPane().grid(), {6, 7});
     w->arrowPressed(0);
+    EXPECT_EQ(notice.questions, QStringList{"Sort programs into corresponding library categories?"});
     EXPECT_EQ(names(5), QStringList({"Slot5", "Slot6", "Slot7"}));
     EXPECT_EQ(testCore().editSession.bankImage().slot(0, 6)->category(), 6); // the bank keeps its own
 
@@ -421,22 +417,22 @@ TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBa
     struct Initialize {
         const char* what;
         QList<int> selected;
-        const char* answer;
+        std::optional<Notice::Answer> answer; // none: no question
         QList<QByteArray> sent;
     };
-    for (const Initialize& c : {Initialize{"none", {}, nullptr, {}},
-                                Initialize{"slot 11, OK", {11}, "&OK", {SimulatedInstrument::programDump(1, 11, initial.record())}},
-                                Initialize{"slot 11, Cancel", {11}, "&Cancel", {}}}) {
+    for (const Initialize& c : {Initialize{"none", {}, std::nullopt, {}},
+                                Initialize{"slot 11, OK", {11}, Notice::Ok, {SimulatedInstrument::programDump(1, 11, initial.record())}},
+                                Initialize{"slot 11, Cancel", {11}, Notice::Cancel, {}}}) {
         SCOPED_TRACE(c.what);
         const QByteArray before = testCore().editSession.bankImage().slot(1, 11)->record();
         select(w->bankPane().grid(), c.selected);
         midi.clear();
-        ModalAnswerer answers;
+        notice.questions.clear();
+        notice.answers.clear();
         if (c.answer)
-            answers.clickButton(QString::fromLatin1(c.answer));
+            notice.answers << *c.answer;
         w->runMenuCommand("BankInitialize");
-        EXPECT_TRUE(answers.allAnswered());
-        EXPECT_EQ(answers.seen(), c.answer ? QStringList{"Write/Replace Program: \nU2 P 12\n in the Bank?"} : QStringList{});
+        EXPECT_EQ(notice.questions, c.answer ? QStringList{"Write/Replace Program: \nU2 P 12\n in the Bank?"} : QStringList{});
         midi.flush();
         EXPECT_EQ(midi.sent(), c.sent);
         EXPECT_EQ(testCore().editSession.bankImage().slot(1, 11)->record(), c.sent.isEmpty() ? before : initial.record());
@@ -646,11 +642,8 @@ class BankManagerMenu : public BankManagerOps {};
 TEST_F(BankManagerMenu, LoadFromUserBankFilesUsableProgramsOnly)
 {
     testCore().editSession.bankImage().setSlot(0, 3, programOf(QByteArray(500, 'x')));
-    {
-        ModalAnswerer answers;
-        answers.clickButton("&OK");
-        w->runMenuCommand("LibrarianLoadFromUserBank");
-    }
+    notice.answers = {Notice::Ok};
+    w->runMenuCommand("LibrarianLoadFromUserBank");
     int filed = 0;
     for (int c = 0; c < 26; ++c)
         filed += testLibrary().count(c);
@@ -659,12 +652,10 @@ TEST_F(BankManagerMenu, LoadFromUserBankFilesUsableProgramsOnly)
     EXPECT_EQ(w->libraryPane().categoryCount(3)->text(), "(3)");
     EXPECT_TRUE(w->libraryPane().grid()->isVisible());
     // Cancel files nothing.
-    {
-        ModalAnswerer answers;
-        answers.clickButton("&Cancel");
-        w->runMenuCommand("LibrarianLoadFromUserBank");
-    }
+    notice.answers = {Notice::Cancel};
+    w->runMenuCommand("LibrarianLoadFromUserBank");
     EXPECT_EQ(names(3).size(), 3);
+    EXPECT_EQ(notice.questions, QStringList(2, "Sort bank programs into corresponding library categories?"));
 }
 
 TEST_F(BankManagerMenu, NewBankReplacesTheBankOnlyWhenItIsSafe)
@@ -672,22 +663,21 @@ TEST_F(BankManagerMenu, NewBankReplacesTheBankOnlyWhenItIsSafe)
     Program initial;
     initial.initialise();
     struct Case {
-        const char* answer;
+        Notice::Answer answer;
         bool saves;
         bool replaced;
     };
-    for (const Case& c : {Case{"&Cancel", true, false}, Case{"&OK", false, false}, Case{"&OK", true, true},
-                          Case{"&NO", false, true}}) {
-        SCOPED_TRACE(std::string(c.answer) + (c.saves ? " saved" : " not saved"));
+    for (const Case& c : {Case{Notice::Cancel, true, false}, Case{Notice::Ok, false, false}, Case{Notice::Ok, true, true},
+                          Case{Notice::No, false, true}}) {
+        SCOPED_TRACE(std::string(buttonText(c.answer)) + (c.saves ? " saved" : " not saved"));
         testCore().editSession.bankImage().setSlot(2, 7, programOf(record(7, 1, "Keep")));
         w->bankPane().bankButtonPressed(2);
         testCore().commands.saveBankDialog.setHandler([&c](int, const QString&) { return c.saves; });
         midi.clear();
-        {
-            ModalAnswerer answers;
-            answers.clickButton(c.answer);
-            w->runMenuCommand("BankNewBank");
-        }
+        notice.questions.clear();
+        notice.answers = {c.answer};
+        w->runMenuCommand("BankNewBank");
+        EXPECT_EQ(notice.questions, QStringList{"Would you like to save changes to the Vir 2 Bank?"});
         midi.flush();
         EXPECT_TRUE(midi.sent().isEmpty());
         EXPECT_EQ(testCore().editSession.bankImage().slot(2, 7)->record() == initial.record(), c.replaced);
@@ -705,13 +695,13 @@ TEST_F(BankManagerMenu, FactoryReloadRefillsTheBankOnShowAndSendsNothing)
     midi.clear();
     // A user bank is replaced only once the question allows it.
     const QByteArray kept = testCore().editSession.bankImage().slot(1, 50)->record();
-    for (const char* answer : {"&Cancel", "&OK"}) {
-        ModalAnswerer answers;
-        answers.clickButton(QString::fromLatin1(answer));
+    for (const Notice::Answer answer : {Notice::Cancel, Notice::Ok}) {
+        SCOPED_TRACE(buttonText(answer));
+        notice.questions.clear();
+        notice.answers = {answer};
         w->runMenuCommand("FirstReleaseBankF3");
-        EXPECT_TRUE(answers.allAnswered());
-        EXPECT_EQ(answers.seen(), QStringList{"Write/Replace Programs: \nU2 P 01  . . . U2 P 99\n in the Bank?"});
-        EXPECT_EQ(testCore().editSession.bankImage().slot(1, 50)->record() == kept, QByteArray(answer) == "&Cancel") << answer;
+        EXPECT_EQ(notice.questions, QStringList{"Write/Replace Programs: \nU2 P 01  . . . U2 P 99\n in the Bank?"});
+        EXPECT_EQ(testCore().editSession.bankImage().slot(1, 50)->record() == kept, answer == Notice::Cancel);
     }
     midi.flush();
     EXPECT_TRUE(midi.sent().isEmpty());
@@ -724,14 +714,14 @@ TEST_F(BankManagerMenu, ClearCategoryAndQuitItem)
 {
     fillCategory(8, 3, "G");
     // The category is emptied only once the question naming it and its count allows it.
-    for (const char* answer : {"&Cancel", "&OK"}) {
-        ModalAnswerer answers;
-        answers.clickButton(QString::fromLatin1(answer));
+    for (const Notice::Answer answer : {Notice::Cancel, Notice::Ok}) {
+        SCOPED_TRACE(buttonText(answer));
+        notice.questions.clear();
+        notice.answers = {answer};
         w->runMenuCommand("LibrarianClearCategory");
-        EXPECT_TRUE(answers.allAnswered());
-        EXPECT_EQ(answers.seen(), QStringList{QStringLiteral("Clear Category: delete all 3 programs of \"%1\" from the library?")
-                                                  .arg(w->libraryPane().categoryLabel(8)->text().trimmed())});
-        EXPECT_EQ(testLibrary().count(8), QByteArray(answer) == "&OK" ? 0 : 3) << answer;
+        EXPECT_EQ(notice.questions, QStringList{QStringLiteral("Clear Category: delete all 3 programs of \"%1\" from the library?")
+                                                    .arg(w->libraryPane().categoryLabel(8)->text().trimmed())});
+        EXPECT_EQ(testLibrary().count(8), answer == Notice::Ok ? 0 : 3);
     }
     EXPECT_EQ(w->libraryPane().categoryCount(8)->text(), "-");
     w->runMenuCommand("FileQuit");

@@ -32,7 +32,7 @@ using platform::UserNotice;
 namespace {
 
 using phantom_test::record;
-using ScriptedNotice = phantom_test::ScriptedNotice;
+using ScriptedNotice = RecordingNotice;
 
 ProgramPtr programOf(const QByteArray& data)
 {
@@ -117,13 +117,13 @@ TEST_F(PhantomBankTest, PathListKeepsEveryPathAsItWasRead)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        notice.texts.clear();
+        notice.notices.clear();
         testPhantoms().readPathList(c.content);
         EXPECT_EQ(testPhantoms().pathOf(0), c.row0);
         EXPECT_EQ(testPhantoms().pathOf(98), c.row98);
         EXPECT_TRUE(testPhantoms().pathOf(99).isEmpty());
         EXPECT_EQ(testPhantoms().pathListContent(), c.written);
-        EXPECT_EQ(notice.texts, c.told.isEmpty() ? QStringList() : QStringList{c.told});
+        EXPECT_EQ(notice.notices, c.told.isEmpty() ? QStringList() : QStringList{c.told});
         // Recording the path a row holds (a bank shown from its file) leaves its bytes alone.
         testPhantoms().recordPath(testPhantoms().pathOf(1), 1);
         EXPECT_EQ(testPhantoms().pathListContent(), c.written);
@@ -159,7 +159,7 @@ TEST_F(PhantomBankTest, ABankFileNamedInAnotherEncodingOpensAndSaves)
     testPhantoms().readPathList(list);
     testPhantoms().forgetShownRow();
     ASSERT_TRUE(testPhantoms().switchToRow(0));
-    EXPECT_FALSE(testPhantoms().fileMissing(0)) << notice.texts.join('\n').toStdString();
+    EXPECT_FALSE(testPhantoms().fileMissing(0)) << notice.notices.join('\n').toStdString();
     ASSERT_TRUE(testPhantoms().programAt(0, 3));
     EXPECT_EQ(testPhantoms().programAt(0, 3)->record(), record(3, "Loaded"));
 
@@ -192,7 +192,7 @@ TEST_F(PhantomBankTest, AMissingBankFileKeepsItsRow)
     testPhantoms().setProgram(0, 3, programOf(record(3, "Stale")));
     testPhantoms().forgetShownRow();
     ASSERT_TRUE(testPhantoms().switchToRow(0));
-    EXPECT_EQ(notice.texts,
+    EXPECT_EQ(notice.notices,
               QStringList{QStringLiteral("Cannot locate file: \n") + path +
                           QStringLiteral("\nThe bank stays in the list and is read again when it is next shown; "
                                          "\"Remove Bank\" takes it off the list.")});
@@ -319,12 +319,12 @@ TEST_F(PhantomBankTest, BankFilesOfEveryShape)
         buildFreshCore();
         testCore().notices.setTarget(&notice);
         testCore().files.setChooser(&chooser);
-        notice.texts.clear();
+        notice.notices.clear();
         testPhantoms().setProgram(0, 0, programOf(record(77, "Before")));
         testPhantoms().setChanged(0, true);
         testPhantoms().recordPath(QStringLiteral("/old.p_2b"), 0);
         EXPECT_EQ(testPhantoms().loadRow(0, c.content, QStringLiteral("/new.p_2b")), c.loads);
-        EXPECT_EQ(notice.texts, c.told.isEmpty() ? QStringList() : QStringList{c.told});
+        EXPECT_EQ(notice.notices, c.told.isEmpty() ? QStringList() : QStringList{c.told});
         if (c.loads) {
             for (int i = 0; i < 99; ++i) {
                 const ProgramPtr p = testPhantoms().programAt(0, i);
@@ -384,7 +384,7 @@ TEST_F(PhantomBankTest, SwitchingAwayFromUnsavedChanges)
         EXPECT_TRUE(notice.questions.value(0).startsWith(QStringLiteral("Save changes in the bank shown.p_2b")))
             << c.what;
         if (c.message) {
-            EXPECT_TRUE(notice.texts.value(0).startsWith(QString::fromLatin1(c.message))) << c.what;
+            EXPECT_TRUE(notice.notices.value(0).startsWith(QString::fromLatin1(c.message))) << c.what;
         }
         EXPECT_EQ(switched, c.outcome != Stayed) << c.what;
         if (c.outcome == Stayed) {
@@ -420,13 +420,13 @@ TEST_F(PhantomBankTest, SaveAsMovesTheShownBanksFileAndAFailedSaveKeepsItChanged
     const QString failures[] = {QString(), file("folder.p_2b"), file("first.p_2b/inside.p_2b")};
     for (const QString& chosen : failures) {
         SCOPED_TRACE(chosen.toStdString());
-        notice.texts.clear();
+        notice.notices.clear();
         chooser.answers = {chosen};
         EXPECT_FALSE(PhantomBankFiles::savePhantomBankAs(testCore().files, testPhantoms(), 0));
         EXPECT_TRUE(testPhantoms().isChanged(0));
         EXPECT_EQ(testPhantoms().pathOf(0), path);
         EXPECT_EQ(testPhantoms().shownPath(), path);
-        EXPECT_EQ(notice.texts.size(), chosen.isEmpty() ? 0 : 1) << "a failed write is reported";
+        EXPECT_EQ(notice.notices.size(), chosen.isEmpty() ? 0 : 1) << "a failed write is reported";
     }
     EXPECT_TRUE(QFileInfo(file("folder.p_2b")).isDir());
 
@@ -472,7 +472,7 @@ TEST_F(PhantomBankTest, LoadThroughTheOpenDialogTakesOnlyACompleteBank)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        notice.texts.clear();
+        notice.notices.clear();
         chooser.shown.clear();
         chooser.answers = {c.chosen};
         EXPECT_EQ(PhantomBankFiles::loadPhantomBankFrom(testCore().files, testPhantoms(), 0), c.loads);
@@ -480,7 +480,7 @@ TEST_F(PhantomBankTest, LoadThroughTheOpenDialogTakesOnlyACompleteBank)
         EXPECT_FALSE(chooser.shown[0].save);
         EXPECT_EQ(chooser.shown[0].title, QStringLiteral("Load Vir 2 Program Bank"));
         EXPECT_EQ(chooser.shown[0].filters, FileDialogs::bankFilters());
-        EXPECT_EQ(notice.texts, c.notices);
+        EXPECT_EQ(notice.notices, c.notices);
         const QString file = c.loads ? c.chosen : shown;
         EXPECT_EQ(testPhantoms().pathOf(0), file);
         EXPECT_EQ(testPhantoms().shownPath(), file) << "the next save on a switch goes to the bank's own file";
@@ -494,7 +494,7 @@ TEST_F(PhantomBankTest, NothingToSaveAndRemovedBanksAreNotWritten)
     const QString savePath = file("never.p_2b");
     chooser.answers = {savePath};
     EXPECT_FALSE(PhantomBankFiles::savePhantomBankAs(testCore().files, testPhantoms(), 2));
-    EXPECT_EQ(notice.texts, QStringList{QStringLiteral("Nothing to save.")});
+    EXPECT_EQ(notice.notices, QStringList{QStringLiteral("Nothing to save.")});
     EXPECT_TRUE(chooser.shown.isEmpty());
     EXPECT_FALSE(QFile::exists(savePath));
 

@@ -41,7 +41,7 @@
 namespace {
 
 using phantom_test::record;
-using Notices = phantom_test::ScriptedNotice;
+using Notices = RecordingNotice;
 using platform::UserNotice;
 
 QByteArray bankFile(int seed)
@@ -313,7 +313,7 @@ TEST_F(PhantomBankWindowTest, TopOffspringFillsFromTheSelectedSlotToTheLast)
     clickGrid(96, 0);
     ASSERT_EQ(testPhantoms().selectedSlot(), 96);
     w->menuItem(QStringLiteral("LoadFromTopOffspring"))->trigger();
-    EXPECT_TRUE(notices.texts.isEmpty());
+    EXPECT_TRUE(notices.notices.isEmpty());
     for (int s = 96; s < 99; ++s) {
         EXPECT_EQ(testPhantoms().programAt(0, s)->record(), record(700 + s - 96, "Kid")) << s;
         EXPECT_EQ(gridCell(s, 1), padded("Kid")) << s;
@@ -333,7 +333,7 @@ TEST_F(PhantomBankWindowTest, TopOffspringFillsFromTheSelectedSlotToTheLast)
     testCore().generator.clearTopOffspring();
     testPhantoms().setChanged(0, false);
     w->menuItem(QStringLiteral("LoadFromTopOffspring"))->trigger();
-    EXPECT_EQ(notices.texts, QStringList{QStringLiteral("Nothing to paste!")});
+    EXPECT_EQ(notices.notices, QStringList{QStringLiteral("Nothing to paste!")});
     EXPECT_FALSE(testPhantoms().isChanged(0));
 }
 
@@ -399,7 +399,7 @@ TEST_F(PhantomBankWindowTest, MenuBarCommandsActOnTheSelectedBank)
     EXPECT_EQ(keys.size(), 9);
 
     w->menuItem(QStringLiteral("LoadFromTopOffspring"))->trigger();
-    EXPECT_EQ(notices.texts, QStringList{QStringLiteral("Nothing to paste!")});
+    EXPECT_EQ(notices.notices, QStringList{QStringLiteral("Nothing to paste!")});
 
     w->menuItem(QStringLiteral("MidiDumpToBankU4"))->trigger();
     EXPECT_EQ(testCore().midi.transfer().sendQueue().dumps().size(), 99);
@@ -422,8 +422,8 @@ TEST_F(PhantomBankWindowTest, ARowWhoseFileIsMissingSaysSoAndStaysListed)
 {
     QFile::remove(first);
     PhantomBankWindow* w = open();
-    ASSERT_EQ(notices.texts.size(), 1);
-    EXPECT_TRUE(notices.texts[0].startsWith(QStringLiteral("Cannot locate file: \n") + first));
+    ASSERT_EQ(notices.notices.size(), 1);
+    EXPECT_TRUE(notices.notices[0].startsWith(QStringLiteral("Cannot locate file: \n") + first));
     EXPECT_EQ(w->pathList()->item(0, 1)->text(), QStringLiteral("first.p_2b      "));
     EXPECT_EQ(w->pathList()->item(0, 2)->text(), QStringLiteral("File missing: ") + first);
     EXPECT_EQ(w->pathList()->item(1, 2)->text(), second);

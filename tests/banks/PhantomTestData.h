@@ -1,4 +1,5 @@
 #pragma once
+#include "RecordingNotice.h"
 #include "model/Program.h"
 #include "platform/UserNotice.h"
 
@@ -20,18 +21,4 @@ inline QByteArray record(int seed, const char* name, int category = 3)
               QByteArray(name).leftJustified(Program::NameLength, ' ', true));
     return r;
 }
-
-class ScriptedNotice : public platform::UserNotice {
-public:
-    void tell(const QString& text) override { texts << text; }
-    Answer ask(const QString& text, bool, bool, bool) override
-    {
-        questions << text;
-        return answers.isEmpty() ? Cancel : answers.takeFirst();
-    }
-    QStringList texts;
-    QStringList questions;
-    QList<Answer> answers;
-};
-
 } // namespace phantom_test

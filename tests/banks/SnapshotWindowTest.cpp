@@ -1,4 +1,5 @@
 #include "FreshCore.h"
+#include "RecordingNotice.h"
 #include "ui/TestWindows.h"
 #include "app/App.h"
 #include "sim/CoreRoad.h"
@@ -57,12 +58,6 @@ private:
     const QString& open;
 };
 
-class Notices : public platform::UserNotice {
-public:
-    QStringList texts;
-    void tell(const QString& text) override { texts << text; }
-};
-
 
 // A 1024-byte record with its own name and category.
 QByteArray record(int seed, const char* name, int category = 3)
@@ -96,7 +91,6 @@ protected:
         SimulatedInstrument::connectEditor(midi.backend(), testRoad());
         testCore().editSession.flags().setLiveEdit(true); // as after start-up
         testCore().commands.setMenuPresenter(&menus);
-        testCore().notices.setTarget(&notices);
         testCore().files.setChooser(&paths);
         // as at start-up
         SnapshotWindow::registerCommand(testWindows().snapshots, snapshots, testCore().commands)
@@ -107,7 +101,6 @@ protected:
     {
         snapshots.setView(nullptr);
         testCore().commands.setMenuPresenter(nullptr);
-        testCore().notices.setTarget(nullptr);
         testCore().files.setChooser(nullptr);
     }
 
@@ -169,7 +162,7 @@ protected:
     TestMidi midi;
     SimulatedInstrument sim;
     ScriptedMenus menus;
-    Notices notices;
+    CoreNotice notices;
     int beeps = 0; // the system alerts sounded
     QString savePath;
     QString openPath;
@@ -336,17 +329,16 @@ TEST_F(SnapshotWindowTest, ClearTheListAsksFirstThenEmptiesTheGridAndForgetsTheC
     click(1, 1);
     ASSERT_EQ(w->currentSnapshot(), 1);
     received();
-    for (const char* answer : {"&Cancel", "&OK"}) {
-        SCOPED_TRACE(answer);
-        const bool ok = QByteArray(answer) == "&OK";
-        ModalAnswerer answers;
-        answers.clickButton(QString::fromLatin1(answer));
+    for (const platform::UserNotice::Answer answer : {platform::UserNotice::Cancel, platform::UserNotice::Ok}) {
+        SCOPED_TRACE(buttonText(answer));
+        const bool ok = answer == platform::UserNotice::Ok;
+        notices.questions.clear();
+        notices.answers = {answer};
         menus.answers = {3};
         QTest::mouseClick(w->fileButton(), Qt::LeftButton);
         EXPECT_EQ(menus.shown.back(), (QStringList{QStringLiteral("Save Programs"), QStringLiteral("Load Programs"),
                                                    QStringLiteral("-"), QStringLiteral("Clear the list")}));
-        EXPECT_TRUE(answers.allAnswered());
-        EXPECT_EQ(answers.seen(), QStringList{QStringLiteral("Clear the list: delete all 2 snapshots?")});
+        EXPECT_EQ(notices.questions, QStringList{QStringLiteral("Clear the list: delete all 2 snapshots?")});
         EXPECT_EQ(snapshots.count(), ok ? 0 : 2);
         EXPECT_EQ(w->snapshotGrid()->rowCount(), ok ? 0 : 2);
         EXPECT_EQ(cell(1, 1), ok ? QStringLiteral("<none>") : padded("Two"));
@@ -520,7 +512,6 @@ TEST_F(SnapshotWindowTest, SnapshotFileSavedAndLoadedThroughTheFileMenu)
     snapEditBuffer(record(3, "Three"));
     const QByteArray three = DataFiles::snapshotFileContent(snapshots);
     SnapshotWindow* w = open();
-    ModalAnswerer answers; // agrees to each "Clear the list"
 
     savePath = dir.filePath(QStringLiteral("snaps.p_2l"));
     menus.answers = {1};
@@ -531,7 +522,7 @@ TEST_F(SnapshotWindowTest, SnapshotFileSavedAndLoadedThroughTheFileMenu)
     saved.close();
 
     // Loading appends after what the list holds.
-    answers.clickButton("&OK");
+    notices.answers = {platform::UserNotice::Ok};
     menus.answers = {3, 2};
     QTest::mouseClick(w->fileButton(), Qt::LeftButton);
     snapEditBuffer(record(4, "Four"));
@@ -541,10 +532,10 @@ TEST_F(SnapshotWindowTest, SnapshotFileSavedAndLoadedThroughTheFileMenu)
     ASSERT_EQ(snapshots.count(), 5);
     EXPECT_EQ(cell(2, 0), QStringLiteral("3"));
     EXPECT_EQ(cell(4, 1), padded("Three"));
-    EXPECT_TRUE(notices.texts.isEmpty());
+    EXPECT_TRUE(notices.notices.isEmpty());
 
     // Saving two programs over the file of three keeps the three as ".bak" and says so.
-    answers.clickButton("&OK");
+    notices.answers = {platform::UserNotice::Ok};
     menus.answers = {3};
     QTest::mouseClick(w->fileButton(), Qt::LeftButton);
     snapEditBuffer(record(6, "Six"));
@@ -557,17 +548,19 @@ TEST_F(SnapshotWindowTest, SnapshotFileSavedAndLoadedThroughTheFileMenu)
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), DataFiles::snapshotFileContent(snapshots));
     saved.close();
-    EXPECT_EQ(notices.texts, QStringList{QStringLiteral("\"snaps.p_2l\" held more than the list saved over it, so it "
-                                                        "was kept as \"snaps.p_2l.bak\".")});
-    notices.texts.clear();
+    EXPECT_EQ(notices.notices, QStringList{QStringLiteral("\"snaps.p_2l\" held more than the list saved over it, so it "
+                                                          "was kept as \"snaps.p_2l.bak\".")});
+    notices.notices.clear();
 
     // An empty list saves nothing.
-    answers.clickButton("&OK");
+    notices.answers = {platform::UserNotice::Ok};
     menus.answers = {3, 1};
     QTest::mouseClick(w->fileButton(), Qt::LeftButton);
     QTest::mouseClick(w->fileButton(), Qt::LeftButton);
-    EXPECT_EQ(notices.texts, QStringList{QStringLiteral("Nothing to save.")});
-    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(notices.notices, QStringList{QStringLiteral("Nothing to save.")});
+    EXPECT_EQ(notices.questions, (QStringList{QStringLiteral("Clear the list: delete all 3 snapshots?"),
+                                              QStringLiteral("Clear the list: delete all 5 snapshots?"),
+                                              QStringLiteral("Clear the list: delete all 2 snapshots?")}));
 }
 
 TEST_F(SnapshotWindowTest, ADamagedSnapshotFileLoadsWhatItCanAndSaysSo)
@@ -589,8 +582,8 @@ TEST_F(SnapshotWindowTest, ADamagedSnapshotFileLoadsWhatItCanAndSaysSo)
     QTest::mouseClick(w->fileButton(), Qt::LeftButton);
     ASSERT_EQ(snapshots.count(), 1);
     EXPECT_EQ(snapName(0), padded("One"));
-    ASSERT_EQ(notices.texts.size(), 1);
-    EXPECT_TRUE(notices.texts[0].contains(QStringLiteral("damaged"))) << notices.texts[0].toStdString();
+    ASSERT_EQ(notices.notices.size(), 1);
+    EXPECT_TRUE(notices.notices[0].contains(QStringLiteral("damaged"))) << notices.notices[0].toStdString();
 
     // Saving the one program back over it keeps the damaged file first.
     savePath = openPath;

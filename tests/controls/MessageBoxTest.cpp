@@ -70,7 +70,7 @@ TEST_F(MessageBoxTest, CancelAndOkWithAnEmptyPlaceBetweenReturnAnswersOk)
         static_cast<QuestionDialog*>(box)->answerButton(QuestionDialog::Answer::Cancel)->setFocus();
         QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
     });
-    EXPECT_EQ(QuestionBox::ask(QStringLiteral("Write/Replace Program?"), true, true, false), platform::UserNotice::Ok);
+    EXPECT_EQ(QuestionBox::ask(QStringLiteral("Write/Replace Program?"), platform::UserNotice::OkCancel), platform::UserNotice::Ok);
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(answers.seen().value(0), QStringLiteral("Write/Replace Program?"));
     EXPECT_EQ(look.title, QStringLiteral("Tavrin"));
@@ -81,7 +81,7 @@ TEST_F(MessageBoxTest, CancelAndOkWithAnEmptyPlaceBetweenReturnAnswersOk)
     EXPECT_EQ(look.tabOrder, (QStringList{QStringLiteral("&Cancel"), QStringLiteral("&NO"), QStringLiteral("&OK")}));
 
     answers.clickButton(QStringLiteral("&Cancel"));
-    EXPECT_EQ(QuestionBox::ask(QStringLiteral("Again?"), true, true, false), platform::UserNotice::Cancel);
+    EXPECT_EQ(QuestionBox::ask(QStringLiteral("Again?"), platform::UserNotice::OkCancel), platform::UserNotice::Cancel);
 }
 
 TEST_F(MessageBoxTest, EachButtonGivesItsAnswer)
@@ -94,7 +94,7 @@ TEST_F(MessageBoxTest, EachButtonGivesItsAnswer)
         ModalAnswerer answers;
         answers.clickButton(QString::fromLatin1(c.button));
         const platform::UserNotice::Answer answer =
-            QuestionBox::ask(QStringLiteral("Sort programs into corresponding library categories?"), true, true, true);
+            QuestionBox::ask(QStringLiteral("Sort programs into corresponding library categories?"), platform::UserNotice::OkNoCancel);
         EXPECT_TRUE(answers.allAnswered());
         EXPECT_EQ(answer, c.answer) << c.button;
         EXPECT_EQ(answers.lastButtons(),
@@ -106,9 +106,9 @@ TEST_F(MessageBoxTest, EachQuestionGivesTheAnswerOfItsOwnBox)
 {
     ModalAnswerer answers;
     answers.clickButton(QStringLiteral("&OK"));
-    EXPECT_EQ(QuestionBox::ask(QStringLiteral("First?"), true, true, true), platform::UserNotice::Ok);
+    EXPECT_EQ(QuestionBox::ask(QStringLiteral("First?"), platform::UserNotice::OkNoCancel), platform::UserNotice::Ok);
     answers.clickButton(QStringLiteral("&NO"));
-    EXPECT_EQ(QuestionBox::ask(QStringLiteral("Second?"), true, true, true), platform::UserNotice::No);
+    EXPECT_EQ(QuestionBox::ask(QStringLiteral("Second?"), platform::UserNotice::OkNoCancel), platform::UserNotice::No);
     EXPECT_EQ(answers.seen(), (QStringList{QStringLiteral("First?"), QStringLiteral("Second?")}));
 }
 
@@ -123,8 +123,8 @@ TEST_F(MessageBoxTest, ClosedWithoutAButtonAnswersCancel)
         ModalAnswerer answers;
         answers.clickButton(QStringLiteral("&OK"));
         close(answers);
-        ASSERT_EQ(QuestionBox::ask(QStringLiteral("Write/Replace Program?"), true, true, false), platform::UserNotice::Ok);
-        const platform::UserNotice::Answer answer = QuestionBox::ask(QStringLiteral("Write/Replace Program?"), true, true, false);
+        ASSERT_EQ(QuestionBox::ask(QStringLiteral("Write/Replace Program?"), platform::UserNotice::OkCancel), platform::UserNotice::Ok);
+        const platform::UserNotice::Answer answer = QuestionBox::ask(QStringLiteral("Write/Replace Program?"), platform::UserNotice::OkCancel);
         EXPECT_TRUE(answers.allAnswered());
         EXPECT_EQ(answer, platform::UserNotice::Cancel);
     }
@@ -145,7 +145,7 @@ TEST_F(MessageBoxTest, LongQuestionIsWrappedAndCentred)
         savePng(box, QStringLiteral("message_box_three_answers"));
         box->answerButton(QuestionDialog::Answer::No)->click();
     });
-    const platform::UserNotice::Answer answer = QuestionBox::ask(question, true, true, true);
+    const platform::UserNotice::Answer answer = QuestionBox::ask(question, platform::UserNotice::OkNoCancel);
     EXPECT_TRUE(wraps);
     EXPECT_TRUE(centred);
     EXPECT_EQ(answer, platform::UserNotice::No);
@@ -218,7 +218,7 @@ TEST_F(MessageBoxTest, NoLineOfALongTextIsCutOff)
             savePng(box, QStringLiteral("message_box_lines_%1").arg(text.count(QLatin1Char('\n'))));
             box->answerButton(QuestionDialog::Answer::Ok)->click();
         });
-        QuestionBox::ask(text, false, true, false);
+        QuestionBox::ask(text, platform::UserNotice::OkOnly);
         ASSERT_TRUE(answers.allAnswered());
         EXPECT_FALSE(shown.touchesEdge) << text.toStdString();
         EXPECT_EQ(shown.rows, uncut) << text.toStdString();
@@ -266,7 +266,7 @@ TEST_F(MessageBoxTest, CoreQuestionsAndNoticesShowInTheBoxes)
     testCore().notices.setTarget(&notice);
     ModalAnswerer answers;
     answers.clickButton(QStringLiteral("&NO"));
-    EXPECT_EQ(testCore().notices.ask(QStringLiteral("Save changes?"), true, true, true),
+    EXPECT_EQ(testCore().notices.ask(QStringLiteral("Save changes?"), platform::UserNotice::OkNoCancel),
               platform::UserNotice::No);
     answers.clickButton(QStringLiteral("&OK"));
     testCore().notices.tell(QStringLiteral("Nothing to save."));

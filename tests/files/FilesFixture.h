@@ -1,4 +1,5 @@
 #pragma once
+#include "RecordingNotice.h"
 #include "FreshCore.h"
 #include "TestLibrary.h"
 #include "TestMidi.h"
@@ -22,22 +23,6 @@
 
 #include <memory>
 #include <vector>
-
-// Records what core code tells or asks the user; questions take the queued answers in turn
-// (Cancel when none is left).
-class RecordingNotice : public platform::UserNotice {
-public:
-    void tell(const QString& text) override { notices.append(text); }
-    Answer ask(const QString& text, bool, bool, bool) override
-    {
-        questions.append(text);
-        return answers.isEmpty() ? Cancel : answers.takeFirst();
-    }
-    QStringList notices;
-    QStringList questions;
-    QList<Answer> answers;
-};
-
 class RecordingBankViews : public BankViews {
 public:
     void repaintBank(int bank) override { updated.push_back(bank); }

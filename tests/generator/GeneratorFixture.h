@@ -1,4 +1,5 @@
 #pragma once
+#include "RecordingNotice.h"
 #include "app/App.h"
 #include "FreshCore.h"
 #include "generator/BreedingTable.h"
@@ -15,17 +16,6 @@
 
 #include <memory>
 #include <set>
-
-// Keeps every message the generator gives the user, handed directly or through the session's
-// notices.
-class RecordingNotice : public platform::UserNotice {
-public:
-    RecordingNotice() { testCore().notices.setTarget(this); }
-    ~RecordingNotice() override { testCore().notices.setTarget(nullptr); }
-    void tell(const QString& text) override { notices << text; }
-    QStringList notices;
-};
-
 // The parameter map built, no programs, no offspring, no morph, and breeding seeded.
 class GeneratorTest : public ::testing::Test {
 protected:
@@ -93,7 +83,7 @@ protected:
     }
 
     BreedingTable gen;
-    RecordingNotice notice;
+    CoreNotice notice;
     // The session's offspring and morph steps.
     const Generator::Offspring& offspring = generator().offspring();
     const Generator::MorphSteps& Morphers = generator().morphSteps();

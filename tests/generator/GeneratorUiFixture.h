@@ -41,7 +41,7 @@ protected:
     ~GeneratorUiTest() override { testCore().midi.setChannel(0); }
 
     // What the shell hands the generator's panes, from the test's session (its notices reach the
-    // test's RecordingNotice); "Add to Lib" files nothing.
+    // test's CoreNotice); "Add to Lib" files nothing.
     static GeneratorPaneContext paneContext()
     {
         Core& core = testCore();

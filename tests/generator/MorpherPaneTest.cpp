@@ -235,7 +235,7 @@ TEST_F(MorpherPaneTest, TheInstrumentHearsAsOrBsNameWhole)
 
 TEST_F(MorpherPaneTest, UnusableSlotMorphsAndSendsNothing)
 {
-    RecordingNotice told;
+    CoreNotice told;
     morpher->prepare();
     settleDumps();
     testCore().editSession.bankImage().setSlot(4, 2, std::make_shared<Program>());

@@ -39,7 +39,7 @@ protected:
 
     LateMidiService late;
     SimulatedInstrument sim;
-    RecordingNotice notice;
+    CoreNotice notice;
     RecordingSetupStatus status;
     FakeEditorView view;
 };

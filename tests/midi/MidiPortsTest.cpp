@@ -66,7 +66,7 @@ protected:
     }
 
     TestMidi midi;
-    RecordingNotice notice;
+    CoreNotice notice;
     RecordingSetupStatus status;
 };
 

@@ -41,7 +41,7 @@ protected:
     void save(const QByteArray& text) { ASSERT_TRUE(platform::writeFileAtomically(path(), text)); }
 
     TestMidi midi; // resets the MIDI module state
-    RecordingNotice notice;
+    CoreNotice notice;
 };
 
 // What the file gave: the six port values and the four switches.

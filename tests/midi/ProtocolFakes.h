@@ -169,5 +169,5 @@ protected:
     FakeBankViews grids;
     FakePianoMirror piano;
     RecordingSetupStatus status;
-    RecordingNotice notice;
+    CoreNotice notice;
 };

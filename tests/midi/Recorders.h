@@ -1,4 +1,5 @@
 #pragma once
+#include "RecordingNotice.h"
 #include "midi/SetupStatus.h"
 #include "FreshCore.h"
 #include "platform/UserNotice.h"
@@ -9,16 +10,6 @@
 
 // Readable failures for texts.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
-// The target of the test Core's notices for the life of the test: records every message the user would see.
-class RecordingNotice final : public platform::UserNotice {
-public:
-    RecordingNotice() { testCore().notices.setTarget(this); }
-    ~RecordingNotice() override { testCore().notices.setTarget(nullptr); }
-    void tell(const QString& text) override { notices << text; }
-    QStringList notices;
-};
-
 // Registers itself on the MIDI session for the life of the test and records what the MIDI set-up window is asked.
 class RecordingSetupStatus final : public SetupStatus {
 public:

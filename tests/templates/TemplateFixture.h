@@ -1,4 +1,5 @@
 #pragma once
+#include "RecordingNotice.h"
 #include "app/App.h"
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
@@ -19,15 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
-
-// Records what the user is told.
-class TemplateNotice : public platform::UserNotice {
-public:
-    void tell(const QString& text) override { notices.append(text); }
-    Answer ask(const QString&, bool, bool, bool) override { return Cancel; }
-    QStringList notices;
-};
-
 // A record whose byte i holds (i * 7 + seed) & 0xFF (byte 0 never 255), with a category, a
 // name, and its sequencer switched on or off.
 inline QByteArray templateRecord(int seed, bool seqOn = true, const QByteArray& name = "Template")
@@ -108,5 +100,5 @@ protected:
 
     TestMidi midi;
     SimulatedInstrument sim;
-    TemplateNotice notice;
+    RecordingNotice notice;
 };

@@ -138,10 +138,8 @@ TEST_F(WindowTest, EditMenuCopyPasteDeleteAndClear)
     TemplateLibrary::addTemplate(sets, Kind::Filter, templateRecord(2));
     FilterTemplateWindow* w = fltWin();
     ModalAnswerer answers;
-    auto edit = [&](const char* item, const char* thenButton = nullptr) {
+    auto edit = [&](const char* item) {
         answers.chooseMenuItem(QString::fromLatin1(item));
-        if (thenButton)
-            answers.clickButton(QString::fromLatin1(thenButton));
         QTest::mousePress(w->editButton(), Qt::LeftButton, {}, QPoint(10, 9));
         QTest::mouseRelease(w->editButton(), Qt::LeftButton, {}, QPoint(10, 9));
         EXPECT_TRUE(answers.allAnswered()) << item;
@@ -157,7 +155,9 @@ TEST_F(WindowTest, EditMenuCopyPasteDeleteAndClear)
     edit("Delete");
     EXPECT_EQ(TemplateLibrary::templateCount(sets, Kind::Filter), 2);
     EXPECT_EQ(TemplateLibrary::templateAt(sets, Kind::Filter, 1)->record(), templateRecord(2));
-    edit("Clear All", "&OK");
+    notice.answers = {platform::UserNotice::Ok};
+    edit("Clear All");
+    EXPECT_EQ(notice.questions, QStringList{QStringLiteral("Clear All: delete all 2 templates?")});
     EXPECT_EQ(TemplateLibrary::templateCount(sets, Kind::Filter), 0);
     EXPECT_TRUE(w->grid()->isHidden());
     w->applySelected();
@@ -173,17 +173,19 @@ TEST_F(WindowTest, ClearAllAsksFirstNamingHowManyGo)
         TemplateLibrary::addTemplate(sets, Kind::Sequencer, templateRecord(i));
     SequencerTemplateWindow* w = seqWin();
     const QByteArray whole = SS + templateRecord(1) + templateRecord(2) + templateRecord(3) + SE;
-    for (const char* answer : {"&Cancel", "&OK"}) {
-        SCOPED_TRACE(answer);
-        const bool ok = QByteArray(answer) == "&OK";
+    for (const platform::UserNotice::Answer answer : {platform::UserNotice::Cancel, platform::UserNotice::Ok}) {
+        SCOPED_TRACE(buttonText(answer));
+        const bool ok = answer == platform::UserNotice::Ok;
+        notice.questions.clear();
+        notice.buttons.clear();
+        notice.answers = {answer};
         ModalAnswerer answers;
         answers.chooseMenuItem(QStringLiteral("Clear All"));
-        answers.clickButton(QString::fromLatin1(answer));
         QTest::mousePress(w->editButton(), Qt::LeftButton, {}, QPoint(10, 9));
         QTest::mouseRelease(w->editButton(), Qt::LeftButton, {}, QPoint(10, 9));
         EXPECT_TRUE(answers.allAnswered());
-        EXPECT_EQ(answers.seen().value(1), QStringLiteral("Clear All: delete all 3 templates?"));
-        EXPECT_EQ(answers.lastButtons(), (QStringList{QStringLiteral("&Cancel"), QStringLiteral("&OK")}));
+        EXPECT_EQ(notice.questions, QStringList{QStringLiteral("Clear All: delete all 3 templates?")});
+        EXPECT_EQ(notice.buttons, QList<platform::UserNotice::Buttons>{platform::UserNotice::OkCancel});
         EXPECT_EQ(w->grid()->isHidden(), ok);
         for (const QuitSaves::SaveResult& r : App::runQuitSaves(testCore()))
             if (r.file == "Rur2izavod.ini") {

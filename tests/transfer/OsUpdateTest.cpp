@@ -129,26 +129,18 @@ TEST_F(OsUpdate, AFileThatIsNotSysexGoesOnlyWhenTheUserSaysSo)
 {
     const QByteArray image("not an OS image");
     QPointer<OsUpdateWindow> w = sender(image, "notes.txt");
-    {
-        ModalAnswerer answers;
-        answers.driveItself(w);
-        answers.clickButton("&Cancel");
-        QTest::mouseClick(w->startButton(), Qt::LeftButton);
-        EXPECT_TRUE(answers.allAnswered());
-        ASSERT_EQ(answers.seen().size(), 1);
-        EXPECT_TRUE(answers.seen()[0].contains("does not begin with F0 and end with F7"));
-    }
+    notices.answers = {platform::UserNotice::Cancel};
+    QTest::mouseClick(w->startButton(), Qt::LeftButton);
+    ASSERT_EQ(notices.questions.size(), 1);
+    EXPECT_TRUE(notices.questions[0].contains("does not begin with F0 and end with F7"));
     QCoreApplication::processEvents();
     EXPECT_FALSE(w->startDelayTimer()->isActive()) << "no sending on its way";
     EXPECT_TRUE(midi.sent().isEmpty());
     EXPECT_TRUE(w->startButton()->isEnabled());
-    {
-        ModalAnswerer answers;
-        answers.driveItself(w);
-        answers.clickButton("&OK");
-        QTest::mouseClick(w->startButton(), Qt::LeftButton);
-        EXPECT_TRUE(answers.allAnswered());
-    }
+
+    notices.answers = {platform::UserNotice::Ok};
+    QTest::mouseClick(w->startButton(), Qt::LeftButton);
+    EXPECT_EQ(notices.questions.size(), 2);
     ASSERT_TRUE(waitFor([&] { return midi.sent().size() == 1; }));
     EXPECT_EQ(midi.sent()[0], image) << "sent unchanged";
 }

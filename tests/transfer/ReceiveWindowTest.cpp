@@ -169,17 +169,14 @@ TEST_F(ReceiveWindow, FaultyRepliesLeadToTheQuestionAndARetry)
         sim.received.clear();
         views.redrawnSlots.clear();
         statuses.clear();
-        ModalAnswerer answers(8000);
-        answers.handleModal([this](QWidget* box) {
-            sim.replies = R::Normal; // the instrument behaves again
-            for (QPushButton* b : box->findChildren<QPushButton*>())
-                if (b->text() == "&OK" && b->isVisible())
-                    b->click();
-        });
+        notices.questions.clear();
+        notices.buttons.clear();
+        notices.answers = {platform::UserNotice::Ok};
+        notices.whileAsked = [this] { sim.replies = R::Normal; }; // the instrument behaves again
         bool faultSet = c.firstFaulty == 0;
         if (faultSet)
             c.fault(sim);
-        answers.driveItself(open(TransferKind::UserBank1));
+        open(TransferKind::UserBank1);
         // The fault meets the request for program firstFaulty: set before that request leaves.
         onPump = [&] {
             note();
@@ -193,11 +190,9 @@ TEST_F(ReceiveWindow, FaultyRepliesLeadToTheQuestionAndARetry)
         start();
         ASSERT_TRUE(waitFor([&] { return closed(); })) << statuses.join(" | ").toStdString();
         EXPECT_TRUE(bankIsTheInstruments(0));
-        EXPECT_EQ(answers.allAnswered(), c.asks);
+        EXPECT_EQ(notices.questions, c.asks ? QStringList{RetryQuestion} : QStringList{});
         if (c.asks) {
-            ASSERT_EQ(answers.seen().size(), 1);
-            EXPECT_TRUE(answers.seen()[0].contains(RetryQuestion));
-            EXPECT_EQ(answers.lastButtons(), (QStringList{"&Cancel", "&OK"}));
+            EXPECT_EQ(notices.buttons, QList<platform::UserNotice::Buttons>{platform::UserNotice::OkCancel});
             EXPECT_EQ(requestsFor(0, c.firstFaulty), 2) << "the same request once more";
             EXPECT_EQ(programRequests(), 100);
         } else {
@@ -214,22 +209,21 @@ TEST_F(ReceiveWindow, FaultyRepliesLeadToTheQuestionAndARetry)
 
 TEST_F(ReceiveWindow, CancelAtTheQuestionLeavesTheRunStandingUntilClosed)
 {
-    ModalAnswerer answers(8000);
-    answers.clickButton("&Cancel");
+    notices.answers = {platform::UserNotice::Cancel};
     BankReceiveWindow* w = open(TransferKind::UserBank2);
-    answers.driveItself(w);
     onPump = [this] {
         note();
         if (programRequests() == 10)
             sim.replies = SimulatedInstrument::Replies::Missing;
     };
     start();
-    ASSERT_TRUE(waitFor([&] { return answers.allAnswered(); }));
+    ASSERT_TRUE(waitFor([&] { return !notices.questions.isEmpty(); }));
     ASSERT_TRUE(waitFor([] { return testCore().midi.client().output().idle(); }));
     const int asked = programRequests();
     QCoreApplication::processEvents();
     EXPECT_FALSE(w->requestTimer()->isActive()) << "a stalled run asks nothing more";
     EXPECT_FALSE(w->timeoutTimer()->isActive()) << "and asks no question again";
+    EXPECT_EQ(notices.questions, QStringList{RetryQuestion});
     EXPECT_EQ(programRequests(), asked);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(testCore().midi.transfer().running());
@@ -244,6 +238,7 @@ TEST_F(ReceiveWindow, CancelAtTheQuestionLeavesTheRunStandingUntilClosed)
     ASSERT_TRUE(waitFor([&] { return !window; }));
     EXPECT_FALSE(testCore().midi.transfer().running());
     EXPECT_EQ(testCore().midi.transfer().kind(), TransferKind::None);
+    EXPECT_EQ(notices.questions.size(), 1) << "the run went on without another question";
 }
 
 TEST_F(ReceiveWindow, ClosingMidwayStopsAtOnceAndKeepsWhatArrived)

@@ -126,7 +126,7 @@ protected:
 
     TestMidi midi;
     SimulatedInstrument sim;
-    RecordingNotice notices;
+    CoreNotice notices;
     RecordingBankViews views;
     QTimer pump;
     QElapsedTimer real;

@@ -39,11 +39,11 @@ ShellWindows::ShellWindows(Core& core) : globals(core.globalSettings, core.setti
     bankManager.makeFrom(core.library, core.settings, core.generator, globals, core.files, core.run, core.editSession,
                          core.midi, core.commands, core.notices, writeProgress);
     phantomBanks.makeFrom(core.phantoms, core.generator, core.editSession, core.commands, core.notices, core.quitSaves);
-    snapshots.makeFrom(core.snapshots, core.files, core.editSession, core.midi, core.commands);
+    snapshots.makeFrom(core.snapshots, core.files, core.editSession, core.midi, core.commands, core.notices);
     addToLibrary.makeFrom(core.library, core.editSession, core.notices, bankManager);
     writeProgram.makeFrom(core.editSession);
-    bankReceive.makeFrom(core.midi, core.editSession);
-    bankTransmit.makeFrom(core.midi, core.editSession);
+    bankReceive.makeFrom(core.midi, core.editSession, core.notices);
+    bankTransmit.makeFrom(core.midi, core.editSession, core.notices);
     bankLoader.makeFrom(core.midi, core.editSession, bankTransmit);
     xyPad.makeFrom(core.commands, core.quitSaves, core.parameters, core.notices);
     patchMaker.makeFrom(core.commands, core.library, core.editSession, core.parameters, core.settings);

@@ -4,7 +4,6 @@
 #include "banks/ui/BankPane.h"
 #include "banks/ui/LibraryPane.h"
 #include "commands/ProgramCommands.h"
-#include "controls/ui/QuestionBox.h"
 #include "model/EditSession.h"
 #include "model/Library.h"
 #include "model/ProgramList.h"
@@ -46,7 +45,7 @@ void BankManagerWindow::moveFromBankToLibrary()
         return;
     }
     const platform::UserNotice::Answer answer =
-        QuestionBox::ask(QStringLiteral("Sort programs into corresponding library categories?"), true, true, true);
+        notices_.ask(QStringLiteral("Sort programs into corresponding library categories?"), platform::UserNotice::OkNoCancel);
     if (answer != platform::UserNotice::Ok && answer != platform::UserNotice::No)
         return;
     fileBankSlots(rows, answer == platform::UserNotice::Ok);
@@ -57,7 +56,7 @@ void BankManagerWindow::moveFromBankToLibrary()
 void BankManagerWindow::fileBankInLibrary()
 {
     const platform::UserNotice::Answer answer =
-        QuestionBox::ask(QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
+        notices_.ask(QStringLiteral("Sort bank programs into corresponding library categories?"), platform::UserNotice::OkNoCancel);
     if (answer != platform::UserNotice::Ok && answer != platform::UserNotice::No)
         return;
     QList<int> bankSlots;

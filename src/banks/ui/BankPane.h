@@ -126,7 +126,7 @@ public:
     bool writeRun(const std::vector<ProgramPtr>& programs, int first, int last, const QString& question,
                   bool withStatus);
     // Asks the question with "&Cancel" and "&OK"; true for OK only.
-    static bool answeredOk(const QString& question);
+    bool answeredOk(const QString& question) const;
 
 signals:
     // The grid shows that bank now.

@@ -5,7 +5,6 @@
 #include "banks/ui/RenameDialog.h"
 #include "commands/CommandRegistry.h"
 #include "commands/ProgramCommands.h"
-#include "controls/ui/QuestionBox.h"
 #include "files/DataFiles.h"
 #include "files/FileDialogs.h"
 #include "files/FileSession.h"
@@ -202,7 +201,7 @@ bool BankPane::askToSaveBank(platform::UserNotice::Answer answer)
 void BankPane::newBank()
 {
     if (!askToSaveBank(
-            QuestionBox::ask(QStringLiteral("Would you like to save changes to the Vir 2 Bank?"), true, true, true)))
+            notices_.ask(QStringLiteral("Would you like to save changes to the Vir 2 Bank?"), platform::UserNotice::OkNoCancel)))
         return;
     for (int slot = 0; slot < 99; ++slot) {
         auto initial = std::make_shared<Program>();

@@ -2,7 +2,6 @@
 
 #include "banks/ui/BankManagerGrid.h"
 #include "commands/ProgramCommands.h"
-#include "controls/ui/QuestionBox.h"
 #include "midi/MidiSession.h"
 #include "model/EditSession.h"
 #include "model/ProgramList.h"
@@ -17,9 +16,9 @@
 #include <QTimer>
 #include <QWidget>
 
-bool BankPane::answeredOk(const QString& question)
+bool BankPane::answeredOk(const QString& question) const
 {
-    return QuestionBox::ask(question, true, true, false) == platform::UserNotice::Ok;
+    return notices_.ask(question, platform::UserNotice::OkCancel) == platform::UserNotice::Ok;
 }
 
 namespace {

@@ -5,7 +5,6 @@
 #include "banks/ui/RenameDialog.h"
 #include "commands/CommandRegistry.h"
 #include "commands/ProgramCommands.h"
-#include "controls/ui/QuestionBox.h"
 #include "files/FileDialogs.h"
 #include "generator/Generator.h"
 #include "model/DragList.h"
@@ -17,7 +16,7 @@
 
 bool LibraryPane::answeredOk(const QString& question) const
 {
-    return QuestionBox::ask(question, true, true, false) == platform::UserNotice::Ok;
+    return notices_.ask(question, platform::UserNotice::OkCancel) == platform::UserNotice::Ok;
 }
 
 // --- texts ---

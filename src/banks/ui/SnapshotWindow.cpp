@@ -3,7 +3,6 @@
 #include "commands/CommandRegistry.h"
 #include "commands/ProgramCommands.h"
 #include "controls/ui/DrawHelpers.h"
-#include "controls/ui/QuestionBox.h"
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
 #include "files/FileDialogs.h"
@@ -60,8 +59,9 @@ SnapshotWindow::View& SnapshotWindow::registerCommand(OwnedWindow<SnapshotWindow
     return *view;
 }
 
-SnapshotWindow::SnapshotWindow(Snapshots& snapshots, FileSession& files, EditSession& session, MidiSession& midi, CommandRegistry& commands)
-    : ProgramListWindow(Qt::black, midi, session, commands), snapshots_(snapshots), files_(files)
+SnapshotWindow::SnapshotWindow(Snapshots& snapshots, FileSession& files, EditSession& session, MidiSession& midi,
+                               CommandRegistry& commands, platform::UserNotice& notices)
+    : ProgramListWindow(Qt::black, midi, session, commands), snapshots_(snapshots), notices_(notices), files_(files)
 {
     setWindowTitle(QStringLiteral("Snapshots"));
     resize(387, 389);
@@ -238,7 +238,7 @@ void SnapshotWindow::clearList()
     if (count == 0)
         return;
     const QString which = count == 1 ? QStringLiteral("the snapshot") : QStringLiteral("all %1 snapshots").arg(count);
-    if (QuestionBox::ask(QStringLiteral("Clear the list: delete %1?").arg(which), true, true, false)
+    if (notices_.ask(QStringLiteral("Clear the list: delete %1?").arg(which), platform::UserNotice::OkCancel)
         != platform::UserNotice::Ok)
         return;
     snapshots_.clear();

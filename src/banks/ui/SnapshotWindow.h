@@ -16,6 +16,9 @@ class FileSession;
 class MidiSession;
 class QLabel;
 class QPushButton;
+namespace platform {
+class UserNotice;
+}
 
 // The snapshot window: the snapshot list as a grid under the buttons "File", "Edit" and "Send"
 // and a status text. The grid has one row per snapshot, one selected row. One instance of the
@@ -90,7 +93,8 @@ private:
         opened();
         centre(this);
     }
-    SnapshotWindow(Snapshots& snapshots, FileSession& files, EditSession& session, MidiSession& midi, CommandRegistry& commands);
+    SnapshotWindow(Snapshots& snapshots, FileSession& files, EditSession& session, MidiSession& midi, CommandRegistry& commands,
+                   platform::UserNotice& notices);
     ~SnapshotWindow() override;
     void opened();
     void appendRow(int n);
@@ -118,6 +122,7 @@ private:
     QString menuLabel(int index) const;
 
     Snapshots& snapshots_;
+    platform::UserNotice& notices_;
     FileSession& files_;
     ProgramListGrid* snapshotGrid_ = nullptr;
     QPushButton* editButton_ = nullptr;

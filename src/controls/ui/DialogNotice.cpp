@@ -7,12 +7,12 @@
 
 void DialogNotice::tell(const QString& text)
 {
-    QuestionBox::ask(text, false, true, false);
+    QuestionBox::ask(text, OkOnly);
 }
 
-platform::UserNotice::Answer DialogNotice::ask(const QString& text, bool showCancel, bool showOK, bool showNO)
+platform::UserNotice::Answer DialogNotice::ask(const QString& text, Buttons buttons)
 {
-    return QuestionBox::ask(text, showCancel, showOK, showNO);
+    return QuestionBox::ask(text, buttons);
 }
 
 void DialogNotice::inform(const QString& text)
@@ -25,7 +25,7 @@ void DialogNotice::inform(const QString& text)
         auto* box = new QuestionDialog(over);
         box->setAttribute(Qt::WA_DeleteOnClose, true);
         box->setModal(false);
-        box->showAnswers(false, true, false);
+        box->showAnswers(OkOnly);
         informBox_ = box;
     }
     informBox_->setText(text);

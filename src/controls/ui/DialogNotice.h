@@ -12,7 +12,7 @@ class DialogNotice : public platform::UserNotice {
 public:
 
     void tell(const QString& text) override;
-    Answer ask(const QString& text, bool showCancel, bool showOK, bool showNO) override;
+    Answer ask(const QString& text, Buttons buttons) override;
     // The same box with only OK, shown without a modal loop; while it is on screen a new text
     // replaces its text, so a burst of messages gives one box. OK closes it.
     void inform(const QString& text) override;

@@ -7,13 +7,13 @@
 
 namespace QuestionBox {
 
-platform::UserNotice::Answer ask(const QString& text, bool showCancel, bool showOK, bool showNO)
+platform::UserNotice::Answer ask(const QString& text, platform::UserNotice::Buttons buttons)
 {
     // Each question gets a fresh window, closed by its answer.
     QPointer<QuestionDialog> box = new QuestionDialog(QApplication::activeWindow());
     box->setAttribute(Qt::WA_DeleteOnClose, false);
     box->setText(text);
-    box->showAnswers(showCancel, showOK, showNO);
+    box->showAnswers(buttons);
     box->exec();
     // Without a button (Escape, closed by the window manager, the box destroyed while open)
     // the answer is Cancel: a question nobody answered must never count as consent.

@@ -66,11 +66,12 @@ void QuestionDialog::setText(const QString& text)
     setFixedSize(width(), buttonsTop + ButtonHeight + BottomMargin);
 }
 
-void QuestionDialog::showAnswers(bool cancel, bool ok, bool no)
+void QuestionDialog::showAnswers(platform::UserNotice::Buttons buttons)
 {
-    answerButton(Answer::Cancel)->setVisible(cancel);
-    answerButton(Answer::Ok)->setVisible(ok);
-    answerButton(Answer::No)->setVisible(no);
+    using Button = platform::UserNotice::Button;
+    answerButton(Answer::Cancel)->setVisible(buttons.testFlag(Button::Cancel));
+    answerButton(Answer::Ok)->setVisible(buttons.testFlag(Button::Ok));
+    answerButton(Answer::No)->setVisible(buttons.testFlag(Button::No));
 }
 
 void QuestionDialog::answerPressed(Answer answer)

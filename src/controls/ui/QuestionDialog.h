@@ -22,7 +22,7 @@ public:
     // Shows text (word-wrapped, centred) and fits the box's height to it by its font metrics.
     void setText(const QString& text);
     // Shows the buttons of the answers asked for and hides the others.
-    void showAnswers(bool cancel, bool ok, bool no);
+    void showAnswers(platform::UserNotice::Buttons buttons);
 
     // The label that shows the text, and the button of an answer (Cancel "&Cancel", Ok "&OK", No "&NO").
     QLabel* textLabel() const { return textLabel_; }

@@ -5,7 +5,6 @@
 #include "controls/ui/DrawHelpers.h"
 #include "controls/PanelLook.h"
 #include "controls/ui/PictureButton.h"
-#include "controls/ui/QuestionBox.h"
 #include "model/EditSession.h"
 #include "platform/UserNotice.h"
 #include "templates/ui/TemplateGrid.h"
@@ -176,7 +175,7 @@ void TemplateWindow::clearAll()
     if (count == 0)
         return;
     const QString which = count == 1 ? QStringLiteral("the template") : QStringLiteral("all %1 templates").arg(count);
-    if (QuestionBox::ask(QStringLiteral("Clear All: delete %1?").arg(which), true, true, false) != platform::UserNotice::Ok)
+    if (notices_.ask(QStringLiteral("Clear All: delete %1?").arg(which), platform::UserNotice::OkCancel) != platform::UserNotice::Ok)
         return;
     grid_->resetAll();
 }

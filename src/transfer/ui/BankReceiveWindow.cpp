@@ -1,6 +1,5 @@
 #include "transfer/ui/BankReceiveWindow.h"
 
-#include "controls/ui/QuestionBox.h"
 #include "midi/MidiTraffic.h"
 #include "midi/ProgramDumps.h"
 #include "midi/InstrumentSysex.h"
@@ -12,8 +11,9 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
+#include "platform/UserNotice.h"
 
-BankReceiveWindow::BankReceiveWindow(MidiSession& midi, EditSession& session)
+BankReceiveWindow::BankReceiveWindow(MidiSession& midi, EditSession& session, platform::UserNotice& notices)
     : BankTransferWindow({.title = QStringLiteral("Receive"),
                           .size = {423, 106},
                           .kind = {8, 2, 405, 20},
@@ -26,7 +26,7 @@ BankReceiveWindow::BankReceiveWindow(MidiSession& midi, EditSession& session)
                           .progressMaximum = 128,
                           .pacingMinimum = 1,
                           .pacingPageStep = 1}),
-      midi_(midi), session_(session)
+      midi_(midi), session_(session), notices_(notices)
 {
     using TransferDialog::timer;
     requestTimer_ = timer(this, 10, true);
@@ -131,7 +131,7 @@ void BankReceiveWindow::timedOut()
     asking_ = true;
     QPointer<BankReceiveWindow> self(this);
     const platform::UserNotice::Answer answer =
-        QuestionBox::ask(QStringLiteral("Data not received or received incomplete - request again?"), true, true, false);
+        notices_.ask(QStringLiteral("Data not received or received incomplete - request again?"), platform::UserNotice::OkCancel);
     if (!self || closed_)
         return;
     asking_ = false;

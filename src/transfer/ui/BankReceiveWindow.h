@@ -6,6 +6,9 @@
 
 class EditSession;
 class MidiSession;
+namespace platform {
+class UserNotice;
+}
 class QTimer;
 
 // "Receive": fetches one bank of 99 programs, or the four user banks in a row, from the
@@ -39,10 +42,11 @@ public:
 
 private:
     friend class OwnedWindow<BankReceiveWindow>;
-    BankReceiveWindow(MidiSession& midi, EditSession& session);
+    BankReceiveWindow(MidiSession& midi, EditSession& session, platform::UserNotice& notices);
 
     MidiSession& midi_;
     EditSession& session_;
+    platform::UserNotice& notices_;
 
     void activated() override;
     void startPressed() override;

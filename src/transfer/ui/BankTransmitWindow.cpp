@@ -37,7 +37,7 @@ QString nameInDump(const QByteArray& dump)
 
 } // namespace
 
-BankTransmitWindow::BankTransmitWindow(MidiSession& midi, EditSession& session)
+BankTransmitWindow::BankTransmitWindow(MidiSession& midi, EditSession& session, platform::UserNotice& notices)
     : BankTransferWindow({.title = QStringLiteral("Transmit"),
                           .size = {425, 107},
                           .kind = {15, 4, 395, 25},
@@ -50,7 +50,7 @@ BankTransmitWindow::BankTransmitWindow(MidiSession& midi, EditSession& session)
                           .progressMaximum = 100,
                           .pacingMinimum = 0,
                           .pacingPageStep = 5}),
-      midi_(midi), session_(session)
+      midi_(midi), session_(session), notices_(notices)
 {
     sendTimer_ = TransferDialog::timer(this, 10, false);
     connect(sendTimer_, &QTimer::timeout, this, [this] { sendNext(); });

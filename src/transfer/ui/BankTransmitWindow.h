@@ -6,6 +6,9 @@
 
 class EditSession;
 class MidiSession;
+namespace platform {
+class UserNotice;
+}
 class QTimer;
 
 // "Transmit": sends the bank send queue (the MIDI session's BankTransfer::sendQueue, filled by
@@ -33,10 +36,11 @@ public:
 
 private:
     friend class OwnedWindow<BankTransmitWindow>;
-    BankTransmitWindow(MidiSession& midi, EditSession& session);
+    BankTransmitWindow(MidiSession& midi, EditSession& session, platform::UserNotice& notices);
 
     MidiSession& midi_;
     EditSession& session_;
+    platform::UserNotice& notices_;
 
     void activated() override;
     void startPressed() override;

@@ -1,6 +1,5 @@
 #include "transfer/ui/OsUpdateWindow.h"
 
-#include "controls/ui/QuestionBox.h"
 #include "files/DataFiles.h"
 #include "midi/MidiTraffic.h"
 #include "model/EditSession.h"
@@ -86,9 +85,8 @@ void OsUpdateWindow::startPressed()
         return;
     }
     if (!OsUpdateImage::looksLikeSysex(image)) {
-        if (QuestionBox::ask(QStringLiteral("This file does not begin with F0 and end with F7: it may not be an OS "
-                                            "update. Send it to the instrument anyway?"),
-                             true, true, false)
+        if (notices_.ask(QStringLiteral("This file does not begin with F0 and end with F7: it may not be an OS "
+                                            "update. Send it to the instrument anyway?"), platform::UserNotice::OkCancel)
             != platform::UserNotice::Ok)
             return;
     }

@@ -1,3 +1,4 @@
+#include "RecordingNotice.h"
 #include "FreshCore.h"
 #include "../../editor/panels/StripFixture.h"
 #include "TestLibrary.h"
@@ -22,20 +23,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-class RecordingNotice : public platform::UserNotice {
-public:
-    void tell(const QString& text) override { notices << text; }
-    Answer ask(const QString& text, bool, bool, bool) override
-    {
-        questions << text;
-        return answer;
-    }
-    QStringList notices;
-    QStringList questions;
-    Answer answer = Cancel;
-};
-
 QByteArray recordOf(int seed)
 {
     QByteArray r(1024, '\0');
