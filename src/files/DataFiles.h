@@ -129,6 +129,8 @@ QByteArray userBanksData(EditSession& session);
 // Menu and drop load: replaces U1-U4 from the program data of an all-banks content when it is
 // exactly four banks; the play lists are not read. Returns whether the banks were replaced.
 bool loadAllBanksContent(EditSession& session, const QByteArray& content);
+// Whether loadAllBanksContent would replace U1-U4 from the content.
+bool holdsAllUserBanks(const QByteArray& content);
 // Replaces the 396 user programs from a 405,504-byte payload and refreshes the four banks'
 // views; any other size changes nothing. Returns whether the banks were replaced.
 bool loadUserBanksData(EditSession& session, const QByteArray& payload);

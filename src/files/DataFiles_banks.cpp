@@ -283,6 +283,8 @@ bool loadAllBanksContent(EditSession& session, const QByteArray& content)
     return loadUserBanksData(session, AllBanksLayout::banksPayload(content));
 }
 
+bool holdsAllUserBanks(const QByteArray& content) { return AllBanksLayout::banksPayload(content).size() == FourBanksBytes; }
+
 bool loadUserBanksData(EditSession& session, const QByteArray& payload)
 {
     if (payload.size() != FourBanksBytes)

@@ -6,6 +6,7 @@
 #include "files/DataFiles.h"
 #include "midi/MidiSession.h"
 #include "midi/BankSendQueue.h"
+#include "model/SlotNames.h"
 #include "platform/AppPaths.h"
 #include "platform/UserNotice.h"
 #include "protocol/SysexProtocol.h"
@@ -153,14 +154,26 @@ bool loadBankFileInto(EditSession& session, platform::UserNotice& notices, const
     return true;
 }
 
+QString allBanksReplaceQuestion(const QString& path)
+{
+    constexpr int UserBanks = 4; // U1-U4
+    return QStringLiteral("Load \"%1\" into the user banks?\nIt replaces all programs of %2 to %3.")
+        .arg(QFileInfo(path).fileName(), SlotNames::bankName(0), SlotNames::bankName(UserBanks - 1));
+}
+
 bool loadAllBanksFile(EditSession& session, platform::UserNotice& notices, const QString& path,
                       const QByteArray& content)
 {
-    if (DataFiles::loadAllBanksContent(session, content))
-        return true;
-    tellNotLoaded(notices, path, QStringLiteral("it does not hold the complete data of the four user banks. Choose a file "
-                                       "saved with \"Save All Vir 2 Data\"."));
-    return false;
+    if (!DataFiles::holdsAllUserBanks(content)) {
+        tellNotLoaded(notices, path, QStringLiteral("it does not hold the complete data of the four user banks. Choose a file "
+                                           "saved with \"Save All Vir 2 Data\"."));
+        return false;
+    }
+    // The user banks hold the user's own programs, written into vir2k.dat at quit: they are
+    // replaced only once the user agrees.
+    if (notices.ask(allBanksReplaceQuestion(path), platform::UserNotice::OkCancel) != platform::UserNotice::Ok)
+        return false;
+    return DataFiles::loadAllBanksContent(session, content);
 }
 
 void loadBankAs(FileSession& files, int bank, const std::function<bool()>& replaceAllowed)

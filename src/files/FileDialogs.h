@@ -87,8 +87,12 @@ void tellDamagedDumps(platform::UserNotice& notices, const QString& path, int da
 bool loadBankFileInto(EditSession& session, platform::UserNotice& notices, const QString& path, int bank,
                       const QByteArray& content, const std::function<bool()>& replaceAllowed = {});
 // Loads an all-banks data content from the file at path into U1-U4 (loadAllBanksContent); a content
-// without the complete data of the four user banks is refused and the user told. True when loaded.
+// without the complete data of the four user banks is refused and the user told. A content that
+// would replace them does so only once the user agrees (allBanksReplaceQuestion, OK or Cancel):
+// Cancel changes nothing. True when loaded.
 bool loadAllBanksFile(EditSession& session, platform::UserNotice& notices, const QString& path, const QByteArray& content);
+// The question asked before the all-banks data of the file at path replaces the four user banks.
+QString allBanksReplaceQuestion(const QString& path);
 
 // Whether a single-program content may become the edit buffer: a raw record of 1024 or 1025
 // bytes, or an edit-buffer or program dump of this instrument (F0 01 2C, command 03 or 02, its F7
@@ -123,16 +127,19 @@ int loadSnapshots(FileSession& files, Snapshots& snapshots);
 
 // --- dropped files ---
 
-// Drop-target texts.
-inline constexpr char DropOnEditor[] = "ProgEdit"; // the editor's parameter page: one program
-inline constexpr char DropOnBankGrid[] = "BankData"; // a bank grid: a program bank into bank
-inline constexpr char DropOnBankList[] = "AllData";   // the bank list: the four user banks
+// Where a file is dropped, and so what it is loaded into.
+enum class DropTarget {
+    Editor,   // the editor's parameter page: one program into the edit buffer
+    BankGrid, // a bank grid: a program bank into the bank it shows
+    BankList, // the bank list: the all-banks data into the four user banks
+};
 
-// Loads the file at path into what the target holds, with no dialog. A file that is missing,
-// empty, shorter than 10 bytes, unreadable, too large or not of the kind the target takes
-// changes nothing, and a short notice tells the user why. True when something was loaded.
+// Loads the file at path into what the target holds, with no dialog; bank is the bank a bank
+// grid shows. A file that is missing, empty, shorter than 10 bytes, unreadable, too large or not
+// of the kind the target takes changes nothing, and a short notice tells the user why; the bank
+// list asks before it replaces the user banks (loadAllBanksFile). True when something was loaded.
 // The library grid's drops go to loadDroppedLibraryFile.
-bool loadDroppedFile(EditSession& session, platform::UserNotice& notices, const QString& path, const QString& target, int bank);
+bool loadDroppedFile(EditSession& session, platform::UserNotice& notices, const QString& path, DropTarget target, int bank);
 // A file dropped on the library grid, into the library, as loadDroppedFile checks and tells.
 bool loadDroppedLibraryFile(platform::UserNotice& notices, Library& library, const QString& path);
 

@@ -11,29 +11,19 @@ namespace FileDialogs {
 
 namespace {
 
-enum class Target { None, ProgEdit, BankData, AllData, Library };
-
-Target targetOf(const QString& text)
-{
-    if (text == QLatin1String(DropOnEditor))
-        return Target::ProgEdit;
-    if (text == QLatin1String(DropOnBankGrid))
-        return Target::BankData;
-    if (text == QLatin1String(DropOnBankList))
-        return Target::AllData;
-    return Target::None;
-}
-
 void refuse(platform::UserNotice& notices, const QString& path, const char* why)
 {
     tellNotLoaded(notices, path, QLatin1String(why));
 }
 
 
+// What a drop reads: one program (only from a file of a program's length), or anything else.
+enum class Reading { Program, Other };
+
 // The checks every drop target shares: the file exists, is not too large and reads whole, and
 // holds at least a few bytes; a single program is read only from a file of a program's length.
 // False (the user told) for a file the target does not take.
-bool readDropped(platform::UserNotice& notices, const QString& path, Target target, QByteArray& content)
+bool readDropped(platform::UserNotice& notices, const QString& path, Reading reading, QByteArray& content)
 {
     const QFileInfo info(path);
     if (!info.exists()) {
@@ -41,7 +31,7 @@ bool readDropped(platform::UserNotice& notices, const QString& path, Target targ
         return false;
     }
     // A single program is never read from a file of another length.
-    if (target == Target::ProgEdit && info.isFile() && info.size() >= TypedFileCommands::MinimumContent
+    if (reading == Reading::Program && info.isFile() && info.size() >= TypedFileCommands::MinimumContent
         && !DataFiles::isSingleProgramLength(info.size())) {
         tellNotAProgram(notices, path);
         return false;
@@ -64,25 +54,20 @@ bool readDropped(platform::UserNotice& notices, const QString& path, Target targ
 
 } // namespace
 
-bool loadDroppedFile(EditSession& session, platform::UserNotice& notices, const QString& path, const QString& text,
-               int bank)
+bool loadDroppedFile(EditSession& session, platform::UserNotice& notices, const QString& path, DropTarget target,
+                     int bank)
 {
-    if (path.isEmpty())
-        return false;
-    const Target target = targetOf(text);
     QByteArray content;
-    if (target == Target::None || !readDropped(notices, path, target, content))
+    if (path.isEmpty()
+        || !readDropped(notices, path, target == DropTarget::Editor ? Reading::Program : Reading::Other, content))
         return false;
     switch (target) {
-    case Target::ProgEdit:
+    case DropTarget::Editor:
         return loadProgramFile(session, notices, path, content);
-    case Target::BankData:
+    case DropTarget::BankGrid:
         return loadBankFileInto(session, notices, path, bank, content);
-    case Target::AllData:
+    case DropTarget::BankList:
         return loadAllBanksFile(session, notices, path, content);
-    case Target::Library: // loadDroppedLibraryFile
-    case Target::None:
-        break;
     }
     return false;
 }
@@ -90,7 +75,7 @@ bool loadDroppedFile(EditSession& session, platform::UserNotice& notices, const 
 bool loadDroppedLibraryFile(platform::UserNotice& notices, Library& library, const QString& path)
 {
     QByteArray content;
-    if (path.isEmpty() || !readDropped(notices, path, Target::Library, content))
+    if (path.isEmpty() || !readDropped(notices, path, Reading::Other, content))
         return false;
     if (loadIntoLibrary(notices, library, content))
         return true;

@@ -12,6 +12,7 @@
 #include "ui/ModalAnswerer.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -218,6 +219,45 @@ TEST_F(QuitTest, DamagedFilesAreToldAndKeptByTheQuit)
     }
     clearFolder(platform::appFolder());
     QDir(PreferenceFiles::folderPath()).removeRecursively();
+}
+
+// "Load All Vir 2 Data" replaces the four user banks, which the quit writes into vir2k.dat, only
+// once the user agrees: Cancel leaves the banks, and so the file after the quit, as they were.
+TEST_F(QuitTest, LoadAllReplacesTheUserBanksOnlyOnceTheUserAgrees)
+{
+    const QByteArray stored = DataFiles::builtInFactoryContent();
+    const qsizetype slot = stored.indexOf(DataFiles::DataStart) + qsizetype(sizeof(DataFiles::DataStart) - 1)
+                           + qsizetype(2 * 99 + 7) * 1024; // U3 P 08
+    QByteArray loaded = stored;
+    loaded.replace(slot + 378, 20, QByteArray("FROM THE FILE").leftJustified(20, ' '));
+    ASSERT_NE(loaded, stored);
+    const QString file = appPath("elsewhere/all.p_2l");
+    for (const platform::UserNotice::Answer answer : {platform::UserNotice::Cancel, platform::UserNotice::Ok}) {
+        SCOPED_TRACE(answer);
+        clearFolder(platform::appFolder());
+        writeFile(appPath("vir2k.dat"), stored);
+        writeFile(file, loaded);
+        notice.questions.clear();
+        notice.answers = {answer};
+        ModalAnswerer answers;
+        const int code = runApplication([&] {
+            answers.handleModal([&file](QWidget* box) {
+                auto* dialog = qobject_cast<QFileDialog*>(box);
+                ASSERT_TRUE(dialog) << "a file dialog";
+                dialog->selectFile(file);
+                static_cast<QDialog*>(dialog)->accept();
+            });
+            runMenu("FileLoadAllVir2Data");
+            answers.clickButton("&Yes");
+            runMenu("FileQuit");
+        });
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(notice.questions,
+                  QStringList{"Load \"all.p_2l\" into the user banks?\nIt replaces all programs of USER 1 to USER 4."});
+        EXPECT_EQ(readFile(appPath("vir2k.dat")), answer == platform::UserNotice::Ok ? loaded : stored);
+    }
+    clearFolder(platform::appFolder());
 }
 
 // A file-size limit at quit: each write that runs into it fails and is told in the question

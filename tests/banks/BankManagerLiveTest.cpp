@@ -85,7 +85,7 @@ TEST_F(BankManagerLive, WholeBankLoadsRewriteTheListOfTheBankOnShow)
                  return false;
              f.close();
              return FileDialogs::loadDroppedFile(session, testCore().notices, bankFile,
-                                                 QString::fromLatin1(FileDialogs::DropOnBankGrid), bank);
+                                                 FileDialogs::DropTarget::BankGrid, bank);
          }},
         {"a bank file loaded into the bank (Load Program Bank To)", "Loaded", ShownBank,
          [&](const Programs& programs, int bank) {

@@ -9,17 +9,22 @@ using namespace FileDialogs;
 namespace {
 
 enum Expect { N, Y, Skip }; // not loaded, loaded, not checked
+// Where a file is dropped: the three drop targets, and the library grid, which takes its drops
+// through loadDroppedLibraryFile.
+enum class On { Editor, BankGrid, BankList, Library };
 constexpr int Targets = 4;
-// The library grid takes its drops through loadDroppedLibraryFile; this stands for it in the tables.
-constexpr char DropLibrary[] = "Library";
-const char* const TargetTexts[Targets] = {DropOnEditor, DropOnBankGrid, DropOnBankList, DropLibrary};
+const char* const TargetNames[Targets] = {"the editor", "a bank grid", "the bank list", "the library"};
 
-// A drop on the target of that text.
-bool drop(const QString& path, const QString& target, int bank)
+// A drop of the file at path there.
+bool drop(const QString& path, On on, int bank)
 {
-    if (target == QLatin1String(DropLibrary))
-        return loadDroppedLibraryFile(testCore().notices, testLibrary(), path);
-    return loadDroppedFile(testCore().editSession, testCore().notices, path, target, bank);
+    switch (on) {
+    case On::Editor: return loadDroppedFile(testCore().editSession, testCore().notices, path, DropTarget::Editor, bank);
+    case On::BankGrid: return loadDroppedFile(testCore().editSession, testCore().notices, path, DropTarget::BankGrid, bank);
+    case On::BankList: return loadDroppedFile(testCore().editSession, testCore().notices, path, DropTarget::BankList, bank);
+    case On::Library: break;
+    }
+    return loadDroppedLibraryFile(testCore().notices, testLibrary(), path);
 }
 constexpr int DropBank = 5; // a factory bank shown in the bank manager
 
@@ -76,7 +81,7 @@ TEST_F(DroppedFiles, EveryFormatOnEveryTarget)
     struct Row {
         const char* what;
         QString file; // the dropped path
-        Expect expect[Targets]; // ProgEdit, BankData, AllData, Library
+        Expect expect[Targets]; // editor, bank grid, bank list, library
         bool libraryTells; // a refusal on the library grid says why
     } const rows[] = {
         {"edit-buffer dump", fileWith("p.p_2p", dumpOf(program)), {Y, N, N, Y}, false},
@@ -101,9 +106,8 @@ TEST_F(DroppedFiles, EveryFormatOnEveryTarget)
         for (int t = 0; t < Targets; ++t) {
             freshState();
             const State before = state();
-            const QString target = QLatin1String(TargetTexts[t]);
-            const bool loaded = drop(row.file, target, DropBank);
-            const std::string where = std::string(row.what) + " on " + TargetTexts[t];
+            const bool loaded = drop(row.file, On(t), DropBank);
+            const std::string where = std::string(row.what) + " on " + TargetNames[t];
             if (row.expect[t] == Skip)
                 continue;
             EXPECT_EQ(loaded, row.expect[t] == Y) << where;
@@ -152,21 +156,19 @@ TEST_F(DroppedFiles, LibraryFilesUnderTwoHundredBytesStillReachTheReaders)
     importIntoLibrary(files, testLibrary());
     EXPECT_TRUE(libraryView.displayed.empty());
     EXPECT_TRUE(notice.notices.isEmpty());
-    EXPECT_FALSE(drop(shortLibrary, DropLibrary, 0));
+    EXPECT_FALSE(drop(shortLibrary, On::Library, 0));
     EXPECT_FALSE(libraryView.displayed.empty());
     EXPECT_EQ(libraryCount(), 0);
     EXPECT_EQ(notice.notices.size(), 1) << "the section is damaged";
     EXPECT_TRUE(notice.questions.isEmpty());
 }
 
-TEST_F(DroppedFiles, UnknownTargetsAndEmptyPathsDoNothing)
+TEST_F(DroppedFiles, AnEmptyPathDoesNothing)
 {
     freshState();
-    const QString bank = fileWith("b.p_2b", bankFileOf(10));
     const State before = state();
-    EXPECT_FALSE(loadDroppedFile(testCore().editSession, testCore().notices, bank, "bankdata", 0)) << "the target text is compared exactly";
-    EXPECT_FALSE(loadDroppedFile(testCore().editSession, testCore().notices, bank, "Bank Preset", 0));
-    EXPECT_FALSE(loadDroppedFile(testCore().editSession, testCore().notices, QString(), DropOnBankGrid, 0));
+    for (const On on : {On::Editor, On::BankGrid, On::BankList, On::Library})
+        EXPECT_FALSE(drop(QString(), on, 0));
     EXPECT_EQ(state(), before);
     EXPECT_TRUE(notice.notices.isEmpty());
 }
@@ -180,7 +182,7 @@ TEST_F(DroppedFiles, AllBanksDataLeavesThePlayListsAlone)
     testCore().editSession.playLists()[0].setEntry(0, 2, 7);
     const QByteArray changed = MidiTraffic::sessionPlayListDump(testCore().editSession);
     ASSERT_NE(changed, before);
-    EXPECT_TRUE(loadDroppedFile(testCore().editSession, testCore().notices, fileWith("all.vir2", withLists), DropOnBankList, 0));
+    EXPECT_TRUE(loadDroppedFile(testCore().editSession, testCore().notices, fileWith("all.vir2", withLists), DropTarget::BankList, 0));
     EXPECT_EQ(MidiTraffic::sessionPlayListDump(testCore().editSession), changed);
 }
 
@@ -193,7 +195,7 @@ TEST_F(DroppedFiles, ABankWithDamagedDumpsSaysHowManySlotsKeptTheirPrograms)
     const qsizetype dump70 = 70 * 1178 - (1178 - 601); // dump 12 now takes 601 bytes
     bank[dump70 + 300] = char(0x9A);                    // dump 70 with a status byte among its data
     const State before = state();
-    EXPECT_TRUE(loadDroppedFile(testCore().editSession, testCore().notices, fileWith("dmg.p_2b", bank), DropOnBankGrid, DropBank));
+    EXPECT_TRUE(loadDroppedFile(testCore().editSession, testCore().notices, fileWith("dmg.p_2b", bank), DropTarget::BankGrid, DropBank));
     for (int p = 0; p < 99; ++p)
         EXPECT_EQ(slot(DropBank, p),
                   p == 12 || p == 40 || p == 70 ? before.banks[DropBank * 99 + p] : patternRecord(800 + p, p % 26))
@@ -206,10 +208,11 @@ TEST_F(DroppedFiles, ABankWithDamagedDumpsSaysHowManySlotsKeptTheirPrograms)
 TEST_F(DroppedFiles, SysexFilesFarLargerThanTheInstrumentsAreRefusedWithAMessage)
 {
     const QString huge = fileWith("huge.syx", QByteArray(DataFiles::MaxSysexFileBytes + 1, char(0xF7)));
-    for (const char* target : {DropOnBankGrid, DropLibrary}) {
+    for (const On on : {On::BankGrid, On::Library}) {
+        const char* target = TargetNames[int(on)];
         freshState();
         const State before = state();
-        EXPECT_FALSE(drop(huge, target, DropBank)) << target;
+        EXPECT_FALSE(drop(huge, on, DropBank)) << target;
         EXPECT_EQ(state(), before) << target;
         ASSERT_EQ(notice.notices.size(), 1) << target;
         EXPECT_TRUE(notice.notices[0].startsWith("This file was not read: it is 4,194,305 bytes long")) << target;
@@ -256,7 +259,7 @@ TEST_F(DroppedFiles, ASysexFileOnTheLibrarySaysWhatItDidNotFile)
     for (const Row& row : rows) {
         freshState();
         notice.answers = {platform::UserNotice::Ok};
-        const bool loaded = drop(fileWith("none.syx", row.content), DropLibrary, 0);
+        const bool loaded = drop(fileWith("none.syx", row.content), On::Library, 0);
         EXPECT_EQ(loaded, row.filed > 0) << row.what;
         EXPECT_EQ(libraryCount(), row.filed) << row.what;
         EXPECT_EQ(notice.questions.size(), row.asks ? 1 : 0) << row.what;

@@ -112,5 +112,5 @@ void BankGridsPanel::dropData(const QMimeData* data)
     if (path.isEmpty())
         return;
     // Replaces U1-U4 only when the file holds four whole banks; the play lists stay.
-    FileDialogs::loadDroppedFile(session_, notices_, path, QString::fromLatin1(FileDialogs::DropOnBankList), 0);
+    FileDialogs::loadDroppedFile(session_, notices_, path, FileDialogs::DropTarget::BankList, 0);
 }

@@ -140,7 +140,7 @@ void BankPane::dropOnBank(const QString& text)
 void BankPane::dropFileOnBank(const QString& path)
 {
     // A bank file of 99 program dumps replaces the bank on show in memory; nothing is sent.
-    if (FileDialogs::loadDroppedFile(files_.session(), files_.notices(), path, QString::fromLatin1(FileDialogs::DropOnBankGrid), bankOnShow_))
+    if (FileDialogs::loadDroppedFile(files_.session(), files_.notices(), path, FileDialogs::DropTarget::BankGrid, bankOnShow_))
         showBank();
 }
 

@@ -268,7 +268,7 @@ void ParameterStrip::setEnvelopeStage(int envelope, int stage, int value)
 
 bool ParameterStrip::dropProgramFile(const QString& path)
 {
-    return FileDialogs::loadDroppedFile(session(), notices_, path, QString::fromLatin1(FileDialogs::DropOnEditor), 0);
+    return FileDialogs::loadDroppedFile(session(), notices_, path, FileDialogs::DropTarget::Editor, 0);
 }
 
 QString ParameterStrip::droppedProgramFile(const QMimeData* data)

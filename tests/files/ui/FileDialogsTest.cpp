@@ -22,6 +22,8 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace {
 QByteArray recordOf(int seed)
 {
@@ -157,13 +159,24 @@ TEST_F(FileDialogsTest, MenuSavesAndLoadsThroughTheDialogs)
     EXPECT_EQ(seen[3].title, "Save Vir 2 Program Bank");
     EXPECT_TRUE(seen[3].save);
 
-    // Change the user banks, then load them back.
+    // Change the user banks, then load them back: only once the user agrees, for they are the
+    // user's own programs, written into vir2k.dat at quit.
     for (int b = 0; b < 4; ++b)
         for (int p = 0; p < 99; ++p)
             testCore().editSession.bankImage().slot(b, p)->setRecord(recordOf(5000 + p));
-    type(path("All.p_2l"));
-    run("FileLoadAllVir2Data");
-    EXPECT_EQ(bank(0) + bank(1) + bank(2) + bank(3), users);
+    const QList<QByteArray> changed = bank(0) + bank(1) + bank(2) + bank(3);
+    for (const platform::UserNotice::Answer answer : {platform::UserNotice::Cancel, platform::UserNotice::Ok}) {
+        SCOPED_TRACE(answer);
+        notice.answers = {answer};
+        notice.questions.clear();
+        notice.buttons.clear();
+        type(path("All.p_2l"));
+        run("FileLoadAllVir2Data");
+        EXPECT_EQ(notice.questions,
+                  QStringList{"Load \"All.p_2l\" into the user banks?\nIt replaces all programs of USER 1 to USER 4."});
+        EXPECT_EQ(notice.buttons, QList{platform::UserNotice::OkCancel});
+        EXPECT_EQ(bank(0) + bank(1) + bank(2) + bank(3), answer == platform::UserNotice::Ok ? users : changed);
+    }
     // A bank file replaces a user bank's 99 programs only once the user agrees: Cancel keeps them.
     const QList<QByteArray> u1 = bank(0);
     for (const platform::UserNotice::Answer answer : {platform::UserNotice::Cancel, platform::UserNotice::Ok}) {
@@ -270,24 +283,33 @@ TEST_F(FileDialogsTest, AllBanksFilesDroppedOnTheBankList)
     const QByteArray content = DataFiles::allBanksFileContent(testCore().editSession);
     testCore().editSession.bankImage().slot(2, 7)->setName(QStringLiteral("IN MEMORY"));
     const QByteArray factory = testCore().editSession.bankImage().slot(4, 0)->record();
+    using Answer = platform::UserNotice::Answer;
     struct Case {
         const char* what;
         QString file;
         bool offered;
         bool tells;
+        std::optional<Answer> asked; // the answer to the question before the banks are replaced
         bool loads;
     } const cases[] = {
-        {"a library file", write("l.p_2l", content), false, false, false},
-        {"empty", write("e.vir2", QByteArray()), true, true, false},
-        {"seven bytes", write("s.vir2", "Vuzez12"), true, true, false},
-        {"half a file", write("h.vir2", content.left(content.size() / 2)), true, true, false},
-        {"a single program", write("p.vir2", protocol::SysexProtocol::editBufferDump(testCore().editSession.buffer().record())), true, true, false},
-        {"the user banks", write("banks.vir2", content), true, false, true},
+        {"a library file", write("l.p_2l", content), false, false, {}, false},
+        {"empty", write("e.vir2", QByteArray()), true, true, {}, false},
+        {"seven bytes", write("s.vir2", "Vuzez12"), true, true, {}, false},
+        {"half a file", write("h.vir2", content.left(content.size() / 2)), true, true, {}, false},
+        {"a single program", write("p.vir2", protocol::SysexProtocol::editBufferDump(testCore().editSession.buffer().record())), true, true, {}, false},
+        {"the user banks, cancelled", write("banks.vir2", content), true, false, platform::UserNotice::Cancel, false},
+        {"the user banks", write("banks.vir2", content), true, false, platform::UserNotice::Ok, true},
     };
     for (const Case& c : cases) {
         notice.notices.clear();
+        notice.questions.clear();
+        notice.answers = {c.asked.value_or(platform::UserNotice::Ok)};
         EXPECT_EQ(dropOn(&holder, c.file), c.offered) << c.what;
         EXPECT_EQ(notice.notices.size(), c.tells ? 1 : 0) << c.what;
+        EXPECT_EQ(notice.questions, c.asked ? QStringList{"Load \"banks.vir2\" into the user banks?\nIt replaces all "
+                                                          "programs of USER 1 to USER 4."}
+                                            : QStringList())
+            << c.what;
         EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(2, 7)->nameBytes()).trimmed(),
                   c.loads ? "FROM THE FILE" : "IN MEMORY")
             << c.what;
