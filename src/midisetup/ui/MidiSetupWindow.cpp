@@ -74,8 +74,8 @@ int listedCount(qsizetype offered) { return int(std::min<qsizetype>(offered, Mid
 
 MidiSetupWindow::MidiSetupWindow(MidiSession& midi, GlobalSettings& globals, EditSession& session, platform::UserNotice& notices,
                                  OwnedWindow<PianoStatusWindow>& pianoStatus)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                           | Qt::WindowMinimizeButtonHint),
+    : ActivatedWindow<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                               | Qt::WindowMinimizeButtonHint),
       midi_(midi), globals_(globals), session_(session), notices_(notices), pianoStatus_(pianoStatus)
 {
     setWindowTitle(QStringLiteral("MIDI Setup"));
@@ -268,13 +268,6 @@ void MidiSetupWindow::showWindow()
     show();
     raise();
     activateWindow();
-}
-
-bool MidiSetupWindow::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        activated();
-    return QWidget::event(event);
 }
 
 void MidiSetupWindow::activated()

@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/OwnedWindow.h"
+#include "controls/ui/ActivatedWindow.h"
 #include "midi/ComputerKeyPiano_midi.h"
 #include "midi/SetupStatus.h"
 
@@ -32,7 +33,7 @@ class UserNotice;
 // of the computer-keyboard piano and the touch-slider display. It registers on the MIDI session
 // as the set-up status and as the computer-keyboard piano's host (release watch; octave and
 // velocity in the piano's status window, which it is handed).
-class MidiSetupWindow : public QWidget, public SetupStatus, public ComputerKeyPiano::Host {
+class MidiSetupWindow : public ActivatedWindow<QWidget>, public SetupStatus, public ComputerKeyPiano::Host {
     Q_OBJECT
 public:
     ~MidiSetupWindow() override;
@@ -70,7 +71,7 @@ public:
 
     // Event handlers, public so that the tests can drive them as the window's events do.
     void opened();
-    void activated();
+    void activated() override;
     void inputChosen();
     void outputChosen();
     void keyboardChosen();
@@ -116,7 +117,6 @@ public:
     void setVisible(bool visible) override;
 
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

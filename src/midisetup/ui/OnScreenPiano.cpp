@@ -58,8 +58,8 @@ OnScreenPiano* OnScreenPiano::open(OwnedWindow<OnScreenPiano>& window)
 }
 
 OnScreenPiano::OnScreenPiano(MidiSession& midi)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                           | Qt::WindowMinimizeButtonHint),
+    : ActivatedWindow<QWidget>(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                               | Qt::WindowMinimizeButtonHint),
       midi_(midi)
 {
     setWindowTitle(QStringLiteral("V-Piano"));
@@ -269,13 +269,6 @@ void OnScreenPiano::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layOut();
-}
-
-bool OnScreenPiano::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        activated();
-    return QWidget::event(event);
 }
 
 void OnScreenPiano::activated()
