@@ -15,6 +15,7 @@ class MidiChannelField;
 class PianoStatusWindow;
 class KeyFaceButton;
 class QCheckBox;
+class QColor;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -172,6 +173,10 @@ private:
     HeldKeys* heldKeys_ = nullptr;
 
     void build();
+    // A label in the window's look: the system font at that size, in that colour.
+    static QLabel* makeLabel(QWidget* parent, const QString& text, QRect at, int size, const QColor& colour,
+                             Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+    static void setTextColour(QLabel* label, const QColor& colour);
     QTreeWidget* makeList();
     // Refills the lists (when made) from listed_, with no port change.
     void fillLists();
