@@ -19,7 +19,7 @@ int sysexPieceSize(const MidiSession& midi)
     return midi.ports().name(PortChoice::Port::Output).left(2).toLower() == QLatin1String("pr") ? 6 : 3;
 }
 
-void sendControlChange(MidiSession& midi, int status, int data1, int data2)
+void sendChannelMessage(MidiSession& midi, int status, int data1, int data2)
 {
     const char bytes[3] = {byte(status), byte(data1), byte(data2)};
     midi.client().send(QByteArray(bytes, 3));

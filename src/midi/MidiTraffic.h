@@ -20,7 +20,9 @@ namespace MidiTraffic {
 constexpr int PortNameBound = PortChoice::NameBound;
 
 // --- send primitives (they send whatever they are given, through the session's client) ---
-void sendControlChange(MidiSession& midi, int status, int data1, int data2);
+// A three-byte channel message (note on or off, controller, pitch bend): the status byte and its
+// two data bytes.
+void sendChannelMessage(MidiSession& midi, int status, int data1, int data2);
 void sendProgramChange(MidiSession& midi, int status, int data);
 // One parameter change as CC 99, 98, 6, 38 on the global channel.
 void sendNrpn(MidiSession& midi, int parameter, int value);

@@ -125,9 +125,10 @@ void takeInstrumentMessage(const MidiRoad& road, const QByteArray& packet)
         // Programs 0-98 only: anything else would name no slot of the instrument.
         if (packet.size() >= 2 && at(packet, 1) < BankImage::SlotsPerBank)
             selectSlot(road.midi, road.edit, road.edit.flags().currentBank(), at(packet, 1));
-    } else if (ChannelStatus::is(status, Kind::NoteOff) || ChannelStatus::is(status, Kind::NoteOn)) {
+    } else if (ChannelStatus::isNote(status)) {
         mirrorNote(road.midi, packet);
-    } else if (status == protocol::SysexProtocol::SysexStart || status < 0x80 || status == protocol::SysexProtocol::SysexEnd) {
+    } else if (status == protocol::SysexProtocol::SysexStart || ChannelStatus::isDataByte(status)
+               || status == protocol::SysexProtocol::SysexEnd) {
         // A dump sets the edit buffer and may set the current slot: after the slot chosen before it.
         copyLeftSlot(road.midi, road.edit);
         // The input's splitter hands SysEx on only whole; a piece of one (from a direct call) is
@@ -167,18 +168,19 @@ void passKeyboardThrough(MidiSession& midi, const QByteArray& packet)
     if (packet.isEmpty())
         return;
     const int status = at(packet, 0);
-    if (status < 0x80 || status == protocol::SysexProtocol::SysexStart || status == protocol::SysexProtocol::SysexEnd)
+    if (ChannelStatus::isDataByte(status) || status == protocol::SysexProtocol::SysexStart
+        || status == protocol::SysexProtocol::SysexEnd)
         return; // SysEx pieces and stray data would reach the instrument broken
-    if (status >= 0xF1 && !midi.switches().clockThru())
+    if (!ChannelStatus::isChannelStatus(status) && !midi.switches().clockThru())
         return;
     const QByteArray message = packet.left(3);
     if (message.size() == 3)
-        sendControlChange(midi, at(message, 0), at(message, 1), at(message, 2));
+        sendChannelMessage(midi, at(message, 0), at(message, 1), at(message, 2));
     else if (message.size() == 2)
         sendProgramChange(midi, at(message, 0), at(message, 1));
     else
         midi.client().send(message); // a one-byte message
-    if (status < 0xA0)
+    if (ChannelStatus::isNote(status))
         mirrorNote(midi, packet);
 }
 

@@ -160,7 +160,7 @@ void selectProgram(MidiSession& midi, EditSession& edit, int bank, int program)
     namespace ChannelStatus = protocol::ChannelStatus;
     using ChannelStatus::Kind;
     const int ch = midi.channel();
-    MidiTraffic::sendControlChange(midi, ChannelStatus::of(Kind::ControlChange, ch), 32, edit.flags().currentBank());
+    MidiTraffic::sendChannelMessage(midi, ChannelStatus::of(Kind::ControlChange, ch), 32, edit.flags().currentBank());
     MidiTraffic::sendProgramChange(midi, ChannelStatus::of(Kind::ProgramChange, ch), edit.flags().currentProgram());
     // While a bank transfer runs, the receive keeps waiting for its own slot: the answer to this
     // request is not a step of the bank (it would store a foreign slot and move the receive on

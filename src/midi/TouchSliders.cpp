@@ -16,9 +16,9 @@ void TouchSliders::set(const Slider& s, int value, int pressure, bool send)
         return;
     if (send) {
         if (value != s.shown.position)
-            MidiTraffic::sendControlChange(midi_, SliderStatus, s.positionController, value);
+            MidiTraffic::sendChannelMessage(midi_, SliderStatus, s.positionController, value);
         if (pressure != s.shown.pressure)
-            MidiTraffic::sendControlChange(midi_, SliderStatus, s.pressureController, pressure);
+            MidiTraffic::sendChannelMessage(midi_, SliderStatus, s.pressureController, pressure);
     }
     if (!panel_ || !panel_->isVisible())
         return;

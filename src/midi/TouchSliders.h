@@ -1,4 +1,5 @@
 #pragma once
+#include "protocol/ChannelStatus.h"
 
 class MidiSession;
 
@@ -22,7 +23,7 @@ public:
     };
 
     // Channel-1 controller status byte the sliders always use.
-    static constexpr int SliderStatus = 0xB0;
+    static constexpr int SliderStatus = protocol::ChannelStatus::of(protocol::ChannelStatus::Kind::ControlChange, 0);
 
     explicit TouchSliders(MidiSession& midi) : midi_(midi) {}
     TouchSliders(const TouchSliders&) = delete;

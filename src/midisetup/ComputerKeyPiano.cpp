@@ -63,7 +63,7 @@ void playKey(MidiSession& midi, const QString& key)
     const int semitone = semitoneOf(code);
     if (semitone >= 0 && !piano.sounds(code) && piano.octave() + semitone <= 127) {
         const int note = piano.octave() + semitone;
-        MidiTraffic::sendControlChange(midi, ChannelStatus::of(Kind::NoteOn, midi.channel()), note, piano.velocity());
+        MidiTraffic::sendChannelMessage(midi, ChannelStatus::of(Kind::NoteOn, midi.channel()), note, piano.velocity());
         piano.start(code, note, midi.channel());
         midi.pianoMirror().noteOn(note);
         piano.host().startReleaseWatch();
@@ -102,14 +102,14 @@ void releaseKey(MidiSession& midi, int code)
     const auto started = midi.keyboardPiano().release(code);
     if (!started)
         return; // no note of this key sounds
-    MidiTraffic::sendControlChange(midi, ChannelStatus::of(Kind::NoteOff, started->channel), started->note, midi.keyboardPiano().velocity());
+    MidiTraffic::sendChannelMessage(midi, ChannelStatus::of(Kind::NoteOff, started->channel), started->note, midi.keyboardPiano().velocity());
     midi.pianoMirror().noteOff(started->note);
 }
 
 void silenceAll(MidiSession& midi)
 {
     for (int channel = 0; channel < 16; ++channel)
-        MidiTraffic::sendControlChange(midi, ChannelStatus::of(Kind::ControlChange, channel), 123, 0);
+        MidiTraffic::sendChannelMessage(midi, ChannelStatus::of(Kind::ControlChange, channel), 123, 0);
 }
 
 } // namespace ComputerKeyPiano

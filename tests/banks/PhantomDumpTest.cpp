@@ -116,6 +116,7 @@ TEST_F(PhantomDump, ATransmitClosedBeforeItsEndLeavesTheImageAsItWas)
             QTest::mouseClick(w->startButton(), Qt::LeftButton);
             ASSERT_TRUE(waitFor([&] { return dumpsSent() >= sentBeforeClose; }));
         }
+        notices.answer = platform::UserNotice::Ok; // stop the transmit when asked
         QTest::mouseClick(w->closeButton(), Qt::LeftButton);
         ASSERT_TRUE(waitFor([] { return testWindows().bankTransmit.get() == nullptr; }));
         EXPECT_EQ(image(), imageBefore);

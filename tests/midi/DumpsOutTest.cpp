@@ -93,7 +93,7 @@ TEST_F(DumpsOut, DumpsLeaveInOrderWithThePauseAfterEach)
         testCore().midi.transfer().sendQueue().queueBank(testCore().editSession, 1, true);
         for (int i = 0; i < 3; ++i)
             MidiTraffic::sendSysex(testCore().midi, testCore().midi.transfer().sendQueue().dumps()[i]);
-        MidiTraffic::sendControlChange(testCore().midi, 0xB0, 7, 100);
+        MidiTraffic::sendChannelMessage(testCore().midi, 0xB0, 7, 100);
         ASSERT_EQ(m.sent().size(), 1) << "the next message waits for the instrument";
         m.flush();
         const auto& sent = m.sentWithTimes();

@@ -167,7 +167,7 @@ TEST_F(MidiPortsTest, ActivationsConnectByNumberAndForgetOnMinusOne)
     EXPECT_EQ(testCore().midi.ports().name(Port::Instrument), "Saved:Name");
 
     // Sending without a destination returns normally and reaches nobody in particular.
-    MidiTraffic::sendControlChange(testCore().midi, 0xB0, 0x63, 0);
+    MidiTraffic::sendChannelMessage(testCore().midi, 0xB0, 0x63, 0);
     ASSERT_EQ(midi.sent().size(), 1);
     EXPECT_EQ(midi.sentWithTimes()[0].destination, -1);
     EXPECT_EQ(midi.sent()[0], bytesFromHex("B06300"));
@@ -199,7 +199,7 @@ TEST_F(MidiPortsTest, SendsKeepGoingToTheOutputsDestinationUntilTheNextActivatio
     ASSERT_TRUE(testCore().midi.ports().connected(Port::Output).has_value());
     EXPECT_EQ(testCore().midi.ports().connected(Port::Output)->model, "Other");
 
-    MidiTraffic::sendControlChange(testCore().midi, 0xB0, 0x63, 0);
+    MidiTraffic::sendChannelMessage(testCore().midi, 0xB0, 0x63, 0);
     MidiTraffic::sendSysex(testCore().midi, bytesFromHex("F0012C06F7"));
     midi.flush();
     ASSERT_EQ(midi.sentWithTimes().size(), 2);
@@ -281,7 +281,7 @@ TEST_F(MidiPortsTest, WithoutAMidiServiceTheUserIsToldAndTheEditorCarriesOn)
 #endif
     EXPECT_EQ(status.calls, QStringList{"startPortSearch"});
     EXPECT_EQ(testCore().midi.ports().number(Port::Output), -1);
-    MidiTraffic::sendControlChange(testCore().midi, 0xB0, 1, 2); // sending still returns normally
+    MidiTraffic::sendChannelMessage(testCore().midi, 0xB0, 1, 2); // sending still returns normally
     EXPECT_EQ(midi.sent().size(), 1);
 }
 

@@ -67,7 +67,7 @@ TEST(SendNRPN, FourControllersOnTheGlobalChannel)
 TEST(SendPrimitives, ChannelAndProgramMessagesLeaveAsGiven)
 {
     TestMidi midi;
-    MidiTraffic::sendControlChange(testCore().midi, 0x90, 60, 100);
+    MidiTraffic::sendChannelMessage(testCore().midi, 0x90, 60, 100);
     MidiTraffic::sendProgramChange(testCore().midi, 0xC3, 17);
     ASSERT_EQ(midi.sent().size(), 2);
     EXPECT_EQ(midi.sent()[0], bytesFromHex("903C64"));
@@ -96,7 +96,7 @@ TEST(SendSysex, LongMessageHoldsTheNextByItsPieces)
     dump[324] = '\xF7';
     testCore().midi.ports().setName(Port::Output, "pro");
     MidiTraffic::sendSysex(testCore().midi, dump);
-    MidiTraffic::sendControlChange(testCore().midi, 0xB0, 7, 100);
+    MidiTraffic::sendChannelMessage(testCore().midi, 0xB0, 7, 100);
     ASSERT_EQ(midi.sent().size(), 1);
     EXPECT_EQ(midi.sent()[0], dump) << "the message leaves whole";
     midi.clock().advance(54);

@@ -140,6 +140,7 @@ TEST_F(TransmitWindow, ClosingMidwaySendsNothingMoreAndStartSendsTheQueueAgain)
     ASSERT_TRUE(waitFor([&] { return dumpsSent().size() == 1; }));
     midi.clock().advance(400);
     ASSERT_TRUE(waitFor([&] { return dumpsSent().size() == 2; }));
+    notices.answer = platform::UserNotice::Ok; // "Stop the transmit?"
     w->close();
     frozen = false;
     speed = 200;
@@ -148,6 +149,171 @@ TEST_F(TransmitWindow, ClosingMidwaySendsNothingMoreAndStartSendsTheQueueAgain)
     EXPECT_EQ(dumpsSent().size(), 2) << "nothing more leaves once the window has closed";
     EXPECT_FALSE(testCore().midi.transfer().running());
     EXPECT_EQ(testCore().midi.transfer().kind(), TransferKind::None);
+}
+
+// How the user closes the window.
+enum class CloseBy { CloseButton, CloseBox, Escape };
+
+void closeWindow(BankTransmitWindow* w, CloseBy by)
+{
+    switch (by) {
+    case CloseBy::CloseButton:
+        QTest::mouseClick(w->closeButton(), Qt::LeftButton);
+        break;
+    case CloseBy::CloseBox:
+        w->close();
+        break;
+    case CloseBy::Escape:
+        QTest::keyClick(w, Qt::Key_Escape);
+        break;
+    }
+}
+
+// One way through a transmit that the user closes midway: each close comes once so many dumps
+// have left, by one of the ways to close, and the question gets that answer.
+struct StopCase {
+    struct Close {
+        int afterDumps;
+        CloseBy by;
+        platform::UserNotice::Answer answer;
+    };
+    const char* name;
+    std::vector<Close> closes;
+    int sent; // the dumps that reach the instrument
+};
+
+void PrintTo(const StopCase& c, std::ostream* out) { *out << c.name; }
+
+class StoppedTransmit : public TransmitWindow, public ::testing::WithParamInterface<StopCase> {
+protected:
+    StoppedTransmit()
+    {
+        frozen = true; // each dump leaves when the test lets its pause pass
+        testCore().midi.transfer().sendQueue().queueBank(testCore().editSession, 0, true);
+        instrumentBefore = sim.banks[0];
+        testCore().midi.transfer().choose(TransferKind::UserBank1);
+        BankTransmitWindow::showWindow(testWindows().bankTransmit, [this](bool sent) { heard << sent; });
+        window = testWindows().bankTransmit.get();
+    }
+    // Lets dumps leave one by one until n have left; the next one then waits for its pause.
+    void sendUntil(qsizetype n)
+    {
+        while (dumpsSent().size() < n) {
+            const qsizetype before = dumpsSent().size();
+            midi.clock().advance(400); // the pause after the dump before passes
+            ASSERT_TRUE(waitFor([&] { return dumpsSent().size() == before + 1; }));
+        }
+    }
+    // While the question is open, time passes on the MIDI clock and the event loop runs for
+    // several send periods: no dump may leave.
+    void nothingLeavesWhileAsked()
+    {
+        notices.whileAsked = [this] {
+            const qsizetype before = dumpsSent().size();
+            midi.clock().advance(400);
+            QSignalSpy pumped(&pump, &QTimer::timeout);
+            ASSERT_TRUE(waitFor([&] { return pumped.count() >= 30; }));
+            EXPECT_EQ(dumpsSent().size(), before) << "nothing leaves while the question is open";
+        };
+    }
+    static QString question(int sent)
+    {
+        return QStringLiteral("Stop the transmit? %1 of 99 programs have been sent; the instrument's bank now holds "
+                              "part old, part new programs.")
+            .arg(sent);
+    }
+
+    std::array<QByteArray, 99> instrumentBefore;
+    QPointer<BankTransmitWindow> window;
+    QList<bool> heard;
+};
+
+// Closing the window while a transmit is part done asks whether to stop it, naming the counts;
+// nothing leaves while the question is open. "&Cancel" goes on to the end, "&OK" stops at once and
+// tells how many programs went; the instrument then holds exactly those, and the opener hears
+// that the bank was not sent.
+TEST_P(StoppedTransmit, ClosingMidwayAsksAndStopsOnlyOnOk)
+{
+    const StopCase& c = GetParam();
+    ASSERT_TRUE(window);
+    QTest::mouseClick(window->startButton(), Qt::LeftButton);
+    nothingLeavesWhileAsked();
+    QStringList questions;
+    for (const StopCase::Close& close : c.closes) {
+        ASSERT_NO_FATAL_FAILURE(sendUntil(close.afterDumps));
+        notices.answers = {close.answer};
+        closeWindow(window, close.by);
+        questions << question(close.afterDumps);
+        ASSERT_EQ(notices.questions, questions);
+        EXPECT_EQ(notices.buttons.last(), platform::UserNotice::OkCancel);
+        if (close.answer == platform::UserNotice::Cancel) {
+            ASSERT_TRUE(window);
+            EXPECT_TRUE(window->isVisible()) << "Cancel keeps the window open";
+            EXPECT_TRUE(testCore().midi.transfer().running());
+        }
+    }
+
+    // From here the pauses pass on their own, quickly.
+    notices.whileAsked = nullptr;
+    frozen = false;
+    speed = 200;
+    if (c.sent == 99) {
+        ASSERT_TRUE(waitFor([&] { return window && ended(window); }, 20000));
+        EXPECT_EQ(window->statusLabel()->text(), "Program Bank 1 Sent!");
+        EXPECT_EQ(heard, QList<bool>{true});
+        // Once the transmit has ended, closing asks nothing.
+        QTest::mouseClick(window->closeButton(), Qt::LeftButton);
+        EXPECT_EQ(notices.questions, questions);
+    } else {
+        EXPECT_EQ(notices.notices, QStringList{QStringLiteral("Transmit stopped: %1 of 99 programs were sent.").arg(c.sent)});
+        EXPECT_EQ(heard, QList<bool>{false});
+    }
+    ASSERT_TRUE(waitFor([&] { return !window && testCore().midi.client().output().idle(); }));
+    EXPECT_FALSE(testCore().midi.transfer().running());
+    EXPECT_EQ(dumpsSent().size(), c.sent) << "exactly the programs told, and nothing after";
+    EXPECT_EQ(dumpsSent(), testCore().midi.transfer().sendQueue().dumps().mid(0, c.sent));
+    for (int p = 0; p < 99; ++p)
+        EXPECT_EQ(sim.banks[0][size_t(p)], p < c.sent ? slot(0, p) : instrumentBefore[size_t(p)]) << p;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, StoppedTransmit,
+    ::testing::Values(StopCase{"CancelGoesOnToTheEnd", {{3, CloseBy::CloseButton, platform::UserNotice::Cancel}}, 99},
+                      StopCase{"CancelThenOkStops",
+                               {{2, CloseBy::Escape, platform::UserNotice::Cancel},
+                                {5, CloseBy::CloseBox, platform::UserNotice::Ok}},
+                               5},
+                      StopCase{"OkStops", {{22, CloseBy::CloseButton, platform::UserNotice::Ok}}, 22}),
+    [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
+// Before "Start" and after "Sent!" no transmit runs: closing asks nothing.
+TEST_F(StoppedTransmit, ClosingWhenNoTransmitRunsAsksNothing)
+{
+    ASSERT_TRUE(window);
+    window->close();
+    ASSERT_TRUE(waitFor([&] { return !window; }));
+    EXPECT_TRUE(notices.questions.isEmpty());
+    EXPECT_TRUE(dumpsSent().isEmpty());
+}
+
+// The window destroyed while the question is open (the editor quitting): the answer that comes
+// afterwards touches nothing, tells nothing, and nothing more leaves.
+TEST_F(StoppedTransmit, AWindowGoneWhileAskedTakesTheAnswerHarmlessly)
+{
+    QTest::mouseClick(window->startButton(), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(sendUntil(4));
+    notices.answers = {platform::UserNotice::Ok};
+    notices.whileAsked = [] { testWindows().bankTransmit.destroy(); };
+    window->close();
+    EXPECT_EQ(notices.questions, QStringList{question(4)});
+    EXPECT_FALSE(window);
+    EXPECT_TRUE(notices.notices.isEmpty());
+    EXPECT_EQ(heard, QList<bool>{false});
+    frozen = false;
+    speed = 200;
+    ASSERT_TRUE(waitFor([] { return testCore().midi.client().output().idle(); }));
+    EXPECT_EQ(dumpsSent().size(), 4);
+    EXPECT_FALSE(testCore().midi.transfer().running());
 }
 
 TEST_F(TransmitWindow, AnEmptyQueueSendsNothingAndSaysSo)

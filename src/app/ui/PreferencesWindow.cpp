@@ -58,8 +58,8 @@ int wheelStep(int row) { return row == ScrollUpRow ? 1 : -1; }
 
 PreferencesWindow::PreferencesWindow(platform::Settings& settings, platform::UserNotice& notice, CommandRegistry& commands,
                                      QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint),
+    : ActivatedWindow<QWidget>(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                               | Qt::WindowCloseButtonHint),
       settings_(settings),
       notice_(notice)
 {
@@ -112,13 +112,6 @@ PreferencesWindow::PreferencesWindow(platform::Settings& settings, platform::Use
     connect(closeButton_, &QPushButton::clicked, this, &PreferencesWindow::closePressed);
 
     activated();
-}
-
-bool PreferencesWindow::event(QEvent* e)
-{
-    if (e->type() == QEvent::WindowActivate)
-        activated();
-    return QWidget::event(e);
 }
 
 void PreferencesWindow::activated()

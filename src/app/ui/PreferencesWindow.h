@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/OwnedWindow.h"
+#include "controls/ui/ActivatedWindow.h"
 #include <QWidget>
 
 #include <array>
@@ -22,7 +23,7 @@ class QTabWidget;
 // One window, made when first shown (ShellWindows); closing destroys it. A file that cannot be
 // written is told through the notices it is handed; its application menu bar reaches the main
 // window through the commands.
-class PreferencesWindow : public QWidget {
+class PreferencesWindow : public ActivatedWindow<QWidget> {
     Q_OBJECT
 public:
     // The window's tabs, the captions of the two choices, the choice boxes (0 the wheel, 1 the
@@ -37,12 +38,11 @@ public:
 
     // Handlers, public so that tests drive them as the window's events do: the window came to
     // the front (it shows the stored preferences), a box's choice changed, "OK" was pressed.
-    void activated();
+    void activated() override;
     void choiceChanged(int box);
     void closePressed();
 
 protected:
-    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

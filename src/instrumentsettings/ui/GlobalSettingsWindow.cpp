@@ -111,8 +111,8 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& place)
 } // namespace
 
 GlobalSettingsWindow::GlobalSettingsWindow(GlobalSettings& globals)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+    : ActivatedWindow<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                               | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       globals_(globals)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -194,13 +194,6 @@ GlobalSettingsWindow::GlobalSettingsWindow(GlobalSettings& globals)
 }
 
 GlobalSettingsWindow::~GlobalSettingsWindow() = default;
-
-bool GlobalSettingsWindow::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        activated();
-    return QWidget::event(event);
-}
 
 void GlobalSettingsWindow::activated()
 {

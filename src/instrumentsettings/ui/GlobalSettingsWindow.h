@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/OwnedWindow.h"
+#include "controls/ui/ActivatedWindow.h"
 #include <QMap>
 #include <QWidget>
 
@@ -17,7 +18,7 @@ class QSlider;
 // status line says so. The settings the editor must leave alone are refused: their control goes
 // back to what it showed, and the status line says the change was not sent and why. Made by the
 // session's global settings windows (GlobalSettingsWindows); gone for everyone once it closes.
-class GlobalSettingsWindow : public QWidget {
+class GlobalSettingsWindow : public ActivatedWindow<QWidget> {
     Q_OBJECT
 public:
     ~GlobalSettingsWindow() override;
@@ -26,7 +27,7 @@ public:
     GlobalSettings& globals() const { return globals_; }
 
     // Handlers, public so that tests drive them as the window's events do.
-    void activated();
+    void activated() override;
     void sliderMoved(int index, int value);
     void choiceChanged(int index, int row);
     void checkToggled(int index, bool ticked);
@@ -47,7 +48,6 @@ signals:
     void closed();
 
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/OwnedWindow.h"
+#include "controls/ui/ActivatedWindow.h"
 #include "midi/ComputerKeyPiano_midi.h"
 #include "midi/SetupStatus.h"
 
@@ -14,6 +15,7 @@ class MidiChannelField;
 class PianoStatusWindow;
 class KeyFaceButton;
 class QCheckBox;
+class QColor;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -32,7 +34,7 @@ class UserNotice;
 // of the computer-keyboard piano and the touch-slider display. It registers on the MIDI session
 // as the set-up status and as the computer-keyboard piano's host (release watch; octave and
 // velocity in the piano's status window, which it is handed).
-class MidiSetupWindow : public QWidget, public SetupStatus, public ComputerKeyPiano::Host {
+class MidiSetupWindow : public ActivatedWindow<QWidget>, public SetupStatus, public ComputerKeyPiano::Host {
     Q_OBJECT
 public:
     ~MidiSetupWindow() override;
@@ -70,7 +72,7 @@ public:
 
     // Event handlers, public so that the tests can drive them as the window's events do.
     void opened();
-    void activated();
+    void activated() override;
     void inputChosen();
     void outputChosen();
     void keyboardChosen();
@@ -116,7 +118,6 @@ public:
     void setVisible(bool visible) override;
 
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -172,6 +173,10 @@ private:
     HeldKeys* heldKeys_ = nullptr;
 
     void build();
+    // A label in the window's look: the system font at that size, in that colour.
+    static QLabel* makeLabel(QWidget* parent, const QString& text, QRect at, int size, const QColor& colour,
+                             Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+    static void setTextColour(QLabel* label, const QColor& colour);
     QTreeWidget* makeList();
     // Refills the lists (when made) from listed_, with no port change.
     void fillLists();

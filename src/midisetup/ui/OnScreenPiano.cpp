@@ -58,8 +58,8 @@ OnScreenPiano* OnScreenPiano::open(OwnedWindow<OnScreenPiano>& window)
 }
 
 OnScreenPiano::OnScreenPiano(MidiSession& midi)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                           | Qt::WindowMinimizeButtonHint),
+    : ActivatedWindow<QWidget>(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                               | Qt::WindowMinimizeButtonHint),
       midi_(midi)
 {
     setWindowTitle(QStringLiteral("V-Piano"));
@@ -139,7 +139,7 @@ void OnScreenPiano::noteOff(int note) { keyboard_->showKeyUp(note - firstNote_, 
 void OnScreenPiano::playNote(int note, int velocity)
 {
     if (note <= 127)
-        MidiTraffic::sendControlChange(midi_, ChannelStatus::of(Kind::NoteOn, channel()), note, velocity);
+        MidiTraffic::sendChannelMessage(midi_, ChannelStatus::of(Kind::NoteOn, channel()), note, velocity);
 }
 
 void OnScreenPiano::keyPressed(int key)
@@ -158,25 +158,25 @@ void OnScreenPiano::keyReleased(int key)
 {
     const int note = key + firstNote_;
     if (note <= 127)
-        MidiTraffic::sendControlChange(midi_, ChannelStatus::of(Kind::NoteOff, channel()), note, 0);
+        MidiTraffic::sendChannelMessage(midi_, ChannelStatus::of(Kind::NoteOff, channel()), note, 0);
 }
 
 void OnScreenPiano::modulationMoved()
 {
     statusLabel_->setText(QStringLiteral("Modul: %1").arg(modulationWheel_->value()));
-    MidiTraffic::sendControlChange(midi_, ChannelStatus::of(Kind::ControlChange, channel()), 1, modulationWheel_->value());
+    MidiTraffic::sendChannelMessage(midi_, ChannelStatus::of(Kind::ControlChange, channel()), 1, modulationWheel_->value());
 }
 
 void OnScreenPiano::pitchBendMoved()
 {
     statusLabel_->setText(QStringLiteral("Pitch: %1").arg(pitchBendWheel_->value()));
-    MidiTraffic::sendControlChange(midi_, ChannelStatus::of(Kind::PitchBend, channel()), 0, pitchBendWheel_->value());
+    MidiTraffic::sendChannelMessage(midi_, ChannelStatus::of(Kind::PitchBend, channel()), 0, pitchBendWheel_->value());
 }
 
 void OnScreenPiano::pitchBendReleased()
 {
     pitchBendWheel_->setValue(64);
-    MidiTraffic::sendControlChange(midi_, ChannelStatus::of(Kind::PitchBend, channel()), 0, 64);
+    MidiTraffic::sendChannelMessage(midi_, ChannelStatus::of(Kind::PitchBend, channel()), 0, 64);
 }
 
 // --- channel, velocity and octave ---
@@ -269,13 +269,6 @@ void OnScreenPiano::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layOut();
-}
-
-bool OnScreenPiano::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        activated();
-    return QWidget::event(event);
 }
 
 void OnScreenPiano::activated()

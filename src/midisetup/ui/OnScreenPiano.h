@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/OwnedWindow.h"
+#include "controls/ui/ActivatedWindow.h"
 #include "midi/PianoMirror.h"
 
 #include <QWidget>
@@ -16,7 +17,7 @@ class QSlider;
 // Created at its first opening, then only hidden (close box) and shown again.
 class MidiSession;
 
-class OnScreenPiano : public QWidget, public PianoMirror {
+class OnScreenPiano : public ActivatedWindow<QWidget>, public PianoMirror {
     Q_OBJECT
 public:
     // Shows a new piano (made in `piano`) centred on the screen; brings the existing one (open,
@@ -43,7 +44,7 @@ public:
     // A click on a choice label: the slider opens on that choice's range and value.
     void openChoiceSlider(Choice choice);
     void choiceSliderMoved(int value);
-    void activated();
+    void activated() override;
 
     // The piano's controls: the keyboard, the wheels, the choice labels and their pop-up
     // slider, the status line.
@@ -57,7 +58,6 @@ public:
     QLabel* statusLabel() const { return statusLabel_; }
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

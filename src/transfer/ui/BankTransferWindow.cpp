@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
@@ -60,6 +61,14 @@ void BankTransferWindow::showEvent(QShowEvent* event)
 
 void BankTransferWindow::closeEvent(QCloseEvent* event)
 {
+    const QPointer<BankTransferWindow> self(this);
+    const bool closes = mayClose();
+    if (!self)
+        return; // destroyed while the user was asked: nothing is left to close
+    if (!closes) {
+        event->ignore();
+        return;
+    }
     closing();
     QWidget::closeEvent(event);
 }

@@ -13,8 +13,8 @@ class QTimer;
 // discarded when it closes, holding top to bottom what is moved (bold, centred), the progress
 // bar, the status line, the pacing slider (tens of milliseconds between two programs) with its
 // label, "Close" and "Start" (the default button). "Start" runs startPressed, a move of the
-// slider pacingChanged; "Close", the close box and Escape close the window, and closing it runs
-// closing. Showing the window runs activated.
+// slider pacingChanged; "Close", the close box and Escape close the window once mayClose allows
+// it, and closing it runs closing. Showing the window runs activated.
 class BankTransferWindow : public QDialog {
 public:
     // The window's controls.
@@ -42,6 +42,9 @@ protected:
     virtual void startPressed() = 0;
     virtual void pacingChanged(int value) = 0;
     virtual void closing() = 0;
+    // Whether the window closes when asked to (a window may first ask the user); the default
+    // always closes. The window may be destroyed while this runs: the caller then does nothing.
+    virtual bool mayClose() { return true; }
 
     // Shows the pacing on the slider: pacingChanged follows once, whether or not the slider moves.
     void showPacing(int value);

@@ -9,12 +9,14 @@
 #include "platform/Clock.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
+#include "platform/UserNotice.h"
 #include "protocol/SysexProtocol.h"
 #include "protocol/SevenBitPacking.h"
 #include "transfer/ui/TransferDialog.h"
 #include "midi/MidiSession.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
@@ -113,12 +115,14 @@ void BankTransmitWindow::startPressed()
     statusLabel()->setText(QStringLiteral("Check MIDI Communication"));
     progressBar()->setMaximum(int(transfer.sendQueue().dumps().size()) + 1);
     progressBar()->setValue(0);
+    sending_ = true;
     sendTimer_->start();
     startButton()->setEnabled(false);
 }
 
 void BankTransmitWindow::finish(const QString& text)
 {
+    sending_ = false;
     sendTimer_->stop();
     startButton()->setEnabled(true);
     statusLabel()->setText(text);
@@ -159,9 +163,43 @@ void BankTransmitWindow::sendNext()
     progressBar()->setValue(progressBar()->value() + 1);
     ++nextDump_;
     if (!midi_.transfer().running()) {
+        sending_ = false;
         sendTimer_->stop();
         startButton()->setEnabled(true);
     }
+}
+
+qint64 BankTransmitWindow::dumpsSent() const { return nextDump_ - 1; }
+
+qint64 BankTransmitWindow::dumpsQueued() const { return midi_.transfer().sendQueue().dumps().size(); }
+
+bool BankTransmitWindow::mayClose()
+{
+    // Only a transmit part done leaves the instrument with part old, part new programs: before
+    // its first dump and after its last, a close loses nothing.
+    if (!sending_ || dumpsSent() == 0 || dumpsSent() >= dumpsQueued())
+        return true;
+    const bool allBanks = midi_.transfer().kind() == TransferKind::AllUserBanks;
+    sendTimer_->stop(); // nothing more leaves while the user reads the question
+    const QPointer<BankTransmitWindow> self(this);
+    const platform::UserNotice::Answer answer = notices_.ask(
+        QStringLiteral("Stop the transmit? %1 of %2 programs have been sent; the instrument's %3 part old, part new "
+                       "programs.")
+            .arg(dumpsSent())
+            .arg(dumpsQueued())
+            .arg(allBanks ? QStringLiteral("banks now hold") : QStringLiteral("bank now holds")),
+        platform::UserNotice::OkCancel);
+    if (!self)
+        return false; // the window went while the question was open
+    if (!sending_)
+        return true; // the transmit ended meanwhile: nothing is left to stop
+    if (answer != platform::UserNotice::Ok) {
+        sendTimer_->start(); // "&Cancel": the transmit goes on
+        return false;
+    }
+    sending_ = false;
+    notices_.tell(QStringLiteral("Transmit stopped: %1 of %2 programs were sent.").arg(dumpsSent()).arg(dumpsQueued()));
+    return true;
 }
 
 void BankTransmitWindow::reportDone(bool sent)

@@ -19,7 +19,10 @@ class QTimer;
 // carries.
 //
 // A single instance, modal, created on first use and discarded when closed. Closing redraws the
-// edit session's user banks and ends the transfer state.
+// edit session's user banks and ends the transfer state. Closing while a transmit is part done
+// (some of its dumps sent, some not) first asks the user whether to stop it, naming how many of
+// how many were sent; nothing more is sent while the question is open. "&Cancel" keeps the window
+// open and sending; "&OK" stops the transmit, tells how many programs went, and closes.
 //
 // The opener may ask to hear how the transmit ended: whenDone(true) once the window reports the
 // queue sent, whenDone(false) when it closes before that (a cancel, or a transfer that stopped)
@@ -47,11 +50,17 @@ private:
     // The pacing is the interval between two dumps.
     void pacingChanged(int value) override;
     void closing() override;
+    bool mayClose() override;
     void sendNext();
     void finish(const QString& text);
     void reportDone(bool sent);
 
+    // The dumps handed to the output queue since "Start", and how many the queue holds.
+    qint64 dumpsSent() const;
+    qint64 dumpsQueued() const;
+
     QTimer* sendTimer_;
+    bool sending_ = false; // from "Start" until the transmit ends or is stopped
     bool closed_ = false;
     WhenDone whenDone_;
     qint64 nextDump_ = 1; // the queue position of the next dump (1 at "Start")
