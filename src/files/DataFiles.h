@@ -102,6 +102,26 @@ QByteArray frame(const QByteArray& startMarker, const QByteArray& payload, const
 // The whole records of a payload, in order; trailing bytes are ignored.
 std::vector<QByteArray> wholeRecords(const QByteArray& payload);
 
+// --- entries of library, snapshot and template files ---
+
+// Whether a record of a library, snapshot or template file is a damaged entry: one whose first
+// byte is 255. In a bank file that byte marks an empty slot, but every entry of these files is a
+// program: read as an empty slot, the entry would become the initial program and be written so
+// at the next save, and the program it held would be lost.
+bool isDamagedEntry(const QByteArray& record);
+// The whole records of a library, snapshot or template payload that hold programs, in order, and
+// how many damaged entries (isDamagedEntry) were left out.
+struct Entries {
+    std::vector<QByteArray> records;
+    int damaged = 0;
+};
+Entries entriesOf(const QByteArray& payload);
+// What a reader tells of a file's damaged entries: "1 entry could not be read", "3 entries
+// could not be read".
+QString unreadEntries(int count);
+// ", 3 entries could not be read" behind what a reader tells it loaded; empty for no entries.
+QString unreadEntriesClause(int count);
+
 // --- user banks and play lists: the all-banks data file (vir2k.dat) ---
 
 // Start-up load of U1-U4 and the play lists from the content of "vir2k.dat" (empty when the
@@ -171,12 +191,15 @@ void redrawBank(EditSession& session, int bank);
 // --- template sets and files ---
 
 // Append one template per whole record of the content's section to the set (every record that
-// can be read, also of a damaged file). True when the content was whole (readRecordSection):
-// otherwise the file holds more than the set will write back and is kept before it is replaced.
-bool loadSequencerTemplates(TemplateSets& sets, const QByteArray& content);
-void loadSequencerTemplatesData(TemplateSets& sets, const QByteArray& payload);
-bool loadFilterTemplates(TemplateSets& sets, const QByteArray& content);
-void loadFilterTemplatesData(TemplateSets& sets, const QByteArray& payload);
+// can be read, also of a damaged file), except the damaged entries (isDamagedEntry), whose
+// number goes into *damaged when given. True when the content was whole (readRecordSection) and
+// held no damaged entry: otherwise the file holds more than the set will write back and is kept
+// before it is replaced.
+bool loadSequencerTemplates(TemplateSets& sets, const QByteArray& content, int* damaged = nullptr);
+bool loadFilterTemplates(TemplateSets& sets, const QByteArray& content, int* damaged = nullptr);
+// The same for a section's payload; returns the number of damaged entries left out.
+int loadSequencerTemplatesData(TemplateSets& sets, const QByteArray& payload);
+int loadFilterTemplatesData(TemplateSets& sets, const QByteArray& payload);
 // The template file content of each set (the two markers alone for an empty set).
 QByteArray sequencerTemplatesContent(const TemplateSets& sets);
 QByteArray filterTemplatesContent(const TemplateSets& sets);
@@ -233,11 +256,13 @@ bool fileSingleProgramInLibrary(platform::UserNotice& notices, Library& library,
 // --- library and snapshots ---
 
 // Files every whole record of the content's library section in the category of its byte 377
-// (a byte above 25 files it under 0 and is written back as 0). True when the section held at
-// least one byte, was whole (readRecordSection) and every record was filed; false when there
-// was no section, when the file is damaged (every record that could be read is filed), or when
-// a category was full (what was filed before stays, the user is told).
-bool loadLibraryContent(platform::UserNotice& notices, Library& library, const QByteArray& content);
+// (a byte above 25 files it under 0 and is written back as 0); a damaged entry (isDamagedEntry)
+// is not filed, and their number goes into *damaged when given. True when the section held at
+// least one byte, was whole (readRecordSection), held no damaged entry and every record was
+// filed; false when there was no section, when the file is damaged (every record that could be
+// read is filed), or when a category was full (what was filed before stays, the user is told).
+bool loadLibraryContent(platform::UserNotice& notices, Library& library, const QByteArray& content,
+                        int* damaged = nullptr);
 // How many program dumps a SysEx content holds, how many of its dumps are damaged (a program or
 // edit-buffer dump of the wrong length, or with a data byte that has bit 7 set), and how many
 // whole edit-buffer dumps it holds (no program of a bank: nothing the library files).
@@ -255,9 +280,10 @@ ProgramDumpCount countProgramDumps(const SysexMessages& messages);
 // at least one program was filed. A content too large for a SysEx file is refused
 // (sysexFileFits).
 bool loadSysexIntoLibrary(platform::UserNotice& notices, Library& library, const QByteArray& content);
-// Appends every whole record of the content's library section to snapshots. True when the
-// section held at least one byte.
-bool loadSnapshotContent(Snapshots& snapshots, const QByteArray& content);
+// Appends every whole record of the content's library section to snapshots, except the damaged
+// entries (isDamagedEntry), whose number goes into *damaged when given. True when the section
+// held at least one byte.
+bool loadSnapshotContent(Snapshots& snapshots, const QByteArray& content, int* damaged = nullptr);
 // The library file content: categories 0-25, each category's programs in order; empty when
 // the library holds no program in those categories.
 QByteArray libraryFileContent(const Library& library);
@@ -265,8 +291,9 @@ QByteArray libraryFileContent(const Library& library);
 QByteArray snapshotFileContent(const Snapshots& snapshots);
 // The bank manager's start-up read of "Vir2lib.ini" from the application folder: a file of at
 // least 100 bytes is loaded into the library (appended). A file that exists but cannot be read,
-// or that could not be loaded completely (bytes behind its last whole record included), is
-// damaged: the user is told once and the file is
+// or that could not be loaded completely (bytes behind its last whole record and damaged
+// entries included), is damaged: the user is told once (with the number of damaged entries, if
+// any) and the file is
 // kept as "Vir2lib.ini.bak" (or the next free name, ".bak2" and on) before it is first replaced.
 void loadLibraryAtStart(FileSession& files, Library& library);
 // The library written back to "Vir2lib.ini": categories 0-25 when they hold programs; the two

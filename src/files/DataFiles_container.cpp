@@ -1,5 +1,7 @@
 #include "files/DataFiles.h"
 
+#include "model/Program.h"
+
 namespace DataFiles {
 
 namespace {
@@ -76,5 +78,30 @@ std::vector<QByteArray> wholeRecords(const QByteArray& payload)
         records.push_back(payload.mid(r * RecordSize, RecordSize));
     return records;
 }
+
+bool isDamagedEntry(const QByteArray& record)
+{
+    return !record.isEmpty() && quint8(record.at(0)) == Program::EmptySlotMarker;
+}
+
+Entries entriesOf(const QByteArray& payload)
+{
+    Entries entries;
+    for (QByteArray& record : wholeRecords(payload)) {
+        if (isDamagedEntry(record))
+            ++entries.damaged;
+        else
+            entries.records.push_back(std::move(record));
+    }
+    return entries;
+}
+
+QString unreadEntries(int count)
+{
+    return count == 1 ? QStringLiteral("1 entry could not be read")
+                      : QStringLiteral("%1 entries could not be read").arg(count);
+}
+
+QString unreadEntriesClause(int count) { return count > 0 ? QStringLiteral(", ") + unreadEntries(count) : QString(); }
 
 } // namespace DataFiles

@@ -115,15 +115,18 @@ bool fileSingleProgramInLibrary(platform::UserNotice& notices, Library& library,
 
 // --- library and snapshots ---
 
-bool loadLibraryContent(platform::UserNotice& notices, Library& library, const QByteArray& content)
+bool loadLibraryContent(platform::UserNotice& notices, Library& library, const QByteArray& content, int* damaged)
 {
     const RecordSectionRead section = librarySection(content);
     const QByteArray& payload = section.payload;
     if (payload.isEmpty())
         return false;
     // A damaged file gives every record that can be read, and counts as not loaded completely.
-    bool complete = section.whole;
-    for (const QByteArray& record : wholeRecords(payload)) {
+    const Entries entries = entriesOf(payload);
+    if (damaged)
+        *damaged = entries.damaged;
+    bool complete = section.whole && entries.damaged == 0;
+    for (const QByteArray& record : entries.records) {
         Program program;
         program.setRecord(record);
         // A category the views do not show would be lost at the next save: such programs are
@@ -208,13 +211,16 @@ bool loadSysexIntoLibrary(platform::UserNotice& notices, Library& library, const
     return filed > 0;
 }
 
-bool loadSnapshotContent(Snapshots& snapshots, const QByteArray& content)
+bool loadSnapshotContent(Snapshots& snapshots, const QByteArray& content, int* damaged)
 {
     const QByteArray payload = librarySection(content).payload;
     if (payload.isEmpty())
         return false;
+    const Entries entries = entriesOf(payload);
+    if (damaged)
+        *damaged = entries.damaged;
     Program work;
-    for (const QByteArray& record : wholeRecords(payload)) {
+    for (const QByteArray& record : entries.records) {
         work.setRecord(record);
         snapshots.add(work);
     }
@@ -260,14 +266,17 @@ void loadLibraryAtStart(FileSession& files, Library& library)
     if (content.size() < LibraryFileThreshold)
         return;
     const bool changedBefore = library.hasChanged();
-    // A file that is not exactly its section of whole records held more than the library will
-    // write back.
-    const bool complete = loadLibraryContent(files.notices(), library, content);
+    // A file that is not exactly its section of whole records, or that holds damaged entries,
+    // held more than the library will write back.
+    int damaged = 0;
+    const bool complete = loadLibraryContent(files.notices(), library, content, &damaged);
     library.setChanged(changedBefore);
     if (!complete)
-        files.notices().tell(QStringLiteral("The library file \"%1\" is damaged: not every program "
-                                            "could be loaded. %2")
-                                 .arg(name, backupSentence(files.appFiles().libraryFile, path)));
+        files.notices().tell(QStringLiteral("The library file \"%1\" is damaged: %2. %3")
+                                 .arg(name,
+                                      damaged > 0 ? unreadEntries(damaged)
+                                                  : QStringLiteral("not every program could be loaded"),
+                                      backupSentence(files.appFiles().libraryFile, path)));
 }
 
 bool saveLibraryAtQuit(FileSession& files, const Library& library, QString* error)

@@ -25,18 +25,23 @@ TemplateMarkers markersOf(Kind kind)
     return {ArpTemplatesStart, ArpTemplatesEnd};
 }
 
-void appendTemplates(TemplateSets& sets, Kind kind, const QByteArray& payload)
+// Appends the payload's templates; returns how many damaged entries were left out.
+int appendTemplates(TemplateSets& sets, Kind kind, const QByteArray& payload)
 {
-    for (const QByteArray& record : wholeRecords(payload))
+    const Entries entries = entriesOf(payload);
+    for (const QByteArray& record : entries.records)
         sets.append(kind, record);
+    return entries.damaged;
 }
 
-bool loadTemplates(TemplateSets& sets, Kind kind, const QByteArray& content)
+bool loadTemplates(TemplateSets& sets, Kind kind, const QByteArray& content, int* damaged)
 {
     const TemplateMarkers markers = markersOf(kind);
     const RecordSectionRead section = readRecordSection(marker(markers.start), marker(markers.end), content);
-    appendTemplates(sets, kind, section.payload);
-    return section.whole;
+    const int unread = appendTemplates(sets, kind, section.payload);
+    if (damaged)
+        *damaged = unread;
+    return section.whole && unread == 0;
 }
 
 QByteArray templateFile(const TemplateSets& sets, Kind kind)
@@ -54,24 +59,24 @@ QByteArray templateFile(const TemplateSets& sets, Kind kind)
 
 } // namespace
 
-bool loadSequencerTemplates(TemplateSets& sets, const QByteArray& content)
+bool loadSequencerTemplates(TemplateSets& sets, const QByteArray& content, int* damaged)
 {
-    return loadTemplates(sets, Kind::Sequencer, content);
+    return loadTemplates(sets, Kind::Sequencer, content, damaged);
 }
 
-void loadSequencerTemplatesData(TemplateSets& sets, const QByteArray& payload)
+int loadSequencerTemplatesData(TemplateSets& sets, const QByteArray& payload)
 {
-    appendTemplates(sets, Kind::Sequencer, payload);
+    return appendTemplates(sets, Kind::Sequencer, payload);
 }
 
-bool loadFilterTemplates(TemplateSets& sets, const QByteArray& content)
+bool loadFilterTemplates(TemplateSets& sets, const QByteArray& content, int* damaged)
 {
-    return loadTemplates(sets, Kind::Filter, content);
+    return loadTemplates(sets, Kind::Filter, content, damaged);
 }
 
-void loadFilterTemplatesData(TemplateSets& sets, const QByteArray& payload)
+int loadFilterTemplatesData(TemplateSets& sets, const QByteArray& payload)
 {
-    appendTemplates(sets, Kind::Filter, payload);
+    return appendTemplates(sets, Kind::Filter, payload);
 }
 
 QByteArray sequencerTemplatesContent(const TemplateSets& sets) { return templateFile(sets, Kind::Sequencer); }

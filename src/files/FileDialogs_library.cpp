@@ -38,8 +38,11 @@ bool keepIfLarger(platform::UserNotice& notices, const QString& path, int record
         notices.tell(error);
         return false;
     }
+    // A file with damaged entries is kept too: they are not in the list saved over it.
     const DataFiles::RecordSectionRead section = librarySection(old);
-    if (old.isEmpty() || (section.whole && recordCount(section.payload) <= records))
+    if (old.isEmpty()
+        || (section.whole && recordCount(section.payload) <= records
+            && DataFiles::entriesOf(section.payload).damaged == 0))
         return true;
     QString kept;
     if (!platform::keepBackup(path, &kept, &error)) {
@@ -113,8 +116,13 @@ bool loadIntoLibrary(platform::UserNotice& notices, Library& library, const QByt
         return loadSysexIntoLibrary(notices, library, content)
                || fileSingleProgramInLibrary(notices, library, content);
     // A library file is read as one, also when it is damaged: its bytes are no SysEx file.
-    const bool loaded = loadLibraryContent(notices, library, content);
-    if (!section.whole)
+    int damaged = 0;
+    const bool loaded = loadLibraryContent(notices, library, content, &damaged);
+    if (damaged > 0)
+        notices.tell(QStringLiteral("The library file is damaged: %1; only the programs that could be read "
+                                    "were added to the library.")
+                         .arg(unreadEntries(damaged)));
+    else if (!section.whole)
         notices.tell(QStringLiteral("The library file is damaged: only the programs that could be read "
                                           "were added to the library."));
     return loaded || !wholeRecords(section.payload).empty();
@@ -131,13 +139,15 @@ int loadSnapshots(FileSession& files, Snapshots& snapshots)
         return 0; // unreadable: the user was told why
     const DataFiles::RecordSectionRead section = librarySection(content);
     const int before = snapshots.count();
-    DataFiles::loadSnapshotContent(snapshots, content);
+    int damaged = 0;
+    DataFiles::loadSnapshotContent(snapshots, content, &damaged);
     const int added = snapshots.count() - before;
     const QString name = file.fileName();
     if (section.payload.isEmpty())
         files.notices().tell(QStringLiteral("\"%1\" holds no programs.").arg(name));
-    else if (!section.whole || section.payload.size() % DataFiles::RecordSize != 0)
-        files.notices().tell(QStringLiteral("\"%1\" is damaged: %2 programs could be loaded.").arg(name).arg(added));
+    else if (!section.whole || section.payload.size() % DataFiles::RecordSize != 0 || damaged > 0)
+        files.notices().tell(QStringLiteral("\"%1\" is damaged: %2 programs could be loaded%3.")
+                                 .arg(name, QString::number(added), DataFiles::unreadEntriesClause(damaged)));
     return added;
 }
 

@@ -39,19 +39,22 @@ QByteArray contentToSave(EditSession& session, const TemplateSets& sets, DataKin
 }
 
 // Appends the templates of a template file to its set; a file that could not be read whole
-// is told, with how many templates came.
+// is told, with how many templates came and how many damaged entries could not be read.
 void loadTemplates(FileSession& files, TemplateSets& sets, DataKind kind, const ChosenFile& file)
 {
     const bool sequencer = kind == DataKind::SequencerTemplates;
     const TemplateSets::Kind set = sequencer ? TemplateSets::Kind::Sequencer : TemplateSets::Kind::Filter;
     const int before = sets.count(set);
-    if (sequencer ? DataFiles::loadSequencerTemplates(sets, file.content) : DataFiles::loadFilterTemplates(sets, file.content))
+    int damaged = 0;
+    if (sequencer ? DataFiles::loadSequencerTemplates(sets, file.content, &damaged)
+                  : DataFiles::loadFilterTemplates(sets, file.content, &damaged))
         return;
     const int added = sets.count(set) - before;
     const QString loaded = added == 0   ? QStringLiteral("no template could be loaded")
                            : added == 1 ? QStringLiteral("1 template could be loaded")
                                         : QStringLiteral("%1 templates could be loaded").arg(added);
-    files.notices().tell(QStringLiteral("\"%1\" is damaged: %2.").arg(QFileInfo(file.path).fileName(), loaded));
+    files.notices().tell(QStringLiteral("\"%1\" is damaged: %2%3.")
+                             .arg(QFileInfo(file.path).fileName(), loaded, DataFiles::unreadEntriesClause(damaged)));
 }
 
 } // namespace

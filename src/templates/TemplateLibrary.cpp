@@ -165,12 +165,15 @@ int loadFile(TemplateSets& sets, platform::UserNotice& notices, Kind kind)
         return 0;
     }
     const int before = templateCount(sets, kind);
-    const bool whole = kind == Kind::Sequencer ? DataFiles::loadSequencerTemplates(sets, content)
-                                               : DataFiles::loadFilterTemplates(sets, content);
+    int damaged = 0;
+    const bool whole = kind == Kind::Sequencer ? DataFiles::loadSequencerTemplates(sets, content, &damaged)
+                                               : DataFiles::loadFilterTemplates(sets, content, &damaged);
     if (!whole)
-        notices.tell(QStringLiteral("The template file \"%1\" is damaged: not every template "
-                                    "could be loaded. %2")
-                         .arg(name, DataFiles::backupSentence(state, path)));
+        notices.tell(QStringLiteral("The template file \"%1\" is damaged: %2. %3")
+                         .arg(name,
+                              damaged > 0 ? DataFiles::unreadEntries(damaged)
+                                          : QStringLiteral("not every template could be loaded"),
+                              DataFiles::backupSentence(state, path)));
     return templateCount(sets, kind) - before;
 }
 

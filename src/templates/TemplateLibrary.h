@@ -70,9 +70,10 @@ QString captionOf(TemplateSets& sets, const EditSession& session, Kind kind, int
 
 // Reads the kind's file into the set (appended): a file under 100 bytes is not read. A file
 // that cannot be read, one under 100 bytes that is not the empty set's two markers alone, or
-// one from which not every template could be loaded (bytes before or behind its section
-// included), is told to the user once (through notices) and kept as "<name>.bak" (or the next free
-// name, ".bak2" and on) before it is first replaced. Returns how many templates came.
+// one from which not every template could be loaded (bytes before or behind its section and
+// damaged entries included), is told to the user once (through notices, with the number of
+// damaged entries, if any) and kept as "<name>.bak" (or the next free name, ".bak2" and on)
+// before it is first replaced. Returns how many templates came.
 int loadFile(TemplateSets& sets, platform::UserNotice& notices, Kind kind);
 // Writes the set to the kind's file (the two markers alone for an empty set). False (with
 // *error, else told to the user) when the file could not be written; the old file stays whole.

@@ -161,8 +161,10 @@ TEST_F(QuitTest, ThePhantomBankListComesBackFromAQuitAsItWasRead)
 // A file of the data folder that does not hold what its reader takes whole is told when it is
 // read, and a confirmed quit keeps it as a backup before it writes the file anew: bank data that
 // only runs on to the length of four banks, play lists whose markers are gone, a template file
-// too short to hold a template, bytes before a template or library file's start marker; and the
-// preference files of the generator and the pad that cannot be read.
+// too short to hold a template, bytes before a template or library file's start marker, entries
+// of the library or a template file whose first byte is 255 (the number of them told; the quit
+// writes back the other entries, none of them in their place); and the preference files of the
+// generator and the pad that cannot be read.
 TEST_F(QuitTest, DamagedFilesAreToldAndKeptByTheQuit)
 {
     const QByteArray banks = DataFiles::builtInFactoryContent();
@@ -171,6 +173,16 @@ TEST_F(QuitTest, DamagedFilesAreToldAndKeptByTheQuit)
     record.replace(378, 8, "Template");
     const QByteArray seq = "Vir2SeqTempl>" + record + "<Vir2SeqTempl";
     const QByteArray library = "Vuzez12 Libr>" + record + "<Vuzez12 Libr";
+    // Two entries (categories 17 and 18, in the library's order) and damaged entries among them.
+    const QByteArray second(1024, '\x12');
+    QByteArray lost(1024, '\x13');
+    lost[0] = char(255);
+    const QByteArray oneLost = record + lost + second;
+    const QByteArray threeLost = lost + record + lost + second + lost;
+    const QByteArray good = record + second;
+    const auto lib = [](const QByteArray& entries) { return "Vuzez12 Libr>" + entries + "<Vuzez12 Libr"; };
+    const auto sequencer = [](const QByteArray& entries) { return "Vir2SeqTempl>" + entries + "<Vir2SeqTempl"; };
+    const auto filter = [](const QByteArray& entries) { return "Vir2FltTempl>" + entries + "<Vir2FltTempl"; };
     const struct Case {
         const char* what;
         const char* file;
@@ -178,6 +190,7 @@ TEST_F(QuitTest, DamagedFilesAreToldAndKeptByTheQuit)
         const char* menu; // opens the window that reads the file; nullptr: read at start-up
         const char* told;
         bool preference = false; // in the preference folder, not the data folder
+        QByteArray written = {}; // what the quit writes in the file's place, when it is known
     } cases[] = {
         {"359 bytes cut out of the user banks", "vir2k.dat", banks.left(200000) + banks.mid(200359), nullptr,
          "\"vir2k.dat\" is damaged: its bank data"},
@@ -195,6 +208,23 @@ TEST_F(QuitTest, DamagedFilesAreToldAndKeptByTheQuit)
          "\"soundMorph.prfn\" could not be read", true},
         {"a pad file of 99 bytes", "soundPad.prfn", QByteArray(99, '\x02'), "OptionsXYPad",
          "\"soundPad.prfn\" could not be read", true},
+        {"a damaged entry among the library's programs", "Vir2lib.ini", lib(oneLost), "FileBankManagerLibrarian",
+         "The library file \"Vir2lib.ini\" is damaged: 1 entry could not be read. It will be kept as", false, lib(good)},
+        {"damaged entries among the library's programs", "Vir2lib.ini", lib(threeLost), "FileBankManagerLibrarian",
+         "The library file \"Vir2lib.ini\" is damaged: 3 entries could not be read. It will be kept as", false,
+         lib(good)},
+        {"a damaged entry among sequencer templates", "Rur2izavod.ini", sequencer(oneLost), "TemplatesSequencer",
+         "The template file \"Rur2izavod.ini\" is damaged: 1 entry could not be read. It will be kept as", false,
+         sequencer(good)},
+        {"damaged entries among sequencer templates", "Rur2izavod.ini", sequencer(threeLost), "TemplatesSequencer",
+         "The template file \"Rur2izavod.ini\" is damaged: 3 entries could not be read. It will be kept as", false,
+         sequencer(good)},
+        {"a damaged entry among filter templates", "Vir2fltlib.ini", filter(oneLost), "TemplatesFilter",
+         "The template file \"Vir2fltlib.ini\" is damaged: 1 entry could not be read. It will be kept as", false,
+         filter(good)},
+        {"damaged entries among filter templates", "Vir2fltlib.ini", filter(threeLost), "TemplatesFilter",
+         "The template file \"Vir2fltlib.ini\" is damaged: 3 entries could not be read. It will be kept as", false,
+         filter(good)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -216,6 +246,9 @@ TEST_F(QuitTest, DamagedFilesAreToldAndKeptByTheQuit)
         EXPECT_EQ(notice.notices.filter(QString::fromLatin1(c.told)).size(), 1) << qPrintable(notice.notices.join("\n"));
         EXPECT_EQ(readFile(path + ".bak"), c.content);
         EXPECT_NE(readFile(path), c.content);
+        if (!c.written.isEmpty()) {
+            EXPECT_EQ(readFile(path), c.written);
+        }
     }
     clearFolder(platform::appFolder());
     QDir(PreferenceFiles::folderPath()).removeRecursively();

@@ -1,5 +1,4 @@
 #include "FilesFixture.h"
-#include "model/InitialProgram.h"
 
 using namespace DataFiles;
 
@@ -64,11 +63,16 @@ TEST_F(TemplateFiles, EmptySetsGiveTheTwoMarkers)
     EXPECT_EQ(arpTemplatesContent(sets), QByteArray("Vir2ArpTempl><Vir2ArpTempl"));
 }
 
-TEST_F(TemplateFiles, EmptySlotMarkBecomesTheInitialProgram)
+// A record that begins with the empty-slot mark is a damaged entry: it is counted and left out,
+// never taken as the initial program.
+TEST_F(TemplateFiles, EmptySlotMarkIsADamagedEntryNotTheInitialProgram)
 {
     QByteArray record = patternRecord(4);
     record[0] = char(255);
-    loadFilterTemplatesData(sets, record);
-    ASSERT_EQ(sets.count(TemplateSets::Kind::Filter), 1);
-    EXPECT_EQ(sets.at(TemplateSets::Kind::Filter, 0)->record(), InitialProgram::initialProgram());
+    EXPECT_EQ(loadFilterTemplatesData(sets, patternRecord(3) + record + patternRecord(5)), 1);
+    ASSERT_EQ(sets.count(TemplateSets::Kind::Filter), 2);
+    EXPECT_EQ(sets.at(TemplateSets::Kind::Filter, 0)->record(), patternRecord(3));
+    EXPECT_EQ(sets.at(TemplateSets::Kind::Filter, 1)->record(), patternRecord(5));
+    EXPECT_EQ(loadSequencerTemplatesData(sets, record + record), 2);
+    EXPECT_EQ(sets.count(TemplateSets::Kind::Sequencer), 0);
 }
