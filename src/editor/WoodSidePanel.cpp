@@ -96,7 +96,7 @@ WoodSidePanel::WoodSidePanel(EditorWindow& window, QWidget* parent) : QWidget(pa
     scroller_ = new PictureScrollBar(this);
     scroller_->setGeometry(3, ScrollerTop, 16, 400);
     scroller_->setVisible(false);
-    scroller_->setOrientation(0);
+    scroller_->setOrientation(Qt::Vertical);
     scroller_->setMaximum(1);
     scroller_->setLargeStep(10);
     connect(scroller_, &PictureScrollBar::changed, this, &WoodSidePanel::scrollerMoved);

@@ -36,7 +36,7 @@ SequencerEditor::SequencerEditor(EditSession& session, ParameterEntries& entries
         canvases_[static_cast<size_t>(t)] = new SequencerTrackCanvas(t, session_, entries_, settings_, this);
     scrollBar_ = new PictureScrollBar(this);
     scrollBar_->setMaximum(14);
-    scrollBar_->setOrientation(0);
+    scrollBar_->setOrientation(Qt::Vertical);
     scrollBar_->setLargeStep(10);
     scrollBar_->setGeometry(560, 0, 16, 100);
     connect(scrollBar_, &PictureScrollBar::changed, this, [this] { arrangeTracks(); });
