@@ -65,8 +65,8 @@ protected:
     // The sequencer editor and toolbar of the edit strip, following the session's settings.
     static SequencerPanes sequencerPanes()
     {
-        return {SequencerEditor::factory(testCore().editSession, testCore().parameters, testCore().settings),
-                SequencerToolbar::factory(testCore().editSession, testCore().commands)};
+        return SequencerEditor::panes(testCore().editSession, testCore().parameters, testCore().settings,
+                                      testCore().commands);
     }
 
     // Opens the window and waits until it is the active window. Without the splash the run's

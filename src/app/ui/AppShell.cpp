@@ -37,7 +37,6 @@
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
 #include "sequencer/ui/SequencerEditor.h"
-#include "sequencer/ui/SequencerToolbar.h"
 #include "transfer/ui/TransferMenus.h"
 #include "templates/ui/TemplateWindow.h"
 
@@ -142,8 +141,8 @@ void openMainWindow(Core& core, const std::function<void()>& splashOver)
     // splash; its edit strip and the strip's sequencer editor follow the session's settings.
     EditorPanes panes;
     addBankPane(panes, core.editSession, core.midi, core.commands, core.notices, core.doubleClick);
-    panes.strip = ParameterStrip::factory({SequencerEditor::factory(core.editSession, core.parameters, core.settings),
-                                     SequencerToolbar::factory(core.editSession, core.commands)});
+    panes.strip = ParameterStrip::factory(
+        SequencerEditor::panes(core.editSession, core.parameters, core.settings, core.commands));
     panes.splash = [splashOver](QWidget* mainWindow, std::function<void()> startEditBufferRequest) {
         return SplashScreen::factory()(mainWindow, [startEditBufferRequest = std::move(startEditBufferRequest), splashOver] {
             if (startEditBufferRequest)

@@ -433,7 +433,7 @@ void GroupPanel::showParameterValue(int param, int value)
         break;
     case Redraw::SequencerTracks:
         if (sequencerEditor_)
-            sequencerEditor_->showParameterValue(param, value);
+            sequencerEditor_->showParameterValue(param);
         break;
     case Redraw::FilterPad:
         paintFilterPad();
