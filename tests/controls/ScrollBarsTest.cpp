@@ -1,8 +1,8 @@
 #include "controls/ui/PageBarScrollBar.h"
 #include "controls/ui/PictureScrollBar.h"
+#include "ui/SavedPictures.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QSignalSpy>
 #include <QWheelEvent>
 
@@ -18,11 +18,7 @@ struct FakeList : PictureScrollBar::ListBox {
     void setScrollPosition(int topRow) override { top = topRow; }
 };
 
-void savePicture(QWidget& w, const QString& name)
-{
-    QDir().mkpath(QStringLiteral("pictures"));
-    w.grab().save(QStringLiteral("pictures/") + name + QStringLiteral(".png"));
-}
+void savePicture(QWidget& w, const QString& name) { SavedPictures::save(&w, name); }
 
 class ScrollBarsTest : public ::testing::Test {
 protected:

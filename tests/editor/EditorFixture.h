@@ -26,10 +26,9 @@
 #include "params/ParameterMap.h"
 #include "params/ui/ParamControl.h"
 #include "sequencer/ui/SequencerEditor.h"
-#include "sequencer/ui/SequencerToolbar.h"
+#include "ui/SavedPictures.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTest>
 #include <QTimer>
 
@@ -98,11 +97,7 @@ protected:
     }
 
     // Saves a picture of a widget in the build folder, for a look at what the test saw.
-    static void grab(QWidget* w, const QString& name)
-    {
-        QDir().mkpath(QStringLiteral("pictures"));
-        w->grab().save(QStringLiteral("pictures/") + name + QStringLiteral(".png"));
-    }
+    static void grab(QWidget* w, const QString& name) { SavedPictures::save(w, name); }
 
     // What the window is handed: the session's objects, the strip's controls following
     // stripSettings.
