@@ -12,7 +12,6 @@
 #include "params/ui/ParamControl.h"
 #include "platform/Settings.h"
 #include "sequencer/ui/SequencerEditor.h"
-#include "sequencer/ui/SequencerToolbar.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -76,8 +75,7 @@ inline EditorWindow* openWindow()
     const bool opening = windows().editor.get() == nullptr;
     EditorPanes panes;
     Core& c = core();
-    panes.strip = ParameterStrip::factory({SequencerEditor::factory(c.editSession, c.parameters, c.settings),
-                                     SequencerToolbar::factory(c.editSession, c.commands)});
+    panes.strip = ParameterStrip::factory(SequencerEditor::panes(c.editSession, c.parameters, c.settings, c.commands));
     panes.splash = SplashScreen::factory();
     AppShell::addBankPane(panes, c.editSession, c.midi, c.commands, c.notices, c.doubleClick);
     EditorWindow* w = AppShell::editorWindow(c, panes);

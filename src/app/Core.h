@@ -22,6 +22,9 @@
 #include <memory>
 
 class ShellWindows;
+namespace AppShell {
+class ShellParts;
+}
 
 // The editor's session: one object of each kind of state the editor keeps while it runs, each
 // holding its state as members. Members are declared in dependency order: an object is declared
@@ -90,8 +93,8 @@ public:
     Generator generator;
 
     // The shell's own objects for this session (its message box, popup menus and quit filter),
-    // which the shell makes as it installs its user interface.
-    std::shared_ptr<void> shell;
+    // which the shell makes as it installs its user interface (and gives their deleter).
+    std::shared_ptr<AppShell::ShellParts> shell;
     // The windows the shell hands out: the editor window and the tool windows, each made when it
     // is first needed (ShellWindows::of makes the owner). Declared last, so the windows go first,
     // while everything they were handed still lives.

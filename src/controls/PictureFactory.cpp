@@ -64,7 +64,7 @@ const QPixmap& nullPicture()
 
 } // namespace
 
-bool registerPicture(const QString& fileName, QSize size, DrawFunction draw)
+void registerPicture(const QString& fileName, QSize size, DrawFunction draw)
 {
     ensureBuiltIns(); // the controls' own drawings first, so a later registration replaces them
     drawings()[fileName] = Drawing{size, std::move(draw)};
@@ -74,7 +74,6 @@ bool registerPicture(const QString& fileName, QSize size, DrawFunction draw)
         else
             ++it;
     }
-    return true;
 }
 
 bool isWhiteTransparent(const QString& fileName)

@@ -15,20 +15,28 @@ class QPainter;
 // picture on every repaint; after the first call that costs one look-up and hands back the very
 // same cached object.
 //
-// Adding a picture: an entry in the catalogue (PictureCatalogue.h), then in the .cpp of a class
-// that draws it, at namespace scope,
-//   static const bool registered = PictureFactory::registerPicture(
-//       PictureFile::envelopePanelGround(), QSize(120, 60), [](QPainter& p, QSize s) { ... });
-// (a .cpp whose class is used, so the linker keeps the registration). Draw with the colours and
-// helpers of PanelLook so every picture keeps the instrument panel's palette. The painter's
-// coordinates are the picture's own pixels at a scale of 1; the factory takes care of HiDPI.
+// Adding a picture: an entry in the catalogue (PictureCatalogue.h), then a registration in the
+// class that draws it, called before the picture's first use (its constructor calls it) and by
+// the test that draws the whole catalogue (PictureCatalogueTest), done once:
+//   void EnvelopeEditor::registerPictures()
+//   {
+//       static const bool registered = [] {
+//           PictureFactory::registerPicture(PictureFile::envelopeEditorGround(), QSize(200, 58),
+//                                           [](QPainter& p, QSize s) { ... });
+//           return true;
+//       }();
+//       (void)registered;
+//   }
+// Draw with the colours and helpers of PanelLook so every picture keeps the instrument panel's
+// palette. The painter's coordinates are the picture's own pixels at a scale of 1; the factory
+// takes care of HiDPI.
 namespace PictureFactory {
 
 using DrawFunction = std::function<void(QPainter& painter, QSize size)>;
 
 // Registers (or replaces) the drawing of one picture. A replaced picture is drawn anew at its
-// next use. Returns true, so it can initialise a static.
-bool registerPicture(const QString& fileName, QSize size, DrawFunction draw);
+// next use.
+void registerPicture(const QString& fileName, QSize size, DrawFunction draw);
 
 // The picture of that bundle file name, drawn at its first use and cached. A name without a
 // drawing gives a null picture (nothing is cached, so a drawing registered later is found).

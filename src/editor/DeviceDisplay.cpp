@@ -19,50 +19,59 @@ const QColor LcdTextDim{0x7c, 0xb4, 0xb0};
 
 // The LCD behind the texts: a bezel, the blue-green glass with a faint pixel grid and a soft
 // reflection along its top.
-const bool lcdRegistered = PictureFactory::registerPicture(
-    PictureFile::deviceDisplayScreen(), QSize(240, 62), [](QPainter& p, QSize s) {
-        const QRectF all(QPointF(0, 0), QSizeF(s));
-        p.fillRect(all, PanelLook::PanelDeep);
-        // Bezel: dark outer frame with a light lower edge, as a window set into the panel.
-        p.setPen(QColor(0x0a, 0x0a, 0x0b));
-        p.drawRect(all.adjusted(0, 0, -1, -1));
-        p.setPen(QColor(0x4a, 0x4c, 0x52));
-        p.drawLine(QPointF(1, s.height() - 1), QPointF(s.width() - 1, s.height() - 1));
-        p.drawLine(QPointF(s.width() - 1, 1), QPointF(s.width() - 1, s.height() - 1));
+void drawScreen(QPainter& p, QSize s)
+{
+    const QRectF all(QPointF(0, 0), QSizeF(s));
+    p.fillRect(all, PanelLook::PanelDeep);
+    // Bezel: dark outer frame with a light lower edge, as a window set into the panel.
+    p.setPen(QColor(0x0a, 0x0a, 0x0b));
+    p.drawRect(all.adjusted(0, 0, -1, -1));
+    p.setPen(QColor(0x4a, 0x4c, 0x52));
+    p.drawLine(QPointF(1, s.height() - 1), QPointF(s.width() - 1, s.height() - 1));
+    p.drawLine(QPointF(s.width() - 1, 1), QPointF(s.width() - 1, s.height() - 1));
 
-        const QRectF glass = all.adjusted(3, 3, -3, -3);
-        QLinearGradient g(glass.topLeft(), glass.bottomLeft());
-        g.setColorAt(0.0, LcdGround.lighter(125));
-        g.setColorAt(0.45, LcdGround);
-        g.setColorAt(1.0, LcdGroundDeep);
-        p.fillRect(glass, g);
-        // The dot matrix shows faintly through the glass.
-        p.setPen(QColor(0x10, 0x36, 0x3a));
-        for (int x = int(glass.left()) + 2; x < glass.right(); x += 3)
-            p.drawLine(QPointF(x, glass.top()), QPointF(x, glass.bottom()));
-        p.setPen(QColor(0x0a, 0x26, 0x29));
-        for (int y = int(glass.top()) + 2; y < glass.bottom(); y += 3)
-            p.drawLine(QPointF(glass.left(), y), QPointF(glass.right(), y));
-        // Reflection on the upper part of the glass.
-        p.setRenderHint(QPainter::Antialiasing, true);
-        QPainterPath shine;
-        shine.moveTo(glass.left(), glass.top());
-        shine.lineTo(glass.right(), glass.top());
-        shine.lineTo(glass.right(), glass.top() + 10);
-        shine.cubicTo(glass.right() - 80, glass.top() + 16, glass.left() + 80, glass.top() + 6,
-                      glass.left(), glass.top() + 14);
-        shine.closeSubpath();
-        p.fillPath(shine, QColor(255, 255, 255, 14));
-        p.setPen(QColor(0x00, 0x00, 0x00, 140));
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.drawRect(glass.adjusted(0, 0, -1, -1));
-    });
+    const QRectF glass = all.adjusted(3, 3, -3, -3);
+    QLinearGradient g(glass.topLeft(), glass.bottomLeft());
+    g.setColorAt(0.0, LcdGround.lighter(125));
+    g.setColorAt(0.45, LcdGround);
+    g.setColorAt(1.0, LcdGroundDeep);
+    p.fillRect(glass, g);
+    // The dot matrix shows faintly through the glass.
+    p.setPen(QColor(0x10, 0x36, 0x3a));
+    for (int x = int(glass.left()) + 2; x < glass.right(); x += 3)
+        p.drawLine(QPointF(x, glass.top()), QPointF(x, glass.bottom()));
+    p.setPen(QColor(0x0a, 0x26, 0x29));
+    for (int y = int(glass.top()) + 2; y < glass.bottom(); y += 3)
+        p.drawLine(QPointF(glass.left(), y), QPointF(glass.right(), y));
+    // Reflection on the upper part of the glass.
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath shine;
+    shine.moveTo(glass.left(), glass.top());
+    shine.lineTo(glass.right(), glass.top());
+    shine.lineTo(glass.right(), glass.top() + 10);
+    shine.cubicTo(glass.right() - 80, glass.top() + 16, glass.left() + 80, glass.top() + 6,
+                  glass.left(), glass.top() + 14);
+    shine.closeSubpath();
+    p.fillPath(shine, QColor(255, 255, 255, 14));
+    p.setPen(QColor(0x00, 0x00, 0x00, 140));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.drawRect(glass.adjusted(0, 0, -1, -1));
+}
 
 } // namespace
 
+void DeviceDisplay::registerPictures()
+{
+    static const bool registered = [] {
+        PictureFactory::registerPicture(PictureFile::deviceDisplayScreen(), QSize(240, 62), drawScreen);
+        return true;
+    }();
+    (void)registered;
+}
+
 DeviceDisplay::DeviceDisplay(QWidget* parent) : QWidget(parent)
 {
-    (void)lcdRegistered;
+    registerPictures();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent); // the LCD picture covers the whole display
     setDisplayScale(1.0f); // the open event's scale

@@ -36,6 +36,11 @@ public:
     static constexpr const char* OnlineText = "ON-LINE";
     static constexpr const char* OfflineText = "OFF-LINE";
 
+    // Registers the drawing of the LCD behind the texts (PictureFile::deviceDisplayScreen,
+    // 240 x 62) with the picture factory. Done once (a display's construction does it); later
+    // calls do nothing.
+    static void registerPictures();
+
 signals:
     // The mouse was released after a press on the display: the edit buffer is to be renamed.
     void renameRequested();

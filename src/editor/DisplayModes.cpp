@@ -138,6 +138,15 @@ void layOutWindow(EditorWindow& w)
     w.rightWood()->placeAtEdge();
 }
 
+QPointer<QWidget> setGeneticsAside(EditorWindow& w)
+{
+    GeneratorPane* pane = w.builtGeneratorPane();
+    if (!pane || !shown(pane))
+        return nullptr;
+    pane->setVisible(false);
+    return pane;
+}
+
 bool saveGeneratorSettings(EditorWindow& w, int channel)
 {
     GeneratorPane* pane = channel == BreedingTable::GeneratorChannel ? w.builtGeneratorPane() : w.builtMorpherPane();

@@ -2,6 +2,9 @@
 #include "commands/CommandTargets.h"
 #include "model/EditSession.h"
 
+#include <QPointer>
+#include <QWidget>
+
 class EditorWindow;
 
 // The display modes of the main window: which of its four panes fills the body (1 program
@@ -30,6 +33,12 @@ void layOutWindow(EditorWindow& window);
 // read, as leaving the pane does. Run at quit, so changes made since the last mode switch are
 // kept. False when the file could not be written.
 bool saveGeneratorSettings(EditorWindow& window, int channel);
+
+// Hides the genetics pane when it is on screen, as the quit command does before the quit
+// question, and returns it (null when it was not on screen), for showing it again as it was
+// should the editor run on. Unlike leaving the generator mode it writes no settings file, does
+// not park the pane, and the display mode stays.
+QPointer<QWidget> setGeneticsAside(EditorWindow& window);
 
 void hideBank(EditorWindow& window);
 void hideVoice(EditorWindow& window);

@@ -48,36 +48,36 @@ void drawHeaderMarks(QPainter& p, QSize s)
 }
 
 // The logo's mask: dark where the logo shows, white elsewhere.
-const bool logoRegistered = PictureFactory::registerPicture(
-    PictureFile::logoMask(), QSize(LogoWidth, LogoHeight), [](QPainter& p, QSize s) {
-        p.fillRect(QRect(QPoint(0, 0), s), Qt::white);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        QFont big = PanelLook::font(QStringLiteral("Arial"), 40, true);
-        big.setItalic(true);
-        big.setLetterSpacing(QFont::AbsoluteSpacing, 3);
-        QPainterPath word;
-        word.addText(QPointF(4, 40), big, QStringLiteral("VIR 2"));
-        p.fillPath(word, Qt::black);
-        // A swept underline and the maker's name beside it.
-        const qreal right = word.boundingRect().right() + 10;
-        QPainterPath swoosh;
-        swoosh.moveTo(4, 45);
-        swoosh.cubicTo(right * 0.4, 43, right * 0.8, 47, right, 44);
-        swoosh.lineTo(right, 46);
-        swoosh.cubicTo(right * 0.8, 49, right * 0.4, 46, 4, 47);
-        swoosh.closeSubpath();
-        p.fillPath(swoosh, Qt::black);
-        QFont small = PanelLook::font(QStringLiteral("Arial"), 13, true);
-        small.setLetterSpacing(QFont::AbsoluteSpacing, 4);
-        p.setFont(small);
-        p.setPen(Qt::black);
-        PanelLook::drawText(p, QPointF(right + 8, 20), QStringLiteral("VUD"));
-        QFont tag = PanelLook::font(QStringLiteral("Arial"), 10, false);
-        tag.setLetterSpacing(QFont::AbsoluteSpacing, 2);
-        p.setFont(tag);
-        PanelLook::drawText(p, QPointF(right + 8, 38), QStringLiteral("SYNTHESIZER"));
-    });
+void drawLogoMask(QPainter& p, QSize s)
+{
+    p.fillRect(QRect(QPoint(0, 0), s), Qt::white);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    QFont big = PanelLook::font(QStringLiteral("Arial"), 40, true);
+    big.setItalic(true);
+    big.setLetterSpacing(QFont::AbsoluteSpacing, 3);
+    QPainterPath word;
+    word.addText(QPointF(4, 40), big, QStringLiteral("VIR 2"));
+    p.fillPath(word, Qt::black);
+    // A swept underline and the maker's name beside it.
+    const qreal right = word.boundingRect().right() + 10;
+    QPainterPath swoosh;
+    swoosh.moveTo(4, 45);
+    swoosh.cubicTo(right * 0.4, 43, right * 0.8, 47, right, 44);
+    swoosh.lineTo(right, 46);
+    swoosh.cubicTo(right * 0.8, 49, right * 0.4, 46, 4, 47);
+    swoosh.closeSubpath();
+    p.fillPath(swoosh, Qt::black);
+    QFont small = PanelLook::font(QStringLiteral("Arial"), 13, true);
+    small.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+    p.setFont(small);
+    p.setPen(Qt::black);
+    PanelLook::drawText(p, QPointF(right + 8, 20), QStringLiteral("VUD"));
+    QFont tag = PanelLook::font(QStringLiteral("Arial"), 10, false);
+    tag.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    p.setFont(tag);
+    PanelLook::drawText(p, QPointF(right + 8, 38), QStringLiteral("SYNTHESIZER"));
+}
 
 // The logo canvas: the logo colour wherever its mask is dark, transparent where it is white.
 class LogoCanvas : public QWidget {
@@ -124,9 +124,18 @@ private:
 
 } // namespace
 
+void EditorHeader::registerPictures()
+{
+    static const bool registered = [] {
+        PictureFactory::registerPicture(PictureFile::logoMask(), QSize(LogoWidth, LogoHeight), drawLogoMask);
+        return true;
+    }();
+    (void)registered;
+}
+
 EditorHeader::EditorHeader(QWidget* parent) : QWidget(parent)
 {
-    (void)logoRegistered;
+    registerPictures();
     setFocusPolicy(Qt::NoFocus);
     resize(1000, 100);
     deviceDisplay_ = new DeviceDisplay(this);

@@ -19,6 +19,10 @@ public:
     QWidget* logo() const { return logo_; }
     PageBar* pageBar() const { return pageBar_; }
 
+    // Registers the drawing of the logo's mask (PictureFile::logoMask) with the picture factory.
+    // Done once (a header's construction does it); later calls do nothing.
+    static void registerPictures();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -13,6 +13,7 @@
 #include "platform/UserNotice.h"
 
 #include <QMenuBar>
+#include <QPointer>
 #include <QUrl>
 
 namespace EditorMenus {
@@ -133,9 +134,15 @@ bool transmitBank(EditorWindow& window)
 bool quit(EditorWindow& window)
 {
     CommandRegistry& registry = commands(window);
+    // The genetics pane leaves the screen before the question, as it goes when the editor
+    // ends; it comes back as it was when the editor runs on (the question answered No or
+    // Cancel, or a save that failed and the user stays).
+    const QPointer<QWidget> genetics = DisplayModes::setGeneticsAside(window);
     window.close(); // refused while the application is not quitting
     // The platform's quit goes ahead: the application asks before it quits.
     registry.quit();
+    if (genetics && !window.quitUnderWay()) // a pane still there: its window is too
+        genetics->setVisible(true);
     return Unhandled;
 }
 

@@ -272,9 +272,11 @@ void EditorWindow::keyPressEvent(QKeyEvent* event)
     event->ignore(); // no key counts as handled
 }
 
+bool EditorWindow::quitUnderWay() const { return quitting_ || (run_ && run_->quitting()); }
+
 void EditorWindow::closeEvent(QCloseEvent* event)
 {
-    if (quitting_ || (run_ && run_->quitting()))
+    if (quitUnderWay())
         event->accept();
     else
         event->ignore();

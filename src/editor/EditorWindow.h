@@ -42,16 +42,19 @@ class EditorWindow : public QMainWindow,
               public EditObserver {
     Q_OBJECT
 public:
-    // Whether the application is quitting (besides the shell's own quit); until it is, closing
-    // the window is refused.
     // What the shell hands the window once it is made: the application's run state (once it is
     // quitting, the window closes) and the quit saves, to which the window adds the files of the
     // generator's and the morpher's settings.
     void useApplication(const platform::RunState& run, QuitSaveList& quitSaves);
     // The quit saves the shell handed the window; null before.
     QuitSaveList* quitSaves() const { return quitSaves_; }
+    // Whether the application is quitting (besides the shell's own quit); until it is, closing
+    // the window is refused.
     void setApplicationQuitting(bool quitting) { quitting_ = quitting; }
     bool applicationQuitting() const { return quitting_; }
+    // Whether the application is quitting, by either mark: the window's own or the shell's run
+    // state.
+    bool quitUnderWay() const;
 
     // What the shell handed the window: its edit session, MIDI session, command registry,
     // notices, parameter entries and settings.

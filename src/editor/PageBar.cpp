@@ -39,7 +39,7 @@ PageBar::PageBar(QWidget* parent) : QWidget(parent)
     pageButtons_[3] = makeButton(this, 289, 0);
     scroller_ = new PageBarScrollBar(this);
     scroller_->setGeometry(ScrollerLeft, 0, 301, BarHeight);
-    scroller_->setOrientation(1);
+    scroller_->setOrientation(Qt::Horizontal);
     scroller_->setMaximum(7);
     scroller_->setLargeStep(2);
     connect(scroller_, &PageBarScrollBar::changed, this, &PageBar::scrollerMoved);

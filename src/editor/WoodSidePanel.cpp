@@ -58,16 +58,17 @@ void WoodSidePanel::drawWood(QPainter& p, QSize s, bool right)
     p.fillRect(QRect(QPoint(0, 0), s), edge);
 }
 
-namespace {
-
-const bool leftRegistered = PictureFactory::registerPicture(
-    PictureFile::woodSideLeft(), QSize(22, WoodSidePanel::DesignHeight),
-    [](QPainter& p, QSize s) { WoodSidePanel::drawWood(p, s, false); });
-const bool rightRegistered = PictureFactory::registerPicture(
-    PictureFile::woodSideRight(), QSize(22, WoodSidePanel::DesignHeight),
-    [](QPainter& p, QSize s) { WoodSidePanel::drawWood(p, s, true); });
-
-} // namespace
+void WoodSidePanel::registerPictures()
+{
+    static const bool registered = [] {
+        PictureFactory::registerPicture(PictureFile::woodSideLeft(), QSize(Width, DesignHeight),
+                                        [](QPainter& p, QSize s) { drawWood(p, s, false); });
+        PictureFactory::registerPicture(PictureFile::woodSideRight(), QSize(Width, DesignHeight),
+                                        [](QPainter& p, QSize s) { drawWood(p, s, true); });
+        return true;
+    }();
+    (void)registered;
+}
 
 const EditStrip* WoodSidePanel::pageUp() const
 {
@@ -89,14 +90,13 @@ int WoodSidePanel::pageNeeds() const
 
 WoodSidePanel::WoodSidePanel(EditorWindow& window, QWidget* parent) : QWidget(parent), window_(window)
 {
-    (void)leftRegistered;
-    (void)rightRegistered;
+    registerPictures();
     setFocusPolicy(Qt::NoFocus);
     resize(WoodSidePanel::Width, DesignHeight);
     scroller_ = new PictureScrollBar(this);
     scroller_->setGeometry(3, ScrollerTop, 16, 400);
     scroller_->setVisible(false);
-    scroller_->setOrientation(0);
+    scroller_->setOrientation(Qt::Vertical);
     scroller_->setMaximum(1);
     scroller_->setLargeStep(10);
     connect(scroller_, &PictureScrollBar::changed, this, &WoodSidePanel::scrollerMoved);

@@ -37,6 +37,10 @@ public:
     // The panel's picture (the right one's when `right`): warm wood with its grain running down,
     // a darker inner edge toward the body, over (0, 0, size) of the painter.
     static void drawWood(QPainter& painter, QSize size, bool right);
+    // Registers the drawings of the two panels' pictures (Pictures::woodSideLeft, woodSideRight:
+    // Width x DesignHeight) with the picture factory. Done once (a panel's construction does it);
+    // later calls do nothing.
+    static void registerPictures();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

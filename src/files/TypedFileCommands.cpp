@@ -1,6 +1,5 @@
 #include "files/TypedFileCommands.h"
 
-#include "platform/AppPaths.h"
 #include "files/FileSession.h"
 #include "files/FileDialogs.h"
 #include "files/TemplateSets.h"

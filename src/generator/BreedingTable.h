@@ -148,6 +148,9 @@ public:
     bool drawGraphStep(QPainter& g, const Generator& generator, int step);
     // The graph's background, Pictures::morphGraphGround (also the XY pad's ground): 607 x 170 pixels.
     static void drawMorphBackground(QPainter& g, QSize size);
+    // Registers that drawing with the picture factory as Pictures::morphGraphGround. Done once
+    // (the XY pad's construction does it); later calls do nothing.
+    static void registerPictures();
     // What the last drawing computed and where: the area's corner, the picture the graph is
     // composed in (32 bits per pixel), the colour of each group code (black until initialised),
     // one mark per included row and the column distance (also every mark's width).

@@ -21,10 +21,6 @@ constexpr std::array<QRgb, 21> FixedColours{
     0xFFA54A, 0x35FF35, 0xFF9DCE, 0x9F9FFF, 0xC2BFF0, 0xF0F000, 0xCCCCFF, 0xDDEEEA, 0xC0C0C0, 0xC0C0C0,
 };
 
-const bool registered = PictureFactory::registerPicture(PictureFile::morphGraphGround(),
-                                                        QSize(BackgroundWidth, BackgroundHeight),
-                                                        &BreedingTable::drawMorphBackground);
-
 // The mark's height for a byte: the value itself, halved (rounded down) for wide parameters.
 int markTop(int value, const ParamDescription* entry)
 {
@@ -35,9 +31,18 @@ int markTop(int value, const ParamDescription* entry)
 
 } // namespace
 
+void BreedingTable::registerPictures()
+{
+    static const bool registered = [] {
+        PictureFactory::registerPicture(PictureFile::morphGraphGround(), QSize(BackgroundWidth, BackgroundHeight),
+                                        &BreedingTable::drawMorphBackground);
+        return true;
+    }();
+    (void)registered;
+}
+
 void BreedingTable::drawMorphBackground(QPainter& g, QSize size)
 {
-    (void)registered;
     const QRect all(QPoint(0, 0), size);
     g.fillRect(all, PanelLook::PanelDeep);
     // Faint value lines every 16 pixels and column lines every 32, as on a measuring screen.

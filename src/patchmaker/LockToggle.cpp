@@ -30,16 +30,23 @@ void drawLock(QPainter& p, int x, bool closed)
     p.drawEllipse(QRectF(x + 5.2, 7.6, 1.6, 1.6));
 }
 
-const bool lockPicture = PictureFactory::registerPicture(PictureFile::lockToggle(), QSize(24, 12),
-                                                         [](QPainter& p, QSize) {
-                                                             drawLock(p, 0, false);
-                                                             drawLock(p, 12, true);
-                                                         });
-
 } // namespace
+
+void LockToggle::registerPictures()
+{
+    static const bool registered = [] {
+        PictureFactory::registerPicture(PictureFile::lockToggle(), QSize(24, 12), [](QPainter& p, QSize) {
+            drawLock(p, 0, false);
+            drawLock(p, 12, true);
+        });
+        return true;
+    }();
+    (void)registered;
+}
 
 LockToggle::LockToggle(QWidget* parent) : CanvasControl(parent)
 {
+    registerPictures();
     setAttribute(Qt::WA_TranslucentBackground);
     resize(12, 12);
 }

@@ -11,6 +11,11 @@ public:
     // Stores the state and repaints, also when it is unchanged.
     void setLocked(bool on);
 
+    // Registers the drawing of the lock's picture (Pictures::lockToggle: open and closed side by
+    // side, 24 x 12) with the picture factory. Done once (a toggle's construction does it); later
+    // calls do nothing.
+    static void registerPictures();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -23,6 +23,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 const QPoint StatusAt(110, 77);
@@ -105,15 +107,20 @@ PatchMaker::PatchMaker(CommandRegistry& commands, Library& library, EditSession&
     deviceDisplay_->setGeometry(95, 3, 240, 70);
     connect(deviceDisplay_, &DeviceDisplay::renameRequested, this, [this] { ProgramCommands::renameEditBuffer(session_, commands_); });
 
-    const std::array<QRect, 3> buttonPlaces{QRect(606, 415, 60, 18), QRect(529, 3, 80, 18), QRect(399, 3, 120, 18)};
-    const std::array<QString, 3> captions{QStringLiteral("CLOSE"), QStringLiteral("WRITE"),
-                                          QStringLiteral("ADD TO LIBRARY")};
-    for (int i = 0; i < 3; ++i) {
+    const struct {
+        QRect place;
+        const char* caption;
+        std::function<void()> command;
+    } buttons[] = {
+        {QRect(606, 415, 60, 18), "CLOSE", [this] { close(); }},
+        {QRect(529, 3, 80, 18), "WRITE", [this] { commands_.writeDialog(); }},
+        {QRect(399, 3, 120, 18), "ADD TO LIBRARY", [this] { addToLibrary(); }},
+    };
+    for (const auto& button : buttons) {
         auto* b = new PictureButton(this);
-        b->setGeometry(buttonPlaces[std::size_t(i)]);
-        b->setUp(QString(), PictureButton::Face::TallKey);
-        b->setCaption(captions[std::size_t(i)]);
-        connect(b, &PictureButton::changed, this, [this, i] { commandPressed(i); });
+        b->setGeometry(button.place);
+        b->setUp(QString(), button.command, PictureButton::Face::TallKey);
+        b->setCaption(QString::fromLatin1(button.caption));
     }
     // 320 pixels: as far as the window's right edge.
     hintLabel_ = makeLabel(this, QStringLiteral("Use mouse wheel and pop-up menus to set changes."), 399, 33, 320, 28, 12,
@@ -270,18 +277,10 @@ void PatchMaker::sendTick()
             valueControl(which)->editValue(value);
 }
 
-void PatchMaker::commandPressed(int index)
+void PatchMaker::addToLibrary()
 {
-    switch (index) {
-    case 0: close(); break;
-    case 1: commands_.writeDialog(); break;
-    case 2: {
-        Program& edit = session_.buffer();
-        library_.add(edit, edit.category());
-        break;
-    }
-    default: break;
-    }
+    Program& edit = session_.buffer();
+    library_.add(edit, edit.category());
 }
 
 void PatchMaker::showStatus(const QString& text)

@@ -81,7 +81,8 @@ private:
     // Both switches show the edit buffer's arpeggiator and sequencer states.
     void refreshSwitches();
     void sendTick();
-    void commandPressed(int index);
+    // ADD TO LIBRARY: the edit buffer into the library, under its own category.
+    void addToLibrary();
     void showStatus(const QString& text);
 
     // The value the entry of byte `offset` shows (the edit buffer as the panels last showed it,

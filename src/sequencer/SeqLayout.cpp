@@ -24,6 +24,11 @@ int restByte(int track, int group) { return RestBase[group & 3] + track; }
 int restNrpn(int restByte) { return restByte - 74; }
 int resetByte(int track) { return Resets + track; }
 int destinationByte(int track) { return Destinations + track; }
+int destinationTrack(int offset)
+{
+    const int track = offset - Destinations;
+    return track >= 1 && track <= 15 ? track : -1;
+}
 
 Place placeOf(int offset, bool sixteenSteps)
 {

@@ -25,6 +25,8 @@ int restByte(int track, int group);
 int restNrpn(int restByte);
 int resetByte(int track);
 int destinationByte(int track); // tracks 1-15
+// The track whose destination a byte holds (1-15), or -1 for any other byte.
+int destinationTrack(int offset);
 
 // Where a sequencer byte shows in a layout: its kind, track and step (for a rest byte the group
 // of eight steps, 0-3). Bytes that belong to no track of the layout give kind None.

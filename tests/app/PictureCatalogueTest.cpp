@@ -3,7 +3,14 @@
 #include "app/ui/SplashPictures.h"
 #include "controls/Pictures.h"
 #include "controls/ScrollPictures.h"
+#include "editor/DeviceDisplay.h"
+#include "editor/EditorHeader.h"
+#include "editor/WoodSidePanel.h"
+#include "editor/panels/EnvelopeEditor.h"
+#include "editor/panels/GroupPanel.h"
+#include "generator/BreedingTable.h"
 #include "params/ui/ParamPictures.h"
+#include "patchmaker/LockToggle.h"
 #include "sequencer/ui/SeqArtwork.h"
 
 #include <QCoreApplication>
@@ -15,11 +22,18 @@
 
 TEST(PictureCatalogue, EveryPictureIsDrawn)
 {
-    // The pictures that windows register when they first show, registered as they do.
+    // The pictures that windows and controls register as they are made, registered as they do.
     ScrollPictures::ensureRegistered();
     SplashPictures::ensureRegistered();
     ParamControl::registerPictures();
     SeqArtwork::registerPictures();
+    WoodSidePanel::registerPictures();
+    DeviceDisplay::registerPictures();
+    EditorHeader::registerPictures();
+    GroupPanel::registerPictures();
+    EnvelopeEditor::registerPictures();
+    LockToggle::registerPictures();
+    BreedingTable::registerPictures();
 
     const struct {
         const char* file;

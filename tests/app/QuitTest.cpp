@@ -9,6 +9,7 @@
 #include "editor/EditorWindow.h"
 #include "files/DataFiles.h"
 #include "files/PreferenceFiles.h"
+#include "generator/ui/GeneratorPane.h"
 #include "ui/ModalAnswerer.h"
 
 #include <QApplication>
@@ -134,6 +135,38 @@ TEST_F(QuitTest, AConfirmedQuitEndsTheRunWhateverIsOpen)
         }
         clearFolder(platform::appFolder());
     }
+}
+
+// Quit with the genetics pane on screen: answered No, the pane is back; File › Quit answered
+// Yes then ends the run, the pane out of sight while the question is asked.
+TEST_F(QuitTest, AQuitFromTheGeneticsPaneEndsTheRun)
+{
+    ModalAnswerer answers;
+    QList<bool> shownWhileAsked;
+    bool backAfterNo = false;
+    const int code = runApplication([&] {
+        runMenu("SoundGeneratorsProgramGenetics");
+        QWidget* genetics = windows().editor.get()->builtGeneratorPane();
+        ASSERT_TRUE(genetics && genetics->isVisible());
+        const auto answer = [&](const QString& button) {
+            answers.handleModal([&shownWhileAsked, genetics, button](QWidget* box) {
+                shownWhileAsked << genetics->isVisible();
+                for (QPushButton* b : box->findChildren<QPushButton*>())
+                    if (b->text() == button)
+                        b->click();
+            });
+        };
+        answer(QStringLiteral("&No"));
+        runMenu("FileQuit");
+        backAfterNo = genetics->isVisible() && !running_->run.quitting();
+        answer(QStringLiteral("&Yes"));
+        runMenu("FileQuit");
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(shownWhileAsked, (QList<bool>{false, false}));
+    EXPECT_TRUE(backAfterNo);
+    clearFolder(platform::appFolder());
 }
 
 // The list of phantom bank files comes back from a quit as it was read: every line of a list

@@ -1,8 +1,7 @@
 #pragma once
 #include "controls/PanelLook.h"
+#include "ui/SavedPictures.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -39,11 +38,4 @@ inline QImage grabAsShown(QWidget* w)
 }
 
 // Saves a picture of a widget into the build folder (pictures/<name>.png) for a look by eye.
-inline QString savePng(QWidget* w, const QString& name)
-{
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
-    QDir().mkpath(folder);
-    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-    w->grab().save(path);
-    return path;
-}
+inline QString savePng(QWidget* w, const QString& name) { return SavedPictures::save(w, name); }

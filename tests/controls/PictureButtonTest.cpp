@@ -228,9 +228,9 @@ TEST_F(PictureButtonTest, WheelIsLeftToTheHost)
 TEST_F(PictureButtonTest, PopUpButtonShowsItsMenuAndReportsTheChosenItem)
 {
     button->setUp(QStringLiteral("BANK"), PictureButton::Face::TallKey);
-    button->addMenuItem(QStringLiteral("USER 1"), false, true);
-    button->addMenuItem(QStringLiteral("USER 2"), false, false);
-    button->addMenuItem(QStringLiteral("USER 3"), false, true);
+    button->addMenuItem(QStringLiteral("USER 1"));
+    button->addMenuItem(QStringLiteral("USER 2"));
+    button->addMenuItem(QStringLiteral("USER 3"));
     EXPECT_EQ(button->menuItemCount(), 3);
     // The host marks the current choice just before the menu is built.
     QObject::connect(button, &PictureButton::menuAboutToShow, button, [this] {
@@ -262,10 +262,10 @@ TEST_F(PictureButtonTest, PopUpButtonShowsItsMenuAndReportsTheChosenItem)
 TEST_F(PictureButtonTest, SeparatorCountsInTheNumbering)
 {
     button->setUp(QStringLiteral("FILE"), PictureButton::Face::TallKey);
-    button->addMenuItem(QStringLiteral("Load"), false, false);
-    button->addMenuItem(QStringLiteral("-"), false, false);
-    button->addMenuItem(QStringLiteral("Save"), false, false);
-    button->addMenuItem(QStringLiteral("Save As"), false, false);
+    button->addMenuItem(QStringLiteral("Load"));
+    button->addMenuItem(QStringLiteral("-"));
+    button->addMenuItem(QStringLiteral("Save"));
+    button->addMenuItem(QStringLiteral("Save As"));
     open();
     QSignalSpy chosen(button, &PictureButton::menuChosen);
     ModalAnswerer answers;
@@ -284,8 +284,8 @@ TEST(PictureButtonLifetime, WindowClosedWhileTheMenuIsOpen)
     auto* button = new PictureButton(window);
     button->setBounds(20, 20, 80, 18);
     button->setUp(QStringLiteral("BANK"), PictureButton::Face::TallKey);
-    button->addMenuItem(QStringLiteral("USER 1"), false, false);
-    button->addMenuItem(QStringLiteral("USER 2"), false, false);
+    button->addMenuItem(QStringLiteral("USER 1"));
+    button->addMenuItem(QStringLiteral("USER 2"));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window, GenerousWaitMs));
     QPointer<PictureButton> watched(button);

@@ -1,9 +1,9 @@
 #include "Waits.h"
 #include "controls/DoubleClick.h"
 #include "controls/ui/ProgramGrid.h"
+#include "ui/SavedPictures.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -215,8 +215,7 @@ TEST_F(ProgramGridTest, PaintShowsTheSelectionAndAsksOnlyForVisibleRows)
     EXPECT_EQ(captions, 11 * 5);
     EXPECT_EQ(face.pixelColor(100, 46 + 44).rgb() & 0xFFFFFF, 0x4E4E4Eu) << "the selected row";
     EXPECT_EQ(face.pixelColor(212, 100).rgb() & 0xFFFFFF, 0x0A0A0Au) << "between list and bar";
-    QDir().mkpath(QStringLiteral("pictures"));
-    face.save(QStringLiteral("pictures/program-grid.png"));
+    face.save(SavedPictures::path(QStringLiteral("program-grid")));
 
     // Two rows: the rest of the list area is the back colour inside the grid colour's frame.
     fill(2);

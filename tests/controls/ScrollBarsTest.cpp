@@ -1,8 +1,8 @@
 #include "controls/ui/PageBarScrollBar.h"
 #include "controls/ui/PictureScrollBar.h"
+#include "ui/SavedPictures.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QSignalSpy>
 #include <QWheelEvent>
 
@@ -18,11 +18,7 @@ struct FakeList : PictureScrollBar::ListBox {
     void setScrollPosition(int topRow) override { top = topRow; }
 };
 
-void savePicture(QWidget& w, const QString& name)
-{
-    QDir().mkpath(QStringLiteral("pictures"));
-    w.grab().save(QStringLiteral("pictures/") + name + QStringLiteral(".png"));
-}
+void savePicture(QWidget& w, const QString& name) { SavedPictures::save(&w, name); }
 
 class ScrollBarsTest : public ::testing::Test {
 protected:
@@ -138,15 +134,16 @@ TEST_F(ScrollBarsTest, ZeroAndNegativeRangesHaveNoThumb)
         int max, length;
     } cases[] = {{0, 131}, {-3, 131}, {100, 74}, {100, 60}, {5, 20}};
     for (const Case& c : cases) {
-        for (int orient : {0, 1}) {
+        for (Qt::Orientation orient : {Qt::Vertical, Qt::Horizontal}) {
+            const bool vertical = orient == Qt::Vertical;
             bar->setOrientation(orient);
-            bar->resize(orient == 0 ? 16 : c.length, orient == 0 ? c.length : 16);
+            bar->resize(vertical ? 16 : c.length, vertical ? c.length : 16);
             bar->setMaximum(c.max);
             bar->setValueQuietly(0);
             EXPECT_FALSE(bar->hasThumb()) << c.max << " " << c.length;
             // A press in the track pages, never drags; a drag goes to the start.
             const int mid = c.length / 2;
-            EXPECT_FALSE(orient == 0 ? bar->pressAt(8, mid) : bar->pressAt(mid, 8)) << c.max;
+            EXPECT_FALSE(vertical ? bar->pressAt(8, mid) : bar->pressAt(mid, 8)) << c.max;
             bar->dragTo(mid, mid);
             EXPECT_EQ(bar->value(), 0);
             bar->setPosition(-2);
@@ -154,7 +151,7 @@ TEST_F(ScrollBarsTest, ZeroAndNegativeRangesHaveNoThumb)
             EXPECT_FALSE(bar->grab().isNull()); // paints without a thumb
         }
     }
-    bar->setOrientation(0);
+    bar->setOrientation(Qt::Vertical);
     bar->resize(16, 32);
     EXPECT_TRUE(bar->verticalPicture().isNull()) << "an empty track";
 }
@@ -163,7 +160,7 @@ TEST_F(ScrollBarsTest, PageBarVariantHasALongerThumbAndStepsByOneAtItsEnds)
 {
     auto* page = new PageBarScrollBar(&host);
     page->setGeometry(0, 200, 301, 15);
-    page->setOrientation(1);
+    page->setOrientation(Qt::Horizontal);
     page->setMaximum(7);
     page->setLargeStep(2);
     // Travel 301 - 92 = 209 pixels over 7 positions.
@@ -181,7 +178,7 @@ TEST_F(ScrollBarsTest, PageBarVariantHasALongerThumbAndStepsByOneAtItsEnds)
     savePicture(*page, QStringLiteral("page-bar-scroller"));
 
     // A horizontal bar prints its host's caption on the thumb.
-    bar->setOrientation(1);
+    bar->setOrientation(Qt::Horizontal);
     bar->setGeometry(0, 300, 200, 16);
     bar->setMaximum(100);
     bar->setPosition(41);

@@ -26,10 +26,9 @@
 #include "params/ParameterMap.h"
 #include "params/ui/ParamControl.h"
 #include "sequencer/ui/SequencerEditor.h"
-#include "sequencer/ui/SequencerToolbar.h"
+#include "ui/SavedPictures.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTest>
 #include <QTimer>
 
@@ -65,8 +64,8 @@ protected:
     // The sequencer editor and toolbar of the edit strip, following the session's settings.
     static SequencerPanes sequencerPanes()
     {
-        return {SequencerEditor::factory(testCore().editSession, testCore().parameters, testCore().settings),
-                SequencerToolbar::factory(testCore().editSession, testCore().commands)};
+        return SequencerEditor::panes(testCore().editSession, testCore().parameters, testCore().settings,
+                                      testCore().commands);
     }
 
     // Opens the window and waits until it is the active window. Without the splash the run's
@@ -98,11 +97,7 @@ protected:
     }
 
     // Saves a picture of a widget in the build folder, for a look at what the test saw.
-    static void grab(QWidget* w, const QString& name)
-    {
-        QDir().mkpath(QStringLiteral("pictures"));
-        w->grab().save(QStringLiteral("pictures/") + name + QStringLiteral(".png"));
-    }
+    static void grab(QWidget* w, const QString& name) { SavedPictures::save(w, name); }
 
     // What the window is handed: the session's objects, the strip's controls following
     // stripSettings.

@@ -199,6 +199,7 @@ TEST_F(EditorLayoutTest, RightSidePanelScrollerAppearsInALowWindow)
 // time as a line (as at any other scale, here under a shift of one pixel) it has the same pixels.
 TEST_F(EditorLayoutTest, WoodPicturesHaveThePixelsOfTheirGrainDrawnPieceByPiece)
 {
+    WoodSidePanel::registerPictures(); // as a panel does when it is made
     const QSize size(WoodSidePanel::Width, WoodSidePanel::DesignHeight);
     for (const bool right : {false, true}) {
         const QPixmap& picture = PictureFactory::picture(right ? PictureFile::woodSideRight() : PictureFile::woodSideLeft(), 1.0);

@@ -396,7 +396,7 @@ TEST_F(SeqEditor, ToolbarCopiesAndPastesTheWholeSequencer)
     SequencerEditor* seq = openSequencer();
     (void)seq;
     // Paste before any copy: nothing.
-    toolbar->buttonMenuChosen(*toolbar->buttonAt(1), 1);
+    toolbar->buttonAt(1)->menuChosen(1);
     EXPECT_TRUE(sent().isEmpty());
 
     receive(417, 0); // sequencer off when copied
@@ -448,11 +448,11 @@ TEST_F(SeqEditor, ToolbarPenModeAndCommands)
         EXPECT_EQ(seq->trackCanvas(t)->penMode(), SeqTrack::PenMode::Pen) << t;
 
     answers.chooseMenuItem(QStringLiteral("Sliders"));
-    toolbar->runCommand(502);
+    toolbar->selectPenMode(100, 100);
     ASSERT_TRUE(answers.allAnswered());
     EXPECT_EQ(answers.seen().back(), QStringLiteral("Sliders\n[x] Pen"));
     EXPECT_EQ(seq->trackCanvas(5)->penMode(), SeqTrack::PenMode::Sliders);
-    toolbar->buttonMenuChosen(*toolbar->buttonAt(2), 2); // no such item: nothing changes
+    toolbar->buttonAt(2)->menuChosen(2); // no such item: nothing changes
     EXPECT_EQ(seq->trackCanvas(5)->penMode(), SeqTrack::PenMode::Sliders);
 
     // TEMPLATES reaches the templates window through the command dispatcher, when it exists.
@@ -461,8 +461,10 @@ TEST_F(SeqEditor, ToolbarPenModeAndCommands)
     testCore().commands.sequencerTemplateWindow.setHandler([&opened] { ++opened; });
     click(toolbar->buttonAt(0), {10, 7});
     EXPECT_EQ(opened, 1);
-    for (int code : {501, 504, 506, 520})
-        toolbar->runCommand(code);
+    for (int spare : {3, 4}) { // hidden keys that do nothing
+        EXPECT_TRUE(toolbar->buttonAt(spare)->isHidden());
+        toolbar->buttonAt(spare)->click();
+    }
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(sent().isEmpty());
 }
@@ -505,11 +507,11 @@ TEST_F(SeqEditor, EditedEndToEndAgainstTheInstrument)
         drag(notes, stepAt(s, 20 + s));
     release(notes, stepAt(18, 38));
 
-    toolbar->buttonMenuChosen(*toolbar->buttonAt(1), 0); // copy, change, paste back
+    toolbar->buttonAt(1)->menuChosen(0); // copy, change, paste back
     press(notes, stepAt(20, 100));
     drag(notes, stepAt(20, 15));
     release(notes, stepAt(20, 15));
-    toolbar->buttonMenuChosen(*toolbar->buttonAt(1), 1);
+    toolbar->buttonAt(1)->menuChosen(1);
 
     settle();
     EXPECT_EQ(quint8(sim.editBuffer.at(514)), 98);        // note drag, step 3

@@ -37,7 +37,6 @@
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
 #include "sequencer/ui/SequencerEditor.h"
-#include "sequencer/ui/SequencerToolbar.h"
 #include "transfer/ui/TransferMenus.h"
 #include "templates/ui/TemplateWindow.h"
 
@@ -95,26 +94,36 @@ private:
     Core& core_;
 };
 
+} // namespace
+
 // The shell's own objects for one session: the message boxes, the popup menus, the filter that
 // turns the system's quit into the quit question of the session, and the application's menu bar
-// where the platform has one.
-struct ShellParts {
+// where the platform has one. The session's Core owns them (Core::shell).
+class ShellParts {
+public:
     explicit ShellParts(Core& core)
-        : quitFilter(core), menuBar(ApplicationMenuBar::makeApplicationMenuBar(core.commands))
+        : quitFilter_(core), menuBar_(ApplicationMenuBar::makeApplicationMenuBar(core.commands))
     {
+        core.notices.setTarget(&notice_);
+        core.commands.setMenuPresenter(&presenter_);
     }
-    DialogNotice notice;
-    QtMenuPresenter presenter;
-    QuitRequestFilter quitFilter;
-    std::unique_ptr<ApplicationMenuBar> menuBar;
+
+    // From now on the system's quit asks the quit question of this session.
+    void watchQuitRequests() { qApp->installEventFilter(&quitFilter_); }
+
+private:
+    DialogNotice notice_;
+    QtMenuPresenter presenter_;
+    QuitRequestFilter quitFilter_;
+    std::unique_ptr<ApplicationMenuBar> menuBar_;
 };
+
+namespace {
 
 void installUserInterface(Core& core)
 {
     registerCommands(core);
     auto parts = std::make_shared<ShellParts>(core);
-    core.notices.setTarget(&parts->notice);
-    core.commands.setMenuPresenter(&parts->presenter);
     // The session's windows are made on demand; their commands and views reach them from now on.
     ShellWindows& windows = ShellWindows::of(core);
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
@@ -131,7 +140,7 @@ void installUserInterface(Core& core)
                            {windows.bankReceive, windows.bankTransmit, windows.bankLoader});
     TemplateWindows::install(core.commands, windows.sequencerTemplates, windows.filterTemplates);
     // The filter asks the quit question of this run's session; an earlier session's parts go.
-    qApp->installEventFilter(&parts->quitFilter);
+    parts->watchQuitRequests();
     core.shell = std::move(parts);
 }
 
@@ -142,8 +151,8 @@ void openMainWindow(Core& core, const std::function<void()>& splashOver)
     // splash; its edit strip and the strip's sequencer editor follow the session's settings.
     EditorPanes panes;
     addBankPane(panes, core.editSession, core.midi, core.commands, core.notices, core.doubleClick);
-    panes.strip = ParameterStrip::factory({SequencerEditor::factory(core.editSession, core.parameters, core.settings),
-                                     SequencerToolbar::factory(core.editSession, core.commands)});
+    panes.strip = ParameterStrip::factory(
+        SequencerEditor::panes(core.editSession, core.parameters, core.settings, core.commands));
     panes.splash = [splashOver](QWidget* mainWindow, std::function<void()> startEditBufferRequest) {
         return SplashScreen::factory()(mainWindow, [startEditBufferRequest = std::move(startEditBufferRequest), splashOver] {
             if (startEditBufferRequest)

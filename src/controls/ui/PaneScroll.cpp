@@ -11,7 +11,7 @@ PaneScroll::PaneScroll(QWidget* pane, std::function<int()> contentWidth, std::fu
     : QObject(pane), pane_(pane), contentWidth_(std::move(contentWidth)), scrollTo_(std::move(scrollTo))
 {
     bar_ = new PictureScrollBar(pane);
-    bar_->setOrientation(1);
+    bar_->setOrientation(Qt::Horizontal);
     bar_->setMaximum(0);
     bar_->hide();
     connect(bar_, &PictureScrollBar::changed, this, [this] {

@@ -86,9 +86,8 @@ void PictureButton::click()
     }
 }
 
-void PictureButton::addMenuItem(const QString& text, bool mark, bool flag)
+void PictureButton::addMenuItem(const QString& text, bool mark)
 {
-    (void)flag;
     while (menuItems_.size() < menuItemCount_ + 2)
         menuItems_.append(QString());
     menuItems_[menuItemCount_ + 1] = text;

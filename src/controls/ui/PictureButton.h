@@ -47,8 +47,8 @@ public:
     virtual void setBounds(int left, int top, int width, int height);
     // The click: runs the command, else raises changed.
     void click() override;
-    // Appends a menu item ("-" shows a separator but still counts). `flag` is not used.
-    virtual void addMenuItem(const QString& text, bool mark, bool flag);
+    // Appends a menu item ("-" shows a separator but still counts), marked when `mark`.
+    virtual void addMenuItem(const QString& text, bool mark = false);
     // The pop-up menu's items, counting from 1.
     int menuItemCount() const { return menuItemCount_; }
     // Marks item n (from 1) or clears its mark.

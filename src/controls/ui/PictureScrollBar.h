@@ -9,10 +9,11 @@
 class QPainter;
 
 // The picture-drawn scroll bar of the panels and lists: a 16-pixel arrow square at each end and
-// a track between them in which a 42-pixel thumb moves from value 0 to maximum. Vertical when
-// orientation is 0, horizontal otherwise. A press on an arrow or beside the thumb steps, a press
-// on the thumb drags it (its centre follows the pointer), the wheel moves one position per notch,
-// turning down towards maximum (later rows of a list). Every change of value raises changed. A
+// a track between them in which a 42-pixel thumb moves from value 0 to maximum, vertical or
+// horizontal (its orientation). A press beside the thumb steps by the large step, as does a
+// press on an arrow of a vertical bar, while an arrow of a horizontal bar steps by one position; a
+// press on the thumb drags it (its centre follows the pointer), the wheel moves one position per
+// notch, turning down towards maximum (later rows of a list). Every change of value raises changed. A
 // bound list (boundList) is scrolled to value and fits maximum, the bar's visibility and its
 // height to its rows.
 //
@@ -36,9 +37,8 @@ public:
     int value() const { return value_; }
     int maximum() const { return maximum_; }
     void setMaximum(int maximum) { maximum_ = maximum; }
-    // 0 vertical, anything else horizontal.
-    void setOrientation(int orientation) { orientation_ = orientation; }
-    // What a press on an arrow square moves.
+    void setOrientation(Qt::Orientation orientation) { orientation_ = orientation; }
+    // What a press beside the thumb moves, and a press on an arrow square of a vertical bar.
     void setLargeStep(int step) { largeStep_ = step; }
     // Takes a value as it is: no limits, no repaint, nothing raised (a host that keeps a value
     // of its own).
@@ -92,7 +92,7 @@ protected:
 
     void paintBar(QPainter& g);
     void stepBy(int step);
-    bool vertical() const { return orientation_ == 0; }
+    bool vertical() const { return orientation_ == Qt::Vertical; }
     int length() const { return vertical() ? height() : width(); }
     // Pixels per position over a track of `track` pixels, single precision; 0 without room.
     float stepOver(int track) const;
@@ -101,7 +101,7 @@ private:
     bool dragging_ = false;
     int value_ = 0;
     int maximum_ = 100;
-    int orientation_ = 0;
+    Qt::Orientation orientation_ = Qt::Vertical;
     ListBox* boundList_ = nullptr;
     int largeStep_ = 10;
     std::function<QString()> thumbCaption_;

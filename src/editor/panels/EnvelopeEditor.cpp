@@ -38,11 +38,6 @@ void drawEnvelopeBack(QPainter& p, QSize s)
         PanelLook::pixelLine(p, x, 3, x, s.height() - 4, grid);
 }
 
-const bool pictures = [] {
-    PictureFactory::registerPicture(PictureFile::envelopeEditorGround(), QSize(200, 58), drawEnvelopeBack);
-    return true;
-}();
-
 QImage newPicture(int width, int height)
 {
     const qreal ratio = PictureFactory::devicePixelRatio();
@@ -58,14 +53,23 @@ QImage newPicture(int width, int height)
 EnvelopeEditor::EnvelopeEditor(int index, EditSession& session, const platform::Settings& settings, QWidget* parent)
     : QWidget(parent), index_(index), session_(session), settings_(settings)
 {
+    registerPictures();
     setVisible(false);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_NoSystemBackground); // the panel shows around the drawing area
 }
 
+void EnvelopeEditor::registerPictures()
+{
+    static const bool registered = [] {
+        PictureFactory::registerPicture(PictureFile::envelopeEditorGround(), QSize(200, 58), drawEnvelopeBack);
+        return true;
+    }();
+    (void)registered;
+}
+
 void EnvelopeEditor::open()
 {
-    (void)pictures;
     setUp(10, 10, 200, 58, 3, true, true);
     paintBackground();
 }

@@ -32,6 +32,11 @@ public:
 
     int envelopeNumber() const { return index_; }
 
+    // Registers the drawing of the drawing area's ground (Pictures::envelopeEditorGround,
+    // 200 x 58) with the picture factory. Done once (an editor's construction does it); later
+    // calls do nothing.
+    static void registerPictures();
+
     // Where a point (0-4) is drawn: in the drawing area, and in the widget (the drawing area
     // lies at (10, 10)), at a display scale of 1.
     QPoint pointPosition(int point) const { return {pointX_[std::size_t(point)], pointY_[std::size_t(point)]}; }

@@ -95,6 +95,7 @@ GroupPanel::GroupPanel(int index, EditSession& session, MidiSession& midi, Param
     : QWidget(parent), index_(index), session_(session), midi_(midi), entries_(entries), settings_(settings),
       group_(index)
 {
+    registerPictures();
     setVisible(false);
     setAttribute(Qt::WA_OpaquePaintEvent); // the picture covers the panel whole
     setAttribute(Qt::WA_NoSystemBackground);
@@ -433,7 +434,7 @@ void GroupPanel::showParameterValue(int param, int value)
         break;
     case Redraw::SequencerTracks:
         if (sequencerEditor_)
-            sequencerEditor_->showParameterValue(param, value);
+            sequencerEditor_->showParameterValue(param);
         break;
     case Redraw::FilterPad:
         paintFilterPad();

@@ -131,6 +131,12 @@ public:
     // Top-left corner of the preview of the oscillator row whose shape entry is s (12-15).
     static QPoint shapePreviewOrigin(const ParameterEntry& shapeEntry);
 
+    // Registers the drawings of the pictures the panels draw with the picture factory: the
+    // envelope panels' ground (Pictures::envelopePanelGround), the wave-shape previews' ground
+    // (waveShapeGround), the touch sliders' strip (touchSlider) and the slider pad (touchPad).
+    // Done once (a panel's construction does it); later calls do nothing.
+    static void registerPictures();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -141,6 +147,10 @@ protected:
 
 private:
     friend class PanelSurface;
+
+    // The registrations of registerPictures, by the part of the panel that draws them.
+    static void registerShapePictures();
+    static void registerPadPictures();
 
     void press(QMouseEvent* event);
     // The entry a press, drag or release goes to, with the event's coordinates made relative to

@@ -93,12 +93,6 @@ void drawPad(QPainter& p, QSize s)
     PanelDrawing::sunkenEdge(p, QRect(QPoint(0, 0), s));
 }
 
-const bool pictures = [] {
-    PictureFactory::registerPicture(PictureFile::touchSlider(), SliderSize, drawSliderStrip);
-    PictureFactory::registerPicture(PictureFile::touchPad(), PadSize, drawPad);
-    return true;
-}();
-
 void drawPicture(QPainter& g, const QPixmap& picture, QPoint at)
 {
     if (!picture.isNull())
@@ -135,9 +129,14 @@ void paintCross(QPainter& g, QPoint field, int vertical, int horizontal)
 
 // --- touch sliders and slider pad ---
 
+void GroupPanel::registerPadPictures()
+{
+    PictureFactory::registerPicture(PictureFile::touchSlider(), SliderSize, drawSliderStrip);
+    PictureFactory::registerPicture(PictureFile::touchPad(), PadSize, drawPad);
+}
+
 void GroupPanel::paintSlider1()
 {
-    (void)pictures;
     PanelSurface g(*this);
     paintSlider(*g, Slider1, midi_.sliders().slider1Position(), midi_.sliders().slider1Pressure());
     redrawRect(Slider1.origin.x(), Slider1.origin.y(), SliderSize.width(), SliderSize.height(), false);

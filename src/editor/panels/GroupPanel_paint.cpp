@@ -42,11 +42,6 @@ void drawEnvelopeGround(QPainter& p, QSize s)
     PanelDrawing::sunkenEdge(p, well);
 }
 
-const bool pictures = [] {
-    PictureFactory::registerPicture(PictureFile::envelopePanelGround(), QSize(216, 71), drawEnvelopeGround);
-    return true;
-}();
-
 QFont arial(int size, bool bold = false) { return PanelLook::font(QStringLiteral("Arial"), size, bold); }
 
 } // namespace
@@ -64,9 +59,19 @@ QImage GroupPanel::drawnImage(QSize size, const QRect& part)
     return image;
 }
 
+void GroupPanel::registerPictures()
+{
+    static const bool registered = [] {
+        PictureFactory::registerPicture(PictureFile::envelopePanelGround(), QSize(216, 71), drawEnvelopeGround);
+        registerShapePictures();
+        registerPadPictures();
+        return true;
+    }();
+    (void)registered;
+}
+
 void GroupPanel::paintWhole(QPainter& g, const QRect& part)
 {
-    (void)pictures;
     QPainter* const kept = std::exchange(painter_, &g);
     const bool keptPainting = std::exchange(painting_, true);
     const QRect keptPart = std::exchange(paintPart_, part);

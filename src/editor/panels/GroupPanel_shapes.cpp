@@ -31,12 +31,6 @@ void drawWaveShapeGround(QPainter& p, QSize s)
 // The oscillators' row of the panel table: which bytes are shapes and which bend them.
 const PanelGroups::Row& oscillators() { return *PanelGroups::rowOf(ParameterMap::GroupOscillators); }
 
-const bool pictures = [] {
-    PictureFactory::registerPicture(PictureFile::waveShapeGround(), QSize(PreviewWidth, PreviewHeight),
-                                    drawWaveShapeGround);
-    return true;
-}();
-
 // The tabled waves, by the shape's name: "Sine" to "Meh" (5-17) and their "Super" forms
 // (18-29); every one of them shows the same outline.
 bool isTabled(int shape) { return shape >= 5 && shape <= 29; }
@@ -97,9 +91,14 @@ QPoint GroupPanel::shapePreviewOrigin(const ParameterEntry& shapeEntry)
     return {shapeEntry.rectLeft() + 16, shapeEntry.rectTop() - 22};
 }
 
+void GroupPanel::registerShapePictures()
+{
+    PictureFactory::registerPicture(PictureFile::waveShapeGround(), QSize(PreviewWidth, PreviewHeight),
+                                    drawWaveShapeGround);
+}
+
 void GroupPanel::drawShapePreview(int p, int b)
 {
-    (void)pictures;
     const ParameterEntry* shape = entryOf(oscillators().shapeOf(p));
     if (!shape)
         return;

@@ -87,10 +87,10 @@ void PanelView::reloadAllSteps()
         sequencer_->reloadAllSteps();
 }
 
-void PanelView::setSequencerLayout(int layout)
+void PanelView::setSequencerLayout(int)
 {
     if (sequencer_)
-        sequencer_->setSequencerLayout(layout);
+        sequencer_->setSequencerLayout();
 }
 
 std::vector<int> PanelView::panelsShowing(int offset) const

@@ -80,7 +80,8 @@ public:
     }
     // Every track reloads its steps from the edit buffer.
     virtual void reloadAllSteps();
-    // The sequencer follows the layout byte: 0 = 16 tracks of 16 steps, else 8 tracks of 32.
+    // The sequencer follows the layout byte: 0 = 16 tracks of 16 steps, else 8 tracks of 32 (the
+    // sequencer editor reads it from the edit buffer).
     virtual void setSequencerLayout(int layout);
 
     static constexpr int LastPanel = 21;

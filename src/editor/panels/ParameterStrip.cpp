@@ -153,9 +153,13 @@ ParameterStrip::ParameterStrip(const EditorContext& context, EditorWindow& windo
 SequencerPane* ParameterStrip::sequencerEditor()
 {
     if (!sequencerEditor_) {
-        sequencerEditor_ = sequencer_.makeEditor(this);
+        const SequencerPanes::Made made = sequencer_.make(this);
+        sequencerEditor_ = made.editor;
+        sequencerToolbar_ = made.toolbar;
         sequencerEditor_->setGeometry(childOf(Child::Sequencer, 0)->place);
         sequencerEditor_->hide();
+        sequencerToolbar_->setGeometry(childOf(Child::Toolbar, 0)->place);
+        sequencerToolbar_->hide();
         setSequencer(sequencerEditor_);
         // What the panels would have handed on before it existed is in the edit buffer.
         sequencerEditor_->showAllValues();
@@ -166,11 +170,7 @@ SequencerPane* ParameterStrip::sequencerEditor()
 
 SequencerToolbarPane* ParameterStrip::sequencerToolbar()
 {
-    if (!sequencerToolbar_) {
-        sequencerToolbar_ = sequencer_.makeToolbar(this);
-        sequencerToolbar_->setGeometry(childOf(Child::Toolbar, 0)->place);
-        sequencerToolbar_->hide();
-    }
+    sequencerEditor(); // made with the editor
     return sequencerToolbar_;
 }
 

@@ -3,23 +3,20 @@
 SequencerPane::SequencerPane(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void SequencerPane::showStepValue(int, int) {}
-void SequencerPane::showParameterValue(int, int) {}
+void SequencerPane::showParameterValue(int) {}
 void SequencerPane::showAllValues() {}
 void SequencerPane::reloadAllSteps() {}
 void SequencerPane::placeScroller() {}
-void SequencerPane::setSequencerLayout(int) {}
+void SequencerPane::setSequencerLayout() {}
 
 SequencerToolbarPane::SequencerToolbarPane(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
 }
 
-SequencerPane* SequencerPanes::makeEditor(QWidget* parent) const
+SequencerPanes::Made SequencerPanes::make(QWidget* parent) const
 {
-    return editor ? editor(parent) : new SequencerPane(parent);
-}
-
-SequencerToolbarPane* SequencerPanes::makeToolbar(QWidget* parent) const
-{
-    return toolbar ? toolbar(parent) : new SequencerToolbarPane(parent);
+    if (factory)
+        return factory(parent);
+    return {new SequencerPane(parent), new SequencerToolbarPane(parent)};
 }

@@ -134,7 +134,7 @@ MorpherPane::MorpherPane(const GeneratorPaneContext& context, QWidget* parent)
 
     stepScroller_ = new PictureScrollBar(this);
     stepScroller_->setGeometry(172, 150, 280, 16);
-    stepScroller_->setOrientation(1);
+    stepScroller_->setOrientation(Qt::Horizontal);
     stepScroller_->setMaximum(100);
     stepScroller_->setLargeStep(10);
     stepScroller_->setValueQuietly(0);

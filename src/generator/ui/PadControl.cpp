@@ -5,6 +5,7 @@
 #include "controls/Pictures.h"
 #include "controls/ui/PictureButton.h"
 #include "controls/ui/WheelNotches.h"
+#include "generator/BreedingTable.h"
 #include "params/ParameterEntry.h"
 #include "params/ParameterEntries.h"
 #include "params/ui/ParamControl.h"
@@ -76,6 +77,7 @@ PictureButton* makeButton(QWidget* parent, int left, int top, int width)
 PadControl::PadControl(ParameterEntries& entries, ProgramCommands::MenuPresenter& menus, QWidget* parent)
     : QWidget(parent), entries_(entries), menus_(menus)
 {
+    BreedingTable::registerPictures(); // the pad's ground
     resize(184, 373);
     setAttribute(Qt::WA_TranslucentBackground);
     xAssignA_ = makeButton(this, 34, 234, 140);

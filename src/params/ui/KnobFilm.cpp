@@ -113,27 +113,23 @@ namespace KnobFilm {
 
 QString frameName(int frame) { return QString::fromLatin1(PictureName) + QLatin1Char('#') + QString::number(frame); }
 
-const QPixmap& film()
+void registerPictures()
 {
-    // Registered at the first use, so no other start-up order matters.
-    static const bool registered = PictureFactory::registerPicture(
-        QString::fromLatin1(KnobFilm::PictureName),
-        QSize(KnobFilm::FrameSize * KnobFilm::FrameCount, KnobFilm::FrameSize),
-        &KnobFilm::drawFilm);
-    (void)registered;
-    return PictureFactory::picture(QString::fromLatin1(KnobFilm::PictureName));
-}
-
-const QPixmap& frame(int frame)
-{
-    // Registered at the first use, so no other start-up order matters.
     static const bool registered = [] {
+        PictureFactory::registerPicture(QString::fromLatin1(PictureName), QSize(FrameSize * FrameCount, FrameSize),
+                                        &drawFilm);
         for (int n = 0; n < FrameCount; ++n)
             PictureFactory::registerPicture(frameName(n), QSize(FrameSize, FrameSize),
                                             [n](QPainter& p, QSize) { drawFrame(p, n); });
         return true;
     }();
     (void)registered;
+}
+
+const QPixmap& film() { return PictureFactory::picture(QString::fromLatin1(PictureName)); }
+
+const QPixmap& frame(int frame)
+{
     return PictureFactory::picture(frameName(frame)); // none outside 0-54, as the strip has none
 }
 

@@ -41,6 +41,11 @@ void drawFilm(QPainter& painter, QSize size);
 
 namespace KnobFilm {
 
+// Registers the drawings of the strip and of each frame on its own with the picture factory
+// (ParamControl::registerPictures does it with the controls' other pictures). Done once; later
+// calls do nothing.
+void registerPictures();
+
 // The knob film strip, from the picture factory (drawn at its first use, cached for the run).
 const QPixmap& film();
 // One frame of the strip on its own (56 x 56), from the picture factory: each frame is drawn at

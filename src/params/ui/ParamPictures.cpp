@@ -6,6 +6,7 @@
 #include "controls/PanelLook.h"
 #include "controls/PictureCatalogue.h"
 #include "controls/PictureFactory.h"
+#include "params/ui/KnobFilm.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -110,6 +111,7 @@ void registerPictures()
                                         [](QPainter& p, QSize s) { drawRectLed(p, s, false); });
         PictureFactory::registerPicture(PictureFile::ledButtonLit(), QSize(20, 12),
                                         [](QPainter& p, QSize s) { drawRectLed(p, s, true); });
+        KnobFilm::registerPictures();
         return true;
     }();
     (void)done;

@@ -18,8 +18,8 @@ void drawPanelGround(QPainter& p, QPoint at, const QRect& source);
 
 // Registers the drawings of the pictures the parameter controls are made of with the picture
 // factory: the panel ground, the value box's left piece (200 x 18) and right piece (14 x 18), the
-// global panel's value box (239 x 18) and the LED button's LED, off and lit (20 x 12). Done once;
-// later calls do nothing.
+// global panel's value box (239 x 18), the LED button's LED, off and lit (20 x 12), and the
+// knob film (KnobFilm::registerPictures). Done once; later calls do nothing.
 void registerPictures();
 
 } // namespace ParamControl

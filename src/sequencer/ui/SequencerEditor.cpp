@@ -7,6 +7,7 @@
 #include "params/ParameterEntries.h"
 #include "params/ui/ParamControl.h"
 #include "sequencer/SeqLayout.h"
+#include "sequencer/ui/SequencerToolbar.h"
 #include "sequencer/ui/SequencerTrackLabel.h"
 #include "sequencer/ui/SequencerTrackCanvas.h"
 
@@ -18,12 +19,13 @@ constexpr int LabelHeight = 30;
 constexpr int TrackGap = 10;
 } // namespace
 
-SequencerPanes::EditorFactory SequencerEditor::factory(EditSession& session, ParameterEntries& entries,
-                                                    const platform::Settings& settings)
+SequencerPanes SequencerEditor::panes(EditSession& session, ParameterEntries& entries,
+                                     const platform::Settings& settings, CommandRegistry& commands)
 {
-    return [&session, &entries, &settings](QWidget* parent) -> SequencerPane* {
-        return new SequencerEditor(session, entries, settings, parent);
-    };
+    return {[&session, &entries, &settings, &commands](QWidget* parent) -> SequencerPanes::Made {
+        auto* editor = new SequencerEditor(session, entries, settings, parent);
+        return {editor, new SequencerToolbar(session, commands, *editor, parent)};
+    }};
 }
 
 SequencerEditor::SequencerEditor(EditSession& session, ParameterEntries& entries, const platform::Settings& settings,
@@ -36,7 +38,7 @@ SequencerEditor::SequencerEditor(EditSession& session, ParameterEntries& entries
         canvases_[static_cast<size_t>(t)] = new SequencerTrackCanvas(t, session_, entries_, settings_, this);
     scrollBar_ = new PictureScrollBar(this);
     scrollBar_->setMaximum(14);
-    scrollBar_->setOrientation(0);
+    scrollBar_->setOrientation(Qt::Vertical);
     scrollBar_->setLargeStep(10);
     scrollBar_->setGeometry(560, 0, 16, 100);
     connect(scrollBar_, &PictureScrollBar::changed, this, [this] { arrangeTracks(); });
@@ -45,7 +47,7 @@ SequencerEditor::SequencerEditor(EditSession& session, ParameterEntries& entries
         label->setHandlers({
             [this](SequencerTrackLabel& l, int x, int y) { return destinationPressed(l, x, y); },
             [this](SequencerTrackLabel& l, int x, int y) { destinationReleased(l, x, y); },
-            [this](SequencerTrackLabel& l, int x, int y, int dx, int dy) { return destinationWheel(l, x, y, dx, dy); },
+            [this](SequencerTrackLabel& l, int notches) { return destinationWheel(l, notches); },
             [this](SequencerTrackLabel& l, SeqTrack::DrawMode mode) { labelModeChosen(l, mode); },
             [this](SequencerTrackLabel& l, bool on) { labelTieSwitched(l, on); },
         });
@@ -90,8 +92,6 @@ void SequencerEditor::placeScroller()
     scrollBar_->setGeometry(scrollBar_->x(), 10, scrollBar_->width(), std::max(0, height() - 10));
 }
 
-void SequencerEditor::setSequencerLayout(int) { setSequencerLayout(); }
-
 void SequencerEditor::setSequencerLayout()
 {
     const int last = session_.buffer().lastStep();
@@ -135,11 +135,11 @@ void SequencerEditor::showAllValues()
         trackLabel(t)->showDestination();
 }
 
-void SequencerEditor::showParameterValue(int param, int)
+void SequencerEditor::showParameterValue(int param)
 {
-    if (param < 399 || param > 413)
+    const int t = SeqLayout::destinationTrack(param);
+    if (t < 1)
         return;
-    const int t = param - 398;
     trackLabel(t)->showDestination();
     const ParameterEntry* entry = destinationEntry(t);
     const int value = entry ? entry->shownValue() : 0;
@@ -206,10 +206,10 @@ void SequencerEditor::destinationReleased(SequencerTrackLabel& label, int x, int
         ParamControl::releaseAt(*entry, x - label.x(), y - label.y());
 }
 
-bool SequencerEditor::destinationWheel(SequencerTrackLabel& label, int, int, int, int deltaY)
+bool SequencerEditor::destinationWheel(SequencerTrackLabel& label, int notches)
 {
     ParameterEntry* entry = destinationEntry(label.trackIndex());
-    return entry ? ParamControl::turnWheel(settings_, *entry, deltaY) : false;
+    return entry ? ParamControl::turnWheel(settings_, *entry, notches) : false;
 }
 
 void SequencerEditor::labelModeChosen(SequencerTrackLabel& label, SeqTrack::DrawMode mode)

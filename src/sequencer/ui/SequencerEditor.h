@@ -4,6 +4,7 @@
 
 #include <array>
 
+class CommandRegistry;
 class EditSession;
 class PictureScrollBar;
 class ParameterEntries;
@@ -30,9 +31,10 @@ public:
                  QWidget* parent = nullptr);
 
     // The edit strip's factory of this editor as its sequencerEditor, on the session and the entries, its
-    // controls following the preferences in settings.
-    static SequencerPanes::EditorFactory factory(EditSession& session, ParameterEntries& entries,
-                                                 const platform::Settings& settings);
+    // controls following the preferences in settings, with its toolbar (SequencerToolbar) as the
+    // strip's sequencerToolbar, whose TEMPLATES runs its command of `commands`.
+    static SequencerPanes panes(EditSession& session, ParameterEntries& entries, const platform::Settings& settings,
+                                CommandRegistry& commands);
 
     // The canvas and label of track `index`; nullptr for an index outside 0-15.
     SequencerTrackCanvas* trackCanvas(int index) const;
@@ -43,13 +45,12 @@ public:
 
     // --- what the edit strip and the panels hand over ---
     void showStepValue(int param, int value) override;
-    void showParameterValue(int param, int value) override;
+    void showParameterValue(int param) override;
     void showAllValues() override;
     void reloadAllSteps() override;
     void placeScroller() override;
-    void setSequencerLayout(int layout) override;
+    void setSequencerLayout() override;
 
-    void setSequencerLayout();
     void arrangeTracks();
     // The pen mode of every track.
     void selectPenMode(SeqTrack::PenMode mode);
@@ -58,7 +59,7 @@ public:
     // --- handlers of the labels' events ---
     bool destinationPressed(SequencerTrackLabel& label, int x, int y);
     void destinationReleased(SequencerTrackLabel& label, int x, int y);
-    bool destinationWheel(SequencerTrackLabel& label, int x, int y, int deltaX, int deltaY);
+    bool destinationWheel(SequencerTrackLabel& label, int notches);
     void labelModeChosen(SequencerTrackLabel& label, SeqTrack::DrawMode mode);
     void labelTieSwitched(SequencerTrackLabel& label, bool on);
 

@@ -2,8 +2,6 @@
 
 #include "commands/CommandRegistry.h"
 #include "controls/ui/PictureButton.h"
-#include "editor/EditorWindow.h"
-#include "editor/panels/ParameterStrip.h"
 #include "model/EditSession.h"
 #include "model/Program.h"
 #include "sequencer/ui/SequencerEditor.h"
@@ -13,133 +11,100 @@
 #include <QMenu>
 #include <QPainter>
 
-#include <algorithm>
-
 namespace {
 constexpr PictureButton::Face ButtonStyle = PictureButton::Face::Key;
-constexpr int FirstCode = 500;
-enum { Templates = 0, Functions = 1, PenModes = 2 };
-
-// Whether the tracks draw with the pen (all tracks share the pen mode).
-bool penOn(const SequencerEditor* e)
-{
-    return e && e->trackCanvas(0)->penMode() == SeqTrack::PenMode::Pen;
-}
-
-// Gives every track the pen mode of item `item` of the pen-mode menu ("Sliders", "Pen"); any
-// other item changes nothing.
-void choosePenItem(SequencerEditor* e, int item)
-{
-    if (e && (item == 0 || item == 1))
-        e->selectPenMode(item == 1 ? SeqTrack::PenMode::Pen : SeqTrack::PenMode::Sliders);
-}
 } // namespace
 
-SequencerPanes::ToolbarFactory SequencerToolbar::factory(EditSession& session, CommandRegistry& commands)
-{
-    return [&session, &commands](QWidget* parent) -> SequencerToolbarPane* {
-        return new SequencerToolbar(session, commands, parent);
-    };
-}
-
-SequencerToolbar::SequencerToolbar(EditSession& session, CommandRegistry& commands, QWidget* parent)
-    : SequencerToolbarPane(parent), session_(session), commands_(commands)
+SequencerToolbar::SequencerToolbar(EditSession& session, CommandRegistry& commands, SequencerEditor& editor,
+                                   QWidget* parent)
+    : SequencerToolbarPane(parent), session_(session), commands_(commands), editor_(&editor)
 {
     resize(1282, 20);
-    static const char* const captions[] = {"TEMPLATES", "FUNCTIONS", "DRAW MODE", "", ""};
-    for (int i = 0; i < 5; ++i) {
-        auto* b = new PictureButton(this);
-        b->setBounds(17 + 95 * i, 3, 94, 15);
-        b->setUp(QString(), [this, i] { runCommand(FirstCode + i); }, ButtonStyle);
-        b->setCaption(QString::fromLatin1(captions[i]));
-        b->setVisible(i <= PenModes);
-        connect(b, &PictureButton::opened, this, [this, b] { buttonOpened(*b); });
-        connect(b, &PictureButton::menuAboutToShow, this, [this, b] { buttonMenuAboutToShow(*b); });
-        connect(b, &PictureButton::menuChosen, this, [this, b](int item) { buttonMenuChosen(*b, item); });
-        buttons_[static_cast<size_t>(i)] = b;
-    }
+    addButton(0, "TEMPLATES", [this] { commands_.sequencerTemplateWindow(); });
+    PictureButton* functions = addButton(1, "FUNCTIONS", nullptr);
+    PictureButton* penModes = addButton(2, "DRAW MODE", [this] {
+        const QPoint at = QCursor::pos();
+        selectPenMode(at.x(), at.y());
+    });
+    for (int spare : {3, 4})
+        addButton(spare, "", nullptr)->setVisible(false);
+
+    givePopUpMenu(functions, {{QStringLiteral("Copy Sequencer"), [this] { copySequencer(); }},
+                              {QStringLiteral("Paste Sequencer"), [this] { pasteSequencer(); }}});
+    givePopUpMenu(penModes, {{QStringLiteral("Sliders"), [this] { drawWith(SeqTrack::PenMode::Sliders); }},
+                             {QStringLiteral("Pen"), [this] { drawWith(SeqTrack::PenMode::Pen); }}});
+    // The menu marks the tracks' pen mode.
+    connect(penModes, &PictureButton::menuAboutToShow, this, [this, penModes] {
+        const bool pen = penOn();
+        penModes->setMenuCheck(1, !pen);
+        penModes->setMenuCheck(2, pen);
+    });
+}
+
+PictureButton* SequencerToolbar::addButton(int index, const char* caption, std::function<void()> command)
+{
+    auto* b = new PictureButton(this);
+    b->setBounds(17 + 95 * index, 3, 94, 15);
+    if (command)
+        b->setUp(QString(), std::move(command), ButtonStyle);
+    else
+        b->setUp(QString(), ButtonStyle);
+    b->setCaption(QString::fromLatin1(caption));
+    buttons_[std::size_t(index)] = b;
+    return b;
+}
+
+void SequencerToolbar::givePopUpMenu(PictureButton* button, QList<MenuItem> items)
+{
+    connect(button, &PictureButton::opened, this, [button, items] {
+        if (button->menuItemCount() > 0)
+            return; // items are added once
+        for (const MenuItem& item : items)
+            button->addMenuItem(item.text);
+    });
+    connect(button, &PictureButton::menuChosen, this, [items](int index) {
+        if (index >= 0 && index < items.size())
+            items[index].chosen();
+    });
 }
 
 PictureButton* SequencerToolbar::buttonAt(int index) const
 {
-    return index >= 0 && index < 5 ? buttons_[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < ButtonCount ? buttons_[std::size_t(index)] : nullptr;
 }
 
-SequencerEditor* SequencerToolbar::editor() const
+void SequencerToolbar::copySequencer() { session_.buffer().copySequencer(session_.clipboards()); }
+
+void SequencerToolbar::pasteSequencer()
 {
-    if (auto* strip = dynamic_cast<ParameterStrip*>(parentWidget()))
-        return dynamic_cast<SequencerEditor*>(strip->sequencerEditor());
-    return nullptr;
+    if (const ProgramPtr clip = session_.clipboards().sequencer)
+        session_.buffer().pasteSequencer(session_, clip.get(), false, true, true);
 }
 
-int SequencerToolbar::indexOf(const PictureButton& button) const
+bool SequencerToolbar::penOn() const
 {
-    const auto found = std::find(buttons_.begin(), buttons_.end(), &button);
-    return found == buttons_.end() ? -1 : int(found - buttons_.begin());
+    return editor_ && editor_->trackCanvas(0)->penMode() == SeqTrack::PenMode::Pen;
 }
 
-void SequencerToolbar::buttonOpened(PictureButton& button)
+void SequencerToolbar::drawWith(SeqTrack::PenMode mode)
 {
-    if (button.menuItemCount() > 0)
-        return; // items are added once
-    const int index = indexOf(button);
-    if (index == Functions) {
-        button.addMenuItem(QStringLiteral("Copy Sequencer"), false, false);
-        button.addMenuItem(QStringLiteral("Paste Sequencer"), false, false);
-    } else if (index == PenModes) {
-        button.addMenuItem(QStringLiteral("Sliders"), false, false);
-        button.addMenuItem(QStringLiteral("Pen"), false, false);
-    }
-}
-
-void SequencerToolbar::buttonMenuAboutToShow(PictureButton& button)
-{
-    if (indexOf(button) != PenModes)
-        return;
-    const bool pen = penOn(editor());
-    button.setMenuCheck(1, !pen);
-    button.setMenuCheck(2, pen);
-}
-
-void SequencerToolbar::buttonMenuChosen(PictureButton& button, int item)
-{
-    Program& edit = session_.buffer();
-    const int index = indexOf(button);
-    if (index == Functions && item == 0) {
-        edit.copySequencer(session_.clipboards());
-    } else if (index == Functions && item == 1) {
-        if (const ProgramPtr clip = session_.clipboards().sequencer)
-            edit.pasteSequencer(session_, clip.get(), false, true, true);
-    } else if (index == PenModes) {
-        choosePenItem(editor(), item);
-    }
-}
-
-void SequencerToolbar::runCommand(int code)
-{
-    if (code == FirstCode + Templates) {
-        commands_.sequencerTemplateWindow();
-    } else if (code == FirstCode + PenModes) {
-        const QPoint at = QCursor::pos();
-        selectPenMode(at.x(), at.y());
-    }
+    if (editor_)
+        editor_->selectPenMode(mode);
 }
 
 void SequencerToolbar::selectPenMode(int x, int y)
 {
-    const bool pen = penOn(editor());
+    const bool pen = penOn();
     QMenu menu;
     QAction* sliders = menu.addAction(QStringLiteral("Sliders"));
-    sliders->setData(0);
     QAction* penItem = menu.addAction(QStringLiteral("Pen"));
-    penItem->setData(1);
     sliders->setCheckable(true);
     penItem->setCheckable(true);
     sliders->setChecked(!pen);
     penItem->setChecked(pen);
-    const QAction* chosen = menu.exec(QPoint(x, y));
-    if (chosen)
-        choosePenItem(editor(), chosen->data().toInt());
+    connect(sliders, &QAction::triggered, this, [this] { drawWith(SeqTrack::PenMode::Sliders); });
+    connect(penItem, &QAction::triggered, this, [this] { drawWith(SeqTrack::PenMode::Pen); });
+    menu.exec(QPoint(x, y));
 }
 
 void SequencerToolbar::paintEvent(QPaintEvent*)

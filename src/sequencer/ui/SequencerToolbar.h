@@ -1,7 +1,12 @@
 #pragma once
 #include "editor/panels/SequencerPane.h"
+#include "sequencer/SeqTrack.h"
+
+#include <QList>
+#include <QPointer>
 
 #include <array>
+#include <functional>
 
 class CommandRegistry;
 class EditSession;
@@ -11,39 +16,46 @@ class SequencerEditor;
 // The strip of buttons above the sequencer editor (the edit strip's sequencerToolbar): TEMPLATES opens
 // the sequencer templates window, FUNCTIONS copies the edit buffer's sequencer to the sequencer
 // clipboard or pastes it back (shown and sent as one edit-buffer dump), DRAW MODE chooses the
-// pen mode of every track. Each button runs Execute with its code (500 + its index).
+// pen mode of every track of the editor beside it. Two further keys stay hidden and do nothing.
+// Each button and each item of a button's menu runs its own function.
 class SequencerToolbar : public SequencerToolbarPane {
 public:
     // FUNCTIONS works on the session's edit buffer and sequencer clipboard, TEMPLATES runs its
-    // command of `commands`.
-    SequencerToolbar(EditSession& session, CommandRegistry& commands, QWidget* parent = nullptr);
+    // command of `commands`, DRAW MODE sets the pen mode of the tracks of `editor`.
+    SequencerToolbar(EditSession& session, CommandRegistry& commands, SequencerEditor& editor,
+                     QWidget* parent = nullptr);
 
-    // The edit strip's factory of this toolbar as its sequencerToolbar, on the session and the commands.
-    static SequencerPanes::ToolbarFactory factory(EditSession& session, CommandRegistry& commands);
-
+    static constexpr int ButtonCount = 5;
     PictureButton* buttonAt(int index) const;
 
-    // The command of the button with code 500 + index: TEMPLATES and DRAW MODE act, the others
-    // do nothing.
-    void runCommand(int code);
-    // The pen-mode menu with its corner at a screen position.
+    // The pen-mode menu with its corner at a screen position (the DRAW MODE key's command).
     void selectPenMode(int x, int y);
-
-    // --- handlers of the buttons' events ---
-    void buttonOpened(PictureButton& button);
-    void buttonMenuAboutToShow(PictureButton& button);
-    void buttonMenuChosen(PictureButton& button, int item);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The sequencer editor beside this toolbar in the edit strip; nullptr when there is none.
-    SequencerEditor* editor() const;
-    // The index of one of the toolbar's buttons.
-    int indexOf(const PictureButton& button) const;
+    // One item of a button's pop-up menu: its text and what choosing it does.
+    struct MenuItem {
+        QString text;
+        std::function<void()> chosen;
+    };
+
+    // The key at `index` of the row, with its caption; a click runs `command` (none: nothing).
+    PictureButton* addButton(int index, const char* caption, std::function<void()> command);
+    // Makes `button` a pop-up button of these items once it first shows.
+    void givePopUpMenu(PictureButton* button, QList<MenuItem> items);
+
+    // FUNCTIONS: the edit buffer's sequencer to the clipboard, and back.
+    void copySequencer();
+    void pasteSequencer();
+    // Every track of the editor draws with `mode`.
+    void drawWith(SeqTrack::PenMode mode);
+    // Whether the tracks draw with the pen (all tracks share the pen mode).
+    bool penOn() const;
 
     EditSession& session_;
     CommandRegistry& commands_;
-    std::array<PictureButton*, 5> buttons_{};
+    QPointer<SequencerEditor> editor_; // a sibling, which the strip may delete first
+    std::array<PictureButton*, ButtonCount> buttons_{};
 };

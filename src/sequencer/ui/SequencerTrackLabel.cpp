@@ -90,10 +90,10 @@ void SequencerTrackLabel::releaseAt(int x, int y)
         handlers_.destinationRelease(*this, x, y);
 }
 
-bool SequencerTrackLabel::turnWheel(int, int, int deltaX, int deltaY)
+bool SequencerTrackLabel::turnWheel(int notches)
 {
     if (trackIndex_ > 0 && hits(DestinationColumn, pointerX_))
-        return handlers_.destinationWheel ? handlers_.destinationWheel(*this, pointerX_, pointerY_, deltaX, deltaY) : false;
+        return handlers_.destinationWheel ? handlers_.destinationWheel(*this, notches) : false;
     return true;
 }
 
@@ -123,8 +123,7 @@ void SequencerTrackLabel::mouseMoveEvent(QMouseEvent* event)
 
 void SequencerTrackLabel::wheelEvent(QWheelEvent* event)
 {
-    const QPoint at = pixelPosition(event->position());
-    if (turnWheel(at.x(), at.y(), 0, WheelNotches::take(*event, this)))
+    if (turnWheel(WheelNotches::take(*event, this)))
         event->accept();
     else
         event->ignore();

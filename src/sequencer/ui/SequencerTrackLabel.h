@@ -34,7 +34,8 @@ public:
     struct Handlers {
         std::function<bool(SequencerTrackLabel&, int x, int y)> destinationPress;
         std::function<void(SequencerTrackLabel&, int x, int y)> destinationRelease;
-        std::function<bool(SequencerTrackLabel&, int x, int y, int deltaX, int deltaY)> destinationWheel;
+        // The wheel over the destination field, in notches (up positive).
+        std::function<bool(SequencerTrackLabel&, int notches)> destinationWheel;
         // A draw-mode button was pressed: one of the modes the track offers.
         std::function<void(SequencerTrackLabel&, SeqTrack::DrawMode mode)> modeChosen;
         std::function<void(SequencerTrackLabel&, bool on)> tieSwitched;
@@ -44,8 +45,9 @@ public:
     // --- mouse, in label coordinates ---
     bool pressAt(int x, int y);
     void releaseAt(int x, int y);
-    // deltaY in notches, up positive (WheelNotches).
-    bool turnWheel(int x, int y, int deltaX, int deltaY);
+    // The wheel over the point where the pointer last rested (pointerMovedTo), in notches, up
+    // positive (WheelNotches).
+    bool turnWheel(int notches);
     void pointerMovedTo(int x, int y)
     {
         pointerX_ = x;

@@ -79,18 +79,18 @@ void TemplateWindow::createControls()
     autoSendCheck_->setGeometry(d.checkLeft, d.checkTop, 15, 15);
     autoSendCheck_->setFocusPolicy(Qt::NoFocus);
 
-    loadButton_->addMenuItem(QStringLiteral("From File..."), false, false);
-    loadButton_->addMenuItem(QStringLiteral("-"), false, false);
+    loadButton_->addMenuItem(QStringLiteral("From File..."));
+    loadButton_->addMenuItem(QStringLiteral("-"));
     for (int n = 1; n <= 4; ++n)
-        loadButton_->addMenuItem(QStringLiteral("From User Bank%1").arg(n), false, false);
+        loadButton_->addMenuItem(QStringLiteral("From User Bank%1").arg(n));
     for (int n = 1; n <= 4; ++n)
-        loadButton_->addMenuItem(QStringLiteral("From Factory Bank%1").arg(n), false, false);
+        loadButton_->addMenuItem(QStringLiteral("From Factory Bank%1").arg(n));
     if (kind_ == Kind::Sequencer) {
-        loadButton_->addMenuItem(QStringLiteral("-"), false, false);
-        loadButton_->addMenuItem(QStringLiteral("Active Sequencers only from All Banks"), false, false);
+        loadButton_->addMenuItem(QStringLiteral("-"));
+        loadButton_->addMenuItem(QStringLiteral("Active Sequencers only from All Banks"));
     }
     for (const char* item : {"Copy", "Paste", "-", "Delete", "-", "Clear All"})
-        editButton_->addMenuItem(QString::fromLatin1(item), false, false);
+        editButton_->addMenuItem(QString::fromLatin1(item));
 
     connect(addButton_, &PictureButton::changed, this, &TemplateWindow::addPressed);
     connect(loadButton_, &PictureButton::menuChosen, this, &TemplateWindow::loadChosen);

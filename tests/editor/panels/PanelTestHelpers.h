@@ -4,12 +4,12 @@
 #include "midi/ControllerNames.h"
 #include "midisetup/ComputerKeyPiano.h"
 #include "model/EditSession.h"
+#include "ui/SavedPictures.h"
 #include "params/ParameterEntries.h"
 #include "params/ParameterEntry.h"
 #include "params/ParameterMap.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
@@ -71,12 +71,7 @@ inline QPoint centreOf(int offset)
 }
 
 // --- pictures, in the build folder ---
-inline QString pictureFolder()
-{
-    const QString dir = QDir::current().absoluteFilePath(QStringLiteral("panels_pictures"));
-    QDir().mkpath(dir);
-    return dir;
-}
+inline QString pictureFolder() { return SavedPictures::folder(QStringLiteral("panels_pictures")); }
 inline void savePicture(QWidget* w, const QString& name)
 {
     w->grab().save(pictureFolder() + QLatin1Char('/') + name + QStringLiteral(".png"));

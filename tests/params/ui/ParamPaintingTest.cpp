@@ -56,8 +56,7 @@ TEST_F(ParamPainting, KnobFilmHoldsFiftyFiveDistinctFrames)
 // drawn for.
 TEST_F(ParamPainting, EachKnobFrameOnItsOwnHasThePixelsOfItsSquareInTheStrip)
 {
-    KnobFilm::film(); // both registered
-    KnobFilm::frame(0);
+    KnobFilm::registerPictures(); // the strip and each frame on its own
     for (const qreal ratio : {1.0, 2.0}) {
         const QPixmap& film = PictureFactory::picture(QString::fromLatin1(KnobFilm::PictureName), ratio);
         ASSERT_FALSE(film.isNull());
