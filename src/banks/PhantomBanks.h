@@ -200,7 +200,9 @@ private:
         bool missing = false;
     };
 
+    static bool isRow(int row);
     static bool inStore(int row, int slot);
+    static bool usable(const ProgramPtr& program);
     void showSlotIfShown(int row, int slot);
     void showRowIfShown(int row);
     void clearPathRow(int row);
