@@ -77,7 +77,7 @@ PhantomBankWindow::PhantomBankWindow(PhantomBanks& phantoms, Generator& generato
         content_, midi(),
         {[this](int row, int column, bool contextual) { return programCellPressed(row, column, contextual); },
          [this] { programDoubleClicked(); },
-         [this](const QPoint& at) { contextMenuChosen(this->commands().menuPresenter().popUp(contextMenuItems(), at)); },
+         [this](const QPoint& at) { showContextMenu(at); },
          [this] { programGridLostFocus(); }, [this](int row, const QString& text) { renameInPlace(row, text); }, {}});
     programGrid_->setFont(PanelLook::font(QStringLiteral("Helvetica"), 11));
     programGrid_->setSelectionMode(QAbstractItemView::ExtendedSelection);

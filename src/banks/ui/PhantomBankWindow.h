@@ -2,7 +2,6 @@
 #include "banks/PhantomBanks.h"
 #include "banks/ui/ProgramListGrid.h"
 #include "controls/OwnedWindow.h"
-#include "params/MenuItem.h"
 
 #include <QTableWidget>
 #include <QWidget>
@@ -62,9 +61,9 @@ public:
     // In-place rename of grid row `row` (each keystroke of its name cell).
     void renameInPlace(int row, const QString& text);
 
-    // --- copy, paste, rename and initialise (context-menu tags 1 to 4) ---
-    ParameterMap::MenuItem contextMenuItems() const;
-    void contextMenuChosen(int tag);
+    // --- copy, paste, rename and initialise ---
+    // The program grid's context menu at a screen point: the chosen item runs its command.
+    void showContextMenu(const QPoint& at);
     void copySelected();
     void pasteIntoSelected();
     void renameSelected();
@@ -98,6 +97,13 @@ private:
     void addPressed();
     void editPressed();
 
+    // An item of the context menu: its text and the command choosing it runs (none for a
+    // separator).
+    struct ContextItem {
+        QString text;
+        void (PhantomBankWindow::*command)() = nullptr;
+    };
+    std::vector<ContextItem> contextItems() const;
     // "NNN name" of a slot of the bank on show, as the context menu names it: NNN is the number
     // its row shows.
     QString label(int slot) const;
