@@ -25,25 +25,43 @@ void PhantomBanks::setChanged(int row, bool changed)
         changed_[std::size_t(row)] = changed;
 }
 
-bool PhantomBanks::settleChanges(int row)
+bool PhantomBanks::settleChanges(int row) { return settle(row) != Settlement::Kept; }
+
+PhantomBanks::Settlement PhantomBanks::settle(int row)
 {
     if (!isChanged(row))
-        return true;
+        return Settlement::Settled;
+    // The bank as its path-list row names it: its file, or the row's number when it has none.
     const QString path = row == shownRow_ ? shownPath_ : pathOf(row);
+    const QString bank = path.isEmpty() ? rowNumber(row) : DataFiles::bankDisplayName(path);
     const platform::UserNotice::Answer answer =
-        notices_.ask(QStringLiteral("Save changes in the bank ") + DataFiles::bankDisplayName(path), platform::UserNotice::OkNoCancel);
+        notices_.ask(QStringLiteral("Save changes in the bank ") + bank, platform::UserNotice::OkNoCancel);
     if (answer == platform::UserNotice::No) {
         // The row is read from its file again when it is next shown.
         setChanged(row, false);
-        return true;
+        return Settlement::Discarded;
     }
     if (answer != platform::UserNotice::Ok)
-        return false;
+        return Settlement::Kept;
     // A bank without a file can only be saved under a new name; nor may the programs of a bank
     // whose file was not read replace that file unasked.
-    if (row != shownRow_ || shownPath_.isEmpty() || fileMissing(row))
-        return PhantomBankFiles::savePhantomBankAs(files_, *this, row);
-    return saveToShownFile(row);
+    const bool saved = row != shownRow_ || shownPath_.isEmpty() || fileMissing(row)
+                           ? PhantomBankFiles::savePhantomBankAs(files_, *this, row)
+                           : saveToShownFile(row);
+    return saved ? Settlement::Settled : Settlement::Kept;
+}
+
+bool PhantomBanks::replaceAfterSettling(int row, const std::function<bool()>& replace)
+{
+    const Settlement settled = settle(row);
+    if (settled == Settlement::Kept)
+        return false;
+    if (replace())
+        return true;
+    // Changes let go for a replacement that did not happen are still unsaved.
+    if (settled == Settlement::Discarded)
+        setChanged(row);
+    return false;
 }
 
 bool PhantomBanks::saveToShownFile(int row)

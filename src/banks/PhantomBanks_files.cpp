@@ -144,18 +144,20 @@ bool PhantomBanks::copyUserBankToRow(const BankImage& image, int u, int row)
 {
     if (u < 0 || u > 3 || !isRow(row))
         return false;
-    const RowCopy before = keepRow(row);
-    for (int i = 0; i < Slots; ++i) {
-        auto program = std::make_shared<Program>();
-        if (const ProgramPtr source = image.slot(u, i); usable(source))
-            program->copyFrom(*source);
-        setProgram(row, i, program);
-        showSlotIfShown(row, i);
-    }
-    if (PhantomBankFiles::savePhantomBankAs(files_, *this, row))
-        return true;
-    restoreRow(row, before);
-    return false;
+    return replaceAfterSettling(row, [&] {
+        const RowCopy before = keepRow(row);
+        for (int i = 0; i < Slots; ++i) {
+            auto program = std::make_shared<Program>();
+            if (const ProgramPtr source = image.slot(u, i); usable(source))
+                program->copyFrom(*source);
+            setProgram(row, i, program);
+            showSlotIfShown(row, i);
+        }
+        if (PhantomBankFiles::savePhantomBankAs(files_, *this, row))
+            return true;
+        restoreRow(row, before);
+        return false;
+    });
 }
 
 void PhantomBanks::savedAs(int row, const QString& path, bool written)

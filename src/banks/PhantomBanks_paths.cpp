@@ -14,6 +14,8 @@ void PhantomBanks::clearPathRow(int row)
     view_->showPathRow(row);
 }
 
+QString PhantomBanks::rowNumber(int row) { return QString::number(row + 1) + QLatin1Char('.'); }
+
 QString PhantomBanks::pathOf(int row) const { return isRow(row) ? platform::pathFromNative(paths_[row]) : QString(); }
 
 void PhantomBanks::recordPath(const QString& path, int row)

@@ -15,6 +15,7 @@
 #include "commands/CommandTargets.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <gtest/gtest.h>
@@ -92,6 +93,21 @@ protected:
         QTableWidget* g = testWindows().phantomBanks.get()->programGrid();
         g->scrollTo(g->model()->index(row, 1));
         rightClick(g->viewport(), g->visualRect(g->model()->index(row, 1)).center());
+    }
+    // Renames the program of grid row `row` in place, as the user does: a double click on its
+    // name, the name typed, Return.
+    void renameInGrid(int row, const QString& typed)
+    {
+        QTableWidget* g = testWindows().phantomBanks.get()->programGrid();
+        const QModelIndex name = g->model()->index(row, 1);
+        g->scrollTo(name);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(name).center());
+        auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(name));
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, typed);
+        emit g->itemDelegate()->commitData(editor);
+        emit g->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
     }
     void selectPath(int row) { testWindows().phantomBanks.get()->pathList()->selectRow(row); }
 

@@ -282,12 +282,14 @@ TEST_F(PhantomBankWindowTest, FileMenuSavesLoadsAndFillsTheSelectedBank)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().mid(4 * 1178, 1178), SimulatedInstrument::programDump(0, 4, record(300, "Edited")));
 
-    // "Load From" U2 with the save cancelled: the bank, its file and its row stay as they were.
+    // "Load From" U2, its changes let go, with the save cancelled: the bank, its changes, its
+    // file and its row stay as they were.
     for (int i = 0; i < 99; ++i)
         testCore().editSession.bankImage().setSlot(1, i, programOf(record(400 + i, "User")));
     testPhantoms().programAt(0, 5)->setName(QStringLiteral("Unsaved"));
     testPhantoms().setChanged(0, true);
     chooser.answers.clear();
+    notices.answers = {UserNotice::No};
     w->menuItem(QStringLiteral("LoadFromProgramBankU2"))->trigger();
     EXPECT_EQ(testPhantoms().programAt(0, 4)->record(), record(300, "Edited"));
     EXPECT_EQ(gridCell(5, 1), padded("Unsaved"));
@@ -295,8 +297,10 @@ TEST_F(PhantomBankWindowTest, FileMenuSavesLoadsAndFillsTheSelectedBank)
     EXPECT_EQ(w->pathList()->item(0, 2)->text(), third);
     EXPECT_TRUE(testPhantoms().isChanged(0));
 
-    // "Load Vir 2 Bank Data": another file's programs into the selected bank, which takes its file.
+    // "Load Vir 2 Bank Data", the changes let go: another file's programs into the selected bank,
+    // which takes its file.
     chooser.answers = {second};
+    notices.answers = {UserNotice::No};
     w->menuItem(QStringLiteral("FileLoadBankData"))->trigger();
     EXPECT_EQ(testPhantoms().programAt(0, 4)->record(), record(204, "Bank"));
     EXPECT_EQ(gridCell(5, 1), padded("Bank"));

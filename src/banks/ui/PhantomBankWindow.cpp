@@ -125,7 +125,7 @@ void PhantomBankWindow::opened()
     phantoms_.forgetShownRow();
     layOut();
     for (int n = 0; n < PhantomBanks::Rows; ++n) {
-        programListCell(pathList_, n, 0)->setText(QString::number(n + 1) + QLatin1Char('.'));
+        programListCell(pathList_, n, 0)->setText(PhantomBanks::rowNumber(n));
         programListCell(programGrid_, n, 0)->setText(QStringLiteral("S%1").arg(n + 1, 2, 10, QLatin1Char('0')));
         showSlotRow(0, n);
     }

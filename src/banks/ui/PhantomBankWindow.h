@@ -30,8 +30,9 @@ class UserNotice;
 // Offspring list. Its copy, paste, audition and "ADD CURRENT PROGRAM" work with the edit
 // session's clipboards and edit buffer, its transmit and Edit run commands, what it tells the
 // user goes to the notices. The window adds the save of the path list to the quit saves.
-// Initialize asks first; Remove Bank, a switch to another bank and the quit (through the phantom
-// banks) offer to save a bank's unsaved changes.
+// Initialize asks first; Remove Bank, a switch to another bank, the loads ("Load Vir 2 Bank Data"
+// and "Load From" a user bank) and the quit (through the phantom banks) offer to save a bank's
+// unsaved changes.
 class PhantomBankWindow : public ProgramListWindow {
     Q_OBJECT
 public:
