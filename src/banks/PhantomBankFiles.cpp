@@ -29,10 +29,11 @@ bool loadPhantomBankFrom(FileSession& files, PhantomBanks& phantoms, int row)
 {
     if (row < 0 || row >= PhantomBanks::Rows)
         return false;
-    const ChosenFile file = FileDialogs::openAndRead(files, QString::fromLatin1(FileDialogs::LoadBankTitle), FileDialogs::bankFilters());
-    if (!FileDialogs::dialogContentUsable(files.notices(), file))
-        return false;
-    return phantoms.loadRow(row, file.content, file.path);
+    return phantoms.replaceAfterSettling(row, [&] {
+        const ChosenFile file =
+            FileDialogs::openAndRead(files, QString::fromLatin1(FileDialogs::LoadBankTitle), FileDialogs::bankFilters());
+        return FileDialogs::dialogContentUsable(files.notices(), file) && phantoms.loadRow(row, file.content, file.path);
+    });
 }
 
 } // namespace PhantomBankFiles

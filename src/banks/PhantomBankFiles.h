@@ -12,8 +12,9 @@ namespace PhantomBankFiles {
 // written: the row is unchanged and names the new file. A cancel or a failed write leaves the
 // row changed and its file as it was.
 bool savePhantomBankAs(FileSession& files, PhantomBanks& phantoms, int row, const QString& suggested = QString());
-// Loads a program-bank file chosen in the open dialog into phantom bank row; an empty file or a
-// content of fewer than 5 bytes is not loaded (the user is told). True when programs were loaded.
+// Loads a program-bank file chosen in the open dialog into phantom bank row, first offering to
+// save the row's unsaved changes (PhantomBanks::replaceAfterSettling); an empty file or a content
+// of fewer than 5 bytes is not loaded (the user is told). True when programs were loaded.
 bool loadPhantomBankFrom(FileSession& files, PhantomBanks& phantoms, int row);
 
 } // namespace PhantomBankFiles

@@ -79,6 +79,8 @@ public:
     void selectSlot(int slot) { selectedSlot_ = slot; }
 
     // --- the path list ---
+    // The number the path list shows for row: "1." to "99.".
+    static QString rowNumber(int row);
     // The full path of a row's bank file (empty for a row without a file): its bytes as
     // "vir2phan.ini" holds them, as a path text of the platform's (platform/NativeFiles.h) that
     // opens the file whether or not its name is UTF-8.
@@ -126,13 +128,19 @@ public:
 
     // --- unsaved changes ---
     // Before row's changes would be lost: when the row is marked changed, asks "Save changes in
-    // the bank " and its file's display name (Cancel, OK: save, NO: discard). OK writes the row
-    // to its file, or offers Save As when it has none or its file could not be read. Returns
-    // whether the caller may go on: true when nothing was to be asked, the row was saved, there
-    // was nothing to save, or the changes were discarded (the mark is then cleared: the row is
-    // read from its file again when next shown); false for Cancel or a save that did not
-    // complete, with the row as it was.
+    // the bank " and the bank as its path-list row names it: its file's display name, or for a
+    // row without a file its number (Cancel, OK: save, NO: discard). OK writes the row to its
+    // file, or offers Save As when it has none or its file could not be read. Returns whether the
+    // caller may go on: true when nothing was to be asked, the row was saved, there was nothing
+    // to save, or the changes were discarded (the mark is then cleared: the row is read from its
+    // file again when next shown); false for Cancel or a save that did not complete, with the
+    // row as it was.
     bool settleChanges(int row);
+    // Replaces the programs of row through `replace` (which answers whether it replaced them),
+    // once settleChanges allows it: Cancel, or a save that did not complete, calls it off. When
+    // `replace` does not complete either, changes let go with NO keep their mark, as nothing has
+    // replaced them. Returns whether the row was replaced.
+    bool replaceAfterSettling(int row, const std::function<bool()>& replace);
     // settleChanges for every changed row, as the editor quits; false as soon as one is not
     // settled (the quit is then called off).
     bool settleAllChanges();
@@ -147,9 +155,9 @@ public:
     // changed when at least one slot was filled. Returns the number of slots filled.
     int insertInitialPrograms(int row);
     int insertInitialPrograms();
-    // Copies user bank u (0-3) of the bank image into row and saves it as a new bank file. When
-    // the save does not complete the row gets back its programs, flag and file. Returns whether
-    // saved.
+    // Copies user bank u (0-3) of the bank image into row and saves it as a new bank file, first
+    // offering to save the row's unsaved changes (replaceAfterSettling). When the save does not
+    // complete the row gets back its programs, flag and file. Returns whether saved.
     bool copyUserBankToRow(const BankImage& image, int u, int row);
     // Queues the usable programs of row as dumps into user bank u (0-3) and shows the transmit
     // window. The bank image takes the queued programs once the transmit reports the bank sent
@@ -200,7 +208,16 @@ private:
         bool missing = false;
     };
 
+    // What became of a row's unsaved changes once settled.
+    enum class Settlement {
+        Kept,      // Cancel, or a save that did not complete: the row as it was
+        Settled,   // nothing to ask, saved, or nothing to save
+        Discarded, // NO: the mark cleared, the programs still in memory
+    };
+
+    static bool isRow(int row);
     static bool inStore(int row, int slot);
+    static bool usable(const ProgramPtr& program);
     void showSlotIfShown(int row, int slot);
     void showRowIfShown(int row);
     void clearPathRow(int row);
@@ -208,6 +225,7 @@ private:
     void tellPartialLoad(const QString& path, int notRead, qsizetype leftOut) const;
     RowCopy keepRow(int row) const;
     void restoreRow(int row, const RowCopy& copy);
+    Settlement settle(int row);
     bool saveToShownFile(int row);
 
     MidiSession& midi_;

@@ -20,6 +20,7 @@
 #include "platform/UserNotice.h"
 
 #include <QDir>
+#include <QtTest>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,14 @@ protected:
     static PictureButton* commandButton(BankManagerWindow* w, int index)
     {
         return w->findChild<PictureButton*>(QStringLiteral("CommandButton%1").arg(index));
+    }
+    // A left click on that button, as the user gives it.
+    static void clickCommandButton(BankManagerWindow* w, int index)
+    {
+        PictureButton* button = commandButton(w, index);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
 
     RecordingNotice notice;

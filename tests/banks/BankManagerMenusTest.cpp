@@ -373,7 +373,7 @@ TEST_F(BankManagerCommands, NewLibraryEmptiesOnlyALibraryThatWasSaved)
         notice.answer = c.answer;
         saveSucceeds = c.saves;
         reached.clear();
-        emit commandButton(w, 7)->changed(); // the library's "New" button: the same command as the menu item
+        clickCommandButton(w, 7); // the library's "New" button: the same command as the menu item
         EXPECT_EQ(notice.questions.value(notice.questions.size() - 1), "Would you like to save changes to the library?");
         EXPECT_EQ(count(Target::SaveLibraryDialog), c.saveDialogs);
         EXPECT_EQ(names(3).isEmpty(), c.emptied);
@@ -417,11 +417,21 @@ TEST_F(BankManagerCommands, CommandButtonsActOnTheBankOnShow)
         w->bankPane().bankButtonPressed(c.bank);
         reached.clear();
         midi.clear();
-        emit commandButton(w, c.button)->changed();
+        clickCommandButton(w, c.button);
         c.check();
         midi.flush();
         EXPECT_TRUE(midi.sent().isEmpty()) << "nothing goes out before the transfer window starts";
     }
+}
+
+// The button "Add Current Program" files the edit buffer under the category on show.
+TEST_F(BankManagerCommands, AddCurrentProgramButtonFilesTheEditBuffer)
+{
+    libraryOfThree();
+    testCore().editSession.buffer().setRecord(record(77, 9, "Current"));
+    clickCommandButton(w, 0);
+    EXPECT_EQ(names(3), (QStringList{"L0", "L1", "L2", "Current"}));
+    EXPECT_EQ(w->libraryPane().grid()->rowCount(), 4);
 }
 
 // --- the transfer status window over writes into device slots ---

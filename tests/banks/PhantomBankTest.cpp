@@ -454,6 +454,7 @@ TEST_F(PhantomBankTest, LoadThroughTheOpenDialogTakesOnlyACompleteBank)
     showLoaded(shown);
     testPhantoms().setProgram(0, 7, programOf(record(900, "Unsaved")));
     testPhantoms().setChanged(0, true);
+    notice.answer = UserNotice::No; // the changes may go once a bank replaces them
     write(file("tiny.syx"), QByteArray("\xF0\x01\xF7", 3));
     write(file("short.p_2b"), bankFile(98));
     write(file("full.syx"), bankFile(99, 2));
@@ -475,7 +476,9 @@ TEST_F(PhantomBankTest, LoadThroughTheOpenDialogTakesOnlyACompleteBank)
         notice.notices.clear();
         chooser.shown.clear();
         chooser.answers = {c.chosen};
+        notice.questions.clear();
         EXPECT_EQ(PhantomBankFiles::loadPhantomBankFrom(testCore().files, testPhantoms(), 0), c.loads);
+        EXPECT_EQ(notice.questions.size(), 1);
         ASSERT_EQ(chooser.shown.size(), 1);
         EXPECT_FALSE(chooser.shown[0].save);
         EXPECT_EQ(chooser.shown[0].title, QStringLiteral("Load Vir 2 Program Bank"));
@@ -534,6 +537,7 @@ TEST_F(PhantomBankTest, FillFromAUserBankSavesOrGivesTheRowBack)
     showLoaded(path);
     testPhantoms().setProgram(0, 3, programOf(record(500, "Unsaved")));
     testPhantoms().setChanged(0, true);
+    notice.answer = UserNotice::No; // the changes may go once the user bank replaces them
 
     EXPECT_FALSE(testPhantoms().copyUserBankToRow(testCore().editSession.bankImage(), 1, 0)); // the save dialog is cancelled
     EXPECT_EQ(testPhantoms().programAt(0, 3)->record(), record(500, "Unsaved"));

@@ -1,3 +1,4 @@
+#include "PhantomBankWindowFixture.h"
 #include "TestPhantoms.h"
 #include "ui/TestWindows.h"
 #include "PhantomTestData.h"
@@ -41,25 +42,7 @@
 namespace {
 
 using phantom_test::record;
-using Notices = RecordingNotice;
 using platform::UserNotice;
-
-QByteArray bankFile(int seed)
-{
-    QByteArray content;
-    for (int i = 0; i < 99; ++i)
-        content += SimulatedInstrument::programDump(0, i, record(seed + i, "Bank"));
-    return content;
-}
-
-QString padded(const char* name) { return QString::fromLatin1(QByteArray(name).leftJustified(20, ' ', true)); }
-
-ProgramPtr programOf(const QByteArray& data)
-{
-    auto p = std::make_shared<Program>();
-    p->setRecord(data);
-    return p;
-}
 
 // Answers the rename dialog: types into its name field, then OK (or Cancel).
 void answerRename(ModalAnswerer& answers, const QString& typed, bool ok, QString* shown)
@@ -73,64 +56,6 @@ void answerRename(ModalAnswerer& answers, const QString& typed, bool ok, QString
         (ok ? dialog->okButton() : dialog->cancelButton())->click();
     });
 }
-
-class PhantomBankWindowTest : public ::testing::Test {
-protected:
-    PhantomBankWindowTest()
-    {
-        testCore().notices.setTarget(&notices);
-        testCore().files.setChooser(&chooser);
-        testCore().commands.setMenuPresenter(&menus);
-        first = dir.filePath(QStringLiteral("first.p_2b"));
-        second = dir.filePath(QStringLiteral("second.p_2b"));
-        write(first, bankFile(0));
-        write(second, bankFile(200));
-    }
-    ~PhantomBankWindowTest() override
-    {
-        testCore().commands.setMenuPresenter(nullptr);
-        testCore().files.setChooser(nullptr);
-        testCore().notices.setTarget(nullptr);
-    }
-    static void write(const QString& path, const QByteArray& content)
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    }
-    // Opens the window through its command with the two bank files in the path list.
-    PhantomBankWindow* open()
-    {
-        testPhantoms().readPathList((first + QLatin1Char('\n') + second + QLatin1Char('\n')).toUtf8());
-        EXPECT_TRUE(testPhantoms().savePathList());
-        PhantomBankWindow::registerCommand(testWindows().phantomBanks, testPhantoms(), testCore().commands);
-        testCore().commands.phantomBanks();
-        PhantomBankWindow* w = testWindows().phantomBanks.get();
-        EXPECT_NE(w, nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
-        return w;
-    }
-    QString gridCell(int row, int column) const
-    {
-        const QTableWidgetItem* item = testWindows().phantomBanks.get()->programGrid()->item(row, column);
-        return item ? item->text() : QStringLiteral("<none>");
-    }
-    void clickGrid(int row, int column, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTableWidget* g = testWindows().phantomBanks.get()->programGrid();
-        g->scrollTo(g->model()->index(row, column));
-        const QPoint at = g->visualRect(g->model()->index(row, column)).center();
-        QTest::mouseClick(g->viewport(), button, {}, at);
-    }
-    void selectPath(int row) { testWindows().phantomBanks.get()->pathList()->selectRow(row); }
-
-    QTemporaryDir dir;
-    Notices notices;
-    ScriptedMenus menus;
-    ScriptedChooser chooser;
-    QString first;
-    QString second;
-};
 
 } // namespace
 
@@ -170,7 +95,7 @@ TEST_F(PhantomBankWindowTest, SwitchingBanksAsksOnlyForChangedBanksAndCancelStay
     // shown.
     menus.answers = {4};
     notices.answers = {UserNotice::Ok};
-    rightClick(w->programGrid()->viewport(), w->programGrid()->visualRect(w->programGrid()->model()->index(3, 1)).center());
+    rightClickGrid(3);
     EXPECT_TRUE(menus.shown.back().last().startsWith(QStringLiteral("Initialize 004 ")));
     EXPECT_TRUE(testPhantoms().isChanged(1));
     notices.questions.clear();
@@ -279,8 +204,10 @@ TEST_F(PhantomBankWindowTest, EveryChangeMarksTheBankChanged)
         {"paste", [&] { w->menuItem(QStringLiteral("EditPasteProgram"))->trigger(); }},
         {"initialise one",
          [&] {
+             menus.answers = {4};
              notices.answers = {UserNotice::Ok};
-             w->contextMenuChosen(4);
+             rightClickGrid(6);
+             EXPECT_TRUE(menus.shown.back().last().startsWith(QStringLiteral("Initialize 007 ")));
          }},
         {"insert initial programs",
          [&] {
@@ -355,12 +282,14 @@ TEST_F(PhantomBankWindowTest, FileMenuSavesLoadsAndFillsTheSelectedBank)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().mid(4 * 1178, 1178), SimulatedInstrument::programDump(0, 4, record(300, "Edited")));
 
-    // "Load From" U2 with the save cancelled: the bank, its file and its row stay as they were.
+    // "Load From" U2, its changes let go, with the save cancelled: the bank, its changes, its
+    // file and its row stay as they were.
     for (int i = 0; i < 99; ++i)
         testCore().editSession.bankImage().setSlot(1, i, programOf(record(400 + i, "User")));
     testPhantoms().programAt(0, 5)->setName(QStringLiteral("Unsaved"));
     testPhantoms().setChanged(0, true);
     chooser.answers.clear();
+    notices.answers = {UserNotice::No};
     w->menuItem(QStringLiteral("LoadFromProgramBankU2"))->trigger();
     EXPECT_EQ(testPhantoms().programAt(0, 4)->record(), record(300, "Edited"));
     EXPECT_EQ(gridCell(5, 1), padded("Unsaved"));
@@ -368,8 +297,10 @@ TEST_F(PhantomBankWindowTest, FileMenuSavesLoadsAndFillsTheSelectedBank)
     EXPECT_EQ(w->pathList()->item(0, 2)->text(), third);
     EXPECT_TRUE(testPhantoms().isChanged(0));
 
-    // "Load Vir 2 Bank Data": another file's programs into the selected bank, which takes its file.
+    // "Load Vir 2 Bank Data", the changes let go: another file's programs into the selected bank,
+    // which takes its file.
     chooser.answers = {second};
+    notices.answers = {UserNotice::No};
     w->menuItem(QStringLiteral("FileLoadBankData"))->trigger();
     EXPECT_EQ(testPhantoms().programAt(0, 4)->record(), record(204, "Bank"));
     EXPECT_EQ(gridCell(5, 1), padded("Bank"));
@@ -453,7 +384,7 @@ TEST_F(PhantomBankWindowTest, ARowWhoseFileIsMissingSaysSoAndStaysListed)
 // answered OK; the question names the slot as its row shows it.
 TEST_F(PhantomBankWindowTest, InitializeAsksFirstAsTheBankGridsDo)
 {
-    PhantomBankWindow* w = open();
+    open();
     DialogNotice dialogs;
     testCore().notices.setTarget(&dialogs);
     Program initial;
@@ -465,8 +396,7 @@ TEST_F(PhantomBankWindowTest, InitializeAsksFirstAsTheBankGridsDo)
         ModalAnswerer answers;
         answers.clickButton(QString::fromLatin1(answer));
         menus.answers = {4};
-        rightClick(w->programGrid()->viewport(),
-                   w->programGrid()->visualRect(w->programGrid()->model()->index(4, 1)).center());
+        rightClickGrid(4);
         EXPECT_EQ(menus.shown.back().last(), QStringLiteral("Initialize 005 ") + padded("Bank"));
         EXPECT_TRUE(answers.allAnswered());
         EXPECT_EQ(answers.seen(), QStringList{QStringLiteral("Write/Replace Program: \nS05\n in the Bank?")});

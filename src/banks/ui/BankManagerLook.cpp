@@ -35,6 +35,11 @@ PictureButton* pushButton(QWidget* parent, const QString& name, const QRect& bou
     return b;
 }
 
+PictureButton* commandButton(QWidget* parent, int number, const QRect& bounds, const char* caption)
+{
+    return pushButton(parent, QStringLiteral("CommandButton%1").arg(number), bounds, QString::fromLatin1(caption));
+}
+
 CaptionedLedSwitch* captionedSwitch(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption,
                                     const QString& toolTip)
 {

@@ -70,14 +70,10 @@ void BankPane::createControls()
         connect(b, &PictureButton::changed, this, [this, i] { bankButtonPressed(i); });
         bankButtons_[std::size_t(i)] = b;
     }
-    static const std::array<std::pair<QRect, const char*>, 4> commandButtons = {
-        {{QRect(6, 3, 56, 18), "Load"}, {QRect(66, 3, 56, 18), "Save"}, {QRect(126, 3, 56, 18), "Receive"},
-         {QRect(186, 3, 56, 18), "Transmit"}}};
-    for (int i = 1; i <= 4; ++i) {
-        const auto& [bounds, text] = commandButtons[std::size_t(i - 1)];
-        PictureButton* b = pushButton(surface_, QStringLiteral("CommandButton%1").arg(i), bounds, QString::fromLatin1(text));
-        connect(b, &PictureButton::changed, this, [this, i] { commandButtonPressed(i); });
-    }
+    commandButton(surface_, 1, QRect(6, 3, 56, 18), "Load", this, &BankPane::loadBankFromFile);
+    commandButton(surface_, 2, QRect(66, 3, 56, 18), "Save", this, &BankPane::saveBankToFile);
+    commandButton(surface_, 3, QRect(126, 3, 56, 18), "Receive", this, &BankPane::receiveBank);
+    commandButton(surface_, 4, QRect(186, 3, 56, 18), "Transmit", this, &BankPane::transmitBank);
     editButton_ = pushButton(surface_, QStringLiteral("EditFromBankButton"), QRect(335, 3, 56, 18));
     editButton_->setToolTip(QStringLiteral("Edit Program from the Bank"));
     connect(editButton_, &PictureButton::opened, this, [b = editButton_] { b->setUp(QStringLiteral("Edit"), PictureButton::Face::TallKey); });
@@ -162,17 +158,6 @@ void BankPane::bankSelectionChanged(int row)
     if (p && p->isUsable()) {
         const EditSession::Applying guard(session_, Origin::Stored);
         ProgramTransfer::sendToEditBuffer(session_, *p, false);
-    }
-}
-
-void BankPane::commandButtonPressed(int index)
-{
-    switch (index) {
-    case 1: loadBankFromFile(); break;
-    case 2: saveBankToFile(); break;
-    case 3: receiveBank(); break;
-    case 4: transmitBank(); break;
-    default: break;
     }
 }
 

@@ -71,8 +71,6 @@ public:
     // Control handlers.
     void bankButtonPressed(int index);
     void bankSelectionChanged(int row);
-    // Buttons 1-4 of the window's nine: Load, Save, Receive, Transmit.
-    void commandButtonPressed(int index);
     // The Edit button: the slot into the edit buffer, then the bank manager gives way to the
     // editor. The menu's "Edit Program From Bank" only edits.
     void editFromBankPressed();
@@ -101,14 +99,14 @@ public:
     // The context menu, popped up at a screen point.
     void bankContextMenu(QPoint at);
 
-    // The bank-file open dialog, into the bank on show (nothing is sent).
+    // The button Load: the bank-file open dialog, into the bank on show (nothing is sent).
     void loadBankFromFile();
-    // The receive window set for the bank on show.
+    // The button Receive: the receive window set for the bank on show.
     void receiveBank();
-    // The transmit window with the 99 dumps of the bank on show queued.
+    // The button Transmit: the transmit window with the 99 dumps of the bank on show queued.
     void transmitBank();
-    // Saves the bank on show through the bank-file save dialog ("Vir 2 Bank " and its label
-    // proposed); true once it is in a file.
+    // The button Save: saves the bank on show through the bank-file save dialog ("Vir 2 Bank "
+    // and its label proposed); true once it is in a file.
     bool saveBankToFile();
     // After "save changes?" was answered `answer`: false for Cancel, and for OK when the bank
     // could not be saved.

@@ -123,21 +123,12 @@ void LibraryPane::createGrid()
 
 void LibraryPane::createButtons()
 {
-    struct Button {
-        int index;
-        QRect bounds;
-        const char* caption;
-    };
-    static const std::array<Button, 5> buttons = {{{0, QRect(530, 3, 149, 18), "Add Current Program"},
-                                                   {5, QRect(762, 2, 56, 18), "Load"},
-                                                   {6, QRect(822, 2, 56, 18), "Save"},
-                                                   {7, QRect(702, 2, 56, 18), "New"},
-                                                   {8, QRect(882, 2, 56, 18), "Import"}}};
-    for (const Button& b : buttons) {
-        PictureButton* button = pushButton(surface_, QStringLiteral("CommandButton%1").arg(b.index), b.bounds,
-                                           QString::fromLatin1(b.caption));
-        connect(button, &PictureButton::changed, this, [this, i = b.index] { commandButtonPressed(i); });
-    }
+    commandButton(surface_, 0, QRect(530, 3, 149, 18), "Add Current Program", this,
+                  [this] { library_.addEditBuffer(); });
+    commandButton(surface_, 5, QRect(762, 2, 56, 18), "Load", this, &LibraryPane::importIntoLibrary);
+    commandButton(surface_, 6, QRect(822, 2, 56, 18), "Save", this, &LibraryPane::saveLibraryToFile);
+    commandButton(surface_, 7, QRect(702, 2, 56, 18), "New", this, &LibraryPane::newLibrary);
+    commandButton(surface_, 8, QRect(882, 2, 56, 18), "Import", this, &LibraryPane::importIntoLibrary);
     editButton_ = pushButton(surface_, QStringLiteral("EditFromLibraryButton"), QRect(942, 2, 56, 18));
     editButton_->setToolTip(QStringLiteral("Edit Program from Library"));
     connect(editButton_, &PictureButton::opened, this, [b = editButton_] { b->setUp(QStringLiteral("Edit"), PictureButton::Face::TallKey); });
@@ -260,18 +251,6 @@ void LibraryPane::moveTargetPressed()
     // The library-to-library move needs a library selection.
     if (grid_->firstSelectedRow() >= 0)
         moveWithinLibrary();
-}
-
-void LibraryPane::commandButtonPressed(int index)
-{
-    switch (index) {
-    case 0: library_.addEditBuffer(); break;
-    case 5:
-    case 8: importIntoLibrary(); break;
-    case 6: saveLibraryToFile(); break;
-    case 7: newLibrary(); break;
-    default: break;
-    }
 }
 
 bool LibraryPane::editFromLibrary()

@@ -83,8 +83,6 @@ public:
     void librarySelectionChanged(int row);
     // The move-target button: the selected rows move to the move target.
     void moveTargetPressed();
-    // Buttons 0 and 5-8 of the window's nine: "Add Current Program", Load, Save, New, Import.
-    void commandButtonPressed(int index);
     // The Edit button: the program into the edit buffer, then the bank manager gives way to
     // the editor. The menu's "Edit Program From Lib" only edits: false when no library row is
     // selected (nothing happens).
@@ -125,11 +123,12 @@ public:
     // The rename dialog for the selected library program.
     void renameLibraryProgram();
 
-    // The open dialog whose programs are added to the library.
+    // The buttons Load and Import: the open dialog whose programs are added to the library.
     void importIntoLibrary();
-    // The library save dialog; true once the library is in a file.
+    // The button Save: the library save dialog; true once the library is in a file.
     bool saveLibraryToFile();
-    // Empties the library, after offering to save it; a cancelled or failed save keeps it.
+    // The button New: empties the library, after offering to save it; a cancelled or failed save
+    // keeps it.
     void newLibrary();
 
 private:

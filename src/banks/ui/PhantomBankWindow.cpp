@@ -77,7 +77,7 @@ PhantomBankWindow::PhantomBankWindow(PhantomBanks& phantoms, Generator& generato
         content_, midi(),
         {[this](int row, int column, bool contextual) { return programCellPressed(row, column, contextual); },
          [this] { programDoubleClicked(); },
-         [this](const QPoint& at) { contextMenuChosen(this->commands().menuPresenter().popUp(contextMenuItems(), at)); },
+         [this](const QPoint& at) { showContextMenu(at); },
          [this] { programGridLostFocus(); }, [this](int row, const QString& text) { renameInPlace(row, text); }, {}});
     programGrid_->setFont(PanelLook::font(QStringLiteral("Helvetica"), 11));
     programGrid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -125,7 +125,7 @@ void PhantomBankWindow::opened()
     phantoms_.forgetShownRow();
     layOut();
     for (int n = 0; n < PhantomBanks::Rows; ++n) {
-        programListCell(pathList_, n, 0)->setText(QString::number(n + 1) + QLatin1Char('.'));
+        programListCell(pathList_, n, 0)->setText(PhantomBanks::rowNumber(n));
         programListCell(programGrid_, n, 0)->setText(QStringLiteral("S%1").arg(n + 1, 2, 10, QLatin1Char('0')));
         showSlotRow(0, n);
     }

@@ -2,7 +2,6 @@
 #include "banks/PhantomBanks.h"
 #include "banks/ui/ProgramListGrid.h"
 #include "controls/OwnedWindow.h"
-#include "params/MenuItem.h"
 
 #include <QTableWidget>
 #include <QWidget>
@@ -31,8 +30,9 @@ class UserNotice;
 // Offspring list. Its copy, paste, audition and "ADD CURRENT PROGRAM" work with the edit
 // session's clipboards and edit buffer, its transmit and Edit run commands, what it tells the
 // user goes to the notices. The window adds the save of the path list to the quit saves.
-// Initialize asks first; Remove Bank, a switch to another bank and the quit (through the phantom
-// banks) offer to save a bank's unsaved changes.
+// Initialize asks first; Remove Bank, a switch to another bank, the loads ("Load Vir 2 Bank Data"
+// and "Load From" a user bank) and the quit (through the phantom banks) offer to save a bank's
+// unsaved changes.
 class PhantomBankWindow : public ProgramListWindow {
     Q_OBJECT
 public:
@@ -62,9 +62,9 @@ public:
     // In-place rename of grid row `row` (each keystroke of its name cell).
     void renameInPlace(int row, const QString& text);
 
-    // --- copy, paste, rename and initialise (context-menu tags 1 to 4) ---
-    ParameterMap::MenuItem contextMenuItems() const;
-    void contextMenuChosen(int tag);
+    // --- copy, paste, rename and initialise ---
+    // The program grid's context menu at a screen point: the chosen item runs its command.
+    void showContextMenu(const QPoint& at);
     void copySelected();
     void pasteIntoSelected();
     void renameSelected();
@@ -98,6 +98,13 @@ private:
     void addPressed();
     void editPressed();
 
+    // An item of the context menu: its text and the command choosing it runs (none for a
+    // separator).
+    struct ContextItem {
+        QString text;
+        void (PhantomBankWindow::*command)() = nullptr;
+    };
+    std::vector<ContextItem> contextItems() const;
     // "NNN name" of a slot of the bank on show, as the context menu names it: NNN is the number
     // its row shows.
     QString label(int slot) const;

@@ -1,6 +1,7 @@
 #include "banks/ui/PhantomBankWindow.h"
 
 #include "banks/ui/RenameDialog.h"
+#include "commands/CommandRegistry.h"
 #include "commands/ProgramCommands.h"
 #include "banks/PhantomBankFiles.h"
 #include "generator/Generator.h"
@@ -85,7 +86,7 @@ std::vector<int> PhantomBankWindow::slotsToCopy() const
     return rows;
 }
 
-ParameterMap::MenuItem PhantomBankWindow::contextMenuItems() const
+std::vector<PhantomBankWindow::ContextItem> PhantomBankWindow::contextItems() const
 {
     const bool usable = usableSlot(phantoms_.selectedSlot()) != nullptr;
     const int count = session().clipboards().programCount;
@@ -104,24 +105,29 @@ ParameterMap::MenuItem PhantomBankWindow::contextMenuItems() const
     const QString copy = copied.size() == 1 ? label(copied.front())
                                             : label(copied.front()).trimmed() + QStringLiteral(" ... ")
                                                   + label(copied.back()).trimmed();
-    ParameterMap::MenuItem menu = ParameterMap::MenuItem::menu(QString());
-    menu.children.push_back(ParameterMap::MenuItem::item(usable ? QStringLiteral("Copy ") + copy : QStringLiteral("Copy"), 1));
-    menu.children.push_back(ParameterMap::MenuItem::item(paste, 2));
-    menu.children.push_back(
-        ParameterMap::MenuItem::item(usable ? QStringLiteral("Rename ") + label(phantoms_.selectedSlot()) : QStringLiteral("Rename"), 3));
-    menu.children.push_back(ParameterMap::MenuItem::item(QStringLiteral("-"), -1));
-    menu.children.push_back(ParameterMap::MenuItem::item(QStringLiteral("Initialize ") + label(phantoms_.selectedSlot()), 4));
-    return menu;
+    return {{usable ? QStringLiteral("Copy ") + copy : QStringLiteral("Copy"), &PhantomBankWindow::copySelected},
+            {paste, &PhantomBankWindow::pasteIntoSelected},
+            {usable ? QStringLiteral("Rename ") + label(phantoms_.selectedSlot()) : QStringLiteral("Rename"),
+             &PhantomBankWindow::renameSelected},
+            {QStringLiteral("-")},
+            {QStringLiteral("Initialize ") + label(phantoms_.selectedSlot()), &PhantomBankWindow::initialiseSelected}};
 }
 
-void PhantomBankWindow::contextMenuChosen(int tag)
+void PhantomBankWindow::showContextMenu(const QPoint& at)
 {
-    switch (tag) {
-    case 1: copySelected(); break;
-    case 2: pasteIntoSelected(); break;
-    case 3: renameSelected(); break;
-    case 4: initialiseSelected(); break;
-    default: break;
+    // The items with a command are tagged 1, 2, … in menu order; the chosen tag runs its item.
+    const std::vector<ContextItem> items = contextItems();
+    ParameterMap::MenuItem menu = ParameterMap::MenuItem::menu(QString());
+    int tag = 0;
+    for (const ContextItem& item : items)
+        menu.children.push_back(ParameterMap::MenuItem::item(item.text, item.command ? ++tag : -1));
+    const int chosen = commands().menuPresenter().popUp(menu, at);
+    tag = 0;
+    for (const ContextItem& item : items) {
+        if (item.command && ++tag == chosen) {
+            (this->*item.command)();
+            return;
+        }
     }
 }
 
