@@ -9,6 +9,8 @@
 #include "editor/panels/EnvelopeEditor.h"
 #include "editor/panels/GroupPanel.h"
 #include "generator/BreedingTable.h"
+#include "midisetup/ui/PianoKeyboard.h"
+#include "midisetup/ui/PianoWheel.h"
 #include "params/ui/ParamPictures.h"
 #include "patchmaker/LockToggle.h"
 #include "sequencer/ui/SeqArtwork.h"
@@ -34,6 +36,8 @@ TEST(PictureCatalogue, EveryPictureIsDrawn)
     EnvelopeEditor::registerPictures();
     LockToggle::registerPictures();
     BreedingTable::registerPictures();
+    PianoKeyboard::registerPictures();
+    PianoWheel::registerPictures();
 
     const struct {
         const char* file;

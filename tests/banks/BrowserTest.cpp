@@ -1,3 +1,5 @@
+#include "RecordingNotice.h"
+#include "ui/SavedPictures.h"
 #include "Settle.h"
 #include "sim/CoreRoad.h"
 #include "Waits.h"
@@ -177,7 +179,7 @@ TEST_F(BrowserTest, SlotExchangeSwapsBothSlotsOnTheInstrumentAndInMemory)
     EXPECT_EQ(sameBank[0].mid(4, 2), QByteArray("\x03\x07", 2));
     EXPECT_EQ(sameBank[1].mid(4, 2), QByteArray("\x03\x02", 2));
     QDir().mkpath(QStringLiteral("pictures"));
-    strip->grab().save(QStringLiteral("pictures/browser-strip-user-banks.png"));
+    SavedPictures::save(strip, QStringLiteral("browser-strip-user-banks"));
 }
 
 TEST_F(BrowserTest, DropsThatExchangeNothingSendNothing)
@@ -299,7 +301,7 @@ TEST_F(BrowserTest, CategoryBrowserListsAndCounts)
     QTest::mouseClick(cat->programGrid(), Qt::LeftButton, Qt::NoModifier, rowPoint(2));
     EXPECT_EQ(sent(), (QList<QByteArray>{bytesFromHex("B02005"), bytesFromHex("C002"), bytesFromHex("F0012C050502F7")}));
     EXPECT_EQ(grid(5)->selectedRow(), 2);
-    strip->grab().save(QStringLiteral("pictures/browser-strip-category.png"));
+    SavedPictures::save(strip, QStringLiteral("browser-strip-category"));
 }
 
 } // namespace
@@ -330,15 +332,19 @@ TEST_F(BrowserTest, DroppedAllBanksFileReplacesTheUserBanksOnly)
     struct Case {
         QString file;
         QByteArray bytes;
-        bool loads;
+        bool loads; // asks first, and the answer is OK
     } cases[] = {
         {QStringLiteral("short.vir2"), QByteArray("Vuzez12"), false},
         {QStringLiteral("other.txt"), content, false},
         {QStringLiteral("damaged.vir2"), content.left(content.size() / 2), false},
         {QStringLiteral("banks.vir2"), content, true},
     };
+    CoreNotice notice;
+    notice.answer = platform::UserNotice::Ok;
     for (const Case& c : cases) {
+        notice.questions.clear();
         drop(write(c.file, c.bytes));
+        EXPECT_EQ(notice.questions.size(), c.loads ? 1 : 0) << c.file.toStdString();
         EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(2, 7)->nameBytes()).trimmed(),
                   c.loads ? QStringLiteral("FROM THE FILE") : QStringLiteral("IN MEMORY"))
             << c.file.toStdString();

@@ -108,7 +108,9 @@ TEST_F(TypeCodes, AllBanksDataRoundTrip)
         testCore().editSession.bankImage().setSlot(1, p, programWith(patternRecord(9000 + p)));
     bankViews.updated.clear();
     chooser.answers = {path("all.p_2l")};
+    notice.answers = {platform::UserNotice::Ok};
     const ChosenFile loaded = loadByType(files, sets, AllBanksData);
+    EXPECT_EQ(notice.questions, QStringList{FileDialogs::allBanksReplaceQuestion(path("all.p_2l"))});
     EXPECT_EQ(allBanks(), saved);
     EXPECT_EQ(loaded.content, file);
     EXPECT_EQ(loaded.path, path("all.p_2l"));

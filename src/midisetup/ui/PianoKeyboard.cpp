@@ -88,50 +88,51 @@ void drawOctave(QPainter& p)
         }
 }
 
-bool registerKeyPictures()
-{
-    const struct {
-        QString up;
-        QString down;
-        int semitone;
-    } whites[] = {{PictureFile::pianoKeyCReleased(), PictureFile::pianoKeyCPressed(), 0},
-                  {PictureFile::pianoKeyDReleased(), PictureFile::pianoKeyDPressed(), 2},
-                  {PictureFile::pianoKeyEReleased(), PictureFile::pianoKeyEPressed(), 4},
-                  {PictureFile::pianoKeyFReleased(), PictureFile::pianoKeyFPressed(), 5},
-                  {PictureFile::pianoKeyGReleased(), PictureFile::pianoKeyGPressed(), 7},
-                  {PictureFile::pianoKeyAReleased(), PictureFile::pianoKeyAPressed(), 9},
-                  {PictureFile::pianoKeyBReleased(), PictureFile::pianoKeyBPressed(), 11}};
-    for (const auto& w : whites) {
-        const int l = leftNotch(w.semitone), r = rightNotch(w.semitone);
-        PictureFactory::registerPicture(w.up, QSize(WhiteWidth, WhiteHeight),
-                                        [l, r](QPainter& p, QSize s) { drawWhiteKey(p, s, l, r, false); });
-        PictureFactory::registerPicture(w.down, QSize(WhiteWidth, WhiteHeight),
-                                        [l, r](QPainter& p, QSize s) { drawWhiteKey(p, s, l, r, true); });
-    }
-    PictureFactory::registerPicture(PictureFile::pianoBlackKeyReleased(), QSize(BlackWidth, BlackHeight),
-                                    [](QPainter& p, QSize s) { drawBlackKey(p, s, false); });
-    PictureFactory::registerPicture(PictureFile::pianoBlackKeyPressed(), QSize(BlackWidth, BlackHeight),
-                                    [](QPainter& p, QSize s) { drawBlackKey(p, s, true); });
-    // One octave of these keys, 127 columns with its closing edge, and the same darkened.
-    for (const bool dark : {false, true})
-        PictureFactory::registerPicture(dark ? PictureFile::pianoOctaveDark() : PictureFile::pianoOctave(),
-                                        QSize(127, WhiteHeight), [dark](QPainter& p, QSize s) {
-                                            drawOctave(p);
-                                            p.fillRect(s.width() - 1, 0, 1, s.height(), Edge);
-                                            if (dark)
-                                                p.fillRect(QRect(QPoint(0, 0), s), QColor(0, 0, 0, 110));
-                                        });
-    return true;
-}
-
-const bool keyPicturesRegistered = registerKeyPictures();
-
 } // namespace
+
+void PianoKeyboard::registerPictures()
+{
+    static const bool registered = [] {
+        const struct {
+            QString up;
+            QString down;
+            int semitone;
+        } whites[] = {{PictureFile::pianoKeyCReleased(), PictureFile::pianoKeyCPressed(), 0},
+                      {PictureFile::pianoKeyDReleased(), PictureFile::pianoKeyDPressed(), 2},
+                      {PictureFile::pianoKeyEReleased(), PictureFile::pianoKeyEPressed(), 4},
+                      {PictureFile::pianoKeyFReleased(), PictureFile::pianoKeyFPressed(), 5},
+                      {PictureFile::pianoKeyGReleased(), PictureFile::pianoKeyGPressed(), 7},
+                      {PictureFile::pianoKeyAReleased(), PictureFile::pianoKeyAPressed(), 9},
+                      {PictureFile::pianoKeyBReleased(), PictureFile::pianoKeyBPressed(), 11}};
+        for (const auto& w : whites) {
+            const int l = leftNotch(w.semitone), r = rightNotch(w.semitone);
+            PictureFactory::registerPicture(w.up, QSize(WhiteWidth, WhiteHeight),
+                                            [l, r](QPainter& p, QSize s) { drawWhiteKey(p, s, l, r, false); });
+            PictureFactory::registerPicture(w.down, QSize(WhiteWidth, WhiteHeight),
+                                            [l, r](QPainter& p, QSize s) { drawWhiteKey(p, s, l, r, true); });
+        }
+        PictureFactory::registerPicture(PictureFile::pianoBlackKeyReleased(), QSize(BlackWidth, BlackHeight),
+                                        [](QPainter& p, QSize s) { drawBlackKey(p, s, false); });
+        PictureFactory::registerPicture(PictureFile::pianoBlackKeyPressed(), QSize(BlackWidth, BlackHeight),
+                                        [](QPainter& p, QSize s) { drawBlackKey(p, s, true); });
+        // One octave of these keys, 127 columns with its closing edge, and the same darkened.
+        for (const bool dark : {false, true})
+            PictureFactory::registerPicture(dark ? PictureFile::pianoOctaveDark() : PictureFile::pianoOctave(),
+                                            QSize(127, WhiteHeight), [dark](QPainter& p, QSize s) {
+                                                drawOctave(p);
+                                                p.fillRect(s.width() - 1, 0, 1, s.height(), Edge);
+                                                if (dark)
+                                                    p.fillRect(QRect(QPoint(0, 0), s), QColor(0, 0, 0, 110));
+                                            });
+        return true;
+    }();
+    (void)registered;
+}
 
 PianoKeyboard::PianoKeyboard(QWidget* parent)
     : CanvasControl(parent)
 {
-    (void)keyPicturesRegistered;
+    registerPictures();
     // Ready before it is first shown: the host may light keys of a piano it has not shown yet.
     buildKeys();
 }

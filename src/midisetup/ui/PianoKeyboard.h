@@ -15,6 +15,8 @@ class PianoKeyboard : public CanvasControl {
     Q_OBJECT
 public:
     explicit PianoKeyboard(QWidget* parent = nullptr);
+    // Registers the keys' pictures with the picture factory, once; the constructor calls it.
+    static void registerPictures();
 
     static constexpr int OctaveWidth = 126;
     static constexpr int Keys = 128;      // key indices 0-127 are drawn, hit and raised

@@ -15,32 +15,33 @@ namespace {
 constexpr int ThumbLeft = 4;
 constexpr int ThumbGrip = 10; // the point of the thumb the pointer holds, below its top
 
-bool registerWheelPictures()
-{
-    PictureFactory::registerPicture(PictureFile::wheelTrack(), QSize(18, 90), [](QPainter& p, QSize s) {
-        p.fillRect(0, 0, s.width(), s.height(), QColor(0x1A, 0x1C, 0x22));
-        p.fillRect(s.width() / 2 - 2, 6, 4, s.height() - 12, QColor(0x0B, 0x0C, 0x10));
-        p.fillRect(0, 0, s.width(), 1, QColor(0x50, 0x52, 0x5A));
-        p.fillRect(0, 0, 1, s.height(), QColor(0x50, 0x52, 0x5A));
-    });
-    PictureFactory::registerPicture(PictureFile::wheelThumb(), QSize(10, 20), [](QPainter& p, QSize s) {
-        QLinearGradient face(0, 0, 0, s.height());
-        face.setColorAt(0, QColor(0x8C, 0xB4, 0xF0));
-        face.setColorAt(1, QColor(0x2E, 0x5C, 0xB0));
-        p.fillRect(0, 0, s.width(), s.height(), face);
-        p.fillRect(0, s.height() / 2, s.width(), 1, QColor(0xE8, 0xF0, 0xFF));
-    });
-    return true;
-}
-
-const bool wheelPicturesRegistered = registerWheelPictures();
-
 } // namespace
+
+void PianoWheel::registerPictures()
+{
+    static const bool registered = [] {
+        PictureFactory::registerPicture(PictureFile::wheelTrack(), QSize(18, 90), [](QPainter& p, QSize s) {
+            p.fillRect(0, 0, s.width(), s.height(), QColor(0x1A, 0x1C, 0x22));
+            p.fillRect(s.width() / 2 - 2, 6, 4, s.height() - 12, QColor(0x0B, 0x0C, 0x10));
+            p.fillRect(0, 0, s.width(), 1, QColor(0x50, 0x52, 0x5A));
+            p.fillRect(0, 0, 1, s.height(), QColor(0x50, 0x52, 0x5A));
+        });
+        PictureFactory::registerPicture(PictureFile::wheelThumb(), QSize(10, 20), [](QPainter& p, QSize s) {
+            QLinearGradient face(0, 0, 0, s.height());
+            face.setColorAt(0, QColor(0x8C, 0xB4, 0xF0));
+            face.setColorAt(1, QColor(0x2E, 0x5C, 0xB0));
+            p.fillRect(0, 0, s.width(), s.height(), face);
+            p.fillRect(0, s.height() / 2, s.width(), 1, QColor(0xE8, 0xF0, 0xFF));
+        });
+        return true;
+    }();
+    (void)registered;
+}
 
 PianoWheel::PianoWheel(QWidget* parent)
     : CanvasControl(parent)
 {
-    (void)wheelPicturesRegistered;
+    registerPictures();
     setFocusPolicy(Qt::NoFocus);
 }
 

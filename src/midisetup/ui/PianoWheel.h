@@ -13,6 +13,8 @@ public:
     enum Kind { ModulationWheel = 30, PitchWheel = 31 };
 
     explicit PianoWheel(QWidget* parent = nullptr);
+    // Registers the wheel's pictures with the picture factory, once; the constructor calls it.
+    static void registerPictures();
 
     // The value the wheel stands at, and the one its thumb is drawn at (-99 before the first).
     int value() const { return value_; }

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/SavedPictures.h"
 #include "app/App.h"
 #include "TestMidi.h"
 #include "FreshCore.h"
@@ -64,12 +65,7 @@ protected:
     }
 
     // Where pictures of controls go, for a look at them.
-    static QString pictureFolder()
-    {
-        const QString dir = QDir::current().absoluteFilePath(QStringLiteral("params_ui_pictures"));
-        QDir().mkpath(dir);
-        return dir;
-    }
+    static QString pictureFolder() { return SavedPictures::folder(QStringLiteral("params_ui_pictures")); }
 
     TestMidi midi;
     // What shows the edit buffer in the entries, as the edit strip does (without panels).
