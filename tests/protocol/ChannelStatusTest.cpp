@@ -4,27 +4,28 @@
 
 namespace {
 
-namespace ChannelStatus = protocol::ChannelStatus;
-using Kind = ChannelStatus::Kind;
+namespace Status = protocol::ChannelStatus;
+using StatusKind = Status::Kind;
 
-constexpr Kind Kinds[] = {Kind::NoteOff, Kind::NoteOn, Kind::ControlChange, Kind::ProgramChange, Kind::PitchBend};
+constexpr StatusKind StatusKinds[] = {StatusKind::NoteOff, StatusKind::NoteOn, StatusKind::ControlChange,
+                                      StatusKind::ProgramChange, StatusKind::PitchBend};
 
 // A status byte is the kind's and the channel's, and reads back as both; a channel number beyond
 // 15 keeps only its low four bits and never makes the message another kind (channel 16 on a note
 // on would otherwise be A0, a key pressure, and on a pitch bend F0, the start of a SysEx message).
 TEST(ChannelStatus, TheChannelNeverChangesTheKind)
 {
-    EXPECT_EQ(ChannelStatus::of(Kind::NoteOn, 0), 0x90);
-    EXPECT_EQ(ChannelStatus::of(Kind::ControlChange, 15), 0xBF);
-    EXPECT_EQ(ChannelStatus::of(Kind::NoteOn, 16), 0x90);
-    EXPECT_EQ(ChannelStatus::of(Kind::PitchBend, 17), 0xE1);
-    for (Kind kind : Kinds)
+    EXPECT_EQ(Status::of(StatusKind::NoteOn, 0), 0x90);
+    EXPECT_EQ(Status::of(StatusKind::ControlChange, 15), 0xBF);
+    EXPECT_EQ(Status::of(StatusKind::NoteOn, 16), 0x90);
+    EXPECT_EQ(Status::of(StatusKind::PitchBend, 17), 0xE1);
+    for (StatusKind kind : StatusKinds)
         for (int channel = 0; channel < 256; ++channel) {
             SCOPED_TRACE(testing::Message() << int(kind) << " on " << channel);
-            const int status = ChannelStatus::of(kind, channel);
-            EXPECT_TRUE(ChannelStatus::is(status, kind));
-            EXPECT_EQ(ChannelStatus::channelOf(status), channel % 16);
-            EXPECT_TRUE(ChannelStatus::isChannelStatus(status));
+            const int status = Status::of(kind, channel);
+            EXPECT_TRUE(Status::is(status, kind));
+            EXPECT_EQ(Status::channelOf(status), channel % 16);
+            EXPECT_TRUE(Status::isChannelStatus(status));
         }
 }
 
@@ -43,9 +44,9 @@ TEST(ChannelStatus, EachByteReadsAsItsRange)
     for (const Range& r : ranges)
         for (int byte = r.first; byte <= r.last; ++byte) {
             SCOPED_TRACE(byte);
-            EXPECT_EQ(ChannelStatus::isDataByte(byte), r.data);
-            EXPECT_EQ(ChannelStatus::isNote(byte), r.note);
-            EXPECT_EQ(ChannelStatus::isChannelStatus(byte), r.channel);
+            EXPECT_EQ(Status::isDataByte(byte), r.data);
+            EXPECT_EQ(Status::isNote(byte), r.note);
+            EXPECT_EQ(Status::isChannelStatus(byte), r.channel);
         }
 }
 
