@@ -82,7 +82,7 @@ bool allowedToReplace(platform::UserNotice& notices, int bank, int first, int la
 
 bool allowedToReplace(platform::UserNotice& notices, const QString& first, const QString& last)
 {
-    return notices.ask(writeReplaceQuestion(first, last), platform::UserNotice::OkCancel) == platform::UserNotice::Ok;
+    return notices.agrees(writeReplaceQuestion(first, last));
 }
 
 void copySlot(EditSession& session, int bank, int prog) { appendCopy(session, slotProgram(session, bank, prog)); }

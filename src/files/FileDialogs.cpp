@@ -171,7 +171,7 @@ bool loadAllBanksFile(EditSession& session, platform::UserNotice& notices, const
     }
     // The user banks hold the user's own programs, written into vir2k.dat at quit: they are
     // replaced only once the user agrees.
-    if (notices.ask(allBanksReplaceQuestion(path), platform::UserNotice::OkCancel) != platform::UserNotice::Ok)
+    if (!notices.agrees(allBanksReplaceQuestion(path)))
         return false;
     return DataFiles::loadAllBanksContent(session, content);
 }

@@ -134,9 +134,7 @@ bool Library::hasPrograms() const
 void Library::startNew(const std::function<bool()>& saveLibrary)
 {
     if (hasPrograms()) {
-        const platform::UserNotice::Answer answer = notices_.ask(
-            QStringLiteral("Would you like to save changes to the library?"), platform::UserNotice::OkCancel);
-        if (answer != platform::UserNotice::Ok)
+        if (!notices_.agrees(QStringLiteral("Would you like to save changes to the library?")))
             return;
         // The library is emptied only once it is safe in a file.
         if (!saveLibrary || !saveLibrary())

@@ -33,6 +33,8 @@ public:
         (void)text, (void)buttons;
         return Cancel;
     }
+    // A question with "&Cancel" and "&OK": whether the user answered OK.
+    bool agrees(const QString& text) { return ask(text, OkCancel) == Ok; }
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(UserNotice::Buttons)

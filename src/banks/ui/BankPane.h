@@ -123,8 +123,6 @@ public:
     // with the transfer status window when asked for; false when the user cancelled.
     bool writeRun(const std::vector<ProgramPtr>& programs, int first, int last, const QString& question,
                   bool withStatus);
-    // Asks the question with "&Cancel" and "&OK"; true for OK only.
-    bool answeredOk(const QString& question) const;
 
 signals:
     // The grid shows that bank now.

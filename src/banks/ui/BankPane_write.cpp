@@ -16,11 +16,6 @@
 #include <QTimer>
 #include <QWidget>
 
-bool BankPane::answeredOk(const QString& question) const
-{
-    return notices_.ask(question, platform::UserNotice::OkCancel) == platform::UserNotice::Ok;
-}
-
 namespace {
 
 // The transfer status window over a run of slot writes. It names each slot as its dump is
@@ -80,7 +75,7 @@ private:
 bool BankPane::writeRun(const std::vector<ProgramPtr>& programs, int first, int last, const QString& question,
                         bool withStatus)
 {
-    if (!answeredOk(question))
+    if (!notices_.agrees(question))
         return false;
     const int bank = bankOnShow_;
     RunStatus status(progress_, surface_->window(), withStatus, midi_);
@@ -102,7 +97,7 @@ bool BankPane::writeRun(const std::vector<ProgramPtr>& programs, int first, int 
 
 bool BankPane::allowedToReplace(int first, int last) const
 {
-    return answeredOk(ProgramCommands::writeReplaceQuestion(bankOnShow_, first, last));
+    return notices_.agrees(ProgramCommands::writeReplaceQuestion(bankOnShow_, first, last));
 }
 
 void BankPane::pasteToBank()

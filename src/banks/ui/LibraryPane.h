@@ -150,7 +150,6 @@ private:
     void createButtons();
     // Removes the selected library programs from the category on show.
     void removeSelectedFromLibrary();
-    bool answeredOk(const QString& question) const;
 
     QWidget* surface_;
     Library& library_;

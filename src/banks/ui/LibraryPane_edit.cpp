@@ -14,11 +14,6 @@
 
 #include <QWidget>
 
-bool LibraryPane::answeredOk(const QString& question) const
-{
-    return notices_.ask(question, platform::UserNotice::OkCancel) == platform::UserNotice::Ok;
-}
-
 // --- texts ---
 
 QString LibraryPane::libraryRowText(int row) const
@@ -66,7 +61,7 @@ void LibraryPane::removeSelectedFromLibrary()
 void LibraryPane::deleteFromLibrary()
 {
     const QString rows = libraryRowsText();
-    if (rows.isEmpty() || !answeredOk(QStringLiteral("Delete from the library: %1?").arg(rows)))
+    if (rows.isEmpty() || !notices_.agrees(QStringLiteral("Delete from the library: %1?").arg(rows)))
         return;
     removeSelectedFromLibrary();
 }
@@ -74,7 +69,7 @@ void LibraryPane::deleteFromLibrary()
 void LibraryPane::cutFromLibrary()
 {
     const QString rows = libraryRowsText();
-    if (rows.isEmpty() || !answeredOk(QStringLiteral("Cut from the library: %1?").arg(rows)))
+    if (rows.isEmpty() || !notices_.agrees(QStringLiteral("Cut from the library: %1?").arg(rows)))
         return;
     copyFromLibrary();
     removeSelectedFromLibrary();
@@ -88,7 +83,7 @@ void LibraryPane::clearShownCategory()
         return;
     const QString name = categoryLabels_[std::size_t(std::clamp(category, 0, Categories - 1))]->text().trimmed();
     const QString programs = count == 1 ? QStringLiteral("the program") : QStringLiteral("all %1 programs").arg(count);
-    if (!answeredOk(QStringLiteral("Clear Category: delete %1 of \"%2\" from the library?").arg(programs, name)))
+    if (!notices_.agrees(QStringLiteral("Clear Category: delete %1 of \"%2\" from the library?").arg(programs, name)))
         return;
     library_.clearCategory(category);
 }

@@ -238,8 +238,7 @@ void SnapshotWindow::clearList()
     if (count == 0)
         return;
     const QString which = count == 1 ? QStringLiteral("the snapshot") : QStringLiteral("all %1 snapshots").arg(count);
-    if (notices_.ask(QStringLiteral("Clear the list: delete %1?").arg(which), platform::UserNotice::OkCancel)
-        != platform::UserNotice::Ok)
+    if (!notices_.agrees(QStringLiteral("Clear the list: delete %1?").arg(which)))
         return;
     snapshots_.clear();
     snapshotGrid_->setRowCount(0);

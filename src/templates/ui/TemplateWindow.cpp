@@ -175,7 +175,7 @@ void TemplateWindow::clearAll()
     if (count == 0)
         return;
     const QString which = count == 1 ? QStringLiteral("the template") : QStringLiteral("all %1 templates").arg(count);
-    if (notices_.ask(QStringLiteral("Clear All: delete %1?").arg(which), platform::UserNotice::OkCancel) != platform::UserNotice::Ok)
+    if (!notices_.agrees(QStringLiteral("Clear All: delete %1?").arg(which)))
         return;
     grid_->resetAll();
 }

@@ -3,6 +3,7 @@
 #include "midi/MidiTraffic.h"
 #include "midi/ProgramDumps.h"
 #include "midi/InstrumentSysex.h"
+#include "platform/UserNotice.h"
 #include "model/EditSession.h"
 #include "transfer/ui/TransferDialog.h"
 #include "midi/MidiSession.h"
@@ -11,7 +12,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
-#include "platform/UserNotice.h"
 
 BankReceiveWindow::BankReceiveWindow(MidiSession& midi, EditSession& session, platform::UserNotice& notices)
     : BankTransferWindow({.title = QStringLiteral("Receive"),

@@ -85,9 +85,8 @@ void OsUpdateWindow::startPressed()
         return;
     }
     if (!OsUpdateImage::looksLikeSysex(image)) {
-        if (notices_.ask(QStringLiteral("This file does not begin with F0 and end with F7: it may not be an OS "
-                                            "update. Send it to the instrument anyway?"), platform::UserNotice::OkCancel)
-            != platform::UserNotice::Ok)
+        if (!notices_.agrees(QStringLiteral("This file does not begin with F0 and end with F7: it may not be an OS "
+                                            "update. Send it to the instrument anyway?")))
             return;
     }
     startButton_->setEnabled(false);
