@@ -13,7 +13,6 @@
 #include "ui/ModalAnswerer.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -307,12 +306,7 @@ TEST_F(QuitTest, LoadAllReplacesTheUserBanksOnlyOnceTheUserAgrees)
         notice.answers = {answer};
         ModalAnswerer answers;
         const int code = runApplication([&] {
-            answers.handleModal([&file](QWidget* box) {
-                auto* dialog = qobject_cast<QFileDialog*>(box);
-                ASSERT_TRUE(dialog) << "a file dialog";
-                dialog->selectFile(file);
-                static_cast<QDialog*>(dialog)->accept();
-            });
+            answers.chooseFile(file);
             runMenu("FileLoadAllVir2Data");
             answers.clickButton("&Yes");
             runMenu("FileQuit");

@@ -44,7 +44,7 @@ struct Seen {
 } // namespace
 
 // The editor window with the file commands connected to the platform's dialogs; each dialog is
-// answered by typing into it, as the user would.
+// answered with a name or path in its file-name field, as the user would type it.
 class FileDialogsTest : public StripTest {
 protected:
     FileDialogsTest()
@@ -63,17 +63,9 @@ protected:
     // The next file dialog gets text typed as the file name and is accepted.
     void type(const QString& text)
     {
-        answers.handleModal([this, text](QWidget* box) {
-            auto* dialog = qobject_cast<QFileDialog*>(box);
-            if (!dialog) {
-                ADD_FAILURE() << "not a file dialog";
-                box->close();
-                return;
-            }
+        answers.chooseFile(text, [this](QFileDialog* dialog) {
             seen.append({dialog->windowTitle(), dialog->nameFilters(), dialog->directory().absolutePath(),
                          dialog->acceptMode() == QFileDialog::AcceptSave});
-            dialog->selectFile(text);
-            static_cast<QDialog*>(dialog)->accept();
         });
     }
     void cancel()

@@ -4,14 +4,19 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDialog>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -62,6 +67,30 @@ QString describeMenu(QMenu* menu)
             items.append((a->isChecked() ? QStringLiteral("[x] ") : QString()) + plain(a->text()));
     }
     return items.join(QLatin1Char('\n'));
+}
+
+// The file-name field of Qt's own file dialog (the one offscreen, and wherever no native
+// dialog is used).
+QLineEdit* fileNameField(QFileDialog* dialog)
+{
+    return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+// Puts `path` where the dialog reads the user's choice; returns the file the dialog should then
+// report. The dialog's own selectFile() moves it to the folder of an absolute path, but writes
+// the name into the field only while the field has no keyboard focus; the offscreen platform
+// hands a shown dialog the focus later, through the event queue, so the focus may or may not be
+// there yet. The field gets the name either way, as typing it would leave it.
+QString putChosenFile(QFileDialog* dialog, QLineEdit* field, const QString& path)
+{
+    dialog->selectFile(path);
+    const QString name = QFileInfo(path).isAbsolute() ? QFileInfo(path).fileName() : path;
+    if (field->text() != name)
+        field->setText(name);
+    QString chosen = dialog->directory().absoluteFilePath(name);
+    if (!dialog->defaultSuffix().isEmpty() && !name.contains(QLatin1Char('.')))
+        chosen += QLatin1Char('.') + dialog->defaultSuffix();
+    return QDir::cleanPath(chosen);
 }
 
 } // namespace
@@ -118,6 +147,36 @@ void ModalAnswerer::handleModal(std::function<void(QWidget*)> action)
                         }});
 }
 
+void ModalAnswerer::chooseFile(const QString& path, std::function<void(QFileDialog*)> look)
+{
+    auto chosen = std::make_shared<QString>();
+    pending_.push_back(
+        {Kind::Modal, QStringLiteral("choose the file \"%1\"").arg(path),
+         [path, look, chosen](QWidget* box) {
+             auto* dialog = qobject_cast<QFileDialog*>(box);
+             QLineEdit* field = dialog ? fileNameField(dialog) : nullptr;
+             if (!field)
+                 return false;
+             if (look)
+                 look(dialog);
+             *chosen = putChosenFile(dialog, field, path);
+             return true;
+         },
+         [chosen](QWidget* box) {
+             auto* dialog = static_cast<QFileDialog*>(box);
+             QStringList reported = dialog->selectedFiles();
+             for (QString& file : reported)
+                 file = QDir::cleanPath(file);
+             if (reported != QStringList{*chosen})
+                 return QStringLiteral("the dialog reports [%1] as its choice, not \"%2\"")
+                     .arg(reported.join(QStringLiteral(", ")), *chosen);
+             // From the event loop, not from within this look: a box the accept shows in turn is
+             // then seen and answered like any other.
+             QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+             return QString();
+         }});
+}
+
 void ModalAnswerer::chooseMenuItem(const QString& text)
 {
     pending_.push_back({Kind::Menu, QStringLiteral("choose \"%1\"").arg(text), [text](QWidget* w) {
@@ -160,16 +219,30 @@ void ModalAnswerer::poll()
         target->installEventFilter(this);
         currentSinceMs_ = nowMs();
         currentAnswered_ = false;
+        finishing_ = {};
         if (auto* menu = qobject_cast<QMenu*>(target))
             answerMenu(menu);
         else
             answerModal(target);
         return;
     }
+    tryFinishing(target);
     if (nowMs() - currentSinceMs_ > watchdogMs_) {
-        forceClose(target, currentAnswered_ ? QStringLiteral("still open after its answer")
-                                            : QStringLiteral("left unanswered"));
+        if (finishing_.finish)
+            forceClose(target, QStringLiteral("could not %1: %2").arg(finishing_.describe, finishingWaits_));
+        else
+            forceClose(target, currentAnswered_ ? QStringLiteral("still open after its answer")
+                                                : QStringLiteral("left unanswered"));
     }
+}
+
+void ModalAnswerer::tryFinishing(QWidget* box)
+{
+    if (!finishing_.finish)
+        return;
+    finishingWaits_ = finishing_.finish(box);
+    if (finishingWaits_.isEmpty())
+        finishing_ = {};
 }
 
 bool ModalAnswerer::eventFilter(QObject* watched, QEvent* event)
@@ -213,9 +286,13 @@ void ModalAnswerer::answerModal(QWidget* box)
     Answer answer = pending_.front();
     pending_.pop_front();
     currentAnswered_ = true;
-    if (!answer.act(box))
+    if (!answer.act(box)) {
         forceClose(box, QStringLiteral("could not %1 in the box \"%2\" (buttons: %3)")
                             .arg(answer.describe, seen_.last(), lastButtons_.join(QStringLiteral(", "))));
+        return;
+    }
+    finishing_ = answer;
+    tryFinishing(box);
 }
 
 void ModalAnswerer::answerMenu(QMenu* menu)

@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 
+class QFileDialog;
 class QMenu;
 
 // Answers the modal boxes and pop-up menus a test runs into, from a timer, so a test can drive
@@ -20,6 +21,7 @@ class QMenu;
 //   ModalAnswerer answers;
 //   answers.clickButton("&OK");                 // next modal box: click its OK button
 //   answers.chooseMenuItem("Channel 10");       // next pop-up menu: choose that item
+//   answers.chooseFile(path);                   // next file dialog: choose that file
 //   runTheCode();
 //   EXPECT_TRUE(answers.allAnswered());
 //
@@ -41,6 +43,14 @@ public:
     void closeWindow();
     // Anything else: the function gets the box and must close it.
     void handleModal(std::function<void(QWidget* box)> action);
+    // Chooses the file at `path` in a file dialog, as typing it into the dialog's file-name field
+    // and pressing Open or Save would: an absolute path takes the dialog to the file's folder, a
+    // bare name stays in the dialog's folder and gets its default suffix when it has none. The
+    // name goes into the field whether or not the field has the keyboard focus, and the dialog
+    // is accepted once it reports that file as its choice; `look`, when given, sees the dialog
+    // as it showed. Whatever the accept shows in turn (a question, "File not found") is a box
+    // of its own, answered by the next queued answer.
+    void chooseFile(const QString& path, std::function<void(QFileDialog* dialog)> look = {});
 
     // --- answers for the next pop-up menu ---
     // Chooses the item with that text (mnemonic marks ignored), as a click on it would.
@@ -74,12 +84,16 @@ private:
         Kind kind;
         QString describe;
         std::function<bool(QWidget*)> act; // false: could not be given
+        // An answer given in two steps: after `act`, looked at on every poll until it reports
+        // the answer given (an empty text), else what it still waits for.
+        std::function<QString(QWidget*)> finish = {};
     };
 
     void poll();
     bool focusSettled(QMenu* menu);
     void answerModal(QWidget* box);
     void answerMenu(QMenu* menu);
+    void tryFinishing(QWidget* box);
     void forceClose(QWidget* w, const QString& why);
 
     std::deque<Answer> pending_;
@@ -93,6 +107,8 @@ private:
     qint64 waitingSinceMs_ = 0;
     qint64 currentSinceMs_ = 0;
     bool currentAnswered_ = false;
+    Answer finishing_{};            // the current box's answer while its second step waits
+    QString finishingWaits_;        // ... and what it waits for
     int watchdogMs_;
     QTimer timer_;
 };
