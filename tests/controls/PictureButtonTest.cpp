@@ -214,6 +214,39 @@ TEST_F(PictureButtonTest, UnknownStylePaintsNothing)
             ASSERT_EQ(shown.pixelColor(x, y), QColor(0xFF, 0, 0)) << x << "," << y;
 }
 
+// The frame face: a black and a light grey outline, and inside them the button's picture at
+// (2, 2) at its own size; no caption, and neither a press nor the on state changes it.
+TEST_F(PictureButtonTest, FrameFaceShowsItsPictureInsideItsOutlines)
+{
+    ControlsTestHost grey(QSize(120, 60), QColor(0x40, 0x40, 0x40));
+    auto* b = new PictureButton(&grey);
+    b->setBounds(10, 10, 60, 20);
+    b->setUp(QStringLiteral("CAPTION"), PictureButton::Face::Frame);
+    b->setCaptionPlacement(1, 11, 0, 1);
+    QImage picture(20, 8, QImage::Format_RGB32);
+    picture.fill(QColor(0x00, 0xFF, 0x00));
+    picture.setPixel(0, 0, qRgb(0xFF, 0x00, 0xFF)); // its top-left corner
+    b->setFramedPicture(QPixmap::fromImage(picture));
+    grey.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grey, GenerousWaitMs));
+
+    const QImage shown = grabAsShown(b);
+    EXPECT_EQ(pixelsOf(shown, QColor(0x00, 0xFF, 0x00)) | pixelsOf(shown, QColor(0xFF, 0x00, 0xFF)), QRect(2, 2, 20, 8));
+    EXPECT_EQ(shown.pixelColor(2, 2), QColor(0xFF, 0x00, 0xFF));
+    EXPECT_EQ(shown.pixelColor(30, 0), QColor(0x00, 0x00, 0x00));
+    EXPECT_EQ(shown.pixelColor(30, 1), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(shown.pixelColor(30, 19), QColor(0x00, 0x00, 0x00));
+    EXPECT_EQ(shown.pixelColor(30, 12), QColor(0x40, 0x40, 0x40)) << "inside the frame beside the picture";
+
+    b->setCaption(QString());
+    EXPECT_EQ(grabAsShown(b), shown) << "no caption is drawn";
+    QTest::mousePress(b, Qt::LeftButton, {}, QPoint(10, 5));
+    EXPECT_EQ(grabAsShown(b), shown) << "held";
+    QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(10, 5));
+    b->setOn(true, QColor(0xFF, 0, 0), QColor(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(grabAsShown(b), shown) << "on";
+}
+
 TEST_F(PictureButtonTest, WheelIsLeftToTheHost)
 {
     // An ignored wheel event travels on to the parent widget (the XY pad's buttons rely on it).

@@ -353,6 +353,32 @@ TEST_F(MidiSetupWindowTest, OptionsReachTheModuleAndTheSettingsFile)
     EXPECT_EQ(testCore().globalSettings.channelEntry(), 16);
 }
 
+// The window is made before the start-up reads the settings: what it shows when it opens is
+// what was read, and showing it changes and writes nothing.
+TEST_F(MidiSetupWindowTest, ShowsTheSettingsReadAfterItWasMade)
+{
+    const QByteArray saved = "0\n0\n1\nUSB:In A\nUSB:Keys\nUSB:Out A\non\noff\non\noff\n";
+    {
+        QFile f(MidiSettingsFile::settingsPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(saved);
+    }
+    testCore().midi.setChannel(5); // as the settings file's channel is read
+    startUp({endpoint("USB", "In A"), endpoint("USB", "Keys")}, {endpoint("USB", "Out A")});
+    window().showWindow();
+    EXPECT_EQ(window().channelField()->text(), "Channel 6");
+    EXPECT_TRUE(window().clockThruSwitch()->isOn());
+    EXPECT_TRUE(window().keyboardSwitch()->isOn());
+    EXPECT_FALSE(window().realTimeCheck()->isChecked());
+    EXPECT_TRUE(window().sysexCheck()->isChecked());
+    EXPECT_TRUE(testCore().midi.switches().clockThru());
+    EXPECT_FALSE(testCore().midi.switches().realTimeControlUpdate());
+    EXPECT_TRUE(testCore().midi.switches().sysexParameterMessages());
+    QFile f(MidiSettingsFile::settingsPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), saved);
+}
+
 TEST_F(MidiSetupWindowTest, WithoutAnyMidiServiceTheWindowWorksAndSaysNotConnected)
 {
     MidiPorts::setClientOpener(testCore().midi, [] { return false; });

@@ -62,6 +62,12 @@ void PictureButton::setFaceColours(const QColor& back, const QColor& backHeld, c
     textColour_ = text;
 }
 
+void PictureButton::setFramedPicture(const QPixmap& picture)
+{
+    framedPicture_ = picture;
+    redraw(false);
+}
+
 void PictureButton::setOn(bool value, const QColor& onBackColor, const QColor& onForeColor)
 {
     backColourOn_ = onBackColor;
@@ -165,6 +171,10 @@ void PictureButton::paintButton(QPainter& g)
         g.drawRoundedRect(QRectF(0.5, 0.5, W - 1, H - 1), 1, 1);
         g.setPen(QColor(0xC0, 0xC0, 0xC0));
         g.drawRoundedRect(QRectF(1.5, 1.5, W - 3, H - 3), 1, 1);
+        // The picture inside at its own size, whatever the button's size; no caption, and
+        // neither the press nor the on state changes anything.
+        if (!framedPicture_.isNull())
+            g.drawPixmap(2, 2, framedPicture_);
         break;
     case Face::Blank:
         break;

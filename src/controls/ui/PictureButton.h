@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPixmap>
 #include <QStringList>
 
 #include <functional>
@@ -10,15 +11,15 @@
 class QPainter;
 
 // The picture-drawn push button of the windows and panels. Its face (Face) is drawn from colours,
-// as a bare double frame or from the left and right key pieces (the faces hosts use), or not at
+// as a framed picture or from the left and right key pieces (the faces hosts use), or not at
 // all. A click runs the button's command; a button without one raises changed for its host. A
 // button given menu items is a pop-up button: a press shows its menu and reports the chosen item.
 class PictureButton : public PressButton {
     Q_OBJECT
 public:
     // How the face is drawn: Flat, from the face colours with a frame that sinks while held;
-    // Frame, a bare double frame; Key and TallKey, from the left and right pieces of the panel's
-    // keys (16 and 18 pixels high); Blank, nothing.
+    // Frame, a double frame around a picture (setFramedPicture); Key and TallKey, from the left
+    // and right pieces of the panel's keys (16 and 18 pixels high); Blank, nothing.
     enum class Face { Flat, Frame, Key, TallKey, Blank };
 
     explicit PictureButton(QWidget* parent = nullptr);
@@ -37,6 +38,8 @@ public:
     void setCaptionPlacement(int centred, int fontSize, int leftOffset, int topOffset);
     // The flat face's colours: ground, ground while held and caption.
     void setFaceColours(const QColor& back, const QColor& backHeld, const QColor& text);
+    // The picture the frame face shows inside its frame, at its own size (none: nothing).
+    void setFramedPicture(const QPixmap& picture);
     bool isOn() const { return on_; }
     virtual void setOn(bool value, const QColor& onBackColor, const QColor& onForeColor);
     // Whether the button is held down.
@@ -79,6 +82,7 @@ private:
     QColor textColour_{0, 0, 0};
     QColor textColourOn_{0, 0, 0};
     Face face_ = Face::Flat;
+    QPixmap framedPicture_; // shown by the frame face
     int captionSize_ = 0; // caption size in pixels
     int leftOffset_ = 0;
     int topOffset_ = 0;

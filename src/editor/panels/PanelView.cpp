@@ -123,7 +123,11 @@ void PanelView::followLayout(int layout)
     setSequencerLayout(layout);
 }
 
-void PanelView::changed(int offset, int value, Origin)
+void PanelView::changed(int offset, int value, Origin) { showByte(offset, value, true); }
+
+void PanelView::showControlValue(int offset, int value) { showByte(offset, value, false); }
+
+void PanelView::showByte(int offset, int value, bool layoutFollows)
 {
     // The byte's control takes it (limited to its range; the record keeps the byte as it is).
     if (ParameterEntry* entry = entries_.entry(offset))
@@ -131,7 +135,7 @@ void PanelView::changed(int offset, int value, Origin)
     const Row* row = PanelGroups::rowOf(groupOf(offset));
     if (const int stage = row ? row->envelopeStage(offset) : -1; stage >= 0)
         setEnvelopeStage(row->panel, stage, value);
-    if (offset == Program::SeqLayoutByte)
+    if (layoutFollows && offset == Program::SeqLayoutByte)
         followLayout(value);
     for (int panel : panelsShowing(offset))
         showValue(panel, offset, value);

@@ -56,6 +56,9 @@ public:
     // the tracks 9-16 entries and re-lays the sequencer, then every panel that shows the byte
     // shows it (nothing is sent).
     void changed(int offset, int value, Origin origin) override;
+    // Shows `value` for byte `offset` as a changed byte is shown, on the controls alone: the
+    // edit buffer keeps its byte and the sequencer its layout; nothing is sent.
+    void showControlValue(int offset, int value);
     // Every parameter entry takes its byte as it stands, every visible panel and envelope editor
     // shows the edit buffer, the sequencer follows its layout and reloads its steps; nothing is
     // sent.
@@ -92,6 +95,9 @@ private:
     // The entries of the tracks only the 16-step layout has are shown (layout 0) or hidden, the
     // sequencer panel is drawn again and the sequencer follows the layout.
     void followLayout(int layout);
+    // Shows a byte's value on its entry, its envelope handle and the panels that show it; a new
+    // sequencer layout is followed when `layoutFollows`.
+    void showByte(int offset, int value, bool layoutFollows);
     // The parameter group of a byte's entry; 0 for a byte without one.
     int groupOf(int offset) const;
 

@@ -22,6 +22,7 @@
 #include "params/ParamDescription.h"
 #include "params/ParameterMap.h"
 #include "params/ParameterEntries.h"
+#include "params/ParameterEntry.h"
 #include "midi/MidiSession.h"
 #include "protocol/SysexProtocol.h"
 
@@ -229,6 +230,18 @@ TouchSliders::SliderPanel* ParameterStrip::sliderPanel() { return sliders_.get()
 void ParameterStrip::open()
 {
     setAcceptDrops(true); // single-program files (".p_2p"); envelope editors are bound as built
+}
+
+void ParameterStrip::setParameterValue(int parameter, int value, bool send)
+{
+    ParameterEntry* entry = entries().entry(parameter);
+    if (!entry)
+        return;
+    const int kept = entry->limited(value);
+    if (send)
+        entry->edit(kept); // the session stores and sends it, and shows it back through this view
+    else
+        showControlValue(parameter, kept);
 }
 
 bool ParameterStrip::pressAt(int, int) { return false; }

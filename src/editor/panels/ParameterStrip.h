@@ -66,6 +66,11 @@ public:
 
     // --- opening, values, drops ---
     void open();
+    // Sets the value of parameter entry `parameter` (a program byte, 0-1023), kept within the
+    // entry's range and shown on its control; with `send` it is also the user's edit, stored in
+    // the edit buffer and sent to the instrument, without it nothing is stored or sent. A
+    // number without an entry changes nothing.
+    void setParameterValue(int parameter, int value, bool send);
     bool pressAt(int x, int y);
     // Loads a single-program file dropped on the strip; true when it became the edit buffer.
     bool dropProgramFile(const QString& path);

@@ -144,8 +144,6 @@ void MidiSetupWindow::build()
     realTimeCheck_->setGeometry(632, 350, 266, 20);
     sysexCheck_ = new QCheckBox(QStringLiteral("Use Sysex parameter messages"), this);
     sysexCheck_->setGeometry(632, 382, 266, 20);
-    realTimeCheck_->setChecked(midi_.switches().realTimeControlUpdate());
-    sysexCheck_->setChecked(midi_.switches().sysexParameterMessages());
     connect(ccMapCheck_, &QCheckBox::toggled, this, &MidiSetupWindow::ccMapToggled);
     connect(realTimeCheck_, &QCheckBox::toggled, this, &MidiSetupWindow::realTimeToggled);
     connect(sysexCheck_, &QCheckBox::toggled, this, &MidiSetupWindow::sysexToggled);
@@ -153,8 +151,10 @@ void MidiSetupWindow::build()
 
 void MidiSetupWindow::setVisible(bool visible)
 {
-    if (visible)
+    if (visible) {
         buildPortLists();
+        showSettingsInUse();
+    }
     QWidget::setVisible(visible);
 }
 
@@ -181,9 +181,23 @@ void MidiSetupWindow::setTextColour(QLabel* label, const QColor& colour)
 void MidiSetupWindow::opened()
 {
     open_ = true;
-    clockThruSwitch_->setOn(midi_.switches().clockThru());
-    channelField_->showChannel(globals_.channelEntry());
+    showSettingsInUse();
     showView(0);
+}
+
+void MidiSetupWindow::showSettingsInUse()
+{
+    // The window is made before the start-up reads the settings files, and the settings change
+    // elsewhere too (the channel in the global settings, the ports by name at start-up): each
+    // showing reads them again. Setting the controls here changes and writes nothing.
+    const MidiSwitches& switches = midi_.switches();
+    clockThruSwitch_->setOn(switches.clockThru());
+    keyboardSwitch_->setOn(keyboardPortInUse());
+    channelField_->showChannel(globals_.channelEntry());
+    const QSignalBlocker quietCcMap(ccMapCheck_), quietRealTime(realTimeCheck_), quietSysex(sysexCheck_);
+    ccMapCheck_->setChecked(switches.controllerMapActive());
+    realTimeCheck_->setChecked(switches.realTimeControlUpdate());
+    sysexCheck_->setChecked(switches.sysexParameterMessages());
 }
 
 void MidiSetupWindow::showChannel(int entry)

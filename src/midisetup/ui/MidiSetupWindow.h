@@ -71,6 +71,7 @@ public:
     void showView(int view);
 
     // Event handlers, public so that the tests can drive them as the window's events do.
+    // The window's opening: the settings in use shown, view 0.
     void opened();
     void activated() override;
     void inputChosen();
@@ -181,6 +182,11 @@ private:
     // Refills the lists (when made) from listed_, with no port change.
     void fillLists();
     static void fillList(QTreeWidget* list, const QStringList& names);
+    // Shows the settings in use (clock thru, controller port switch, channel, the stored
+    // switches): at the window's opening and each time it is shown.
+    void showSettingsInUse();
+    // Whether the controller keyboard's port is connected to a listed endpoint.
+    bool keyboardPortInUse() const;
     void switchKeyboardOff();
     // The controller switch's state applied to a row of the controller list.
     void applyKeyboardSwitch(int row);

@@ -123,12 +123,18 @@ void MidiSetupWindow::showPorts()
     listed_ = {listedNames(Port::Instrument), listedNames(Port::Output), ports.number(Port::Instrument),
                ports.number(Port::Output), ports.number(Port::Keyboard)};
     fillLists();
-    keyboardSwitch_->setOn(!ports.name(Port::Keyboard).isEmpty() && ports.number(Port::Keyboard) >= 0);
+    keyboardSwitch_->setOn(keyboardPortInUse());
     if (midi_.client().waitingForService()) {
         showServiceWaiting(); // a poll would reach nobody yet
         return;
     }
     MidiTraffic::sendDeviceInquiry(midi_, session_);
+}
+
+bool MidiSetupWindow::keyboardPortInUse() const
+{
+    const PortChoice& ports = midi_.ports();
+    return !ports.name(Port::Keyboard).isEmpty() && ports.number(Port::Keyboard) >= 0;
 }
 
 bool MidiSetupWindow::portListsChanged() const

@@ -9,6 +9,7 @@
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
 #include "sim/SimulatedInstrument.h"
+#include "ui/ScreenPixels.h"
 
 namespace {
 
@@ -129,4 +130,58 @@ TEST_F(StripWithInstrument, EditsOnEveryPageReachTheInstrument)
     for (int n : changed)
         EXPECT_EQ(quint8(sim.editBuffer.at(n)), edit().byteAt(n)) << "byte " << n;
     EXPECT_EQ(sim.editBuffer, edit().record()) << "the instrument's memory matches the editor's";
+}
+
+// The strip sets one parameter's value: kept within the entry's range and shown on its control
+// on the screen; with send, the edit buffer and the instrument take it as the user's edit (its
+// NRPN), without, nothing is stored or sent. A number without an entry changes nothing.
+TEST_F(StripWithInstrument, SettingOneParameterShowsItAndSendsItOnlyWhenAsked)
+{
+    ParameterStrip* strip = openStrip(1400);
+    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::EditBuffer);
+    settle();
+    constexpr int ShapeMod = 28, Shape = 12; // a knob (0-127) and a value box (0-32) of panel 1
+    GroupPanel* panel = strip->groupPanel(1);
+    ASSERT_TRUE(panel->shown());
+    struct Case {
+        const char* what;
+        int parameter, value;
+        bool send;
+        int kept;
+    } const cases[] = {{"shown only", ShapeMod, 90, false, 90},
+                       {"sent", ShapeMod, 91, true, 91},
+                       {"above the range, sent", ShapeMod, 300, true, 127},
+                       {"below the range, shown only", ShapeMod, -5, false, 0},
+                       {"a value box, sent", Shape, 40, true, 32},
+                       {"a value box, shown only", Shape, 7, false, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray stored = edit().record();
+        const QByteArray instrument = sim.editBuffer;
+        sim.received.clear();
+        strip->setParameterValue(c.parameter, c.value, c.send);
+        settle();
+        ParameterEntry& e = entry(c.parameter);
+        EXPECT_EQ(e.shownValue(), c.kept);
+        const QRect place(e.rectLeft(), e.rectTop(), e.rectWidth(), e.rectHeight());
+        const QImage control = ParamControl::picture(e).convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return screenPixels(panel).copy(place) == control; }, GenerousWaitMs))
+            << "the screen shows the control at its new value";
+        if (c.send) {
+            EXPECT_EQ(edit().byteAt(c.parameter), c.kept);
+            EXPECT_EQ(quint8(sim.editBuffer.at(c.parameter)), c.kept);
+            EXPECT_EQ(sim.received, nrpn(e.description().nrpnNumber, c.kept));
+        } else {
+            EXPECT_EQ(edit().record(), stored);
+            EXPECT_EQ(sim.editBuffer, instrument);
+            EXPECT_TRUE(sim.received.isEmpty());
+        }
+    }
+    const QByteArray stored = edit().record();
+    sim.received.clear();
+    for (int none : {-1, 1024, 5000})
+        strip->setParameterValue(none, 5, true);
+    settle();
+    EXPECT_EQ(edit().record(), stored);
+    EXPECT_TRUE(sim.received.isEmpty());
 }
