@@ -295,10 +295,12 @@ QByteArray snapshotFileContent(const Snapshots& snapshots);
 // entries included), is damaged: the user is told once (with the number of damaged entries, if
 // any) and the file is
 // kept as "Vir2lib.ini.bak" (or the next free name, ".bak2" and on) before it is first replaced.
+// A damaged file that was read marks the library changed, so that the quit replaces it even when
+// nothing of it could be loaded.
 void loadLibraryAtStart(FileSession& files, Library& library);
 // The library written back to "Vir2lib.ini": categories 0-25 when they hold programs; the two
-// markers alone when the library was emptied during the run; nothing when it is empty and
-// unchanged (the file of an earlier run stays). Returns false when a write failed; failures as
+// markers alone when the library was emptied during the run or its damaged file yielded nothing;
+// nothing when it is empty and unchanged (the file of an earlier run stays). Returns false when a write failed; failures as
 // saveUserBanksAtQuit.
 bool saveLibraryAtQuit(FileSession& files, const Library& library, QString* error = nullptr);
 

@@ -222,7 +222,7 @@ bool loadSnapshotContent(Snapshots& snapshots, const QByteArray& content, int* d
     Program work;
     for (const QByteArray& record : entries.records) {
         work.setRecord(record);
-        snapshots.add(work);
+        snapshots.add(work, Snapshots::Source::File);
     }
     return true;
 }
@@ -270,7 +270,9 @@ void loadLibraryAtStart(FileSession& files, Library& library)
     // held more than the library will write back.
     int damaged = 0;
     const bool complete = loadLibraryContent(files.notices(), library, content, &damaged);
-    library.setChanged(changedBefore);
+    // A damaged file no longer matches the library: the quit keeps it as the message says and
+    // writes the library in its place, the markers alone when nothing of it could be loaded.
+    library.setChanged(changedBefore || !complete);
     if (!complete)
         files.notices().tell(QStringLiteral("The library file \"%1\" is damaged: %2. %3")
                                  .arg(name,

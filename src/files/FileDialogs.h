@@ -106,10 +106,18 @@ bool isProgramFileContent(const QByteArray& content);
 bool saveLibraryAs(FileSession& files, const Library& library, const QString& suggested = QString());
 // Writes the snapshot list as a library file; "Nothing to save." for an empty list. A file of
 // that name that held more program records than the list, or that was damaged, is first kept as
-// "<name>.bak" (or the next free name, ".bak2" and on; the user is told which). True when the file was written.
-bool saveSnapshotsAs(FileSession& files, const Snapshots& snapshots, const QString& suggested = QString());
+// "<name>.bak" (or the next free name, ".bak2" and on; the user is told which). True when the
+// file was written; the list then counts as saved.
+bool saveSnapshotsAs(FileSession& files, Snapshots& snapshots, const QString& suggested = QString());
+// Before the editor quits: while the snapshot list holds snapshots that are in no file as they
+// now are (Snapshots::unsavedCount), asks "Save changes in the snapshot list?", naming how many
+// would be lost, with OK, NO and Cancel. OK saves the list (saveSnapshotsAs); NO lets them go with
+// the run. True when the quit may go on: no such snapshots, NO, or OK and the file written (a
+// cancelled or failed save and Cancel keep the editor running, the list as it was).
+bool settleUnsavedSnapshots(FileSession& files, Snapshots& snapshots);
 // Adds the programs of a library file, a SysEx file or a single-program file to the library;
-// a file of which nothing is filed is told (tellNothingFiled).
+// an empty file or one under 200 bytes is told (tellTooShort), and a file of which nothing is
+// filed too (tellNothingFiled).
 void importIntoLibrary(FileSession& files, Library& library);
 // The import's readers in turn, until one takes the content: a library section, the program
 // dumps of a SysEx file (after asking how to sort them), one single program. A content with a

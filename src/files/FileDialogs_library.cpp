@@ -72,19 +72,39 @@ bool saveLibraryAs(FileSession& files, const Library& library, const QString& su
     return saveLibraryFile(files, DataFiles::libraryFileContent(library), suggested);
 }
 
-bool saveSnapshotsAs(FileSession& files, const Snapshots& snapshots, const QString& suggested)
+bool saveSnapshotsAs(FileSession& files, Snapshots& snapshots, const QString& suggested)
 {
     const QByteArray content = DataFiles::snapshotFileContent(snapshots);
     const int records = recordCount(librarySection(content).payload);
-    return saveLibraryFile(files, content, suggested, [&files, records](const QString& path) {
+    const bool written = saveLibraryFile(files, content, suggested, [&files, records](const QString& path) {
         return keepIfLarger(files.notices(), path, records);
     });
+    if (written)
+        snapshots.markSaved();
+    return written;
+}
+
+bool settleUnsavedSnapshots(FileSession& files, Snapshots& snapshots)
+{
+    const int unsaved = snapshots.unsavedCount();
+    if (unsaved == 0)
+        return true;
+    // The snapshots exist nowhere else: they go with the run only once the user says so.
+    const QString which = unsaved == 1 ? QStringLiteral("1 snapshot has")
+                                       : QStringLiteral("%1 snapshots have").arg(unsaved);
+    const platform::UserNotice::Answer answer = files.notices().ask(
+        QStringLiteral("Save changes in the snapshot list? %1 not been saved and will be lost when the editor quits.")
+            .arg(which),
+        platform::UserNotice::OkNoCancel);
+    if (answer == platform::UserNotice::No)
+        return true;
+    return answer == platform::UserNotice::Ok && saveSnapshotsAs(files, snapshots);
 }
 
 void importIntoLibrary(FileSession& files, Library& library)
 {
     const ChosenFile file = openAndRead(files, QString::fromLatin1(LoadProgramsTitle), importFilters());
-    if (file.content.size() < MinimumLibraryContent)
+    if (!dialogContentUsable(files.notices(), file, MinimumLibraryContent))
         return;
     if (!loadIntoLibrary(files.notices(), library, file.content))
         tellNothingFiled(files.notices(), file.path, file.content);

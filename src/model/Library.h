@@ -97,7 +97,8 @@ public:
     // True once the library has been changed by an add or a removal since the start (or since
     // setChanged(false)).
     bool hasChanged() const { return changed_; }
-    // Sets the change mark (the start-up read of the library file keeps it as it was).
+    // Sets the change mark (the start-up read of the library file keeps it as it was, or sets it
+    // when the file was damaged: the library no longer matches it).
     void setChanged(bool value) { changed_ = value; }
     // Runs once, before the next add to the library (the first add of a run reads the library
     // file first, so that what is written back at quit holds it); an empty hook removes it.

@@ -24,6 +24,7 @@
 
 namespace {
 
+// The application's own run, quit as the user quits it.
 class QuitTest : public ApplicationRunTest {};
 
 // Quit from the File menu, answered "Yes", with tool windows open: every save runs once, the

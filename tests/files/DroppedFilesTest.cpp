@@ -150,12 +150,14 @@ TEST_F(DroppedFiles, LibraryFilesUnderTwoHundredBytesStillReachTheReaders)
 {
     freshState();
     // A short library section holds no whole record: the reader files nothing, but it is reached
-    // (and shows the library again), unlike through the import dialog.
+    // (and shows the library again), unlike through the import dialog, which says the file is
+    // too short.
     const QString shortLibrary = fileWith("short.p_2l", "Vuzez12 Libr>" + QByteArray(100, '\x01') + "<Vuzez12 Libr");
     chooser.answers = {shortLibrary};
     importIntoLibrary(files, testLibrary());
     EXPECT_TRUE(libraryView.displayed.empty());
-    EXPECT_TRUE(notice.notices.isEmpty());
+    EXPECT_EQ(notice.notices, QStringList{"\"short.p_2l\" was not loaded: the file is too short to hold Vir 2 data."});
+    notice.notices.clear();
     EXPECT_FALSE(drop(shortLibrary, On::Library, 0));
     EXPECT_FALSE(libraryView.displayed.empty());
     EXPECT_EQ(libraryCount(), 0);

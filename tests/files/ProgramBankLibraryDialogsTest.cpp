@@ -384,15 +384,30 @@ TEST_F(LibraryDialogs, ADamagedLibraryFileFilesWhatCanBeReadAndSaysSo)
     EXPECT_TRUE(notice.questions.isEmpty()) << "a library file is not offered to the SysEx reader";
 }
 
-TEST_F(LibraryDialogs, ShortFilesAreIgnored)
+// An import of a file under 200 bytes files nothing and says why, as the other open dialogs do.
+TEST_F(LibraryDialogs, ShortFilesFileNothingAndSayWhy)
 {
     const QByteArray markersOnly = "Vuzez12 Libr><Vuzez12 Libr";
-    chooser.answers = {fileWith("m.p_2l", markersOnly), fileWith("s.p_2l", "Vuzez12 Libr>" + QByteArray(150, 'x') + "<Vuzez12 Libr"),
-                       path("m.p_2l")};
-    importIntoLibrary(files, testLibrary());
-    importIntoLibrary(files, testLibrary());
+    const QString tooShort = QStringLiteral("was not loaded: the file is too short to hold Vir 2 data.");
+    const struct Case {
+        const char* name;
+        QByteArray content;
+        QString told;
+    } cases[] = {
+        {"m.p_2l", markersOnly, tooShort},
+        {"s.p_2l", "Vuzez12 Libr>" + QByteArray(150, 'x') + "<Vuzez12 Libr", tooShort},
+        {"199.syx", QByteArray(199, '\x10'), tooShort},
+        {"empty.p_2l", QByteArray(), QStringLiteral("was not loaded: the file is empty.")},
+    };
+    for (const Case& c : cases) {
+        notice.notices.clear();
+        chooser.answers = {fileWith(c.name, c.content)};
+        importIntoLibrary(files, testLibrary());
+        EXPECT_TRUE(libraryContents().isEmpty()) << c.name;
+        EXPECT_EQ(notice.notices, QStringList{QStringLiteral("\"%1\" ").arg(c.name) + c.told});
+    }
+    chooser.answers = {path("m.p_2l")};
     loadSnapshots(files, testCore().snapshots);
-    EXPECT_TRUE(libraryContents().isEmpty());
     EXPECT_EQ(testCore().snapshots.count(), 0);
     EXPECT_TRUE(notice.questions.isEmpty());
 }

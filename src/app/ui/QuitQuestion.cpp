@@ -1,6 +1,7 @@
 #include "app/ui/QuitQuestion.h"
 
 #include "app/Core.h"
+#include "files/FileDialogs.h"
 
 #include <QMessageBox>
 
@@ -32,8 +33,9 @@ bool keepRunning(Core& core, QWidget* parent)
     box.setEscapeButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes)
         return true;
-    // A phantom bank's unsaved changes are offered for saving first; Cancel stays.
-    if (!core.phantoms.settleAllChanges())
+    // A phantom bank's unsaved changes, then snapshots that are in no file, are offered for
+    // saving first; Cancel stays.
+    if (!core.phantoms.settleAllChanges() || !FileDialogs::settleUnsavedSnapshots(core.files, core.snapshots))
         return true;
     return !quitDespiteFailures(App::runQuitSaves(core), parent);
 }
