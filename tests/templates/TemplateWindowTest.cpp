@@ -40,6 +40,18 @@ protected:
     static void click(QWidget* w, QPoint at = QPoint(10, 9)) { QTest::mouseClick(w, Qt::LeftButton, {}, at); }
     // A click on the middle of grid row r.
     static void clickRow(TemplateWindow* w, int r) { click(w->grid(), QPoint(60, r * 46 + 20)); }
+    // Chooses `item` of the menu of a pop-up button ("LOAD FROM...", "EDIT").
+    static void choose(PictureButton* button, const char* item, ModalAnswerer& answers)
+    {
+        answers.chooseMenuItem(QString::fromLatin1(item));
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 9));
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(10, 9));
+        EXPECT_TRUE(answers.allAnswered()) << item;
+    }
+    static void loadFrom(TemplateWindow* w, const char* item, ModalAnswerer& answers)
+    {
+        choose(w->loadButton(), item, answers);
+    }
 };
 
 const QByteArray SS("Vir2SeqTempl>");
@@ -195,6 +207,60 @@ TEST_F(WindowTest, ClearAllAsksFirstNamingHowManyGo)
     }
 }
 
+// Each item of "LOAD FROM..." adds what it names: the programs of that bank, or those of every
+// bank whose sequencer is on; the menu shows its items and separators in their order.
+TEST_F(WindowTest, LoadMenuItemsAddWhatTheyName)
+{
+    const auto record = [](int bank, int program) { return templateRecord(bank * 99 + program + 1, program % 40 == 0); };
+    for (int b = 0; b < 8; ++b)
+        for (int p = 0; p < 99; ++p) {
+            auto program = std::make_shared<Program>();
+            program->setRecord(record(b, p));
+            testCore().editSession.bankImage().setSlot(b, p, program);
+        }
+    const auto bank = [&record](int b) {
+        QList<QByteArray> records;
+        for (int p = 0; p < 99; ++p)
+            records << record(b, p);
+        return records;
+    };
+    QList<QByteArray> active;
+    for (int b = 0; b < 8; ++b)
+        for (int p : {0, 40, 80})
+            active << record(b, p);
+    const struct Case {
+        const char* item;
+        QList<QByteArray> added;
+    } cases[] = {
+        {"From User Bank1", bank(0)},    {"From User Bank4", bank(3)},
+        {"From Factory Bank1", bank(4)}, {"From Factory Bank3", bank(6)},
+        {"Active Sequencers only from All Banks", active},
+    };
+    SequencerTemplateWindow* w = seqWin();
+    ModalAnswerer answers;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        TemplateLibrary::resetSet(sets, Kind::Sequencer);
+        loadFrom(w, c.item, answers);
+        QList<QByteArray> added;
+        for (int i = 0; i < TemplateLibrary::templateCount(sets, Kind::Sequencer); ++i)
+            added << TemplateLibrary::templateAt(sets, Kind::Sequencer, i)->record();
+        EXPECT_EQ(added, c.added);
+        EXPECT_EQ(w->grid()->rowCount(), c.added.size());
+    }
+    QStringList shown{"From File...", "-"};
+    for (const char* kind : {"User", "Factory"})
+        for (int n = 1; n <= 4; ++n)
+            shown << QStringLiteral("From %1 Bank%2").arg(QLatin1String(kind)).arg(n);
+    EXPECT_EQ(answers.seen().last(), (shown + QStringList{"-", "Active Sequencers only from All Banks"}).join('\n'));
+
+    FilterTemplateWindow* f = fltWin();
+    loadFrom(f, "From Factory Bank4", answers);
+    EXPECT_EQ(answers.seen().last(), shown.join('\n')) << "the filter templates have no sequencers to gather";
+    EXPECT_EQ(TemplateLibrary::templateCount(sets, Kind::Filter), 99);
+    EXPECT_EQ(TemplateLibrary::templateAt(sets, Kind::Filter, 0)->record(), record(7, 0));
+}
+
 TEST_F(WindowTest, LoadFromABankAndSaveThroughTheFileCommands)
 {
     for (int p = 0; p < 99; ++p) {
@@ -220,12 +286,12 @@ TEST_F(WindowTest, LoadFromABankAndSaveThroughTheFileCommands)
     EXPECT_EQ(w->grid()->rowCount(), 99);
     EXPECT_TRUE(answers.seen().last().endsWith("Active Sequencers only from All Banks"));
 
-    w->loadChosen(0);
+    loadFrom(w, "From File...", answers);
     EXPECT_EQ(loads, QList<DataKind>{DataKind::SequencerTemplates});
     click(w->saveButton());
     EXPECT_EQ(saves, QList<DataKind>{DataKind::SequencerTemplates});
     FilterTemplateWindow* f = fltWin();
-    f->loadChosen(0);
+    loadFrom(f, "From File...", answers);
     EXPECT_EQ(loads, (QList<DataKind>{DataKind::SequencerTemplates, DataKind::FilterTemplates}));
 }
 
