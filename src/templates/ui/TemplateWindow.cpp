@@ -176,6 +176,15 @@ void TemplateWindow::pasteCopied()
 
 void TemplateWindow::deleteSelected()
 {
+    // The set exists nowhere else until the quit writes it: a template goes only once the user
+    // agrees, named as its row shows it.
+    const int row = grid_->selectedRow();
+    if (row < 0 || row >= TemplateLibrary::templateCount(sets_, kind_))
+        return;
+    const QString named = TemplateLibrary::captionOf(sets_, session_, kind_, row, 0) + QLatin1Char(' ')
+                          + TemplateLibrary::captionOf(sets_, session_, kind_, row, 1).trimmed();
+    if (!notices_.agrees(QStringLiteral("Delete from the templates: %1?").arg(named.trimmed())))
+        return;
     grid_->deleteSelected();
     refresh();
 }

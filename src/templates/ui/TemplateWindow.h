@@ -78,8 +78,8 @@ private:
     void loadFromFile();
     void loadBank(int bank);
     void loadActiveSequencers();
-    // "EDIT": Copy and Paste through the kind's clipboard, Delete the selected template, and Clear
-    // All once the user agrees to lose every template.
+    // "EDIT": Copy and Paste through the kind's clipboard; Delete once the user agrees to lose the
+    // selected template, Clear All once the user agrees to lose every template.
     void copySelected();
     void pasteCopied();
     void deleteSelected();
