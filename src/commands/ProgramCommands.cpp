@@ -18,8 +18,6 @@ namespace ProgramCommands {
 
 namespace {
 
-using ParameterMap::MenuItem;
-
 // Room of the program copy list: places 0-10000.
 constexpr int CopyListPlaces = 10001;
 constexpr int FirstFactoryBank = 4;
@@ -168,62 +166,38 @@ int popUpCategoryMenu(MenuPresenter& menus, const EditSession& session)
     return chosen >= 0 && chosen < Program::CategoryCount ? chosen : -1;
 }
 
-MenuItem bankRowMenu(EditSession& session, const QString& label, int bank)
+CommandMenu bankRowMenu(EditSession& session, CommandRegistry& commands, platform::UserNotice& notices,
+                        const QString& label, int bank, int prog)
 {
     const QString name = label.trimmed();
-    MenuItem root = MenuItem::menu(QString());
-    auto add = [&root](const QString& text, int tag) { root.children.push_back(MenuItem::item(text, tag)); };
-    add(QStringLiteral("Copy ") + name, 1);
-    if (isUserBank(bank)) {
-        // Name the program a paste would write; while nothing is copied, say so plainly.
-        const ProgramPtr first = ProgramList::at(session.clipboards().programs, 0);
-        if (first && session.clipboards().programCount > 0)
-            add(QStringLiteral("Paste ") + QString::fromLatin1(first->nameBytes()).trimmed(), 2);
-        else
-            add(QStringLiteral("Paste Program"), 2);
-        add(QStringLiteral("Rename ") + name, 4);
-        add(QStringLiteral("-"), -1);
-        add(QStringLiteral("Save ") + name, 5);
-        add(QStringLiteral("Load Program"), 6);
-        add(QStringLiteral("-"), -1);
-        add(QStringLiteral("Initialize "), 7);
-    }
-    return root;
+    CommandMenu menu = {{QStringLiteral("Copy ") + name, [&session, bank, prog] {
+                             session.clipboards().programCount = 0;
+                             copySlot(session, bank, prog);
+                         }}};
+    if (!isUserBank(bank))
+        return menu;
+    // Name the program a paste would write; while nothing is copied, say so plainly.
+    const ProgramPtr first = ProgramList::at(session.clipboards().programs, 0);
+    const QString paste = first && session.clipboards().programCount > 0
+                              ? QStringLiteral("Paste ") + QString::fromLatin1(first->nameBytes()).trimmed()
+                              : QStringLiteral("Paste Program");
+    menu.push_back({paste, [&session, &notices, bank, prog] { writeCopiesFrom(session, notices, bank, prog); }});
+    menu.push_back({QStringLiteral("Rename ") + name,
+                    [&session, &commands, bank, prog] { renameSlot(session, commands, bank, prog); }});
+    menu.push_back(CommandMenuItem::separator());
+    menu.push_back({QStringLiteral("Save ") + name,
+                    [&session, &commands, bank, prog] { saveSlotToFile(session, commands, bank, prog); }});
+    menu.push_back({QStringLiteral("Load Program"), [&commands] { loadProgramFile(commands); }});
+    menu.push_back(CommandMenuItem::separator());
+    menu.push_back({QStringLiteral("Initialize "),
+                    [&session, &notices, bank, prog] { initialiseSlot(session, notices, bank, prog); }});
+    return menu;
 }
 
 void runBankRowMenu(EditSession& session, CommandRegistry& commands, platform::UserNotice& notices, const QString& label,
                   int bank, int prog)
 {
-    switch (commands.menuPresenter().popUp(bankRowMenu(session, label, bank), std::nullopt)) {
-    case 1:
-        session.clipboards().programCount = 0;
-        copySlot(session, bank, prog);
-        break;
-    case 2: writeCopiesFrom(session, notices, bank, prog); break;
-    case 4: renameSlot(session, commands, bank, prog); break;
-    case 5: saveSlotToFile(session, commands, bank, prog); break;
-    case 6: loadProgramFile(commands); break;
-    case 7: initialiseSlot(session, notices, bank, prog); break;
-    default: break;
-    }
-}
-
-} // namespace ProgramCommands
-
-namespace ProgramCommands {
-
-int popUpMenu(ProgramCommands::MenuPresenter& menus, const QStringList& items, int x, int y)
-{
-    using ParameterMap::MenuItem;
-    MenuItem root = MenuItem::menu(QString());
-    for (int i = 0; i < items.size(); ++i) {
-        if (items[i] == QLatin1String("-"))
-            root.children.push_back(MenuItem::item(items[i], -1));
-        else if (!items[i].isEmpty())
-            root.children.push_back(MenuItem::item(items[i], i + 1));
-    }
-    const int tag = menus.popUp(root, QPoint(x, y));
-    return tag > 0 && tag <= items.size() ? tag - 1 : -1;
+    commands.menuPresenter().run(bankRowMenu(session, commands, notices, label, bank, prog), std::nullopt);
 }
 
 } // namespace ProgramCommands

@@ -66,16 +66,11 @@ void renameEditBuffer(EditSession& session, CommandRegistry& commands);
 int popUpCategoryMenu(MenuPresenter& menus, const EditSession& session);
 
 // The context menu of a program row of a bank grid: built, popped up at the mouse through the
-// registry's menu presenter and acted on.
+// registry's menu presenter, and the chosen item run.
 void runBankRowMenu(EditSession& session, CommandRegistry& commands, platform::UserNotice& notices, const QString& label,
                   int bank, int prog);
-// That menu as data (items tagged as runBankRowMenu acts on them; "-" separators).
-ParameterMap::MenuItem bankRowMenu(EditSession& session, const QString& label, int bank);
+// That menu, each item carrying its command on slot (bank, prog) named `label`.
+CommandMenu bankRowMenu(EditSession& session, CommandRegistry& commands, platform::UserNotice& notices,
+                        const QString& label, int bank, int prog);
 
-} // namespace ProgramCommands
-
-namespace ProgramCommands {
-// Pops up a menu of `items` at screen position (x, y) through menus: "-" is a separator, an
-// empty text adds nothing but keeps its place. Returns the chosen entry's index in `items`, or -1.
-int popUpMenu(ProgramCommands::MenuPresenter& menus, const QStringList& items, int x, int y);
 } // namespace ProgramCommands

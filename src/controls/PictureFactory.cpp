@@ -37,6 +37,7 @@ std::map<std::pair<QString, qreal>, QPixmap>& cache()
 
 void ensureBuiltIns()
 {
+    // Marked done before the drawings register: each of their registrations comes back here.
     static bool done = false;
     if (done)
         return;

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <type_traits>
 
 class QPainter;
 
@@ -17,15 +18,13 @@ class QPainter;
 //
 // Adding a picture: an entry in the catalogue (PictureCatalogue.h), then a registration in the
 // class that draws it, called before the picture's first use (its constructor calls it) and by
-// the test that draws the whole catalogue (PictureCatalogueTest), done once:
+// the test that draws the whole catalogue (PictureCatalogueTest), done once (registerOnce):
 //   void EnvelopeEditor::registerPictures()
 //   {
-//       static const bool registered = [] {
+//       PictureFactory::registerOnce([] {
 //           PictureFactory::registerPicture(PictureFile::envelopeEditorGround(), QSize(200, 58),
 //                                           [](QPainter& p, QSize s) { ... });
-//           return true;
-//       }();
-//       (void)registered;
+//       });
 //   }
 // Draw with the colours and helpers of PanelLook so every picture keeps the instrument panel's
 // palette. The painter's coordinates are the picture's own pixels at a scale of 1; the factory
@@ -37,6 +36,17 @@ using DrawFunction = std::function<void(QPainter& painter, QSize size)>;
 // Registers (or replaces) the drawing of one picture. A replaced picture is drawn anew at its
 // next use.
 void registerPicture(const QString& fileName, QSize size, DrawFunction draw);
+
+// Runs `registrations`, a lambda without captures that registers the pictures of one class, the
+// first time it is called with that lambda, and never again (every lambda is a type of its own,
+// and each keeps its own once).
+template <class Registrations>
+void registerOnce(Registrations registrations)
+{
+    static_assert(std::is_empty_v<Registrations>, "a lambda without captures: each lambda keeps its own once");
+    static const bool registered = (registrations(), true);
+    (void)registered;
+}
 
 // The picture of that bundle file name, drawn at its first use and cached. A name without a
 // drawing gives a null picture (nothing is cached, so a drawing registered later is found).

@@ -89,7 +89,7 @@ QImage newPicture(int w, int h)
 
 void ensureRegistered()
 {
-    static const bool registered = [] {
+    PictureFactory::registerOnce([] {
         using PictureFactory::registerPicture;
         const QSize arrow(16, 16);
         registerPicture(PictureFile::scrollArrowUp(), arrow,
@@ -105,9 +105,7 @@ void ensureRegistered()
         registerPicture(PictureFile::scrollThumbHorizontal(), QSize(42, 16),
                         [](QPainter& p, QSize s) { drawThumb(p, s, false); });
         registerPicture(PictureFile::listRowGround(), QSize(208, 45), drawRowGround);
-        return true;
-    }();
-    (void)registered;
+    });
 }
 
 } // namespace ScrollPictures

@@ -62,11 +62,9 @@ void drawScreen(QPainter& p, QSize s)
 
 void DeviceDisplay::registerPictures()
 {
-    static const bool registered = [] {
+    PictureFactory::registerOnce([] {
         PictureFactory::registerPicture(PictureFile::deviceDisplayScreen(), QSize(240, 62), drawScreen);
-        return true;
-    }();
-    (void)registered;
+    });
 }
 
 DeviceDisplay::DeviceDisplay(QWidget* parent) : QWidget(parent)

@@ -126,11 +126,9 @@ private:
 
 void EditorHeader::registerPictures()
 {
-    static const bool registered = [] {
+    PictureFactory::registerOnce([] {
         PictureFactory::registerPicture(PictureFile::logoMask(), QSize(LogoWidth, LogoHeight), drawLogoMask);
-        return true;
-    }();
-    (void)registered;
+    });
 }
 
 EditorHeader::EditorHeader(QWidget* parent) : QWidget(parent)

@@ -251,13 +251,6 @@ void EditorWindow::startSplash()
         splash_->showSplash(bodyWidth(), bodyHeight());
 }
 
-bool EditorWindow::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        activated();
-    return QMainWindow::event(event);
-}
-
 void EditorWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Home) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "commands/CommandTargets.h"
 #include "controls/OwnedWindow.h"
+#include "controls/ui/ActivatedWindow.h"
 #include "editor/EditorPanes.h"
 #include "model/EditSession.h"
 #include "model/EditorView.h"
@@ -37,7 +38,7 @@ class WoodSidePanel;
 // objects it works with (EditorContext) and the panes of the other parts; it goes with the
 // session's windows. What it builds gets those objects from it, and its body, edit strip and side
 // panels the window they sit in, as they are made.
-class EditorWindow : public QMainWindow,
+class EditorWindow : public ActivatedWindow<QMainWindow>,
               public EditorView,
               public EditObserver {
     Q_OBJECT
@@ -129,7 +130,6 @@ public:
     static const char* const HelpAddress;
 
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -144,7 +144,7 @@ private:
     ~EditorWindow() override;
 
     void opened();
-    void activated();
+    void activated() override;
     void editBufferTimerFired();
     void startSplash();
     void installMenuBar();

@@ -60,14 +60,12 @@ void WoodSidePanel::drawWood(QPainter& p, QSize s, bool right)
 
 void WoodSidePanel::registerPictures()
 {
-    static const bool registered = [] {
+    PictureFactory::registerOnce([] {
         PictureFactory::registerPicture(PictureFile::woodSideLeft(), QSize(Width, DesignHeight),
                                         [](QPainter& p, QSize s) { drawWood(p, s, false); });
         PictureFactory::registerPicture(PictureFile::woodSideRight(), QSize(Width, DesignHeight),
                                         [](QPainter& p, QSize s) { drawWood(p, s, true); });
-        return true;
-    }();
-    (void)registered;
+    });
 }
 
 const EditStrip* WoodSidePanel::pageUp() const

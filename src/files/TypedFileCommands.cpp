@@ -38,11 +38,20 @@ QByteArray contentToSave(EditSession& session, const TemplateSets& sets, DataKin
 }
 
 // Appends the templates of a template file to its set; a file that could not be read whole
-// is told, with how many templates came and how many damaged entries could not be read.
+// is told, with how many templates came and how many damaged entries could not be read. A
+// program library (its marker without a template section) is told for what it is.
 void loadTemplates(FileSession& files, TemplateSets& sets, DataKind kind, const ChosenFile& file)
 {
     const bool sequencer = kind == DataKind::SequencerTemplates;
     const TemplateSets::Kind set = sequencer ? TemplateSets::Kind::Sequencer : TemplateSets::Kind::Filter;
+    const QByteArray start(sequencer ? DataFiles::SequencerTemplatesStart : DataFiles::FilterTemplatesStart);
+    if (!file.content.contains(start) && file.content.contains(QByteArray(DataFiles::LibraryStart))) {
+        const FileType& type = *typeOf(kind);
+        FileDialogs::tellNotLoaded(files.notices(), file.path,
+                                   QStringLiteral("it is a program library, not a template file. Choose a %1 file (%2).")
+                                       .arg(type.displayName, type.dotExtension));
+        return;
+    }
     const int before = sets.count(set);
     int damaged = 0;
     if (sequencer ? DataFiles::loadSequencerTemplates(sets, file.content, &damaged)

@@ -48,7 +48,7 @@ const FileType* typeOf(DataKind kind);
 // (a raw SysEx file kept for the caller is its content). A chosen file too short to hold the
 // kind's data (under MinimumContent bytes) is told and reaches no reader. A template file that
 // could not be read whole is told ("\"<file>\" is damaged: ..." with how many templates were
-// loaded).
+// loaded); a program library chosen for templates is told to be no template file and adds none.
 ChosenFile loadByType(FileSession& files, TemplateSets& sets, DataKind kind,
                       SysexDestination destination = SysexDestination::KeptForCaller);
 // Save: the content is built first; when there is none, no dialog is shown. Returns the path

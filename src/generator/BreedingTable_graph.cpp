@@ -33,12 +33,10 @@ int markTop(int value, const ParamDescription* entry)
 
 void BreedingTable::registerPictures()
 {
-    static const bool registered = [] {
+    PictureFactory::registerOnce([] {
         PictureFactory::registerPicture(PictureFile::morphGraphGround(), QSize(BackgroundWidth, BackgroundHeight),
                                         &BreedingTable::drawMorphBackground);
-        return true;
-    }();
-    (void)registered;
+    });
 }
 
 void BreedingTable::drawMorphBackground(QPainter& g, QSize size)

@@ -34,14 +34,12 @@ void drawLock(QPainter& p, int x, bool closed)
 
 void LockToggle::registerPictures()
 {
-    static const bool registered = [] {
+    PictureFactory::registerOnce([] {
         PictureFactory::registerPicture(PictureFile::lockToggle(), QSize(24, 12), [](QPainter& p, QSize) {
             drawLock(p, 0, false);
             drawLock(p, 12, true);
         });
-        return true;
-    }();
-    (void)registered;
+    });
 }
 
 LockToggle::LockToggle(QWidget* parent) : CanvasControl(parent)

@@ -15,17 +15,24 @@ protected:
     QtMenuPresenter presenter;
 };
 
-TEST_F(MenusTest, PopUpShowsItemsAndSeparatorsAndReturnsTheIndex)
+TEST_F(MenusTest, PopUpShowsItemsChecksAndSeparatorsAndRunsTheChosenItem)
 {
+    QStringList ran;
+    const CommandMenu menu = {{"First", [&ran] { ran << "First"; }, true},
+                              CommandMenuItem::separator(),
+                              {"Second", [&ran] { ran << "Second"; }}};
     ModalAnswerer answers;
     answers.chooseMenuItem("Second");
-    EXPECT_EQ(ProgramCommands::popUpMenu(testCore().commands.menuPresenter(), {"First", "", "-", "Second"}, 100, 100), 3);
+    testCore().commands.menuPresenter().run(menu, QPoint(100, 100));
     EXPECT_TRUE(answers.allAnswered());
     ASSERT_EQ(answers.seen().size(), 1);
-    EXPECT_EQ(answers.seen()[0], "First\n-\nSecond");
+    EXPECT_EQ(answers.seen()[0], "[x] First\n-\nSecond");
+    EXPECT_EQ(ran, QStringList{"Second"});
 
     answers.dismissMenu();
-    EXPECT_EQ(ProgramCommands::popUpMenu(testCore().commands.menuPresenter(), {"First"}, 100, 100), -1);
+    testCore().commands.menuPresenter().run(menu, QPoint(100, 100));
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(ran, QStringList{"Second"}) << "a dismissed menu runs nothing";
 }
 
 TEST_F(MenusTest, CategoryMenuAndBankRowMenuAsRealMenus)

@@ -20,20 +20,34 @@ class ScriptedPresenter final : public ProgramCommands::MenuPresenter {
 public:
     int popUp(const MenuItem& root, std::optional<QPoint> at) override
     {
+        const MenuItem* chosen = remember(root.children, at);
+        return chosen ? chosen->tag : -1;
+    }
+    std::function<void()> choose(const CommandMenu& menu, std::optional<QPoint> at) override
+    {
+        const CommandMenuItem* chosen = remember(menu, at);
+        return chosen ? chosen->run : std::function<void()>();
+    }
+    QString choice; // empty: dismiss
+    QList<QStringList> shown;
+    QList<std::optional<QPoint>> positions;
+
+private:
+    // Keeps the texts and the position of a menu; the item whose text is the choice, if any.
+    template <class Item>
+    const Item* remember(const std::vector<Item>& items, std::optional<QPoint> at)
+    {
         QStringList texts;
-        int tag = -1;
-        for (const MenuItem& item : root.children) {
+        const Item* chosen = nullptr;
+        for (const Item& item : items) {
             texts << item.text;
-            if (item.text == choose)
-                tag = item.tag;
+            if (item.text == choice)
+                chosen = &item;
         }
         shown << texts;
         positions << at;
-        return tag;
+        return chosen;
     }
-    QString choose; // empty: dismiss
-    QList<QStringList> shown;
-    QList<std::optional<QPoint>> positions;
 };
 
 std::shared_ptr<Program> named(const QString& name)
@@ -215,7 +229,7 @@ TEST_F(ProgramCommandsTest, PhantomAndLibraryCopiesAndTheCurrentSlot)
 
 TEST_F(ProgramCommandsTest, BankRowMenuItems)
 {
-    presenter.choose.clear();
+    presenter.choice.clear();
     ProgramCommands::runBankRowMenu(session, commands, notices, "  F1 3  ", 4, 3);
     ASSERT_EQ(presenter.shown.size(), 1);
     EXPECT_EQ(presenter.shown[0], QStringList{"Copy F1 3"});
@@ -227,44 +241,44 @@ TEST_F(ProgramCommandsTest, BankRowMenuItems)
 
     // The paste item names the first copied program; while nothing is copied, it says so.
     ProgramCommands::copySlot(session, 4, 50);
-    EXPECT_EQ(ProgramCommands::bankRowMenu(session, "x", 0).children[1].text, "Paste F1 50");
+    EXPECT_EQ(ProgramCommands::bankRowMenu(session, commands, notices, "x", 0, 0)[1].text, "Paste F1 50");
     testCore().editSession.clipboards().programCount = 0;
-    EXPECT_EQ(ProgramCommands::bankRowMenu(session, "x", 0).children[1].text, "Paste Program");
+    EXPECT_EQ(ProgramCommands::bankRowMenu(session, commands, notices, "x", 0, 0)[1].text, "Paste Program");
 }
 
 TEST_F(ProgramCommandsTest, BankRowMenuChoices)
 {
     ProgramCommands::copySlot(session, 4, 1);
     ProgramCommands::copySlot(session, 4, 2);
-    presenter.choose = "Copy U1 7";
+    presenter.choice = "Copy U1 7";
     ProgramCommands::runBankRowMenu(session, commands, notices, "U1 7", 0, 7);
     ASSERT_EQ(testCore().editSession.clipboards().programCount, 1); // the list holds this program alone
     EXPECT_EQ(nameOf(*ProgramList::at(testCore().editSession.clipboards().programs, 0)), "U1 7");
 
-    presenter.choose = "Paste U1 7";
+    presenter.choice = "Paste U1 7";
     notice.answer = platform::UserNotice::Ok; // the questions of Paste and Initialize
     ProgramCommands::runBankRowMenu(session, commands, notices, "U1 30", 0, 30);
     EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(0, 30)), "U1 7");
 
-    presenter.choose = "Rename U1 30";
+    presenter.choice = "Rename U1 30";
     ProgramCommands::runBankRowMenu(session, commands, notices, "U1 30", 0, 30);
     EXPECT_EQ(reached.last(), Target::RenameDialog);
-    presenter.choose = "Save U1 30";
+    presenter.choice = "Save U1 30";
     ProgramCommands::runBankRowMenu(session, commands, notices, "U1 30", 0, 30);
     EXPECT_EQ(reached.last(), Target::SaveProgramDialog);
-    presenter.choose = "Load Program";
+    presenter.choice = "Load Program";
     ProgramCommands::runBankRowMenu(session, commands, notices, "U1 30", 0, 30);
     EXPECT_EQ(reached.last(), Target::LoadProgramDialog);
     EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(0, 30)), "U1 7"); // loading goes to the edit buffer, not the row
 
-    presenter.choose = "Initialize ";
+    presenter.choice = "Initialize ";
     ProgramCommands::runBankRowMenu(session, commands, notices, "U1 30", 0, 30);
     Program fresh;
     fresh.initialise();
     EXPECT_EQ(testCore().editSession.bankImage().slot(0, 30)->record(), fresh.record());
 
     // Dismissed: nothing.
-    presenter.choose.clear();
+    presenter.choice.clear();
     reached.clear();
     sent();
     midi.clear();
@@ -277,22 +291,28 @@ TEST_F(ProgramCommandsTest, CategoryMenu)
 {
     ProgramCategories::setDefaultNames(testCore().editSession.categoryNames());
     testCore().editSession.categoryNames()[25] = "Arpeggiator";
-    presenter.choose = "Arpeggiator";
+    presenter.choice = "Arpeggiator";
     EXPECT_EQ(ProgramCommands::popUpCategoryMenu(presenter, session), 25);
     ASSERT_EQ(presenter.shown.last().size(), 26);
     EXPECT_EQ(presenter.shown.last()[0], "- Not Assigned -");
-    presenter.choose.clear();
+    presenter.choice.clear();
     EXPECT_EQ(ProgramCommands::popUpCategoryMenu(presenter, session), -1);
 }
 
-TEST_F(ProgramCommandsTest, GenericPopUpKeepsTheCallersIndexes)
+TEST_F(ProgramCommandsTest, ACommandMenuRunsTheChosenItemAtItsPosition)
 {
-    presenter.choose = "Second";
-    EXPECT_EQ(ProgramCommands::popUpMenu(presenter, {"First", "", "-", "Second"}, 300, 200), 3);
+    QStringList ran;
+    const CommandMenu menu = {{"First", [&ran] { ran << "First"; }},
+                              CommandMenuItem::separator(),
+                              {"Second", [&ran] { ran << "Second"; }}};
+    presenter.choice = "Second";
+    presenter.run(menu, QPoint(300, 200));
+    EXPECT_EQ(ran, QStringList{"Second"});
     EXPECT_EQ(presenter.shown.last(), (QStringList{"First", "-", "Second"}));
     EXPECT_EQ(presenter.positions.last(), QPoint(300, 200));
-    presenter.choose.clear();
-    EXPECT_EQ(ProgramCommands::popUpMenu(presenter, {"First"}, 0, 0), -1);
+    presenter.choice.clear();
+    presenter.run(menu, QPoint(0, 0));
+    EXPECT_EQ(ran, QStringList{"Second"}) << "a dismissed menu runs nothing";
 }
 
 } // namespace

@@ -375,7 +375,8 @@ TEST_F(SnapshotWindowTest, CopyTakesWhatTheMenuNamesAndPasteAppendsCopies)
     EXPECT_EQ(cell(4, 0), QStringLiteral("5"));
     EXPECT_EQ(menus.shown.back(), (QStringList{QStringLiteral("Copy 005 ") + padded("Five"), QStringLiteral("Paste"),
                                                QStringLiteral("Rename 005 ") + padded("Five")}));
-    w->contextMenuChosen(2);
+    menus.answers = {2};
+    w->showContextMenu();
     EXPECT_EQ(snapshots.count(), 5);
 
     // Row 2 selected, menu opened on row 5: the copy takes snapshot 4, the one it names.

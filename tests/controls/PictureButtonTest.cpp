@@ -258,20 +258,19 @@ TEST_F(PictureButtonTest, WheelIsLeftToTheHost)
     EXPECT_FALSE(wheel.isAccepted());
 }
 
-TEST_F(PictureButtonTest, PopUpButtonShowsItsMenuAndReportsTheChosenItem)
+TEST_F(PictureButtonTest, PopUpButtonShowsItsMenuAndRunsTheChosenItem)
 {
     button->setUp(QStringLiteral("BANK"), PictureButton::Face::TallKey);
-    button->addMenuItem(QStringLiteral("USER 1"));
-    button->addMenuItem(QStringLiteral("USER 2"));
-    button->addMenuItem(QStringLiteral("USER 3"));
+    QStringList chosen; // the items whose command ran
+    for (const char* text : {"USER 1", "USER 2", "USER 3"})
+        button->addMenuItem({text, [&chosen, text] { chosen << text; }});
     EXPECT_EQ(button->menuItemCount(), 3);
     // The host marks the current choice just before the menu is built.
     QObject::connect(button, &PictureButton::menuAboutToShow, button, [this] {
         EXPECT_FALSE(button->isDown());
-        button->setMenuCheck(2, true);
+        button->setMenuCheck(1, true);
     });
     open();
-    QSignalSpy chosen(button, &PictureButton::menuChosen);
     QSignalSpy changed(button, &PictureButton::changed);
 
     ModalAnswerer answers;
@@ -279,34 +278,38 @@ TEST_F(PictureButtonTest, PopUpButtonShowsItsMenuAndReportsTheChosenItem)
     QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 5));
     QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(10, 5));
     EXPECT_TRUE(answers.allAnswered());
-    ASSERT_EQ(chosen.count(), 1);
-    EXPECT_EQ(chosen.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(chosen, QStringList{QStringLiteral("USER 3")});
     EXPECT_EQ(answers.seen().value(0), QStringLiteral("USER 1\n[x] USER 2\nUSER 3"));
     EXPECT_FALSE(button->isDown());
     EXPECT_EQ(changed.count(), 0); // a pop-up button never clicks
 
-    // A dismissed menu reports nothing.
+    // A dismissed menu runs nothing.
     answers.dismissMenu();
     QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 5));
     EXPECT_TRUE(answers.allAnswered());
-    EXPECT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.size(), 1);
 }
 
+// A separator is counted among the items (the place a mark is set at) and runs nothing; the items
+// after it run their own commands.
 TEST_F(PictureButtonTest, SeparatorCountsInTheNumbering)
 {
     button->setUp(QStringLiteral("FILE"), PictureButton::Face::TallKey);
-    button->addMenuItem(QStringLiteral("Load"));
-    button->addMenuItem(QStringLiteral("-"));
-    button->addMenuItem(QStringLiteral("Save"));
-    button->addMenuItem(QStringLiteral("Save As"));
+    QStringList chosen;
+    const auto item = [&chosen](const QString& text) { return CommandMenuItem{text, [&chosen, text] { chosen << text; }}; };
+    button->addMenuItem(item(QStringLiteral("Load")));
+    button->addMenuItem(CommandMenuItem::separator());
+    button->addMenuItem(item(QStringLiteral("Save")));
+    button->addMenuItem(item(QStringLiteral("Save As")));
+    EXPECT_EQ(button->menuItemCount(), 4);
+    button->setMenuCheck(3, true);
     open();
-    QSignalSpy chosen(button, &PictureButton::menuChosen);
     ModalAnswerer answers;
     answers.chooseMenuItem(QStringLiteral("Save As"));
     QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 5));
-    ASSERT_EQ(chosen.count(), 1);
-    EXPECT_EQ(chosen.at(0).at(0).toInt(), 3);
-    EXPECT_EQ(answers.seen().value(0), QStringLiteral("Load\n-\nSave\nSave As"));
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(chosen, QStringList{QStringLiteral("Save As")});
+    EXPECT_EQ(answers.seen().value(0), QStringLiteral("Load\n-\nSave\n[x] Save As"));
 }
 
 // A window closed while a pop-up button's menu is open takes the button with it: the menu
@@ -317,13 +320,12 @@ TEST(PictureButtonLifetime, WindowClosedWhileTheMenuIsOpen)
     auto* button = new PictureButton(window);
     button->setBounds(20, 20, 80, 18);
     button->setUp(QStringLiteral("BANK"), PictureButton::Face::TallKey);
-    button->addMenuItem(QStringLiteral("USER 1"));
-    button->addMenuItem(QStringLiteral("USER 2"));
+    int chosen = 0;
+    button->addMenuItem({QStringLiteral("USER 1"), [&chosen] { ++chosen; }});
+    button->addMenuItem({QStringLiteral("USER 2"), [&chosen] { ++chosen; }});
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window, GenerousWaitMs));
     QPointer<PictureButton> watched(button);
-    int chosen = 0;
-    QObject::connect(button, &PictureButton::menuChosen, [&chosen] { ++chosen; });
     ModalAnswerer answers;
     answers.chooseMenuItem(QStringLiteral("USER 2"));
     QTimer::singleShot(0, [window] { delete window; });

@@ -17,7 +17,8 @@
 #include <tuple>
 #include <vector>
 
-// Answers every pop-up menu of the test's session with a fixed tag (-1: dismissed).
+// Answers every value menu of the test's session with a fixed tag (-1: dismissed); command menus
+// are dismissed.
 class AnsweringPresenter : public ProgramCommands::MenuPresenter {
 public:
     AnsweringPresenter() { testCore().commands.setMenuPresenter(this); }
@@ -27,6 +28,7 @@ public:
         ++shown;
         return answer;
     }
+    std::function<void()> choose(const CommandMenu&, std::optional<QPoint>) override { return {}; }
     int answer = -1;
     int shown = 0;
 };

@@ -9,7 +9,8 @@ namespace {
 
 using ParameterMap::MenuItem;
 
-// Answers every menu with a fixed tag and keeps the menu it was shown.
+// Answers every value menu with a fixed tag and keeps the menu it was shown; command menus are
+// dismissed.
 class AnsweringPresenter : public ProgramCommands::MenuPresenter {
 public:
     int popUp(const MenuItem& root, std::optional<QPoint> at) override
@@ -18,6 +19,7 @@ public:
         where = at;
         return answer;
     }
+    std::function<void()> choose(const CommandMenu&, std::optional<QPoint>) override { return {}; }
     int answer = -1;
     MenuItem shown;
     std::optional<QPoint> where;

@@ -22,6 +22,7 @@ public:
         menu = root;
         return answer;
     }
+    std::function<void()> choose(const CommandMenu&, std::optional<QPoint>) override { return {}; }
     int answer = -1;
     ParameterMap::MenuItem menu;
 };

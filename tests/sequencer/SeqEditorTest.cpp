@@ -396,13 +396,15 @@ TEST_F(SeqEditor, ToolbarCopiesAndPastesTheWholeSequencer)
     SequencerEditor* seq = openSequencer();
     (void)seq;
     // Paste before any copy: nothing.
-    toolbar->buttonAt(1)->menuChosen(1);
+    ModalAnswerer answers;
+    answers.chooseMenuItem(QStringLiteral("Paste Sequencer"));
+    click(toolbar->buttonAt(1), {10, 7});
+    ASSERT_TRUE(answers.allAnswered());
     EXPECT_TRUE(sent().isEmpty());
 
     receive(417, 0); // sequencer off when copied
     receive(512, 60);
     receive(399, 7);
-    ModalAnswerer answers;
     answers.chooseMenuItem(QStringLiteral("Copy Sequencer"));
     click(toolbar->buttonAt(1), {10, 7});
     ASSERT_TRUE(answers.allAnswered());
@@ -452,7 +454,9 @@ TEST_F(SeqEditor, ToolbarPenModeAndCommands)
     ASSERT_TRUE(answers.allAnswered());
     EXPECT_EQ(answers.seen().back(), QStringLiteral("Sliders\n[x] Pen"));
     EXPECT_EQ(seq->trackCanvas(5)->penMode(), SeqTrack::PenMode::Sliders);
-    toolbar->buttonAt(2)->menuChosen(2); // no such item: nothing changes
+    answers.dismissMenu(); // nothing chosen: nothing changes
+    click(toolbar->buttonAt(2), {10, 7});
+    ASSERT_TRUE(answers.allAnswered());
     EXPECT_EQ(seq->trackCanvas(5)->penMode(), SeqTrack::PenMode::Sliders);
 
     // TEMPLATES reaches the templates window through the command dispatcher, when it exists.
@@ -507,11 +511,15 @@ TEST_F(SeqEditor, EditedEndToEndAgainstTheInstrument)
         drag(notes, stepAt(s, 20 + s));
     release(notes, stepAt(18, 38));
 
-    toolbar->buttonAt(1)->menuChosen(0); // copy, change, paste back
+    ModalAnswerer answers; // copy, change, paste back
+    answers.chooseMenuItem(QStringLiteral("Copy Sequencer"));
+    click(toolbar->buttonAt(1), {10, 7});
     press(notes, stepAt(20, 100));
     drag(notes, stepAt(20, 15));
     release(notes, stepAt(20, 15));
-    toolbar->buttonAt(1)->menuChosen(1);
+    answers.chooseMenuItem(QStringLiteral("Paste Sequencer"));
+    click(toolbar->buttonAt(1), {10, 7});
+    ASSERT_TRUE(answers.allAnswered());
 
     settle();
     EXPECT_EQ(quint8(sim.editBuffer.at(514)), 98);        // note drag, step 3

@@ -7,7 +7,9 @@
 #include <optional>
 #include <vector>
 
-// Answers pop-up menus from a queue (nothing queued: dismissed) and keeps what each showed.
+// Answers pop-up menus from a queue (nothing queued: dismissed) and keeps what each showed. A
+// value menu takes the answer as the chosen tag; a menu of commands as the place of the chosen
+// item among the items that carry a command, counting from 1.
 class ScriptedMenus : public ProgramCommands::MenuPresenter {
 public:
     std::deque<int> answers;
@@ -18,10 +20,28 @@ public:
         for (const ParameterMap::MenuItem& item : root.children)
             texts << item.text;
         shown.push_back(texts);
+        return takeAnswer();
+    }
+    std::function<void()> choose(const CommandMenu& menu, std::optional<QPoint>) override
+    {
+        QStringList texts;
+        for (const CommandMenuItem& item : menu)
+            texts << item.text;
+        shown.push_back(texts);
+        int place = takeAnswer();
+        for (const CommandMenuItem& item : menu)
+            if (item.run && --place == 0)
+                return item.run;
+        return {};
+    }
+
+private:
+    int takeAnswer()
+    {
         if (answers.empty())
             return -1;
-        const int tag = answers.front();
+        const int answer = answers.front();
         answers.pop_front();
-        return tag;
+        return answer;
     }
 };

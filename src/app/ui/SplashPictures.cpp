@@ -136,11 +136,7 @@ void registerDrawings()
 
 void ensureRegistered()
 {
-    static const bool done = [] {
-        registerDrawings();
-        return true;
-    }();
-    (void)done;
+    PictureFactory::registerOnce([] { registerDrawings(); });
 }
 
 QImage newPicture(QSize size, qreal ratio)

@@ -153,15 +153,12 @@ void BankPane::bankContextMenu(QPoint at)
     const int selected = grid_->firstSelectedRow();
     const int slot = selected < 0 ? library_.selectedBankSlot() : grid_->cellText(selected, 3).toInt();
     const QString slotName = slotRangeText(session_.bankImage(), bank, slot, bank, slot);
-    const QStringList items = {copyItemText(), QStringLiteral("Paste: ") + copiedRangeText(session_.clipboards(), true),
-                               QStringLiteral("Rename: ") + slotName, QStringLiteral("Initialize: ") + slotName};
-    switch (ProgramCommands::popUpMenu(commands_.menuPresenter(), items, at.x(), at.y())) {
-    case 0: copyFromBank(); break;
-    case 1: pasteToBank(); break;
-    case 2: renameBankSlot(); break;
-    case 3: initialiseSelected(); break;
-    default: break;
-    }
+    const CommandMenu menu = {
+        {copyItemText(), [this] { copyFromBank(); }},
+        {QStringLiteral("Paste: ") + copiedRangeText(session_.clipboards(), true), [this] { pasteToBank(); }},
+        {QStringLiteral("Rename: ") + slotName, [this] { renameBankSlot(); }},
+        {QStringLiteral("Initialize: ") + slotName, [this] { initialiseSelected(); }}};
+    commands_.menuPresenter().run(menu, at);
 }
 
 // --- the bank's files and transfers ---

@@ -235,18 +235,14 @@ void LibraryPane::libraryContextMenu(QPoint at)
     const auto naming = [](const char* item, const QString& what) {
         return what.isEmpty() ? QString::fromLatin1(item) : QString::fromLatin1(item) + QStringLiteral(": ") + what;
     };
-    const QStringList items = {naming("Copy", rows),   QStringLiteral("Paste"),     naming("Cut", rows),
-                               naming("Delete", rows), naming("Rename", firstRow), QStringLiteral("-"),
-                               QStringLiteral("Select All")};
-    switch (ProgramCommands::popUpMenu(commands_.menuPresenter(), items, at.x(), at.y())) {
-    case 0: copyFromLibrary(); break;
-    case 1: pasteToLibrary(); break;
-    case 2: cutFromLibrary(); break;
-    case 3: deleteFromLibrary(); break;
-    case 4: renameLibraryProgram(); break;
-    case 6: grid_->selectAll(); break;
-    default: break;
-    }
+    const CommandMenu menu = {{naming("Copy", rows), [this] { copyFromLibrary(); }},
+                              {QStringLiteral("Paste"), [this] { pasteToLibrary(); }},
+                              {naming("Cut", rows), [this] { cutFromLibrary(); }},
+                              {naming("Delete", rows), [this] { deleteFromLibrary(); }},
+                              {naming("Rename", firstRow), [this] { renameLibraryProgram(); }},
+                              CommandMenuItem::separator(),
+                              {QStringLiteral("Select All"), [this] { grid_->selectAll(); }}};
+    commands_.menuPresenter().run(menu, at);
 }
 
 void LibraryPane::renameLibraryProgram()

@@ -1,6 +1,7 @@
 #pragma once
 #include "banks/PhantomBanks.h"
 #include "banks/ui/ProgramListGrid.h"
+#include "controls/CommandMenu.h"
 #include "controls/OwnedWindow.h"
 
 #include <QTableWidget>
@@ -98,13 +99,8 @@ private:
     void addPressed();
     void editPressed();
 
-    // An item of the context menu: its text and the command choosing it runs (none for a
-    // separator).
-    struct ContextItem {
-        QString text;
-        void (PhantomBankWindow::*command)() = nullptr;
-    };
-    std::vector<ContextItem> contextItems() const;
+    // The context menu's items, each carrying its command.
+    CommandMenu contextItems();
     // "NNN name" of a slot of the bank on show, as the context menu names it: NNN is the number
     // its row shows.
     QString label(int slot) const;

@@ -5,7 +5,6 @@
 #include "commands/ProgramCommands.h"
 #include "banks/PhantomBankFiles.h"
 #include "generator/Generator.h"
-#include "params/MenuItem.h"
 #include "model/EditSession.h"
 #include "platform/UserNotice.h"
 
@@ -86,7 +85,7 @@ std::vector<int> PhantomBankWindow::slotsToCopy() const
     return rows;
 }
 
-std::vector<PhantomBankWindow::ContextItem> PhantomBankWindow::contextItems() const
+CommandMenu PhantomBankWindow::contextItems()
 {
     const bool usable = usableSlot(phantoms_.selectedSlot()) != nullptr;
     const int count = session().clipboards().programCount;
@@ -105,31 +104,15 @@ std::vector<PhantomBankWindow::ContextItem> PhantomBankWindow::contextItems() co
     const QString copy = copied.size() == 1 ? label(copied.front())
                                             : label(copied.front()).trimmed() + QStringLiteral(" ... ")
                                                   + label(copied.back()).trimmed();
-    return {{usable ? QStringLiteral("Copy ") + copy : QStringLiteral("Copy"), &PhantomBankWindow::copySelected},
-            {paste, &PhantomBankWindow::pasteIntoSelected},
+    return {{usable ? QStringLiteral("Copy ") + copy : QStringLiteral("Copy"), [this] { copySelected(); }},
+            {paste, [this] { pasteIntoSelected(); }},
             {usable ? QStringLiteral("Rename ") + label(phantoms_.selectedSlot()) : QStringLiteral("Rename"),
-             &PhantomBankWindow::renameSelected},
-            {QStringLiteral("-")},
-            {QStringLiteral("Initialize ") + label(phantoms_.selectedSlot()), &PhantomBankWindow::initialiseSelected}};
+             [this] { renameSelected(); }},
+            CommandMenuItem::separator(),
+            {QStringLiteral("Initialize ") + label(phantoms_.selectedSlot()), [this] { initialiseSelected(); }}};
 }
 
-void PhantomBankWindow::showContextMenu(const QPoint& at)
-{
-    // The items with a command are tagged 1, 2, … in menu order; the chosen tag runs its item.
-    const std::vector<ContextItem> items = contextItems();
-    ParameterMap::MenuItem menu = ParameterMap::MenuItem::menu(QString());
-    int tag = 0;
-    for (const ContextItem& item : items)
-        menu.children.push_back(ParameterMap::MenuItem::item(item.text, item.command ? ++tag : -1));
-    const int chosen = commands().menuPresenter().popUp(menu, at);
-    tag = 0;
-    for (const ContextItem& item : items) {
-        if (item.command && ++tag == chosen) {
-            (this->*item.command)();
-            return;
-        }
-    }
-}
+void PhantomBankWindow::showContextMenu(const QPoint& at) { commands().menuPresenter().run(contextItems(), at); }
 
 void PhantomBankWindow::copySelected()
 {

@@ -9,7 +9,6 @@
 #include "midi/ControllerNames.h"
 #include "midi/MidiSession.h"
 #include "midisetup/ComputerKeyPiano.h"
-#include "params/MenuItem.h"
 #include "model/EditSession.h"
 #include "model/ProgramTransfer.h"
 #include "platform/UserNotice.h"
@@ -218,17 +217,12 @@ void SnapshotWindow::editPressed()
 
 void SnapshotWindow::filePressed()
 {
-    ParameterMap::MenuItem menu = ParameterMap::MenuItem::menu(QString());
-    menu.children.push_back(ParameterMap::MenuItem::item(QStringLiteral("Save Programs"), 1));
-    menu.children.push_back(ParameterMap::MenuItem::item(QStringLiteral("Load Programs"), 2));
-    menu.children.push_back(ParameterMap::MenuItem::item(QStringLiteral("-"), -1));
-    menu.children.push_back(ParameterMap::MenuItem::item(QStringLiteral("Clear the list"), 3));
-    switch (commands().menuPresenter().popUp(menu, QCursor::pos())) {
-    case 1: FileDialogs::saveSnapshotsAs(files_, snapshots_); break;
-    case 2: FileDialogs::loadSnapshots(files_, snapshots_); break;
-    case 3: clearList(); break;
-    default: break;
-    }
+    const CommandMenu menu = {
+        {QStringLiteral("Save Programs"), [this] { FileDialogs::saveSnapshotsAs(files_, snapshots_); }},
+        {QStringLiteral("Load Programs"), [this] { FileDialogs::loadSnapshots(files_, snapshots_); }},
+        CommandMenuItem::separator(),
+        {QStringLiteral("Clear the list"), [this] { clearList(); }}};
+    commands().menuPresenter().run(menu, QCursor::pos());
 }
 
 void SnapshotWindow::clearList()

@@ -1,9 +1,9 @@
 #pragma once
 #include "banks/ui/ProgramListGrid.h"
+#include "controls/CommandMenu.h"
 #include "controls/OwnedWindow.h"
 #include "model/Snapshots.h"
 #include "model/Program.h"
-#include "params/MenuItem.h"
 
 #include <QTableWidget>
 #include <QWidget>
@@ -69,11 +69,11 @@ public:
     // Writes the number, name and category cells of row n from snapshot n (the row must exist).
     void showSnapshotRow(int n);
 
-    // --- copy, paste and rename (tags of the context menu: 1, 2, 3) ---
-    // The context menu as shown for the current snapshot, and shown at the mouse and acted on.
-    ParameterMap::MenuItem contextMenuItems() const;
+    // --- copy, paste and rename: the context menu's items ---
+    // The context menu as shown for the current snapshot, and shown at the mouse with the chosen
+    // item run.
+    CommandMenu contextMenuItems();
     void showContextMenu();
-    void contextMenuChosen(int tag);
     void copySelected();
     void pasteIntoSelected();
     void renameSelected();

@@ -5,7 +5,6 @@
 #include "commands/CommandRegistry.h"
 #include "commands/ProgramCommands.h"
 #include "model/ProgramList.h"
-#include "params/MenuItem.h"
 #include "model/EditSession.h"
 
 QString SnapshotWindow::menuLabel(int index) const
@@ -16,9 +15,8 @@ QString SnapshotWindow::menuLabel(int index) const
     return QStringLiteral("%1 ").arg(index + 1, 3, 10, QLatin1Char('0')) + QString::fromLatin1(snap->nameBytes());
 }
 
-ParameterMap::MenuItem SnapshotWindow::contextMenuItems() const
+CommandMenu SnapshotWindow::contextMenuItems()
 {
-    using ParameterMap::MenuItem;
     const QString label = menuLabel(currentSnapshot_);
     const QString named = label.isEmpty() ? QString() : QStringLiteral(" ") + label;
     QString paste = QStringLiteral("Paste");
@@ -29,24 +27,12 @@ ParameterMap::MenuItem SnapshotWindow::contextMenuItems() const
         paste += QStringLiteral(" ") + QString::fromLatin1(first->nameBytes());
     if (count >= 2 && first && last)
         paste += QStringLiteral("...") + QString::fromLatin1(last->nameBytes());
-    MenuItem menu = MenuItem::menu(QString());
-    menu.children.push_back(MenuItem::item(QStringLiteral("Copy") + named, 1));
-    menu.children.push_back(MenuItem::item(paste, 2));
-    menu.children.push_back(MenuItem::item(QStringLiteral("Rename") + named, 3));
-    return menu;
+    return {{QStringLiteral("Copy") + named, [this] { copySelected(); }},
+            {paste, [this] { pasteIntoSelected(); }},
+            {QStringLiteral("Rename") + named, [this] { renameSelected(); }}};
 }
 
-void SnapshotWindow::showContextMenu() { contextMenuChosen(commands().menuPresenter().popUp(contextMenuItems(), std::nullopt)); }
-
-void SnapshotWindow::contextMenuChosen(int tag)
-{
-    switch (tag) {
-    case 1: copySelected(); break;
-    case 2: pasteIntoSelected(); break;
-    case 3: renameSelected(); break;
-    default: break;
-    }
-}
+void SnapshotWindow::showContextMenu() { commands().menuPresenter().run(contextMenuItems(), std::nullopt); }
 
 void SnapshotWindow::copySelected()
 {

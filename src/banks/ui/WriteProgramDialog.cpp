@@ -47,7 +47,7 @@ void WriteProgramDialog::runFor(OwnedWindow<WriteProgramDialog>& dialog)
 }
 
 WriteProgramDialog::WriteProgramDialog(EditSession& session)
-    : NameDialog(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), session_(session)
+    : ActivatedWindow<NameDialog>(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), session_(session)
 {
     setWindowTitle(QStringLiteral("Write Program to Vir 2"));
     setModal(true);
@@ -99,12 +99,7 @@ WriteProgramDialog::WriteProgramDialog(EditSession& session)
 
 WriteProgramDialog::~WriteProgramDialog() = default;
 
-bool WriteProgramDialog::event(QEvent* e)
-{
-    if (e->type() == QEvent::WindowActivate)
-        reloadFromEditBuffer();
-    return NameDialog::event(e);
-}
+void WriteProgramDialog::activated() { reloadFromEditBuffer(); }
 
 void WriteProgramDialog::resizeEvent(QResizeEvent* e)
 {

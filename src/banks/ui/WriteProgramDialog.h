@@ -1,6 +1,7 @@
 #pragma once
 #include "banks/ui/NameDialog.h"
 #include "controls/OwnedWindow.h"
+#include "controls/ui/ActivatedWindow.h"
 
 class CommandRegistry;
 class EditSession;
@@ -12,7 +13,7 @@ class QTreeWidget;
 // Each activation reloads name, category, bank and slot from the edit buffer and the current
 // slot; OK stays disabled until a bank and a slot are chosen. The edit buffer, the slots and the
 // current slot are those of the edit session the dialog is handed.
-class WriteProgramDialog : public NameDialog {
+class WriteProgramDialog : public ActivatedWindow<NameDialog> {
     Q_OBJECT
 public:
     // Makes the dialog in `dialog` and runs it (modal), and discards it; nothing is written
@@ -34,7 +35,8 @@ public:
     void okPressed() override;
 
 protected:
-    bool event(QEvent* e) override;
+    // Each activation reloads the dialog from the edit buffer.
+    void activated() override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:

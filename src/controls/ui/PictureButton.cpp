@@ -2,9 +2,9 @@
 
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
+#include "controls/ui/CommandMenuPopUp.h"
 
 #include <QFontMetrics>
-#include <QMenu>
 #include <QPainter>
 #include <QPointer>
 
@@ -92,22 +92,12 @@ void PictureButton::click()
     }
 }
 
-void PictureButton::addMenuItem(const QString& text, bool mark)
-{
-    while (menuItems_.size() < menuItemCount_ + 2)
-        menuItems_.append(QString());
-    menuItems_[menuItemCount_ + 1] = text;
-    ++menuItemCount_;
-    while (menuChecks_.size() < menuItemCount_)
-        menuChecks_.append(false);
-    menuChecks_[menuItemCount_ - 1] = mark;
-}
+void PictureButton::addMenuItem(CommandMenuItem item) { menu_.push_back(std::move(item)); }
 
-void PictureButton::setMenuCheck(int n, bool checked)
+void PictureButton::setMenuCheck(int index, bool checked)
 {
-    while (menuChecks_.size() < n)
-        menuChecks_.append(false);
-    menuChecks_[n - 1] = checked;
+    if (index >= 0 && index < menuItemCount())
+        menu_[std::size_t(index)].checked = checked;
 }
 
 void PictureButton::paintEvent(QPaintEvent* event)
@@ -183,7 +173,7 @@ void PictureButton::paintButton(QPainter& g)
 
 bool PictureButton::startPress(QPoint at)
 {
-    if (menuItemCount_ == 0)
+    if (menu_.empty())
         return true;
     // A pop-up button: the menu instead of a press; it never looks pressed nor clicks.
     emit menuAboutToShow();
@@ -204,20 +194,13 @@ void PictureButton::popUpMenu(int x, int y)
 {
     (void)x;
     (void)y;
-    // The menu has no parent and the button is watched: whatever runs while the menu is open
-    // (or the host's menu handler) may delete the button's window without a crash.
+    // The menu has no parent, it shows a copy of the items and the button is watched: whatever
+    // runs while the menu is open may delete the button's window without a crash, and then the
+    // choice is dropped.
     QPointer<PictureButton> self(this);
-    QMenu menu;
-    for (int n = 1; n <= menuItemCount_; ++n) {
-        QAction* item = menuItems_.value(n) == QLatin1String("-") ? menu.addSeparator()
-                                                                  : menu.addAction(menuItems_.value(n));
-        item->setData(n);
-        const bool checked = menuChecks_.value(n - 1);
-        item->setCheckable(checked);
-        item->setChecked(checked);
-    }
+    const CommandMenu items = menu_;
     // The menu's corner at the button's bottom-left corner.
-    QAction* chosen = menu.exec(mapToGlobal(QPoint(0, height())));
-    if (chosen && self)
-        emit menuChosen(chosen->data().toInt() - 1);
+    const std::function<void()> command = CommandMenuPopUp::choose(items, mapToGlobal(QPoint(0, height())));
+    if (command && self)
+        command();
 }

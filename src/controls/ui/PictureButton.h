@@ -1,10 +1,9 @@
 #pragma once
+#include "controls/CommandMenu.h"
 #include "controls/ui/PressButton.h"
 
 #include <QColor>
-#include <QList>
 #include <QPixmap>
-#include <QStringList>
 
 #include <functional>
 
@@ -13,7 +12,8 @@ class QPainter;
 // The picture-drawn push button of the windows and panels. Its face (Face) is drawn from colours,
 // as a framed picture or from the left and right key pieces (the faces hosts use), or not at
 // all. A click runs the button's command; a button without one raises changed for its host. A
-// button given menu items is a pop-up button: a press shows its menu and reports the chosen item.
+// button given menu items is a pop-up button: a press shows its menu, and the chosen item runs
+// its own command.
 class PictureButton : public PressButton {
     Q_OBJECT
 public:
@@ -50,18 +50,17 @@ public:
     virtual void setBounds(int left, int top, int width, int height);
     // The click: runs the command, else raises changed.
     void click() override;
-    // Appends a menu item ("-" shows a separator but still counts), marked when `mark`.
-    virtual void addMenuItem(const QString& text, bool mark = false);
-    // The pop-up menu's items, counting from 1.
-    int menuItemCount() const { return menuItemCount_; }
-    // Marks item n (from 1) or clears its mark.
-    void setMenuCheck(int n, bool checked);
+    // Appends an item to the pop-up menu (CommandMenuItem::separator() for a separator).
+    void addMenuItem(CommandMenuItem item);
+    // How many items the pop-up menu holds, separators included.
+    int menuItemCount() const { return int(menu_.size()); }
+    // Marks the item at `index` (from 0, separators counted) or clears its mark.
+    void setMenuCheck(int index, bool checked);
 
 signals:
     void opened();
     void changed();
-    void menuAboutToShow();       // a pop-up button is pressed, before its menu is built
-    void menuChosen(int index); // the chosen item, counting from 0
+    void menuAboutToShow(); // a pop-up button is pressed, before its menu is built
 
 protected:
     void firstShown() override;
@@ -70,7 +69,8 @@ protected:
     void setHeld(bool held) override;
 
     void paintButton(QPainter& g);
-    // Shows the menu with its corner at the button's bottom-left corner (x, y: the press).
+    // Shows the menu with its corner at the button's bottom-left corner (x, y: the press) and
+    // runs the chosen item's command.
     void popUpMenu(int x, int y);
 
 private:
@@ -90,9 +90,7 @@ private:
     bool on_ = false;
     QString captionText_;
     bool down_ = false;
-    QStringList menuItems_{QString()}; // item n (from 1) at index n
-    int menuItemCount_ = 0;
-    QList<bool> menuChecks_{false}; // item n at index n - 1
+    CommandMenu menu_; // the pop-up menu's items
     int tag_ = 0;
     std::function<void()> clickCommand_; // what a click does, when set
 };

@@ -61,11 +61,9 @@ EnvelopeEditor::EnvelopeEditor(int index, EditSession& session, const platform::
 
 void EnvelopeEditor::registerPictures()
 {
-    static const bool registered = [] {
+    PictureFactory::registerOnce([] {
         PictureFactory::registerPicture(PictureFile::envelopeEditorGround(), QSize(200, 58), drawEnvelopeBack);
-        return true;
-    }();
-    (void)registered;
+    });
 }
 
 void EnvelopeEditor::open()

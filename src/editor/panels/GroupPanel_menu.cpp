@@ -4,26 +4,11 @@
 // dump; no parameter change is sent for the pasted values.
 #include "editor/panels/GroupPanel.h"
 
+#include "controls/ui/CommandMenuPopUp.h"
 #include "model/EditSession.h"
 #include "model/GroupClipboard.h"
 #include "params/ParameterMap.h"
 #include "params/ui/QtValueMenuPresenter.h"
-
-#include <QAction>
-#include <QMenu>
-
-namespace {
-
-enum MenuTag { TagCopy = 1, TagPaste = 2, TagReset = 4 };
-
-QAction* addItem(QMenu& menu, const QString& text, int tag)
-{
-    QAction* action = menu.addAction(text);
-    action->setData(tag);
-    return action;
-}
-
-} // namespace
 
 void GroupPanel::popUpGroupMenu(int x, int y)
 {
@@ -32,26 +17,12 @@ void GroupPanel::popUpGroupMenu(int x, int y)
     if (g < 1 || g >= 15)
         return; // the sliders, external input, sequencer and miscellaneous panels have none
     const QString name = ParameterMap::groupTitle(g);
-    QMenu menu(this);
-    addItem(menu, QStringLiteral("Copy ") + name, TagCopy);
-    addItem(menu, QStringLiteral("Paste ") + name, TagPaste);
-    menu.addSeparator();
-    addItem(menu, QStringLiteral("Reset ") + name, TagReset);
-
-    const QAction* chosen = menu.exec(ParamControl::takePopupPosition() - QPoint(x, 0));
-    if (!chosen)
-        return;
-    switch (chosen->data().toInt()) {
-    case TagCopy:
-        session_.buffer().copyGroup(session_.clipboards(), g);
-        break;
-    case TagPaste:
-        GroupClipboard::pasteGroup(session_, g);
-        break;
-    case TagReset:
-        GroupClipboard::resetGroup(session_, g);
-        break;
-    default:
-        break;
-    }
+    const CommandMenu menu = {
+        {QStringLiteral("Copy ") + name, [this, g] { session_.buffer().copyGroup(session_.clipboards(), g); }},
+        {QStringLiteral("Paste ") + name, [this, g] { GroupClipboard::pasteGroup(session_, g); }},
+        CommandMenuItem::separator(),
+        {QStringLiteral("Reset ") + name, [this, g] { GroupClipboard::resetGroup(session_, g); }}};
+    const QPoint at = ParamControl::takePopupPosition() - QPoint(x, 0);
+    if (const std::function<void()> command = CommandMenuPopUp::choose(menu, at))
+        command();
 }

@@ -61,13 +61,11 @@ QImage GroupPanel::drawnImage(QSize size, const QRect& part)
 
 void GroupPanel::registerPictures()
 {
-    static const bool registered = [] {
+    PictureFactory::registerOnce([] {
         PictureFactory::registerPicture(PictureFile::envelopePanelGround(), QSize(216, 71), drawEnvelopeGround);
         registerShapePictures();
         registerPadPictures();
-        return true;
-    }();
-    (void)registered;
+    });
 }
 
 void GroupPanel::paintWhole(QPainter& g, const QRect& part)

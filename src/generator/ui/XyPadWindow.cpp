@@ -30,7 +30,8 @@ void XyPadWindow::registerCommand(CommandRegistry& commands, OwnedWindow<XyPadWi
 
 XyPadWindow::XyPadWindow(CommandRegistry& commands, QuitSaveList& quitSaves, ParameterEntries& entries,
                          platform::UserNotice& notices)
-    : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+    : ActivatedWindow<QWidget>(nullptr,
+                               Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       commands_(commands), quitSaves_(quitSaves), notices_(notices)
 {
     setWindowTitle(QStringLiteral("X-Y Pad"));
@@ -80,12 +81,7 @@ bool XyPadWindow::savePadFile()
     return PreferenceFiles::save(QString::fromLatin1(PadFileName), *padBlock_);
 }
 
-bool XyPadWindow::event(QEvent* e)
-{
-    if (e->type() == QEvent::WindowActivate)
-        setFocus(Qt::ActiveWindowFocusReason);
-    return QWidget::event(e);
-}
+void XyPadWindow::activated() { setFocus(Qt::ActiveWindowFocusReason); }
 
 void XyPadWindow::paintEvent(QPaintEvent*)
 {

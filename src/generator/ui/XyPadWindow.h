@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/OwnedWindow.h"
+#include "controls/ui/ActivatedWindow.h"
 #include "generator/PadPresets.h"
 
 #include <QByteArray>
@@ -20,7 +21,7 @@ class UserNotice;
 // first opened, written at quit), its close box only hides it, and while it is active every key
 // typed goes to the computer-keyboard piano (the command registry's PlayComputerKey). A pad file
 // it cannot read is told (through the notices it is handed) and kept beside itself.
-class XyPadWindow : public QWidget {
+class XyPadWindow : public ActivatedWindow<QWidget> {
     Q_OBJECT
 public:
     static constexpr const char* PadFileName = PadPresets::PadFileName;
@@ -47,7 +48,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
+    // Coming to the front the window takes the keyboard for itself.
+    void activated() override;
 
 private:
     friend class OwnedWindow<XyPadWindow>;

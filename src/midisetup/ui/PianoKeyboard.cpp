@@ -92,7 +92,7 @@ void drawOctave(QPainter& p)
 
 void PianoKeyboard::registerPictures()
 {
-    static const bool registered = [] {
+    PictureFactory::registerOnce([] {
         const struct {
             QString up;
             QString down;
@@ -124,9 +124,7 @@ void PianoKeyboard::registerPictures()
                                                 if (dark)
                                                     p.fillRect(QRect(QPoint(0, 0), s), QColor(0, 0, 0, 110));
                                             });
-        return true;
-    }();
-    (void)registered;
+    });
 }
 
 PianoKeyboard::PianoKeyboard(QWidget* parent)

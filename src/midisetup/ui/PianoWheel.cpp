@@ -19,7 +19,7 @@ constexpr int ThumbGrip = 10; // the point of the thumb the pointer holds, below
 
 void PianoWheel::registerPictures()
 {
-    static const bool registered = [] {
+    PictureFactory::registerOnce([] {
         PictureFactory::registerPicture(PictureFile::wheelTrack(), QSize(18, 90), [](QPainter& p, QSize s) {
             p.fillRect(0, 0, s.width(), s.height(), QColor(0x1A, 0x1C, 0x22));
             p.fillRect(s.width() / 2 - 2, 6, 4, s.height() - 12, QColor(0x0B, 0x0C, 0x10));
@@ -33,9 +33,7 @@ void PianoWheel::registerPictures()
             p.fillRect(0, 0, s.width(), s.height(), face);
             p.fillRect(0, s.height() / 2, s.width(), 1, QColor(0xE8, 0xF0, 0xFF));
         });
-        return true;
-    }();
-    (void)registered;
+    });
 }
 
 PianoWheel::PianoWheel(QWidget* parent)

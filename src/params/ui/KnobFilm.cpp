@@ -115,15 +115,13 @@ QString frameName(int frame) { return QString::fromLatin1(PictureName) + QLatin1
 
 void registerPictures()
 {
-    static const bool registered = [] {
+    PictureFactory::registerOnce([] {
         PictureFactory::registerPicture(QString::fromLatin1(PictureName), QSize(FrameSize * FrameCount, FrameSize),
                                         &drawFilm);
         for (int n = 0; n < FrameCount; ++n)
             PictureFactory::registerPicture(frameName(n), QSize(FrameSize, FrameSize),
                                             [n](QPainter& p, QSize) { drawFrame(p, n); });
-        return true;
-    }();
-    (void)registered;
+    });
 }
 
 const QPixmap& film() { return PictureFactory::picture(QString::fromLatin1(PictureName)); }

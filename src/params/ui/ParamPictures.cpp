@@ -91,7 +91,7 @@ void drawPanelGround(QPainter& p, QPoint at, const QRect& source)
 
 void registerPictures()
 {
-    static const bool done = [] {
+    PictureFactory::registerOnce([] {
         PictureFactory::registerPicture(PictureFile::panelGround(), PanelBackgroundSize,
                                         [](QPainter& p, QSize s) {
                                             drawPanelGround(p, QPoint(0, 0), QRect(QPoint(0, 0), s));
@@ -112,9 +112,7 @@ void registerPictures()
         PictureFactory::registerPicture(PictureFile::ledButtonLit(), QSize(20, 12),
                                         [](QPainter& p, QSize s) { drawRectLed(p, s, true); });
         KnobFilm::registerPictures();
-        return true;
-    }();
-    (void)done;
+    });
 }
 
 } // namespace ParamControl

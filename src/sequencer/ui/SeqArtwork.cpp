@@ -67,7 +67,7 @@ const QImage& image(const QString& file)
 
 void registerPictures()
 {
-    static const bool done = [] {
+    PictureFactory::registerOnce([] {
         for (int style = 0; style < 4; ++style)
             PictureFactory::registerPicture(sliderFile(style), QSize(StripWidth, ColumnHeight),
                                             [style](QPainter& p, QSize) { drawStrip(p, style); });
@@ -83,9 +83,7 @@ void registerPictures()
         };
         PictureFactory::registerPicture(PictureFile::sequencerCaptionLeft(), QSize(2, 16), end);
         PictureFactory::registerPicture(PictureFile::sequencerCaptionRight(), QSize(2, 16), end);
-        return true;
-    }();
-    (void)done;
+    });
 }
 
 QString sliderFile(int style)

@@ -1,6 +1,7 @@
 #include "sequencer/ui/SequencerToolbar.h"
 
 #include "commands/CommandRegistry.h"
+#include "controls/ui/CommandMenuPopUp.h"
 #include "controls/ui/PictureButton.h"
 #include "model/EditSession.h"
 #include "model/Program.h"
@@ -8,7 +9,6 @@
 #include "sequencer/ui/SequencerTrackCanvas.h"
 
 #include <QCursor>
-#include <QMenu>
 #include <QPainter>
 
 namespace {
@@ -31,13 +31,12 @@ SequencerToolbar::SequencerToolbar(EditSession& session, CommandRegistry& comman
 
     givePopUpMenu(functions, {{QStringLiteral("Copy Sequencer"), [this] { copySequencer(); }},
                               {QStringLiteral("Paste Sequencer"), [this] { pasteSequencer(); }}});
-    givePopUpMenu(penModes, {{QStringLiteral("Sliders"), [this] { drawWith(SeqTrack::PenMode::Sliders); }},
-                             {QStringLiteral("Pen"), [this] { drawWith(SeqTrack::PenMode::Pen); }}});
+    givePopUpMenu(penModes, penModeMenu());
     // The menu marks the tracks' pen mode.
     connect(penModes, &PictureButton::menuAboutToShow, this, [this, penModes] {
         const bool pen = penOn();
-        penModes->setMenuCheck(1, !pen);
-        penModes->setMenuCheck(2, pen);
+        penModes->setMenuCheck(0, !pen);
+        penModes->setMenuCheck(1, pen);
     });
 }
 
@@ -54,18 +53,21 @@ PictureButton* SequencerToolbar::addButton(int index, const char* caption, std::
     return b;
 }
 
-void SequencerToolbar::givePopUpMenu(PictureButton* button, QList<MenuItem> items)
+void SequencerToolbar::givePopUpMenu(PictureButton* button, CommandMenu items)
 {
-    connect(button, &PictureButton::opened, this, [button, items] {
+    connect(button, &PictureButton::opened, this, [button, items = std::move(items)] {
         if (button->menuItemCount() > 0)
             return; // items are added once
-        for (const MenuItem& item : items)
-            button->addMenuItem(item.text);
+        for (const CommandMenuItem& item : items)
+            button->addMenuItem(item);
     });
-    connect(button, &PictureButton::menuChosen, this, [items](int index) {
-        if (index >= 0 && index < items.size())
-            items[index].chosen();
-    });
+}
+
+CommandMenu SequencerToolbar::penModeMenu()
+{
+    const bool pen = penOn();
+    return {{QStringLiteral("Sliders"), [this] { drawWith(SeqTrack::PenMode::Sliders); }, !pen},
+            {QStringLiteral("Pen"), [this] { drawWith(SeqTrack::PenMode::Pen); }, pen}};
 }
 
 PictureButton* SequencerToolbar::buttonAt(int index) const
@@ -94,17 +96,8 @@ void SequencerToolbar::drawWith(SeqTrack::PenMode mode)
 
 void SequencerToolbar::selectPenMode(int x, int y)
 {
-    const bool pen = penOn();
-    QMenu menu;
-    QAction* sliders = menu.addAction(QStringLiteral("Sliders"));
-    QAction* penItem = menu.addAction(QStringLiteral("Pen"));
-    sliders->setCheckable(true);
-    penItem->setCheckable(true);
-    sliders->setChecked(!pen);
-    penItem->setChecked(pen);
-    connect(sliders, &QAction::triggered, this, [this] { drawWith(SeqTrack::PenMode::Sliders); });
-    connect(penItem, &QAction::triggered, this, [this] { drawWith(SeqTrack::PenMode::Pen); });
-    menu.exec(QPoint(x, y));
+    if (const std::function<void()> command = CommandMenuPopUp::choose(penModeMenu(), QPoint(x, y)))
+        command();
 }
 
 void SequencerToolbar::paintEvent(QPaintEvent*)

@@ -1,8 +1,8 @@
 #pragma once
+#include "controls/CommandMenu.h"
 #include "editor/panels/SequencerPane.h"
 #include "sequencer/SeqTrack.h"
 
-#include <QList>
 #include <QPointer>
 
 #include <array>
@@ -35,16 +35,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // One item of a button's pop-up menu: its text and what choosing it does.
-    struct MenuItem {
-        QString text;
-        std::function<void()> chosen;
-    };
-
     // The key at `index` of the row, with its caption; a click runs `command` (none: nothing).
     PictureButton* addButton(int index, const char* caption, std::function<void()> command);
     // Makes `button` a pop-up button of these items once it first shows.
-    void givePopUpMenu(PictureButton* button, QList<MenuItem> items);
+    void givePopUpMenu(PictureButton* button, CommandMenu items);
+    // DRAW MODE's menu: "Sliders" and "Pen", the tracks' pen mode marked.
+    CommandMenu penModeMenu();
 
     // FUNCTIONS: the edit buffer's sequencer to the clipboard, and back.
     void copySequencer();

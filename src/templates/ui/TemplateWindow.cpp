@@ -48,7 +48,8 @@ PictureButton* newButton(QWidget* parent, int left, int top, int width, const QS
 
 TemplateWindow::TemplateWindow(TemplateSets& sets, EditSession& session, platform::UserNotice& notices,
                                CommandRegistry& commands, QuitSaveList& quitSaves, Kind kind, QWidget* parent)
-    : QWidget(parent, Qt::Window), sets_(sets), session_(session), notices_(notices), commands_(commands), kind_(kind)
+    : ActivatedWindow<QWidget>(parent, Qt::Window), sets_(sets), session_(session), notices_(notices),
+      commands_(commands), kind_(kind)
 {
     const Design& d = designOf(kind);
     setWindowTitle(QString::fromLatin1(d.title));
@@ -79,23 +80,26 @@ void TemplateWindow::createControls()
     autoSendCheck_->setGeometry(d.checkLeft, d.checkTop, 15, 15);
     autoSendCheck_->setFocusPolicy(Qt::NoFocus);
 
-    loadButton_->addMenuItem(QStringLiteral("From File..."));
-    loadButton_->addMenuItem(QStringLiteral("-"));
-    for (int n = 1; n <= 4; ++n)
-        loadButton_->addMenuItem(QStringLiteral("From User Bank%1").arg(n));
-    for (int n = 1; n <= 4; ++n)
-        loadButton_->addMenuItem(QStringLiteral("From Factory Bank%1").arg(n));
-    if (kind_ == Kind::Sequencer) {
-        loadButton_->addMenuItem(QStringLiteral("-"));
-        loadButton_->addMenuItem(QStringLiteral("Active Sequencers only from All Banks"));
+    loadButton_->addMenuItem({QStringLiteral("From File..."), [this] { loadFromFile(); }});
+    loadButton_->addMenuItem(CommandMenuItem::separator());
+    for (int bank = 0; bank < 8; ++bank) {
+        const QString text = bank < 4 ? QStringLiteral("From User Bank%1") : QStringLiteral("From Factory Bank%1");
+        loadButton_->addMenuItem({text.arg(bank % 4 + 1), [this, bank] { loadBank(bank); }});
     }
-    for (const char* item : {"Copy", "Paste", "-", "Delete", "-", "Clear All"})
-        editButton_->addMenuItem(QString::fromLatin1(item));
+    if (kind_ == Kind::Sequencer) {
+        loadButton_->addMenuItem(CommandMenuItem::separator());
+        loadButton_->addMenuItem(
+            {QStringLiteral("Active Sequencers only from All Banks"), [this] { loadActiveSequencers(); }});
+    }
+    editButton_->addMenuItem({QStringLiteral("Copy"), [this] { copySelected(); }});
+    editButton_->addMenuItem({QStringLiteral("Paste"), [this] { pasteCopied(); }});
+    editButton_->addMenuItem(CommandMenuItem::separator());
+    editButton_->addMenuItem({QStringLiteral("Delete"), [this] { deleteSelected(); }});
+    editButton_->addMenuItem(CommandMenuItem::separator());
+    editButton_->addMenuItem({QStringLiteral("Clear All"), [this] { clearAll(); }});
 
     connect(addButton_, &PictureButton::changed, this, &TemplateWindow::addPressed);
-    connect(loadButton_, &PictureButton::menuChosen, this, &TemplateWindow::loadChosen);
     connect(saveButton_, &PictureButton::changed, this, &TemplateWindow::savePressed);
-    connect(editButton_, &PictureButton::menuChosen, this, &TemplateWindow::editChosen);
     connect(sendButton_, &PictureButton::changed, this, &TemplateWindow::applySelected);
     connect(autoSendCheck_, &QCheckBox::clicked, this, &TemplateWindow::autoSendToggled);
     const Kind k = kind_;
@@ -131,15 +135,21 @@ void TemplateWindow::addPressed()
     refresh();
 }
 
-void TemplateWindow::loadChosen(int position)
+void TemplateWindow::loadFromFile()
 {
-    if (position == 0) {
-        commands_.openFileDialog(TemplateLibrary::dataKind(kind_), TypedFileCommands::SysexDestination::KeptForCaller);
-    } else if (position >= 2 && position <= 9) {
-        TemplateLibrary::addBank(sets_, session_, kind_, position - 2);
-    } else if (position == 11 && kind_ == Kind::Sequencer) {
-        TemplateLibrary::addActiveSequencers(sets_, session_);
-    }
+    commands_.openFileDialog(TemplateLibrary::dataKind(kind_), TypedFileCommands::SysexDestination::KeptForCaller);
+    refresh();
+}
+
+void TemplateWindow::loadBank(int bank)
+{
+    TemplateLibrary::addBank(sets_, session_, kind_, bank);
+    refresh();
+}
+
+void TemplateWindow::loadActiveSequencers()
+{
+    TemplateLibrary::addActiveSequencers(sets_, session_);
     refresh();
 }
 
@@ -150,21 +160,32 @@ void TemplateWindow::savePressed()
     commands_.saveFileDialog(TemplateLibrary::dataKind(kind_));
 }
 
-void TemplateWindow::editChosen(int position)
+void TemplateWindow::copySelected()
 {
-    switch (position) {
-    case 0:
-        if (grid_->isHidden() || !TemplateLibrary::copyTemplate(sets_, session_, kind_, grid_->selectedRow()))
-            return;
-        break;
-    case 1:
-        if (!TemplateLibrary::pasteTemplate(sets_, session_, kind_))
-            return;
-        break;
-    case 3: grid_->deleteSelected(); break;
-    case 5: clearAll(); break;
-    default: break;
-    }
+    if (grid_->isHidden() || !TemplateLibrary::copyTemplate(sets_, session_, kind_, grid_->selectedRow()))
+        return;
+    refresh();
+}
+
+void TemplateWindow::pasteCopied()
+{
+    if (!TemplateLibrary::pasteTemplate(sets_, session_, kind_))
+        return;
+    refresh();
+}
+
+void TemplateWindow::deleteSelected()
+{
+    // The set exists nowhere else until the quit writes it: a template goes only once the user
+    // agrees, named as its row shows it.
+    const int row = grid_->selectedRow();
+    if (row < 0 || row >= TemplateLibrary::templateCount(sets_, kind_))
+        return;
+    const QString named = TemplateLibrary::captionOf(sets_, session_, kind_, row, 0) + QLatin1Char(' ')
+                          + TemplateLibrary::captionOf(sets_, session_, kind_, row, 1).trimmed();
+    if (!notices_.agrees(QStringLiteral("Delete from the templates: %1?").arg(named.trimmed())))
+        return;
+    grid_->deleteSelected();
     refresh();
 }
 
@@ -237,13 +258,7 @@ void TemplateWindow::keyPressEvent(QKeyEvent* event)
     event->ignore();
 }
 
-bool TemplateWindow::event(QEvent* event)
-{
-    // Coming to the front the window takes the keyboard for itself, so no control keeps it.
-    if (event->type() == QEvent::WindowActivate)
-        setFocus(Qt::ActiveWindowFocusReason);
-    return QWidget::event(event);
-}
+void TemplateWindow::activated() { setFocus(Qt::ActiveWindowFocusReason); }
 
 // --- the two windows ---
 

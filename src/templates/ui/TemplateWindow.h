@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/OwnedWindow.h"
+#include "controls/ui/ActivatedWindow.h"
 #include "templates/TemplateLibrary.h"
 
 #include <QWidget>
@@ -15,16 +16,17 @@ class UserNotice;
 }
 
 // A template window: its template set in a grid, the buttons that fill it ("LOAD FROM...",
-// "ADD", "EDIT" with Copy, Paste, Delete and Clear All), "SAVE" to a template file of the
-// user's choice, and "SEND", which applies the selected template to the edit buffer and sends
-// it (at once on every selection while "Auto Send" is on) through the edit session it is handed.
+// "ADD", "EDIT" with Copy, Paste, Delete and Clear All; each menu item runs its own command),
+// "SAVE" to a template file of the user's choice, and "SEND", which applies the selected
+// template to the edit buffer and sends it (at once on every selection while "Auto Send" is on)
+// through the edit session it is handed.
 // It tells the user through the notices it is handed and runs the file dialogs and the keyboard
 // piano through the command registry.
 // The window is created once, reads
 // its set from the application folder then, hides when closed and writes the set back at quit
 // (a save it adds to the quit saves it is handed).
 // Keys it does not use play the computer-keyboard piano.
-class TemplateWindow : public QWidget {
+class TemplateWindow : public ActivatedWindow<QWidget> {
     Q_OBJECT
 public:
     TemplateLibrary::Kind kind() const { return kind_; }
@@ -40,10 +42,7 @@ public:
 
     // The commands, as the buttons and the check box give them.
     void addPressed();
-    void loadChosen(int position);
     void savePressed();
-    // "EDIT": Copy, Paste, Delete, and Clear All once the user agrees to lose every template.
-    void editChosen(int position);
     void autoSendToggled();
     // "Auto Send": each selection is applied at once; "SEND" hides while it is on.
     bool autoSend() const { return autoSend_; }
@@ -69,10 +68,21 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool event(QEvent* event) override;
+    // Coming to the front the window takes the keyboard for itself, so no control keeps it.
+    void activated() override;
 
 private:
     void createControls();
+    // "LOAD FROM...": a template file through the open dialog; every program of bank 0-7 (U1-U4,
+    // F1-F4); every program of the eight banks whose sequencer is on (sequencer templates).
+    void loadFromFile();
+    void loadBank(int bank);
+    void loadActiveSequencers();
+    // "EDIT": Copy and Paste through the kind's clipboard; Delete once the user agrees to lose the
+    // selected template, Clear All once the user agrees to lose every template.
+    void copySelected();
+    void pasteCopied();
+    void deleteSelected();
     void clearAll();
 
     TemplateSets& sets_;
