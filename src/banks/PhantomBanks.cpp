@@ -4,6 +4,7 @@
 
 #include "model/EditSession.h"
 
+#include <algorithm>
 #include <vector>
 
 bool PhantomBanks::isRow(int row) { return row >= 0 && row < Rows; }
@@ -113,6 +114,12 @@ int PhantomBanks::insertInitialPrograms(int row)
 }
 
 int PhantomBanks::insertInitialPrograms() { return insertInitialPrograms(selectedRow_); }
+
+int PhantomBanks::usableCount(const std::vector<ProgramPtr>& programs, int count)
+{
+    const auto end = programs.begin() + std::clamp<std::ptrdiff_t>(count, 0, std::ptrdiff_t(programs.size()));
+    return int(std::count_if(programs.begin(), end, &usable));
+}
 
 int PhantomBanks::fillFromTopOffspring(const std::vector<ProgramPtr>& kids, int count, int row, int start)
 {

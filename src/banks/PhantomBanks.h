@@ -171,10 +171,12 @@ public:
     void dropPendingDump();
     // Whether a dump waits for the transmit to end.
     bool dumpPending() const;
-    // Appends the first `count` entries of the Top Offspring list `kids` into row from slot
-    // start on (stopping at slot 98); the row is marked changed when anything was copied.
-    // Returns the number copied.
+    // Appends the usable ones of the first `count` entries of the Top Offspring list `kids` into
+    // row from slot start on (stopping at slot 98); the row is marked changed when anything was
+    // copied. Returns the number copied.
     int fillFromTopOffspring(const std::vector<ProgramPtr>& kids, int count, int row, int start);
+    // How many of the first `count` programs are usable: the slots a fill from them takes.
+    static int usableCount(const std::vector<ProgramPtr>& programs, int count);
 
     // --- what the file dialogs of the phantom banks (PhantomBankFiles) need ---
     // Records a save of row to path, written or not: the row is changed unless it was written;

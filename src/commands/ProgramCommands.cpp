@@ -83,6 +83,13 @@ bool allowedToReplace(platform::UserNotice& notices, const QString& first, const
     return notices.agrees(writeReplaceQuestion(first, last));
 }
 
+std::function<bool()> wholeBankReplaceCheck(platform::UserNotice& notices, int bank)
+{
+    if (!isUserBank(bank))
+        return {};
+    return [&notices, bank] { return allowedToReplace(notices, bank, 0, LastProgram); };
+}
+
 void copySlot(EditSession& session, int bank, int prog) { appendCopy(session, slotProgram(session, bank, prog)); }
 
 void copyEditBuffer(EditSession& session)

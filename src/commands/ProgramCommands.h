@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class CommandRegistry;
 class EditSession;
 namespace platform {
@@ -58,6 +60,10 @@ QString writeReplaceQuestion(const QString& first, const QString& last);
 // Asks writeReplaceQuestion through notices ("&Cancel" and "&OK"); true for OK only.
 bool allowedToReplace(platform::UserNotice& notices, int bank, int first, int last);
 bool allowedToReplace(platform::UserNotice& notices, const QString& first, const QString& last);
+// What a whole bank loaded into bank (0-7) from a file asks first: a user bank holds the user's
+// own programs, so for U1-U4 a check that asks writeReplaceQuestion for all its slots (true for
+// OK only); a factory bank asks nothing (empty).
+std::function<bool()> wholeBankReplaceCheck(platform::UserNotice& notices, int bank);
 
 // The rename dialog for the edit buffer (the device display and the editor's menu open it).
 void renameEditBuffer(EditSession& session, CommandRegistry& commands);

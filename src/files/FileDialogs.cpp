@@ -154,11 +154,27 @@ bool loadBankFileInto(EditSession& session, platform::UserNotice& notices, const
     return true;
 }
 
+QString userBanksReplaceQuestion(const QString& path, const QList<int>& banks, int programs)
+{
+    QStringList names;
+    for (int bank : banks)
+        names << SlotNames::bankName(bank);
+    QString named = names.value(0);
+    if (names.size() >= 3 && banks.last() - banks.first() == banks.size() - 1)
+        named = names.first() + QStringLiteral(" to ") + names.last();
+    else if (names.size() >= 2)
+        named = names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
+    const QString replaced = programs == banks.size() * DataFiles::BankPrograms ? QStringLiteral("all programs")
+                             : programs == 1                                    ? QStringLiteral("1 program")
+                                                                                : QStringLiteral("%1 programs").arg(programs);
+    return QStringLiteral("Load \"%1\" into the user banks?\nIt replaces %2 of %3.")
+        .arg(QFileInfo(path).fileName(), replaced, named);
+}
+
 QString allBanksReplaceQuestion(const QString& path)
 {
-    constexpr int UserBanks = 4; // U1-U4
-    return QStringLiteral("Load \"%1\" into the user banks?\nIt replaces all programs of %2 to %3.")
-        .arg(QFileInfo(path).fileName(), SlotNames::bankName(0), SlotNames::bankName(UserBanks - 1));
+    const QList<int> userBanks = {0, 1, 2, 3}; // U1-U4
+    return userBanksReplaceQuestion(path, userBanks, int(userBanks.size()) * DataFiles::BankPrograms);
 }
 
 bool loadAllBanksFile(EditSession& session, platform::UserNotice& notices, const QString& path,

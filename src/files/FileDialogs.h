@@ -2,6 +2,7 @@
 #include "files/FileChooser.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -91,6 +92,12 @@ bool loadBankFileInto(EditSession& session, platform::UserNotice& notices, const
 // would replace them does so only once the user agrees (allBanksReplaceQuestion, OK or Cancel):
 // Cancel changes nothing. True when loaded.
 bool loadAllBanksFile(EditSession& session, platform::UserNotice& notices, const QString& path, const QByteArray& content);
+// The question asked before programs of the file at path replace `programs` programs of the user
+// banks `banks` (0-3, ascending): "Load "<file name>" into the user banks?", then on a line of its
+// own "It replaces all programs of USER 1 to USER 4." ("all programs" when they are every program
+// of those banks, else how many; the banks as "USER 2", "USER 1 and USER 3", "USER 1, USER 2 and
+// USER 4", or a run of three or more as its first "to" its last).
+QString userBanksReplaceQuestion(const QString& path, const QList<int>& banks, int programs);
 // The question asked before the all-banks data of the file at path replaces the four user banks.
 QString allBanksReplaceQuestion(const QString& path);
 
@@ -145,9 +152,11 @@ enum class DropTarget {
 // Loads the file at path into what the target holds, with no dialog; bank is the bank a bank
 // grid shows. A file that is missing, empty, shorter than 10 bytes, unreadable, too large or not
 // of the kind the target takes changes nothing, and a short notice tells the user why; the bank
-// list asks before it replaces the user banks (loadAllBanksFile). True when something was loaded.
-// The library grid's drops go to loadDroppedLibraryFile.
-bool loadDroppedFile(EditSession& session, platform::UserNotice& notices, const QString& path, DropTarget target, int bank);
+// list asks before it replaces the user banks (loadAllBanksFile), a bank grid through
+// replaceAllowed when given (loadBankFileInto). True when something was loaded. The library
+// grid's drops go to loadDroppedLibraryFile.
+bool loadDroppedFile(EditSession& session, platform::UserNotice& notices, const QString& path, DropTarget target, int bank,
+                     const std::function<bool()>& replaceAllowed = {});
 // A file dropped on the library grid, into the library, as loadDroppedFile checks and tells.
 bool loadDroppedLibraryFile(platform::UserNotice& notices, Library& library, const QString& path);
 

@@ -55,7 +55,7 @@ bool readDropped(platform::UserNotice& notices, const QString& path, Reading rea
 } // namespace
 
 bool loadDroppedFile(EditSession& session, platform::UserNotice& notices, const QString& path, DropTarget target,
-                     int bank)
+                     int bank, const std::function<bool()>& replaceAllowed)
 {
     QByteArray content;
     if (path.isEmpty()
@@ -65,7 +65,7 @@ bool loadDroppedFile(EditSession& session, platform::UserNotice& notices, const 
     case DropTarget::Editor:
         return loadProgramFile(session, notices, path, content);
     case DropTarget::BankGrid:
-        return loadBankFileInto(session, notices, path, bank, content);
+        return loadBankFileInto(session, notices, path, bank, content, replaceAllowed);
     case DropTarget::BankList:
         return loadAllBanksFile(session, notices, path, content);
     }

@@ -39,8 +39,8 @@ struct AppFolderFiles {
 // buffer its readers fill and its writers save, and what tells the user what went wrong.
 class FileSession {
 public:
-    // Where the content of a raw SysEx file chosen for the bank loader goes.
-    using BankLoader = std::function<void(const QByteArray& content)>;
+    // Where a raw SysEx file chosen for the bank loader goes: its path and content.
+    using BankLoader = std::function<void(const QString& path, const QByteArray& content)>;
 
     FileSession(EditSession& session, platform::UserNotice& notices) : session_(session), notices_(notices) {}
     FileSession(const FileSession&) = delete;

@@ -94,7 +94,7 @@ ChosenFile loadByType(FileSession& files, TemplateSets& sets, DataKind kind, Sys
         break;
     case DataKind::RawSysexData:
         if (destination == SysexDestination::BankLoader && files.bankLoader())
-            files.bankLoader()(file.content);
+            files.bankLoader()(file.path, file.content);
         break;
     case DataKind::ArpTemplates:
         break;

@@ -55,6 +55,14 @@ const Program& BankLoaderData::programAt(int bank, int program) const
 
 int BankLoaderData::count(int bank) const { return bank >= 0 && bank < Banks ? counts_[size_t(bank)] : 0; }
 
+int BankLoaderData::presentCount(int bank) const
+{
+    int held = 0;
+    for (int p = 0; p < Programs; ++p)
+        held += present(bank, p) ? 1 : 0;
+    return held;
+}
+
 bool BankLoaderData::anyPrograms() const
 {
     for (int c : counts_)

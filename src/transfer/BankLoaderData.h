@@ -28,6 +28,8 @@ public:
     bool present(int bank, int program) const;
     const Program& programAt(int bank, int program) const;
     int count(int bank) const;
+    // How many slots of bank the file holds a program for (a slot held twice counts once).
+    int presentCount(int bank) const;
     bool anyPrograms() const;
     const QByteArray& playListData() const { return playList_; }
 

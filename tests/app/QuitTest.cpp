@@ -4,6 +4,9 @@
 #include "Waits.h"
 
 #include "app/ui/AppShell.h"
+#include "banks/ui/BankManagerGrid.h"
+#include "banks/ui/BankManagerWindow.h"
+#include "banks/ui/BankPane.h"
 #include "banks/ui/PhantomBankWindow.h"
 #include "controls/ui/DialogNotice.h"
 #include "editor/EditorWindow.h"
@@ -13,6 +16,8 @@
 #include "ui/ModalAnswerer.h"
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -262,6 +267,58 @@ TEST_F(QuitTest, LoadAllReplacesTheUserBanksOnlyOnceTheUserAgrees)
     clearFolder(platform::appFolder());
 }
 
+// A program-bank file dropped on the bank manager's grid while it shows USER 1 replaces that bank,
+// which the quit writes into vir2k.dat, only once the user agrees to the question its Load asks:
+// Cancel leaves the bank, and so the file after the quit, as it was.
+TEST_F(QuitTest, ABankFileDroppedOnAUserBankReplacesItOnlyOnceTheUserAgrees)
+{
+    const QByteArray stored = DataFiles::builtInFactoryContent();
+    const qsizetype u1 = stored.indexOf(DataFiles::DataStart) + qsizetype(sizeof(DataFiles::DataStart) - 1);
+    std::vector<ProgramPtr> programs;
+    QByteArray records;
+    for (int s = 0; s < 99; ++s) {
+        auto p = std::make_shared<Program>();
+        p->initialise();
+        p->setName(QStringLiteral("Dropped %1").arg(s));
+        programs.push_back(p);
+        records += p->record();
+    }
+    const QString file = appPath("elsewhere/dropped.p_2b");
+    for (const platform::UserNotice::Answer answer : {platform::UserNotice::Cancel, platform::UserNotice::Ok}) {
+        SCOPED_TRACE(answer);
+        clearFolder(platform::appFolder());
+        writeFile(appPath("vir2k.dat"), stored);
+        writeFile(file, DataFiles::bankFileOf(programs, 0));
+        notice.questions.clear();
+        notice.answers = {answer};
+        ModalAnswerer answers;
+        QString row;
+        const int code = runApplication([&] {
+            runMenu("FileBankManagerLibrarian");
+            BankManagerGrid* grid = windows().bankManager.get()->bankPane().grid();
+            ASSERT_EQ(windows().bankManager.get()->bankPane().bankOnShow(), 0);
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(file)});
+            const QPoint at = grid->viewport()->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(grid->viewport(), &enter);
+            ASSERT_TRUE(enter.isAccepted());
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(grid->viewport(), &drop);
+            row = grid->cellText(5, 1).trimmed();
+            answers.clickButton("&Yes");
+            runMenu("FileQuit");
+        });
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(answers.allAnswered());
+        const bool ok = answer == platform::UserNotice::Ok;
+        EXPECT_EQ(notice.questions, QStringList{"Write/Replace Programs: \nU1 P 01  . . . U1 P 99\n in the Bank?"});
+        EXPECT_EQ(row == "Dropped 5", ok) << qPrintable(row);
+        EXPECT_EQ(readFile(appPath("vir2k.dat")), ok ? QByteArray(stored).replace(u1, records.size(), records) : stored);
+    }
+    clearFolder(platform::appFolder());
+}
+
 // A file-size limit at quit: each write that runs into it fails and is told in the question
 // whether to quit all the same (the list of phantom bank files among them); the editor is not
 // killed by the limit's signal.
@@ -333,6 +390,7 @@ TEST_F(QuitTest, AChangedPhantomBankIsOfferedForSavingAtQuit)
             running_->editSession.buffer().setName(QStringLiteral("Added"));
             added = running_->editSession.buffer().record();
             w->phantoms().selectSlot(4);
+            answers.clickButton("&OK"); // in place of "Stored 4"
             w->addButton()->click();
             answers.clickButton("&Yes");
             for (const QString& a : c.answers)

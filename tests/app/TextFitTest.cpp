@@ -336,7 +336,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
              return testWindows().bankTransmit.get();
          }},
         {"bank loader", [](EditorWindow*) -> QWidget* {
-             BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices,
+             BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, QStringLiteral("banks.syx"),
                                              DataFiles::allBanksSysex(testCore().editSession));
              return testWindows().bankLoader.get();
          }},

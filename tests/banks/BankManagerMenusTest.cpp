@@ -472,8 +472,7 @@ TEST_F(BankManagerCommands, StatusWindowShowsWhileARunIsWritten)
          [this] {
              select(w->libraryPane().grid(), {0});
              w->libraryPane().libraryDragText(0);
-             select(w->bankPane().grid(), {31});
-             w->bankPane().dropOnBank("Lib Panel");
+             w->bankPane().dropOnBank("Lib Panel", 31);
          },
          platform::UserNotice::Ok},
         {"move from the library",
@@ -497,9 +496,8 @@ TEST_F(BankManagerCommands, StatusWindowShowsWhileARunIsWritten)
     // A library drop of several programs shows it.
     select(w->libraryPane().grid(), {0, 1, 2});
     w->libraryPane().libraryDragText(0);
-    select(w->bankPane().grid(), {50});
     notice.answers = {platform::UserNotice::Ok};
-    w->bankPane().dropOnBank("Lib Panel");
+    w->bankPane().dropOnBank("Lib Panel", 50);
     ASSERT_NE(testWindows().writeProgress.get(), nullptr);
     EXPECT_EQ(testWindows().writeProgress.get()->textLabel()->text(), "Transmitting... U1 P 53  " + name(52));
     drain();
@@ -539,6 +537,8 @@ protected:
     QTemporaryDir dir;
 };
 
+// A bank file dropped on the bank grid replaces the bank on show, a user bank once the user
+// agrees to the question the pane's Load asks (Cancel changes nothing), a factory bank at once.
 TEST_F(BankManagerFileDrops, BankGridTakesProgramBankFilesIntoTheBankOnShow)
 {
     std::vector<ProgramPtr> programs;
@@ -547,31 +547,42 @@ TEST_F(BankManagerFileDrops, BankGridTakesProgramBankFilesIntoTheBankOnShow)
     const QByteArray bankFile = DataFiles::bankFileOf(programs, 0);
     ASSERT_EQ(bankFile.size(), 99 * 1178);
 
-    w->bankPane().bankButtonPressed(5); // F2 on show
+    using Notice = platform::UserNotice;
+    const QString askU2 = "Write/Replace Programs: \nU2 P 01  . . . U2 P 99\n in the Bank?";
     struct Case {
         const char* what;
+        int bank;     // on show
         QString file;
         QByteArray content;
         bool taken;   // the grid accepts the drag
+        QString question; // empty: none asked
+        Notice::Answer answer;
         bool loaded;  // the bank on show holds the file's programs
         bool told;    // the user is told why nothing changed
     };
     const Case cases[] = {
-        {"a bank file", "good.p_2b", bankFile, true, true, false},
-        {"a bank file short of a program", "short.p_2b", bankFile.left(98 * 1178), true, false, true},
-        {"foreign bytes", "foreign.p_2b", QByteArray(5000, 'z'), true, false, true},
-        {"another kind of file", "bank.syx", bankFile, false, false, false},
+        {"a bank file on F2", 5, "good.p_2b", bankFile, true, {}, Notice::Cancel, true, false},
+        {"a bank file on U2, OK", 1, "good.p_2b", bankFile, true, askU2, Notice::Ok, true, false},
+        {"a bank file on U2, Cancel", 1, "good.p_2b", bankFile, true, askU2, Notice::Cancel, false, false},
+        {"a bank file short of a program", 5, "short.p_2b", bankFile.left(98 * 1178), true, {}, Notice::Ok, false, true},
+        {"short, on U2: nothing to ask", 1, "short.p_2b", bankFile.left(98 * 1178), true, {}, Notice::Ok, false, true},
+        {"foreign bytes", 5, "foreign.p_2b", QByteArray(5000, 'z'), true, {}, Notice::Ok, false, true},
+        {"another kind of file", 5, "bank.syx", bankFile, false, {}, Notice::Ok, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        w->bankPane().bankButtonPressed(c.bank);
         for (int s = 0; s < 99; ++s)
-            testCore().editSession.bankImage().setSlot(5, s, programOf(slotRecord(5, s)));
+            testCore().editSession.bankImage().setSlot(c.bank, s, programOf(slotRecord(c.bank, s)));
         w->bankPane().showBank();
         notice.notices.clear();
+        notice.questions.clear();
+        notice.answers = {c.answer};
         midi.clear();
         EXPECT_EQ(dropFile(w->bankPane().grid(), writeFile(c.file, c.content)), c.taken);
-        EXPECT_EQ(testCore().editSession.bankImage().slot(5, 40)->record() == programs[40]->record(), c.loaded);
-        EXPECT_EQ(testCore().editSession.bankImage().slot(5, 40)->record() == slotRecord(5, 40), !c.loaded);
+        EXPECT_EQ(notice.questions, c.question.isEmpty() ? QStringList{} : QStringList{c.question});
+        EXPECT_EQ(testCore().editSession.bankImage().slot(c.bank, 40)->record() == programs[40]->record(), c.loaded);
+        EXPECT_EQ(testCore().editSession.bankImage().slot(c.bank, 40)->record() == slotRecord(c.bank, 40), !c.loaded);
         EXPECT_EQ(w->bankPane().grid()->cellText(40, 1).trimmed(), c.loaded ? "File40" : "Slot40");
         EXPECT_EQ(!notice.notices.isEmpty(), c.told) << notice.notices.join("|").toStdString();
         midi.flush();

@@ -171,10 +171,10 @@ TEST_F(BankManagerOps, PasteSkipsUnusableProgramsAndSendsNoBrokenDump)
 TEST_F(BankManagerOps, LibraryDropAndMoveToTheBank)
 {
     fillCategory(3, 4, "Lib");
-    // A drop without a bank selection names what is missing.
+    // A drop on no row of the bank grid names what is missing.
     select(w->libraryPane().grid(), {0, 1});
     select(w->bankPane().grid(), {});
-    w->dropFromLibraryToBank();
+    w->dropFromLibraryToBank(-1);
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_EQ(notice.notices[0], "Select destination");
 
@@ -196,10 +196,9 @@ TEST_F(BankManagerOps, LibraryDropAndMoveToTheBank)
     // A factory bank on show: the dumps carry its number.
     w->bankPane().bankButtonPressed(5);
     select(w->libraryPane().grid(), {3});
-    select(w->bankPane().grid(), {0});
     midi.clear();
     notice.answers = {Notice::Ok};
-    w->dropFromLibraryToBank();
+    w->dropFromLibraryToBank(0);
     midi.flush();
     EXPECT_EQ(midi.sent(), QList<QByteArray>({SimulatedInstrument::programDump(5, 0, record(503, 3, "Lib3"))}));
 }
@@ -323,20 +322,22 @@ TEST_F(BankManagerOps, BankWarningGoesOnOnlyWhenTheBankIsSafe)
         bool saved;
         int bank;
         bool result;
+        QString suggested; // the save dialog's name; empty: no dialog
     };
     using Answer = platform::UserNotice::Answer;
-    QString suggested;
-    for (const Case& c : {Case{Answer::Cancel, true, 0, false}, Case{Answer::Ok, true, 2, true},
-                          Case{Answer::Ok, false, 2, false}, Case{Answer::Ok, false, 5, true},
-                          Case{Answer::No, false, 0, true}}) {
+    for (const Case& c : {Case{Answer::Cancel, true, 0, false, {}}, Case{Answer::Ok, true, 2, true, "Vir 2 Bank U3"},
+                          Case{Answer::Ok, false, 2, false, "Vir 2 Bank U3"}, Case{Answer::Ok, false, 5, false, "Vir 2 Bank F2"},
+                          Case{Answer::Ok, true, 5, true, "Vir 2 Bank F2"}, Case{Answer::No, false, 0, true, {}}}) {
+        SCOPED_TRACE(std::to_string(c.bank) + " " + buttonText(c.answer));
+        QString suggested;
         testCore().commands.saveBankDialog.setHandler([&](int, const QString& suggestedName) {
             suggested = suggestedName;
             return c.saved;
         });
         w->bankPane().bankButtonPressed(c.bank);
         EXPECT_EQ(w->bankPane().askToSaveBank(c.answer), c.result);
+        EXPECT_EQ(suggested, c.suggested);
     }
-    EXPECT_EQ(suggested, "Vir 2 Bank U3");
     testCore().commands.saveBankDialog.setHandler(nullptr);
 }
 
@@ -351,6 +352,19 @@ protected:
         auto* data = new QMimeData;
         data->setData(BankBrowser::DragMimeType, text.toUtf8());
         return data;
+    }
+    // Carries a program drag of `text` over the grid to row `row` and lets it go there, as the
+    // hand does.
+    static void dropOnRow(BankManagerGrid* grid, int row, const QString& text)
+    {
+        const std::unique_ptr<QMimeData> data(programDrag(text));
+        grid->scrollToItem(grid->topLevelItem(row));
+        const QPoint at = grid->visualItemRect(grid->topLevelItem(row)).center();
+        QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &drop);
     }
 };
 
@@ -380,34 +394,71 @@ TEST_F(BankManagerDrops, CategoryLabelsFileWhatIsDroppedOnThem)
     EXPECT_EQ(names(2), QStringList({"E1", "E2"}));
 }
 
-TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBankOnShow)
+// A program dragged onto the bank grid goes to the slot of the row under the pointer, whatever
+// row is selected or was selected last; a drop that asks names that slot.
+TEST_F(BankManagerDrops, DropsActOnTheRowUnderThePointer)
 {
     testCore().generator.keepTopOffspring(programOf(record(900, 4, "Kid0")));
     testCore().generator.keepTopOffspring(programOf(record(901, 4, "Kid1")));
-    auto dragKids = [] {
+    fillCategory(3, 2, "Lib");
+    const auto dragKids = [] {
         testCore().editSession.clipboards().draggedCount = 0;
         for (int k = 0; k < 2; ++k)
             DragList::add(testCore().editSession.clipboards(), testCore().generator.topOffspringAt(k).get());
     };
+    const auto dragLibrary = [this](const QList<int>& rows) {
+        return [this, rows] {
+            select(w->libraryPane().grid(), rows);
+            w->libraryPane().libraryDragText(rows.first()); // the drag begins on the first
+        };
+    };
     struct Case {
         const char* what;
-        QList<int> selected;
+        QList<int> selected; // in the bank grid
+        std::function<void()> drag;
+        const char* text;
+        int row; // under the pointer
+        std::optional<Notice::Answer> answer; // none: no question
+        QString question;
         QList<QByteArray> sent;
     };
     const Case cases[] = {
-        {"no slot selected", {}, {}},
-        {"slot 20 selected", {20}, {SimulatedInstrument::programDump(1, 20, record(900, 4, "Kid0"))}},
+        {"Top Offspring, another slot selected", {60}, dragKids, "Top Offspring", 20, std::nullopt, {},
+         {SimulatedInstrument::programDump(1, 20, record(900, 4, "Kid0"))}},
+        {"The Kid, no slot selected", {}, dragKids, "The Kid", 33, std::nullopt, {},
+         {SimulatedInstrument::programDump(1, 33, record(900, 4, "Kid0"))}},
+        {"a library program, U2 P 01 selected", {0}, dragLibrary({1}), "Lib Panel", 4, Notice::Ok,
+         "Write/Replace Program: \nU2 P 05\n in the Bank?", {SimulatedInstrument::programDump(1, 4, record(501, 3, "Lib1"))}},
+        {"a library program, Cancel", {0}, dragLibrary({1}), "Lib Panel", 4, Notice::Cancel,
+         "Write/Replace Program: \nU2 P 05\n in the Bank?", {}},
+        {"two library programs on the last row but one", {10}, dragLibrary({0, 1}), "Lib Panel", 97, Notice::Ok,
+         "Write/Replace Programs: \nU2 P 98  . . . U2 P 99\n in the Bank?",
+         {SimulatedInstrument::programDump(1, 97, record(500, 3, "Lib0")), SimulatedInstrument::programDump(1, 98, record(501, 3, "Lib1"))}},
     };
     w->bankPane().bankButtonPressed(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         testLibrary().setSelectedBankSlot(60); // a slot selected earlier, elsewhere
         select(w->bankPane().grid(), c.selected);
-        dragKids();
+        const QList<int> selected = w->bankPane().grid()->selectedNumbers(-1);
+        const QByteArray before = testCore().editSession.bankImage().slot(1, c.row)->record();
+        c.drag();
         midi.clear();
-        w->bankPane().dropOnBank("Top Offspring");
+        notice.questions.clear();
+        notice.answers.clear();
+        if (c.answer)
+            notice.answers << *c.answer;
+        dropOnRow(w->bankPane().grid(), c.row, c.text);
+        EXPECT_EQ(notice.questions, c.answer ? QStringList{c.question} : QStringList{});
         midi.flush();
         EXPECT_EQ(midi.sent(), c.sent);
+        const ProgramPtr now = testCore().editSession.bankImage().slot(1, c.row);
+        EXPECT_EQ(now->record() == before, c.sent.isEmpty());
+        EXPECT_EQ(w->bankPane().grid()->cellText(c.row, 1), QString::fromLatin1(now->nameBytes()));
+        EXPECT_EQ(w->bankPane().grid()->selectedNumbers(-1), selected) << "the selection stays";
+        testCore().editSession.bankImage().setSlot(1, c.row, programOf(slotRecord(1, c.row)));
+        testCore().editSession.bankImage().setSlot(1, 98, programOf(slotRecord(1, 98)));
+        w->bankPane().showBank();
     }
 
     // Initialize: slot 12 of U2 once the question allows it; nothing on Cancel or without a
@@ -658,6 +709,8 @@ TEST_F(BankManagerMenu, LoadFromUserBankFilesUsableProgramsOnly)
     EXPECT_EQ(notice.questions, QStringList(2, "Sort bank programs into corresponding library categories?"));
 }
 
+// New Bank empties the bank on show, a user bank (U3) or a factory bank (F2) alike, only once it
+// is safe: OK saves it first (a cancelled or failed save calls New Bank off), NO lets it go.
 TEST_F(BankManagerMenu, NewBankReplacesTheBankOnlyWhenItIsSafe)
 {
     Program initial;
@@ -667,21 +720,29 @@ TEST_F(BankManagerMenu, NewBankReplacesTheBankOnlyWhenItIsSafe)
         bool saves;
         bool replaced;
     };
-    for (const Case& c : {Case{Notice::Cancel, true, false}, Case{Notice::Ok, false, false}, Case{Notice::Ok, true, true},
-                          Case{Notice::No, false, true}}) {
-        SCOPED_TRACE(std::string(buttonText(c.answer)) + (c.saves ? " saved" : " not saved"));
-        testCore().editSession.bankImage().setSlot(2, 7, programOf(record(7, 1, "Keep")));
-        w->bankPane().bankButtonPressed(2);
-        testCore().commands.saveBankDialog.setHandler([&c](int, const QString&) { return c.saves; });
-        midi.clear();
-        notice.questions.clear();
-        notice.answers = {c.answer};
-        w->runMenuCommand("BankNewBank");
-        EXPECT_EQ(notice.questions, QStringList{"Would you like to save changes to the Vir 2 Bank?"});
-        midi.flush();
-        EXPECT_TRUE(midi.sent().isEmpty());
-        EXPECT_EQ(testCore().editSession.bankImage().slot(2, 7)->record() == initial.record(), c.replaced);
-        EXPECT_EQ(w->bankPane().grid()->cellText(7, 1) == QString::fromLatin1(initial.nameBytes()), c.replaced);
+    for (const int bank : {2, 5}) {
+        for (const Case& c : {Case{Notice::Cancel, true, false}, Case{Notice::Ok, false, false}, Case{Notice::Ok, true, true},
+                              Case{Notice::No, false, true}}) {
+            SCOPED_TRACE(std::to_string(bank) + " " + buttonText(c.answer) + (c.saves ? " saved" : " not saved"));
+            testCore().editSession.bankImage().setSlot(bank, 7, programOf(record(7, 1, "Keep")));
+            w->bankPane().bankButtonPressed(bank);
+            QStringList offered;
+            testCore().commands.saveBankDialog.setHandler([&](int saved, const QString& name) {
+                EXPECT_EQ(saved, bank);
+                offered << name;
+                return c.saves;
+            });
+            midi.clear();
+            notice.questions.clear();
+            notice.answers = {c.answer};
+            w->runMenuCommand("BankNewBank");
+            EXPECT_EQ(notice.questions, QStringList{"Would you like to save changes to the Vir 2 Bank?"});
+            EXPECT_EQ(offered, c.answer == Notice::Ok ? QStringList{bank == 2 ? "Vir 2 Bank U3" : "Vir 2 Bank F2"} : QStringList{});
+            midi.flush();
+            EXPECT_TRUE(midi.sent().isEmpty());
+            EXPECT_EQ(testCore().editSession.bankImage().slot(bank, 7)->record() == initial.record(), c.replaced);
+            EXPECT_EQ(w->bankPane().grid()->cellText(7, 1) == QString::fromLatin1(initial.nameBytes()), c.replaced);
+        }
     }
     testCore().commands.saveBankDialog.setHandler(nullptr);
 }

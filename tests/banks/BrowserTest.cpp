@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDrag>
+#include <QDropEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -180,6 +181,33 @@ TEST_F(BrowserTest, SlotExchangeSwapsBothSlotsOnTheInstrumentAndInMemory)
     EXPECT_EQ(sameBank[1].mid(4, 2), QByteArray("\x03\x02", 2));
     QDir().mkpath(QStringLiteral("pictures"));
     SavedPictures::save(strip, QStringLiteral("browser-strip-user-banks"));
+}
+
+// The exchange takes the row under the pointer where the drag is let go, whichever row it passed
+// over last.
+TEST_F(BrowserTest, TheExchangeTakesTheRowWhereTheDragIsLetGo)
+{
+    const QByteArray source = testCore().editSession.bankImage().slot(0, 5)->record();
+    const QByteArray passed = testCore().editSession.bankImage().slot(2, 3)->record();
+    EXPECT_TRUE(exchangeDrag(grid(0), 5, [&](const QString& text) {
+        QMimeData data;
+        data.setData(BankBrowser::DragMimeType, text.toUtf8());
+        ProgramGrid* target = grid(2);
+        QDragEnterEvent enter(rowPoint(3), Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(target, &enter);
+        QDragMoveEvent move(rowPoint(3), Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(target, &move);
+        QDropEvent drop(QPointF(rowPoint(6)), Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(target, &drop);
+    }));
+    settle();
+    const QList<QByteArray> dumps = dumpsSent();
+    ASSERT_EQ(dumps.size(), 2);
+    EXPECT_EQ(dumps[0].mid(4, 2), QByteArray("\x02\x06", 2));
+    EXPECT_EQ(dumps[1].mid(4, 2), QByteArray("\x00\x05", 2));
+    EXPECT_EQ(testCore().editSession.bankImage().slot(2, 6)->record(), source);
+    EXPECT_EQ(testCore().editSession.bankImage().slot(2, 3)->record(), passed);
+    EXPECT_EQ(grid(2)->cellText(6, 1), QString::fromLatin1(source.mid(378, 20)));
 }
 
 TEST_F(BrowserTest, DropsThatExchangeNothingSendNothing)

@@ -57,6 +57,18 @@ void answerRename(ModalAnswerer& answers, const QString& typed, bool ok, QString
     });
 }
 
+// The genetics pane opened, its Top Offspring list holding `count` programs named "Kid".
+void keepOffspring(int count)
+{
+    testCore().generator.markGeneticsOpened();
+    testCore().generator.clearTopOffspring();
+    for (int k = 0; k < count; ++k) {
+        auto kid = std::make_shared<Program>();
+        kid->setRecord(record(700 + k, "Kid"));
+        testCore().generator.keepTopOffspring(kid);
+    }
+}
+
 } // namespace
 
 TEST_F(PhantomBankWindowTest, OpensOnItsCommandShowingTheFirstBank)
@@ -129,7 +141,9 @@ TEST_F(PhantomBankWindowTest, CopyPasteAndRenameInTheGrid)
     testPhantoms().selectSlot(2);
     w->copySelected();
     testPhantoms().selectSlot(97);
+    notices.answers = {UserNotice::Ok};
     w->pasteIntoSelected();
+    EXPECT_EQ(notices.questions, QStringList{"Write/Replace Programs: \nS98  . . . S99\n in the Bank?"});
     EXPECT_EQ(testPhantoms().programAt(0, 97)->record(), record(2, "Bank"));
     EXPECT_EQ(testPhantoms().programAt(0, 98)->record(), record(3, "Bank"));
     EXPECT_EQ(testPhantoms().programAt(0, 99), nullptr);
@@ -216,6 +230,7 @@ TEST_F(PhantomBankWindowTest, EveryChangeMarksTheBankChanged)
          }},
         {"Top Offspring", [&] { w->menuItem(QStringLiteral("LoadFromTopOffspring"))->trigger(); }},
     };
+    notices.answer = UserNotice::Ok; // each replaces the program in the slot
     for (const Case& c : cases) {
         testPhantoms().setChanged(0, false);
         testPhantoms().selectSlot(6);
@@ -223,6 +238,7 @@ TEST_F(PhantomBankWindowTest, EveryChangeMarksTheBankChanged)
         EXPECT_TRUE(testPhantoms().isChanged(0)) << c.what;
     }
     // So switching away asks; Cancel stays on the bank with its changes.
+    notices.answer = UserNotice::Cancel;
     notices.questions.clear();
     selectPath(1);
     EXPECT_EQ(notices.questions.size(), 1);
@@ -233,13 +249,12 @@ TEST_F(PhantomBankWindowTest, EveryChangeMarksTheBankChanged)
 TEST_F(PhantomBankWindowTest, TopOffspringFillsFromTheSelectedSlotToTheLast)
 {
     PhantomBankWindow* w = open();
-    testCore().generator.markGeneticsOpened();
-    testCore().generator.clearTopOffspring();
-    for (int k = 0; k < 5; ++k)
-        testCore().generator.keepTopOffspring(programOf(record(700 + k, "Kid")));
+    keepOffspring(5);
     clickGrid(96, 0);
     ASSERT_EQ(testPhantoms().selectedSlot(), 96);
+    notices.answers = {UserNotice::Ok};
     w->menuItem(QStringLiteral("LoadFromTopOffspring"))->trigger();
+    EXPECT_EQ(notices.questions, QStringList{"Write/Replace Programs: \nS97  . . . S99\n in the Bank?"});
     EXPECT_TRUE(notices.notices.isEmpty());
     for (int s = 96; s < 99; ++s) {
         EXPECT_EQ(testPhantoms().programAt(0, s)->record(), record(700 + s - 96, "Kid")) << s;
@@ -407,6 +422,75 @@ TEST_F(PhantomBankWindowTest, InitializeAsksFirstAsTheBankGridsDo)
     }
 }
 
+// Paste (from the Edit menu and the context menu), the Top Offspring fill and "ADD CURRENT
+// PROGRAM" replace programs only once the question Initialize asks, naming the slots as their rows
+// do, is answered OK; Cancel changes nothing. Into slots that hold no program they go at once.
+TEST_F(PhantomBankWindowTest, OverwritesAskFirstNamingTheSlots)
+{
+    PhantomBankWindow* w = open();
+    keepOffspring(3);
+    testCore().editSession.buffer().setRecord(record(800, "Current"));
+    const auto copy = [](int count) {
+        testCore().editSession.clipboards().programs.clear();
+        for (int k = 0; k < count; ++k)
+            testCore().editSession.clipboards().programs.push_back(programOf(record(650 + k, "Clip")));
+        testCore().editSession.clipboards().programCount = count;
+    };
+    const auto menuItem = [w](const char* name) { return [w, name] { w->menuItem(QString::fromLatin1(name))->trigger(); }; };
+    struct Case {
+        const char* what;
+        int first;   // the selected slot
+        int written; // slots from it on
+        bool filled; // they hold programs
+        std::function<void()> act;
+        QString question; // empty: none
+        QByteArray firstRecord; // what the first slot takes
+        const char* name;
+    };
+    const Case cases[] = {
+        {"Paste (Edit menu)", 5, 2, true, [&] { copy(2); menuItem("EditPasteProgram")(); },
+         "Write/Replace Programs: \nS06  . . . S07\n in the Bank?", record(650, "Clip"), "Clip"},
+        {"Paste (context menu)", 10, 1, true,
+         [&] {
+             copy(1);
+             menus.answers = {2};
+             rightClickGrid(10);
+             EXPECT_TRUE(menus.shown.back().value(1).startsWith(QStringLiteral("Paste Clip")));
+         },
+         "Write/Replace Program: \nS11\n in the Bank?", record(650, "Clip"), "Clip"},
+        {"Genetics Top OffSpring", 20, 3, true, menuItem("LoadFromTopOffspring"),
+         "Write/Replace Programs: \nS21  . . . S23\n in the Bank?", record(700, "Kid"), "Kid"},
+        {"ADD CURRENT PROGRAM", 30, 1, true, [w] { w->addButton()->click(); }, "Write/Replace Program: \nS31\n in the Bank?",
+         record(800, "Current"), "Current"},
+        {"ADD CURRENT PROGRAM into an empty slot", 40, 1, false, [w] { w->addButton()->click(); }, {},
+         record(800, "Current"), "Current"},
+        {"Paste into empty slots", 50, 2, false, [&] { copy(2); menuItem("EditPasteProgram")(); }, {}, record(650, "Clip"),
+         "Clip"},
+    };
+    for (const Case& c : cases) {
+        for (const UserNotice::Answer answer : {UserNotice::Cancel, UserNotice::Ok}) {
+            SCOPED_TRACE(std::string(c.what) + " " + buttonText(answer));
+            for (int s = c.first; s < c.first + c.written; ++s) {
+                testPhantoms().setProgram(0, s, c.filled ? programOf(record(s, "Bank")) : std::make_shared<Program>());
+                w->showSlotRow(0, s);
+            }
+            testPhantoms().setChanged(0, false);
+            testPhantoms().selectSlot(c.first);
+            notices.questions.clear();
+            notices.answers = {answer};
+            c.act();
+            EXPECT_EQ(notices.questions, c.question.isEmpty() ? QStringList{} : QStringList{c.question});
+            const bool written = c.question.isEmpty() || answer == UserNotice::Ok;
+            const ProgramPtr first = testPhantoms().programAt(0, c.first);
+            EXPECT_EQ(first->record() == c.firstRecord, written);
+            EXPECT_EQ(gridCell(c.first, 1), written ? padded(c.name) : c.filled ? padded("Bank") : QString());
+            const ProgramPtr last = testPhantoms().programAt(0, c.first + c.written - 1);
+            EXPECT_EQ(last->isUsable() && last->record() != record(c.first + c.written - 1, "Bank"), written);
+            EXPECT_EQ(testPhantoms().isChanged(0), written);
+        }
+    }
+}
+
 // Edit > Remove Bank on a bank with unsaved changes asks whether to save them first: OK writes
 // them to the bank's file and removes the bank, NO removes it without saving, Cancel keeps the
 // bank, its changes and its row as they were. A bank without changes goes without a question.
@@ -440,7 +524,10 @@ TEST_F(PhantomBankWindowTest, RemoveBankOffersToSaveUnsavedChanges)
         testCore().editSession.buffer().setRecord(record(900 + n, "Added"));
         if (c.changed) {
             testPhantoms().selectSlot(7);
+            ModalAnswerer replace;
+            replace.clickButton(QStringLiteral("&OK"));
             w->addButton()->click();
+            EXPECT_TRUE(replace.allAnswered());
         }
         ModalAnswerer answers;
         for (const QString& a : c.answers)

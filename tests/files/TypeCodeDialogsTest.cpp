@@ -204,7 +204,7 @@ TEST_F(TypeCodes, AnEmptyTemplateSetShowsNoDialog)
 TEST_F(TypeCodes, RawSysexGoesToTheBankLoaderOnlyForItsTarget)
 {
     QList<QByteArray> handed;
-    files.setBankLoader([&](const QByteArray& content) { handed.append(content); });
+    files.setBankLoader([&](const QString&, const QByteArray& content) { handed.append(content); });
     chooser.answers = {path("banks")};
     saveByType(files, sets, RawSysexData);
     const QByteArray file = readFile(path("banks.syx"));
@@ -223,7 +223,7 @@ TEST_F(TypeCodes, RawSysexGoesToTheBankLoaderOnlyForItsTarget)
 TEST_F(TypeCodes, ContentUnderTenBytesReachesNoReaderAndIsTold)
 {
     QList<QByteArray> handed;
-    files.setBankLoader([&](const QByteArray& content) { handed.append(content); });
+    files.setBankLoader([&](const QString&, const QByteArray& content) { handed.append(content); });
     chooser.answers = {fileWith("nine.syx", QByteArray(9, char(0xF0))), fileWith("ten.syx", QByteArray(10, char(0xF0)))};
     EXPECT_EQ(loadByType(files, sets, RawSysexData, SysexDestination::BankLoader).content.size(), 9);
     EXPECT_TRUE(handed.isEmpty());
@@ -262,7 +262,7 @@ TEST_F(TypeCodes, ContentUnderTenBytesReachesNoReaderAndIsTold)
 TEST_F(TypeCodes, CancelledDialogsReadAndWriteNothing)
 {
     QList<QByteArray> handed;
-    files.setBankLoader([&](const QByteArray& content) { handed.append(content); });
+    files.setBankLoader([&](const QString&, const QByteArray& content) { handed.append(content); });
     const QList<QByteArray> banks = allBanks();
     for (const CodeRow& row : Codes) {
         const ChosenFile loaded = loadByType(files, sets, row.kind, SysexDestination::BankLoader);
@@ -280,7 +280,7 @@ TEST_F(TypeCodes, CancelledDialogsReadAndWriteNothing)
 TEST_F(TypeCodes, FailuresAreToldAndChangeNothing)
 {
     QList<QByteArray> handed;
-    files.setBankLoader([&](const QByteArray& content) { handed.append(content); });
+    files.setBankLoader([&](const QString&, const QByteArray& content) { handed.append(content); });
     const QList<QByteArray> banks = allBanks();
 
     // A file that cannot be read is an error the user sees, and no reader gets anything.

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The SysEx file the loader reads, as the open dialog names it.
+const QString LoadedFileName = QStringLiteral("/somewhere/Bank file.syx");
+
 class BankLoader : public TransferTest {
 protected:
     BankLoader()
@@ -90,7 +93,7 @@ TEST_F(BankLoader, SummaryOfAFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         notices.notices.clear();
-        const bool opened = BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, c.content);
+        const bool opened = BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, LoadedFileName, c.content);
         ASSERT_EQ(opened, c.opens);
         if (!c.opens) {
             EXPECT_EQ(notices.notices, QStringList{"No Vir 2 Programs Data found in this file!"});
@@ -112,7 +115,7 @@ TEST_F(BankLoader, SummaryOfAFile)
             EXPECT_FALSE(w->loadButton(b)->isVisible());
         testWindows().bankLoader.destroy(); // each file in a loader of its own
     }
-    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, twice));
+    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, LoadedFileName, twice));
     EXPECT_EQ(QString::fromLatin1(testWindows().bankLoader.get()->data().programAt(0, 3).nameBytes()).trimmed(), "SECOND");
 }
 
@@ -121,13 +124,13 @@ TEST_F(BankLoader, AFileFarLargerThanAnyOfTheInstrumentIsRefusedWithAMessage)
     const QByteArray program = dump(0, 5, "KEPT");
     const qsizetype limit = DataFiles::MaxSysexFileBytes;
     // At the limit the file is read as before; one byte more and it is not read at all.
-    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, program + QByteArray(limit - program.size(), '\0')));
+    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, LoadedFileName, program + QByteArray(limit - program.size(), '\0')));
     ASSERT_NE(testWindows().bankLoader.get(), nullptr);
     EXPECT_EQ(column(testWindows().bankLoader.get()->programList(), 1), (QStringList{"Content:", "", "Bank U-1    1"}));
     EXPECT_TRUE(notices.notices.isEmpty());
     testWindows().bankLoader.destroy(); // the next file finds no loader open
 
-    EXPECT_FALSE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, program + QByteArray(limit + 1 - program.size(), '\0')));
+    EXPECT_FALSE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, LoadedFileName, program + QByteArray(limit + 1 - program.size(), '\0')));
     EXPECT_EQ(testWindows().bankLoader.get(), nullptr);
     ASSERT_EQ(notices.notices.size(), 1);
     EXPECT_TRUE(notices.notices[0].startsWith("This file was not read: it is 4,194,305 bytes long"))
@@ -140,7 +143,7 @@ TEST_F(BankLoader, ABankOfTheFileGoesIntoAChosenUserBank)
     for (int p = 0; p < 99; ++p)
         if (p != 5 && p != 60)
             file += dump(5, p, QStringLiteral("FILE F2 %1").arg(p));
-    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, file));
+    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, LoadedFileName, file));
     BankLoaderWindow* w = testWindows().bankLoader.get();
 
     QTest::mouseClick(w->loadButton(1), Qt::LeftButton);
@@ -160,7 +163,9 @@ TEST_F(BankLoader, ABankOfTheFileGoesIntoAChosenUserBank)
     EXPECT_EQ(list->topLevelItem(0)->text(2), Program(w->data().programAt(5, 0)).categoryName(testCore().editSession.categoryNames()));
 
     views.redrawnBanks.clear();
+    notices.answers = {platform::UserNotice::Ok};
     QTest::mouseClick(w->loadButton(1), Qt::LeftButton);
+    EXPECT_EQ(notices.questions, QStringList{"Load \"Bank file.syx\" into the user banks?\nIt replaces 97 programs of USER 2."});
     ASSERT_EQ(dumpsQueued().size(), 97);
     for (const QByteArray& d : dumpsQueued())
         EXPECT_EQ(int(d.at(4)), 1) << "each dump carries the destination bank";
@@ -190,10 +195,12 @@ TEST_F(BankLoader, LoadAllTakesTheUserBanksAndSendsThePlayList)
     QByteArray file = playList(3);
     for (int p = 0; p < 10; ++p)
         file += dump(2, p, QStringLiteral("U3 %1").arg(p)) + dump(6, p, QStringLiteral("F3 %1").arg(p));
-    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, file));
+    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, LoadedFileName, file));
     BankLoaderWindow* w = testWindows().bankLoader.get();
     views.redrawnBanks.clear();
+    notices.answers = {platform::UserNotice::Ok};
     QTest::mouseClick(w->loadAllButton(), Qt::LeftButton);
+    EXPECT_EQ(notices.questions, QStringList{"Load \"Bank file.syx\" into the user banks?\nIt replaces 10 programs of USER 3."});
     ASSERT_GE(midi.sent().size(), 1);
     EXPECT_EQ(midi.sent()[0], playList(3)) << "the play list goes to the instrument unchanged";
     EXPECT_EQ(testCore().editSession.playLists()[0].bankAt(0), 3) << "and into the editor's play lists";
@@ -206,14 +213,75 @@ TEST_F(BankLoader, LoadAllTakesTheUserBanksAndSendsThePlayList)
 
 TEST_F(BankLoader, LoadAllOfFactoryBanksLoadsNothingButThePlayList)
 {
-    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, dump(4, 0, "F1") + playList(2)));
+    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, LoadedFileName, dump(4, 0, "F1") + playList(2)));
     QTest::mouseClick(testWindows().bankLoader.get()->loadAllButton(), Qt::LeftButton);
+    EXPECT_TRUE(notices.questions.isEmpty()) << "no user bank is replaced: nothing to ask";
     EXPECT_TRUE(dumpsQueued().isEmpty());
     EXPECT_EQ(testWindows().bankTransmit.get(), nullptr);
     EXPECT_EQ(midi.sent(), QList<QByteArray>{playList(2)});
     QTest::mouseClick(testWindows().bankLoader.get()->playListButton(), Qt::LeftButton);
     midi.flush();
     EXPECT_EQ(midi.sent().size(), 2) << "Play List sends it again";
+}
+
+// "Load to:" and "Load All" replace user banks, which the quit writes into vir2k.dat, only once
+// the user agrees to the question naming them: Cancel replaces no bank, sends nothing (the play
+// list neither) and opens no transmit window.
+TEST_F(BankLoader, LoadsIntoTheUserBanksAskFirstNamingTheBanks)
+{
+    QByteArray file = playList(4);
+    for (int b : {0, 1, 3})
+        for (int p = 0; p < 99; ++p)
+            file += dump(b, p, QStringLiteral("FILE %1/%2").arg(b).arg(p));
+    struct Case {
+        const char* what;
+        std::function<void(BankLoaderWindow*)> press;
+        QString question;
+        QList<int> replaced; // the user banks the file's programs go into on OK
+        bool playList;
+    };
+    const Case cases[] = {
+        {"Load to: Bank U-3, U-2 listed",
+         [](BankLoaderWindow* w) {
+             QTest::mouseClick(w->listButton(1), Qt::LeftButton);
+             QTest::mouseClick(w->loadButton(2), Qt::LeftButton);
+         },
+         "Load \"Bank file.syx\" into the user banks?\nIt replaces all programs of USER 3.", {2}, false},
+        {"Load All", [](BankLoaderWindow* w) { QTest::mouseClick(w->loadAllButton(), Qt::LeftButton); },
+         "Load \"Bank file.syx\" into the user banks?\nIt replaces all programs of USER 1, USER 2 and USER 4.", {0, 1, 3},
+         true},
+    };
+    for (const Case& c : cases) {
+        for (const platform::UserNotice::Answer answer : {platform::UserNotice::Cancel, platform::UserNotice::Ok}) {
+            SCOPED_TRACE(std::string(c.what) + " " + buttonText(answer));
+            QList<QByteArray> before;
+            for (int b = 0; b < 4; ++b)
+                before << slot(b, 50);
+            ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, LoadedFileName, file));
+            testCore().midi.transfer().sendQueue().clear();
+            midi.flush();
+            midi.clear();
+            sim.received.clear();
+            notices.questions.clear();
+            notices.answers = {answer};
+            c.press(testWindows().bankLoader.get());
+            EXPECT_EQ(notices.questions, QStringList{c.question});
+            const bool ok = answer == platform::UserNotice::Ok;
+            for (int b = 0; b < 4; ++b)
+                EXPECT_EQ(slot(b, 50) == before[b], !(ok && c.replaced.contains(b))) << "bank " << b;
+            EXPECT_EQ(testWindows().bankTransmit.get() != nullptr, ok);
+            EXPECT_EQ(dumpsQueued().size(), ok ? 99 * c.replaced.size() : 0);
+            const QList<QByteArray> playListSent = ok && c.playList ? QList<QByteArray>{playList(4)} : QList<QByteArray>{};
+            midi.flush();
+            EXPECT_EQ(midi.sent(), playListSent);
+            EXPECT_TRUE(waitFor([&] { return sim.received == playListSent; }));
+            testWindows().bankTransmit.destroy();
+            testWindows().bankLoader.destroy();
+            for (int b = 0; b < 4; ++b)
+                for (int p = 0; p < 99; ++p)
+                    testCore().editSession.bankImage().slot(b, p)->setRecord(named(QStringLiteral("OLD %1/%2").arg(b).arg(p)));
+        }
+    }
 }
 
 // The loader closes, and is gone with the file's data, by its Close button, by Return (Close is
@@ -228,7 +296,7 @@ TEST_F(BankLoader, CloseButtonReturnEscapeAndCloseBoxCloseIt)
     };
     for (const auto& [name, closeIt] : ways) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, dump(0, 0, "ONE")));
+        ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, LoadedFileName, dump(0, 0, "ONE")));
         QPointer<BankLoaderWindow> w = testWindows().bankLoader.get();
         ASSERT_TRUE(w && QTest::qWaitForWindowExposed(w));
         closeIt(w);

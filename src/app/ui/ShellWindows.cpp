@@ -44,7 +44,7 @@ ShellWindows::ShellWindows(Core& core) : globals(core.globalSettings, core.setti
     writeProgram.makeFrom(core.editSession);
     bankReceive.makeFrom(core.midi, core.editSession, core.notices);
     bankTransmit.makeFrom(core.midi, core.editSession, core.notices);
-    bankLoader.makeFrom(core.midi, core.editSession, bankTransmit);
+    bankLoader.makeFrom(core.midi, core.editSession, core.notices, bankTransmit);
     xyPad.makeFrom(core.commands, core.quitSaves, core.parameters, core.notices);
     patchMaker.makeFrom(core.commands, core.library, core.editSession, core.parameters, core.settings);
     sequencerTemplates.makeFrom(core.templates, core.editSession, core.notices, core.commands, core.quitSaves);

@@ -231,8 +231,9 @@ void BankManagerGrid::dropEvent(QDropEvent* event)
     const QString text = programDragText(event->mimeData());
     if (!text.isEmpty()) {
         event->acceptProposedAction();
+        // A drop acts on the row under the pointer, whatever is selected.
         if (dropped_)
-            dropped_(text);
+            dropped_(text, indexAt(event->position().toPoint()).row());
         return;
     }
     const QString path = droppedFile(event->mimeData());

@@ -55,10 +55,10 @@ public:
     QString droppedFile(const QMimeData* data) const;
 
     // The pane's handlers: a drag start (the drag's text, empty for no drag), a drop of one of
-    // the application's program drags (its text), a press (before anything else) and a
-    // contextual click (at a screen point).
+    // the application's program drags (its text, and the row under the pointer: -1 for none), a
+    // press (before anything else) and a contextual click (at a screen point).
     void setDragText(std::function<QString(int row)> dragText) { dragText_ = std::move(dragText); }
-    void setDropHandler(std::function<void(const QString& text)> dropped) { dropped_ = std::move(dropped); }
+    void setDropHandler(std::function<void(const QString& text, int row)> dropped) { dropped_ = std::move(dropped); }
     void setPressHandler(std::function<void()> pressed) { pressed_ = std::move(pressed); }
     void setContextMenuHandler(std::function<void(QPoint at)> contextMenu) { contextMenu_ = std::move(contextMenu); }
     // The file type the grid takes from the desktop (none until set: no file drops), and what a
@@ -85,7 +85,7 @@ private:
     static bool isGridKey(const QKeyEvent& event);
 
     std::function<QString(int row)> dragText_;
-    std::function<void(const QString& text)> dropped_;
+    std::function<void(const QString& text, int row)> dropped_;
     std::function<void()> pressed_;
     std::function<void(QPoint at)> contextMenu_;
     const FileType* dropFileType_ = nullptr;

@@ -86,7 +86,7 @@ BankManagerWindow::BankManagerWindow(Library& library, const platform::Settings&
     createArrows();
     connect(bankPane_, &BankPane::bankShown, this, [this](int bank) { nameBankItems(bank); });
     connect(bankPane_, &BankPane::programsCopied, this, [this] { enablePasteItems(); });
-    connect(bankPane_, &BankPane::libraryRowsDropped, this, [this] { dropFromLibraryToBank(); });
+    connect(bankPane_, &BankPane::libraryRowsDropped, this, [this](int row) { dropFromLibraryToBank(row); });
 }
 
 BankManagerWindow::~BankManagerWindow()

@@ -92,8 +92,9 @@ public:
     void arrowPressed(int index);
     void moveFromBankToLibrary();
     void moveFromLibraryToBank();
-    // Library rows dropped on the bank grid: written from its selected slot on.
-    void dropFromLibraryToBank();
+    // Library rows dropped on row `first` of the bank grid: written from its slot on (-1, a drop
+    // on no row: "Select destination").
+    void dropFromLibraryToBank(int first);
     // The 99 programs of the bank on show into the library (each into its own category, or all
     // into the shown one); slots without a usable program are passed over.
     void fileBankInLibrary();

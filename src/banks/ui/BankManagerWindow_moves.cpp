@@ -102,7 +102,7 @@ void BankManagerWindow::fileBankSlots(const QList<int>& bankSlots, bool ownCateg
 
 // --- library to bank ---
 
-void BankManagerWindow::dropFromLibraryToBank()
+void BankManagerWindow::dropFromLibraryToBank(int first)
 {
     std::vector<ProgramPtr> copies;
     for (int place : libraryPane_->grid()->selectedNumbers(2)) {
@@ -114,8 +114,7 @@ void BankManagerWindow::dropFromLibraryToBank()
     }
     if (copies.empty())
         return;
-    const int first = bankPane_->grid()->firstSelectedRow();
-    if (first < 0) {
+    if (first < 0 || first >= bankPane_->grid()->rowCount()) {
         notices_.tell(QStringLiteral("Select destination"));
         return;
     }

@@ -43,7 +43,7 @@ void BankPane::createControls()
     grid_->viewport()->setAcceptDrops(true);
     grid_->setDragDropMode(QAbstractItemView::DragDrop);
     grid_->setDragText([this](int) { return bankDragText(); });
-    grid_->setDropHandler([this](const QString& text) { dropOnBank(text); });
+    grid_->setDropHandler([this](const QString& text, int row) { dropOnBank(text, row); });
     grid_->setPressHandler([this] { session_.clipboards().draggedCount = 0; });
     grid_->setContextMenuHandler([this](QPoint at) { bankContextMenu(at); });
     grid_->setFileDrop(FileTypes::programBank(), [this](const QString& path) { dropFileOnBank(path); });

@@ -91,10 +91,11 @@ public:
     // Writes the initial program into the selected slot of the bank on show, once the question
     // allows it.
     void initialiseSelected();
-    // Drags and drops: the drag text of the selection; a program drag dropped on the grid (library
-    // rows: libraryRowsDropped); a program bank file from the desktop into the bank on show.
+    // Drags and drops: the drag text of the selection; a program drag dropped on the grid's row
+    // `row` (the row under the pointer, -1 for none; library rows: libraryRowsDropped); a program
+    // bank file from the desktop into the bank on show.
     QString bankDragText();
-    void dropOnBank(const QString& text);
+    void dropOnBank(const QString& text, int row);
     void dropFileOnBank(const QString& path);
     // The context menu, popped up at a screen point.
     void bankContextMenu(QPoint at);
@@ -129,8 +130,8 @@ signals:
     void bankShown(int bank);
     // Programs of the bank went to the copy clipboard.
     void programsCopied();
-    // Library rows were dropped on the grid.
-    void libraryRowsDropped();
+    // Library rows were dropped on the grid's row `row` (-1: on no row).
+    void libraryRowsDropped(int row);
 
 private:
     // The rows of the bank on show, as the bank image's write paths rewrite them (registered

@@ -121,26 +121,27 @@ QString BankPane::bankDragText()
     return added ? QString(BankManagerGrid::BankDrag) : QString();
 }
 
-void BankPane::dropOnBank(const QString& text)
+void BankPane::dropOnBank(const QString& text, int row)
 {
     if (text == BankManagerGrid::LibraryDrag) {
-        emit libraryRowsDropped();
+        emit libraryRowsDropped(row);
         return;
     }
     if (text != BankManagerGrid::TopOffspringDrag && text != BankManagerGrid::KidDrag)
         return;
-    // Written at once, without a question: only into a selected slot of the bank on show.
-    const int row = grid_->firstSelectedRow();
+    // Written at once, without a question, into the slot of the row it was dropped on.
     const ProgramPtr p = ProgramList::at(session_.clipboards().dragged, 0);
-    if (row < 0 || !p || session_.clipboards().draggedCount <= 0)
+    if (row < 0 || row >= grid_->rowCount() || !p || session_.clipboards().draggedCount <= 0)
         return;
     ProgramTransfer::writeToSlot(session_, *p, bankOnShow_, grid_->cellText(row, 3).toInt());
 }
 
 void BankPane::dropFileOnBank(const QString& path)
 {
-    // A bank file of 99 program dumps replaces the bank on show in memory; nothing is sent.
-    if (FileDialogs::loadDroppedFile(files_.session(), files_.notices(), path, FileDialogs::DropTarget::BankGrid, bankOnShow_))
+    // A bank file of 99 program dumps replaces the bank on show in memory, a user bank once the
+    // user agrees, as the button Load does; nothing is sent.
+    if (FileDialogs::loadDroppedFile(files_.session(), files_.notices(), path, FileDialogs::DropTarget::BankGrid,
+                                     bankOnShow_, ProgramCommands::wholeBankReplaceCheck(notices_, bankOnShow_)))
         showBank();
 }
 
@@ -184,9 +185,7 @@ bool BankPane::askToSaveBank(platform::UserNotice::Answer answer)
 {
     switch (answer) {
     case platform::UserNotice::Ok:
-        if (bankOnShow_ > 3)
-            return true;
-        // Replacing the bank goes ahead only once it is safe in a file.
+        // Replacing the bank, user or factory, goes ahead only once it is safe in a file.
         return saveBankToFile();
     case platform::UserNotice::No:
         return true;
@@ -218,7 +217,8 @@ bool BankPane::reloadFactoryBank(int block)
         return false;
     }
     // A user bank holds the user's own programs: they are replaced only once the user agrees.
-    if (bankOnShow_ <= 3 && !allowedToReplace(0, BankImage::SlotsPerBank - 1))
+    if (const auto replaceAllowed = ProgramCommands::wholeBankReplaceCheck(notices_, bankOnShow_);
+        replaceAllowed && !replaceAllowed())
         return false;
     DataFiles::loadBankData(files_.session(), bankOnShow_, section.mid(block * DataFiles::BankBytes, DataFiles::BankBytes));
     DataFiles::redrawBank(files_.session(), bankOnShow_);

@@ -105,7 +105,7 @@ void LibraryPane::createGrid()
     grid_->viewport()->setAcceptDrops(true);
     grid_->setDragDropMode(QAbstractItemView::DragDrop);
     grid_->setDragText([this](int row) { return libraryDragText(row); });
-    grid_->setDropHandler([this](const QString& text) { dropOnLibrary(text); });
+    grid_->setDropHandler([this](const QString& text, int) { dropOnLibrary(text); });
     grid_->setPressHandler([this] { session_.clipboards().draggedCount = 0; });
     grid_->setFileDrop(FileTypes::programLibrary(), [this](const QString& path) { dropFileOnLibrary(path); });
     grid_->setContextMenuHandler([this](QPoint at) { libraryContextMenu(at); });

@@ -247,6 +247,8 @@ void PhantomBankWindow::programGridLostFocus()
 
 void PhantomBankWindow::addPressed()
 {
+    if (!mayReplace(phantoms_.selectedSlot(), phantoms_.selectedSlot()))
+        return;
     auto program = std::make_shared<Program>();
     program->copyFrom(session().buffer());
     phantoms_.setProgram(phantoms_.selectedRow(), phantoms_.selectedSlot(), program);

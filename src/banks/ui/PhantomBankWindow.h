@@ -31,9 +31,10 @@ class UserNotice;
 // Offspring list. Its copy, paste, audition and "ADD CURRENT PROGRAM" work with the edit
 // session's clipboards and edit buffer, its transmit and Edit run commands, what it tells the
 // user goes to the notices. The window adds the save of the path list to the quit saves.
-// Initialize asks first; Remove Bank, a switch to another bank, the loads ("Load Vir 2 Bank Data"
-// and "Load From" a user bank) and the quit (through the phantom banks) offer to save a bank's
-// unsaved changes.
+// Initialize asks first, and so do Paste, the Top Offspring fill and "ADD CURRENT PROGRAM" when
+// they would replace a program; Remove Bank, a switch to another bank, the loads ("Load Vir 2
+// Bank Data" and "Load From" a user bank) and the quit (through the phantom banks) offer to save
+// a bank's unsaved changes.
 class PhantomBankWindow : public ProgramListWindow {
     Q_OBJECT
 public:
@@ -107,6 +108,12 @@ private:
     // The slots Copy copies: the selection when it holds the current slot, else that slot alone.
     std::vector<int> slotsToCopy() const;
     ProgramPtr usableSlot(int slot) const;
+    // The question a bank grid asks before programs replace its slots, naming slots first to last
+    // of the shown bank as their rows do ("S06", "S06  . . . S08"); true for OK only.
+    bool askToReplace(int first, int last) const;
+    // askToReplace when one of slots first to last holds a program; true, asking nothing, when
+    // they are all empty.
+    bool mayReplace(int first, int last) const;
 
     class View : public PhantomView {
     public:

@@ -128,13 +128,13 @@ void PhantomBankWindow::pasteIntoSelected()
 {
     const int row = phantoms_.selectedRow();
     const ProgramClipboards& clipboards = session().clipboards();
-    for (int i = 0; i < clipboards.programCount; ++i) {
-        const int s = phantoms_.selectedSlot() + i;
-        if (s >= PhantomBanks::Slots)
-            break;
-        if (std::size_t(i) >= clipboards.programs.size())
-            break;
-        const ProgramPtr source = clipboards.programs[std::size_t(i)];
+    const int first = phantoms_.selectedSlot();
+    // The copies go into the slots from the selected one on, up to the last slot.
+    const int last = std::min({first + clipboards.programCount, first + int(clipboards.programs.size()), PhantomBanks::Slots}) - 1;
+    if (last < first || !mayReplace(first, last))
+        return;
+    for (int s = first; s <= last; ++s) {
+        const ProgramPtr source = clipboards.programs[std::size_t(s - first)];
         if (!source || !source->isUsable())
             continue; // an unusable clipboard entry is not pasted
         phantoms_.setProgram(row, s, std::make_shared<Program>(*source));
@@ -154,13 +154,29 @@ void PhantomBankWindow::renameSelected()
     phantoms_.setChanged(phantoms_.selectedRow());
 }
 
+bool PhantomBankWindow::askToReplace(int first, int last) const
+{
+    const auto shown = [this](int slot) {
+        return programGrid_->item(slot, 0) ? programGrid_->item(slot, 0)->text() : QString();
+    };
+    return ProgramCommands::allowedToReplace(notices_, shown(first), shown(last));
+}
+
+bool PhantomBankWindow::mayReplace(int first, int last) const
+{
+    for (int slot = std::max(first, 0); slot <= last && slot < PhantomBanks::Slots; ++slot) {
+        if (usableSlot(slot))
+            return askToReplace(first, last);
+    }
+    return true;
+}
+
 void PhantomBankWindow::initialiseSelected()
 {
     const int row = phantoms_.selectedRow();
     const int slot = phantoms_.selectedSlot();
     // The question a bank grid asks before its Initialize, naming the slot as its row does.
-    const QString shown = programGrid_->item(slot, 0) ? programGrid_->item(slot, 0)->text() : QString();
-    if (!ProgramCommands::allowedToReplace(notices_, shown, shown))
+    if (!askToReplace(slot, slot))
         return;
     auto program = std::make_shared<Program>();
     program->initialise();
@@ -175,6 +191,11 @@ void PhantomBankWindow::fillFromTopOffspring()
         notices_.tell(QStringLiteral("Nothing to paste!"));
         return;
     }
+    // The list's programs go into the slots from the selected one on, as many as it holds.
+    const int first = phantoms_.selectedSlot();
+    const int filled = PhantomBanks::usableCount(generator_.topOffspring(), generator_.topOffspringCount());
+    if (filled > 0 && !mayReplace(first, std::min(first + filled, int(PhantomBanks::Slots)) - 1))
+        return;
     phantoms_.fillFromTopOffspring(generator_.topOffspring(), generator_.topOffspringCount(), phantoms_.selectedRow(),
-                                   phantoms_.selectedSlot());
+                                   first);
 }

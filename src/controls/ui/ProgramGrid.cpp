@@ -347,6 +347,10 @@ void ProgramGrid::dragMoveEvent(QDragMoveEvent* event)
 
 void ProgramGrid::dropEvent(QDropEvent* event)
 {
-    dropText(dragTextOf(event->mimeData(), slotDrag_.mimeType));
+    // The drag ends on the row under the pointer as it lets go, whichever row it passed last.
+    const QString text = dragTextOf(event->mimeData(), slotDrag_.mimeType);
+    const QPoint at = pixelPosition(event->position());
+    dragOver(at.x(), at.y(), text);
+    dropText(text);
     event->acceptProposedAction();
 }

@@ -6,7 +6,6 @@
 #include "files/FileDialogs.h"
 #include "files/TypedFileCommands.h"
 #include "files/ui/QtFileChooser.h"
-#include "model/EditSession.h"
 
 #include <QFileInfo>
 
@@ -48,14 +47,7 @@ QtFileChooser& install(CommandRegistry& commands, FileSession& files, Library& l
     commands.saveFileDialog.setHandler(
         [&files, &templates](DataKind kind) { TypedFileCommands::saveByType(files, templates, kind); });
     commands.loadBankDialog.setHandler([&files](int bank) {
-        // A user bank holds the user's own programs: a bank file replaces them once the user agrees.
-        constexpr int UserBanks = 4; // U1-U4; F1-F4 follow
-        std::function<bool()> replaceAllowed;
-        if (bank >= 0 && bank < UserBanks)
-            replaceAllowed = [&files, bank] {
-                return ProgramCommands::allowedToReplace(files.notices(), bank, 0, BankImage::SlotsPerBank - 1);
-            };
-        FileDialogs::loadBankAs(files, bank, replaceAllowed);
+        FileDialogs::loadBankAs(files, bank, ProgramCommands::wholeBankReplaceCheck(files.notices(), bank));
     });
     commands.saveBankDialog.setHandler(
         [&files](int bank, const QString& suggestedName) { return FileDialogs::saveBankAs(files, bank, suggestedName); });

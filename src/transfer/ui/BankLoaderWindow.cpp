@@ -2,6 +2,7 @@
 
 #include "controls/PanelLook.h"
 #include "files/DataFiles.h"
+#include "files/FileDialogs.h"
 #include "midi/MidiTraffic.h"
 #include "midi/InstrumentSysex.h"
 #include "platform/UserNotice.h"
@@ -42,8 +43,9 @@ public:
 
 } // namespace
 
-BankLoaderWindow::BankLoaderWindow(MidiSession& midi, EditSession& session, OwnedWindow<BankTransmitWindow>& transmit)
-    : midi_(midi), session_(session), transmit_(transmit)
+BankLoaderWindow::BankLoaderWindow(MidiSession& midi, EditSession& session, platform::UserNotice& notices,
+                                   OwnedWindow<BankTransmitWindow>& transmit)
+    : midi_(midi), session_(session), notices_(notices), transmit_(transmit)
 {
     using namespace TransferDialog;
     frame(this, QStringLiteral("Bank Loader"), 505, 254, false, true);
@@ -100,8 +102,9 @@ void BankLoaderWindow::resetList()
     programList_->setColumnWidth(2, 150);
 }
 
-void BankLoaderWindow::showFile(const SysexMessages& messages)
+void BankLoaderWindow::showFile(const QString& path, const SysexMessages& messages)
 {
+    path_ = path;
     listedBank_ = -1;
     data_.read(messages);
     for (int b = 0; b < BankLoaderData::Banks; ++b) {
@@ -145,9 +148,18 @@ void BankLoaderWindow::listFileBank(int bank)
     showListedBank();
 }
 
+bool BankLoaderWindow::replaceAllowed(const QList<int>& banks, int programs)
+{
+    // The user banks hold the user's own programs, written into vir2k.dat at quit.
+    return notices_.agrees(FileDialogs::userBanksReplaceQuestion(path_, banks, programs));
+}
+
 void BankLoaderWindow::loadIntoUserBank(int dest)
 {
     if (listedBank_ < 0 || dest < 0 || dest > 3)
+        return;
+    const int programs = data_.presentCount(listedBank_);
+    if (programs == 0 || !replaceAllowed({dest}, programs))
         return;
     if (data_.loadBank(midi_, session_, listedBank_, dest) == 0)
         return;
@@ -157,6 +169,17 @@ void BankLoaderWindow::loadIntoUserBank(int dest)
 
 void BankLoaderWindow::loadAllPressed()
 {
+    QList<int> banks;
+    int programs = 0;
+    for (int b = 0; b < 4; ++b) {
+        if (const int held = data_.presentCount(b); held > 0) {
+            banks << b;
+            programs += held;
+        }
+    }
+    // The play list goes with the banks: nothing at all once the user declines.
+    if (!banks.isEmpty() && !replaceAllowed(banks, programs))
+        return;
     playListPressed();
     if (data_.loadAll(midi_, session_) == 0)
         return;
@@ -175,7 +198,7 @@ void BankLoaderWindow::playListPressed()
 
 
 bool BankLoaderWindow::loadSysexFile(OwnedWindow<BankLoaderWindow>& loader, platform::UserNotice& notices,
-                                     const QByteArray& content)
+                                     const QString& path, const QByteArray& content)
 {
     if (!DataFiles::sysexFileFits(notices, content))
         return false;
@@ -185,6 +208,6 @@ bool BankLoaderWindow::loadSysexFile(OwnedWindow<BankLoaderWindow>& loader, plat
         notices.tell(QStringLiteral("No Vir 2 Programs Data found in this file!"));
         return false;
     }
-    loader.instance().showFile(messages);
+    loader.instance().showFile(path, messages);
     return true;
 }

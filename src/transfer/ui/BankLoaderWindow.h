@@ -17,23 +17,25 @@ class UserNotice;
 // "Bank Loader": shows which banks and how many programs a SysEx file holds, and whether it
 // holds a play list; lists any of its banks; loads one bank into a chosen user bank, or the
 // file's user banks into the same user banks ("Load All"), into the edit session's bank image and through the
-// transmit window to the instrument; sends the file's play list.
+// transmit window to the instrument; sends the file's play list. A load into the user banks asks
+// first, naming the banks (FileDialogs::userBanksReplaceQuestion): Cancel replaces nothing,
+// sends nothing and opens no transmit window.
 //
 // A single instance, modal, created on first use and discarded (with the file's data) when
 // closed.
 class BankLoaderWindow final : public QDialog {
 public:
-    // Loads a plain SysEx file into the banks: splits the content and opens the bank loader (made
-    // in `loader` when there is none) with it when it holds at least one program dump the loader
-    // can take; otherwise tells the user "No Vir 2 Programs Data found in this file!". A content
-    // too large for a SysEx file is refused (DataFiles::sysexFileFits). Returns whether the
-    // loader opened.
+    // Loads a plain SysEx file (the content of the file at path) into the banks: splits the
+    // content and opens the bank loader (made in `loader` when there is none) with it when it
+    // holds at least one program dump the loader can take; otherwise tells the user "No Vir 2
+    // Programs Data found in this file!". A content too large for a SysEx file is refused
+    // (DataFiles::sysexFileFits). Returns whether the loader opened.
     static bool loadSysexFile(OwnedWindow<BankLoaderWindow>& loader, platform::UserNotice& notices,
-                              const QByteArray& content);
+                              const QString& path, const QByteArray& content);
 
 
-    // Reads the messages of a SysEx file and shows the summary.
-    void showFile(const SysexMessages& messages);
+    // Reads the messages of the SysEx file at path and shows the summary.
+    void showFile(const QString& path, const SysexMessages& messages);
 
     void listFileBank(int bank);   // a file bank to list
     void loadIntoUserBank(int dest);   // load the listed file bank into user bank dest
@@ -57,17 +59,24 @@ protected:
 
 private:
     friend class OwnedWindow<BankLoaderWindow>;
-    // Its loads into the user banks open the transmit window in `transmit`.
-    BankLoaderWindow(MidiSession& midi, EditSession& session, OwnedWindow<BankTransmitWindow>& transmit);
+    // Its loads into the user banks ask through notices and open the transmit window in
+    // `transmit`.
+    BankLoaderWindow(MidiSession& midi, EditSession& session, platform::UserNotice& notices,
+                     OwnedWindow<BankTransmitWindow>& transmit);
 
     MidiSession& midi_;
     EditSession& session_;
+    platform::UserNotice& notices_;
     OwnedWindow<BankTransmitWindow>& transmit_;
 
     void showListedBank();
     void resetList();
+    // Whether the user lets the file's programs replace `programs` programs of the user banks
+    // `banks`.
+    bool replaceAllowed(const QList<int>& banks, int programs);
 
     BankLoaderData data_;
+    QString path_;
     int listedBank_ = -1;
     QList<QPushButton*> listButtons_;
     QList<QPushButton*> loadButtons_;

@@ -26,8 +26,8 @@ void install(CommandRegistry& commands, MidiSession& midi, platform::UserNotice&
         });
     });
     // "Load Sysex File" hands the banks it finds to the bank loader.
-    files.setBankLoader([&loader = windows.loader, &notices](const QByteArray& content) {
-        BankLoaderWindow::loadSysexFile(loader, notices, content);
+    files.setBankLoader([&loader = windows.loader, &notices](const QString& path, const QByteArray& content) {
+        BankLoaderWindow::loadSysexFile(loader, notices, path, content);
     });
 }
 
