@@ -68,6 +68,13 @@ void tellTooShort(platform::UserNotice& notices, const QString& path, const QByt
                                           : QStringLiteral("the file is too short to hold Vir 2 data."));
 }
 
+QString noProgramsReason(int editBufferDumps, const QString& use)
+{
+    return editBufferDumps > 0
+               ? QStringLiteral("it holds only edit-buffer dumps (%1): no programs to %2.").arg(editBufferDumps).arg(use)
+               : QStringLiteral("it holds no Vir 2 programs.");
+}
+
 bool dialogContentUsable(platform::UserNotice& notices, const ChosenFile& file, int minimum)
 {
     if (file.content.size() >= minimum)
@@ -138,24 +145,39 @@ bool loadBankFileInto(EditSession& session, platform::UserNotice& notices, const
     using namespace DataFiles;
     if (!sysexFileFits(notices, content))
         return false;
-    // Only a file that would replace the bank asks: a refused one changes nothing anyway.
-    if (replaceAllowed && splitSysexFile(content).size() == BankPrograms && !replaceAllowed())
-        return false;
-    int kept = 0;
-    if (!loadBankFile(session, bank, content, &kept)) {
+    const SysexMessages messages = splitSysexFile(content);
+    if (messages.size() != BankPrograms) {
         tellNotLoaded(notices, path, QStringLiteral("a program bank file holds exactly 99 program dumps, and this file holds "
                                            "%1 SysEx messages. Choose a program bank file (.p_2b) or a SysEx file "
                                            "(.syx) of one bank.")
-                                .arg(splitSysexFile(content).size()));
+                                .arg(messages.size()));
         return false;
     }
+    // Ninety-nine messages of which none is a whole program dump would leave every slot as it is.
+    if (const ProgramDumpCount dumps = countProgramDumps(messages); dumps.whole == 0) {
+        tellNotLoaded(notices, path,
+                      dumps.damaged > 0 ? QStringLiteral("it holds only damaged program dumps (%1). Load an undamaged "
+                                                         "copy of the bank file.")
+                                              .arg(dumps.damaged)
+                                        : noProgramsReason(dumps.editBuffers, QStringLiteral("load into the bank")));
+        return false;
+    }
+    // Only a file that would replace the bank asks: a refused one changes nothing anyway.
+    if (replaceAllowed && !replaceAllowed())
+        return false;
+    int kept = 0;
+    if (!loadBankFile(session, bank, content, &kept))
+        return false;
     if (kept > 0)
         tellDamagedDumps(notices, path, kept);
     return true;
 }
 
-QString userBanksReplaceQuestion(const QString& path, const QList<int>& banks, int programs)
+QString userBanksReplaceQuestion(const QString& path, const QList<int>& banks, int programs, bool playLists)
 {
+    const QString file = QFileInfo(path).fileName();
+    if (banks.isEmpty())
+        return QStringLiteral("Load \"%1\"?\nIt replaces the play lists.").arg(file);
     QStringList names;
     for (int bank : banks)
         names << SlotNames::bankName(bank);
@@ -167,8 +189,11 @@ QString userBanksReplaceQuestion(const QString& path, const QList<int>& banks, i
     const QString replaced = programs == banks.size() * DataFiles::BankPrograms ? QStringLiteral("all programs")
                              : programs == 1                                    ? QStringLiteral("1 program")
                                                                                 : QStringLiteral("%1 programs").arg(programs);
-    return QStringLiteral("Load \"%1\" into the user banks?\nIt replaces %2 of %3.")
-        .arg(QFileInfo(path).fileName(), replaced, named);
+    // After a list that ends in "and" the play lists come after a comma.
+    const QString lists = !playLists                           ? QString()
+                          : named.contains(QStringLiteral(" and ")) ? QStringLiteral(", and the play lists")
+                                                                  : QStringLiteral(" and the play lists");
+    return QStringLiteral("Load \"%1\" into the user banks?\nIt replaces %2 of %3%4.").arg(file, replaced, named, lists);
 }
 
 QString allBanksReplaceQuestion(const QString& path)

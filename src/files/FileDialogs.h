@@ -53,6 +53,10 @@ SavedFile chooseAndWrite(FileSession& files, const QByteArray& data, const QStri
 void tellNotLoaded(platform::UserNotice& notices, const QString& path, const QString& why);
 // Tells the user that the file at path was not loaded because its content is empty or too short.
 void tellTooShort(platform::UserNotice& notices, const QString& path, const QByteArray& content);
+// Why a SysEx content without a whole program dump gives no program to `use` (what the programs
+// were for, "file in the library"): "it holds only edit-buffer dumps (<n>): no programs to <use>."
+// when it holds such dumps, else "it holds no Vir 2 programs.".
+QString noProgramsReason(int editBufferDumps, const QString& use);
 // Whether the content of a file chosen in an open dialog goes on to its reader: not after a
 // cancel or an unreadable file (the user was told why), not for an empty file or one under
 // `minimum` bytes (the user is told now).
@@ -81,10 +85,11 @@ bool loadProgramFile(EditSession& session, platform::UserNotice& notices, const 
 // dumps are damaged: their slots kept their old programs; and what to do.
 void tellDamagedDumps(platform::UserNotice& notices, const QString& path, int damaged);
 // Loads a program-bank content from the file at path into bank (0-7) (loadBankFile). A content
-// too large for a SysEx file or not of 99 messages is refused, and a file whose damaged dumps
-// left slots with their old programs is loaded but said so: the user is told either, with what
-// to do. With replaceAllowed, a content that would replace the bank (99 messages) is loaded only
-// once it answers true. True when loaded.
+// too large for a SysEx file, not of 99 messages or without a whole program dump among them is
+// refused, and a file whose damaged dumps left slots with their old programs is loaded but said
+// so: the user is told either, with what to do. With replaceAllowed, a content that would replace
+// programs of the bank is loaded only once it answers true (a refused one is not asked about).
+// True when loaded.
 bool loadBankFileInto(EditSession& session, platform::UserNotice& notices, const QString& path, int bank,
                       const QByteArray& content, const std::function<bool()>& replaceAllowed = {});
 // Loads an all-banks data content from the file at path into U1-U4 (loadAllBanksContent); a content
@@ -96,8 +101,11 @@ bool loadAllBanksFile(EditSession& session, platform::UserNotice& notices, const
 // banks `banks` (0-3, ascending): "Load "<file name>" into the user banks?", then on a line of its
 // own "It replaces all programs of USER 1 to USER 4." ("all programs" when they are every program
 // of those banks, else how many; the banks as "USER 2", "USER 1 and USER 3", "USER 1, USER 2 and
-// USER 4", or a run of three or more as its first "to" its last).
-QString userBanksReplaceQuestion(const QString& path, const QList<int>& banks, int programs);
+// USER 4", or a run of three or more as its first "to" its last). With playLists the file's play
+// list replaces the play lists too, and the second line names them last ("… of USER 3 and the
+// play lists.", "… of USER 1, USER 2 and USER 4, and the play lists."); with no bank the question
+// reads "Load "<file name>"?" and "It replaces the play lists.".
+QString userBanksReplaceQuestion(const QString& path, const QList<int>& banks, int programs, bool playLists = false);
 // The question asked before the all-banks data of the file at path replaces the four user banks.
 QString allBanksReplaceQuestion(const QString& path);
 

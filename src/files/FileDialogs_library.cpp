@@ -120,12 +120,7 @@ void tellNothingFiled(platform::UserNotice& notices, const QString& path, const 
         || content.size() > MaxSysexFileBytes || dumps.any()
         || (isSingleProgramLength(content.size()) && !singleProgramRecord(content).isEmpty()))
         return;
-    if (dumps.editBuffers > 0)
-        tellNotLoaded(notices, path,
-                      QStringLiteral("it holds only edit-buffer dumps (%1): no programs to file in the library.")
-                          .arg(dumps.editBuffers));
-    else
-        tellNotLoaded(notices, path, QStringLiteral("it holds no Vir 2 programs."));
+    tellNotLoaded(notices, path, noProgramsReason(dumps.editBuffers, QStringLiteral("file in the library")));
 }
 
 bool loadIntoLibrary(platform::UserNotice& notices, Library& library, const QByteArray& content)

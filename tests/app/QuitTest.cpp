@@ -13,6 +13,8 @@
 #include "files/DataFiles.h"
 #include "files/PreferenceFiles.h"
 #include "generator/ui/GeneratorPane.h"
+#include "protocol/SysexProtocol.h"
+#include "transfer/ui/BankLoaderWindow.h"
 #include "ui/ModalAnswerer.h"
 
 #include <QApplication>
@@ -269,28 +271,55 @@ TEST_F(QuitTest, LoadAllReplacesTheUserBanksOnlyOnceTheUserAgrees)
 
 // A program-bank file dropped on the bank manager's grid while it shows USER 1 replaces that bank,
 // which the quit writes into vir2k.dat, only once the user agrees to the question its Load asks:
-// Cancel leaves the bank, and so the file after the quit, as it was.
+// Cancel leaves the bank, and so the file after the quit, as it was. A bank file without a
+// program asks nothing: the user is told that it holds none, and the bank stays as it was.
 TEST_F(QuitTest, ABankFileDroppedOnAUserBankReplacesItOnlyOnceTheUserAgrees)
 {
     const QByteArray stored = DataFiles::builtInFactoryContent();
     const qsizetype u1 = stored.indexOf(DataFiles::DataStart) + qsizetype(sizeof(DataFiles::DataStart) - 1);
     std::vector<ProgramPtr> programs;
     QByteArray records;
+    QByteArray editBuffers;
+    QByteArray damaged;
     for (int s = 0; s < 99; ++s) {
         auto p = std::make_shared<Program>();
         p->initialise();
         p->setName(QStringLiteral("Dropped %1").arg(s));
         programs.push_back(p);
         records += p->record();
+        editBuffers += protocol::SysexProtocol::editBufferDump(p->record());
+        damaged += protocol::SysexProtocol::programDump(0, s, p->record()).left(600) + char(0xF7);
     }
+    const QString question = QStringLiteral("Write/Replace Programs: \nU1 P 01  . . . U1 P 99\n in the Bank?");
+    struct Case {
+        const char* what;
+        QByteArray content;
+        platform::UserNotice::Answer answer;
+        QStringList questions;
+        QStringList notices;
+        bool replaced;
+    } const cases[] = {
+        {"a bank, Cancel", DataFiles::bankFileOf(programs, 0), platform::UserNotice::Cancel, {question}, {}, false},
+        {"a bank, OK", DataFiles::bankFileOf(programs, 0), platform::UserNotice::Ok, {question}, {}, true},
+        {"99 edit-buffer dumps", editBuffers, platform::UserNotice::Ok, {},
+         {"\"dropped.p_2b\" was not loaded: it holds only edit-buffer dumps (99): no programs to load into the bank."},
+         false},
+        {"99 empty messages", QByteArray("\xF0\xF7").repeated(99), platform::UserNotice::Ok, {},
+         {"\"dropped.p_2b\" was not loaded: it holds no Vir 2 programs."}, false},
+        {"99 program dumps cut short", damaged, platform::UserNotice::Ok, {},
+         {"\"dropped.p_2b\" was not loaded: it holds only damaged program dumps (99). Load an undamaged copy of the "
+          "bank file."},
+         false},
+    };
     const QString file = appPath("elsewhere/dropped.p_2b");
-    for (const platform::UserNotice::Answer answer : {platform::UserNotice::Cancel, platform::UserNotice::Ok}) {
-        SCOPED_TRACE(answer);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         clearFolder(platform::appFolder());
         writeFile(appPath("vir2k.dat"), stored);
-        writeFile(file, DataFiles::bankFileOf(programs, 0));
+        writeFile(file, c.content);
         notice.questions.clear();
-        notice.answers = {answer};
+        notice.notices.clear();
+        notice.answers = {c.answer};
         ModalAnswerer answers;
         QString row;
         const int code = runApplication([&] {
@@ -311,10 +340,92 @@ TEST_F(QuitTest, ABankFileDroppedOnAUserBankReplacesItOnlyOnceTheUserAgrees)
         });
         EXPECT_EQ(code, 0);
         EXPECT_TRUE(answers.allAnswered());
-        const bool ok = answer == platform::UserNotice::Ok;
-        EXPECT_EQ(notice.questions, QStringList{"Write/Replace Programs: \nU1 P 01  . . . U1 P 99\n in the Bank?"});
-        EXPECT_EQ(row == "Dropped 5", ok) << qPrintable(row);
-        EXPECT_EQ(readFile(appPath("vir2k.dat")), ok ? QByteArray(stored).replace(u1, records.size(), records) : stored);
+        EXPECT_EQ(notice.questions, c.questions);
+        EXPECT_EQ(notice.notices, c.notices);
+        EXPECT_EQ(row == "Dropped 5", c.replaced) << qPrintable(row);
+        EXPECT_EQ(readFile(appPath("vir2k.dat")), c.replaced ? QByteArray(stored).replace(u1, records.size(), records) : stored);
+    }
+    clearFolder(platform::appFolder());
+}
+
+// The bank loader's "Load All" and "Play List" replace the play lists, which the quit writes into
+// vir2k.dat, only once the user agrees to a question that names them, with the user banks the
+// file fills: Cancel leaves the banks and the play lists, and so the file after the quit, as
+// they were, also for a file of factory banks and a play list.
+TEST_F(QuitTest, TheBankLoaderReplacesThePlayListsOnlyOnceTheUserAgrees)
+{
+    const QByteArray stored = DataFiles::builtInFactoryContent();
+    const qsizetype u1 = stored.indexOf(DataFiles::DataStart) + qsizetype(sizeof(DataFiles::DataStart) - 1);
+    const qsizetype lists = stored.indexOf(DataFiles::PlayListStart) + qsizetype(sizeof(DataFiles::PlayListStart) - 1);
+    // Every entry of the file's play lists names U4 P 08: (bank, program) pairs in the SysEx
+    // message, all banks then all programs of each list in vir2k.dat.
+    QByteArray pairs;
+    QByteArray block;
+    for (int n = 0; n < 4; ++n) {
+        pairs += QByteArray("\x03\x07").repeated(40);
+        block += QByteArray(40, '\x03') + QByteArray(40, '\x07');
+    }
+    ASSERT_NE(stored.mid(lists, 320), block);
+    const QByteArray playList = QByteArray("\xF0\x01\x2C\x5C") + pairs + char(0xF7);
+    QByteArray userBanks;
+    QByteArray records;
+    QByteArray factoryBank;
+    for (int b = 0; b < 4; ++b)
+        for (int p = 0; p < 99; ++p) {
+            Program program;
+            program.initialise();
+            program.setName(QStringLiteral("Loaded %1/%2").arg(b).arg(p));
+            records += program.record();
+            userBanks += protocol::SysexProtocol::programDump(b, p, program.record());
+            if (b == 0)
+                factoryBank += protocol::SysexProtocol::programDump(5, p, program.record());
+        }
+    struct Case {
+        const char* what;
+        QByteArray content;
+        const char* button;
+        QString question;
+        bool banks; // the user banks are replaced on OK
+    } const cases[] = {
+        {"the user banks and a play list", userBanks + playList, "Load All",
+         "Load \"banks.syx\" into the user banks?\nIt replaces all programs of USER 1 to USER 4 and the play lists.",
+         true},
+        {"a factory bank and a play list", factoryBank + playList, "Load All",
+         "Load \"banks.syx\"?\nIt replaces the play lists.", false},
+        {"the play list alone", userBanks + playList, "Play List", "Load \"banks.syx\"?\nIt replaces the play lists.",
+         false},
+    };
+    const QString file = appPath("elsewhere/banks.syx");
+    for (const Case& c : cases) {
+        for (const platform::UserNotice::Answer answer : {platform::UserNotice::Cancel, platform::UserNotice::Ok}) {
+            SCOPED_TRACE(std::string(c.what) + " " + c.button + (answer == platform::UserNotice::Ok ? " OK" : " Cancel"));
+            clearFolder(platform::appFolder());
+            writeFile(appPath("vir2k.dat"), stored);
+            writeFile(file, c.content);
+            notice.questions.clear();
+            notice.answers = {answer};
+            ModalAnswerer answers;
+            const int code = runApplication([&] {
+                answers.chooseFile(file);
+                runMenu("FileLoadSysexFile");
+                ASSERT_TRUE(windows().bankLoader.get());
+                BankLoaderWindow* loader = windows().bankLoader.get();
+                QTest::mouseClick(QString(c.button) == "Play List" ? loader->playListButton() : loader->loadAllButton(),
+                                  Qt::LeftButton);
+                answers.clickButton("&Yes");
+                runMenu("FileQuit");
+            });
+            EXPECT_EQ(code, 0);
+            EXPECT_TRUE(answers.allAnswered());
+            EXPECT_EQ(notice.questions, QStringList{c.question});
+            QByteArray expected = stored;
+            if (answer == platform::UserNotice::Ok) {
+                expected.replace(lists, block.size(), block);
+                if (c.banks)
+                    expected.replace(u1, records.size(), records);
+            }
+            EXPECT_EQ(readFile(appPath("vir2k.dat")), expected);
+        }
     }
     clearFolder(platform::appFolder());
 }

@@ -1,6 +1,7 @@
 #include "TransferFixture.h"
 #include "ui/TestWindows.h"
 #include "FreshCore.h"
+#include "ui/ScreenPixels.h"
 
 #include "model/EditSession.h"
 #include "model/PlayLists.h"
@@ -200,7 +201,8 @@ TEST_F(BankLoader, LoadAllTakesTheUserBanksAndSendsThePlayList)
     views.redrawnBanks.clear();
     notices.answers = {platform::UserNotice::Ok};
     QTest::mouseClick(w->loadAllButton(), Qt::LeftButton);
-    EXPECT_EQ(notices.questions, QStringList{"Load \"Bank file.syx\" into the user banks?\nIt replaces 10 programs of USER 3."});
+    EXPECT_EQ(notices.questions,
+              QStringList{"Load \"Bank file.syx\" into the user banks?\nIt replaces 10 programs of USER 3 and the play lists."});
     ASSERT_GE(midi.sent().size(), 1);
     EXPECT_EQ(midi.sent()[0], playList(3)) << "the play list goes to the instrument unchanged";
     EXPECT_EQ(testCore().editSession.playLists()[0].bankAt(0), 3) << "and into the editor's play lists";
@@ -211,17 +213,71 @@ TEST_F(BankLoader, LoadAllTakesTheUserBanksAndSendsThePlayList)
     EXPECT_NE(testWindows().bankTransmit.get(), nullptr);
 }
 
-TEST_F(BankLoader, LoadAllOfFactoryBanksLoadsNothingButThePlayList)
+// A file of factory banks and a play list: "Load All" loads no program, and it and "Play List"
+// replace the play lists, which the quit writes into vir2k.dat, only once the user agrees. Cancel
+// leaves the play lists as they were and sends nothing; OK takes the file's play list and sends
+// it to the instrument unchanged.
+TEST_F(BankLoader, LoadAllAndPlayListAskBeforeTheyReplaceThePlayLists)
 {
-    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, LoadedFileName, dump(4, 0, "F1") + playList(2)));
+    const std::pair<const char*, std::function<QPushButton*(BankLoaderWindow*)>> buttons[] = {
+        {"Load All", [](BankLoaderWindow* w) { return w->loadAllButton(); }},
+        {"Play List", [](BankLoaderWindow* w) { return w->playListButton(); }},
+    };
+    for (const auto& [name, button] : buttons) {
+        for (const platform::UserNotice::Answer answer : {platform::UserNotice::Cancel, platform::UserNotice::Ok}) {
+            SCOPED_TRACE(std::string(name) + " " + buttonText(answer));
+            for (auto& list : testCore().editSession.playLists())
+                list.clear();
+            const QByteArray listsBefore = MidiTraffic::sessionPlayListDump(testCore().editSession);
+            ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, LoadedFileName,
+                                                        dump(4, 0, "F1") + playList(2)));
+            midi.flush();
+            midi.clear();
+            sim.received.clear();
+            notices.questions.clear();
+            notices.answers = {answer};
+            QTest::mouseClick(button(testWindows().bankLoader.get()), Qt::LeftButton);
+            EXPECT_EQ(notices.questions, QStringList{"Load \"Bank file.syx\"?\nIt replaces the play lists."});
+            const bool ok = answer == platform::UserNotice::Ok;
+            const QList<QByteArray> sent = ok ? QList<QByteArray>{playList(2)} : QList<QByteArray>{};
+            midi.flush();
+            EXPECT_EQ(midi.sent(), sent);
+            EXPECT_TRUE(waitFor([&] { return sim.received == sent; }));
+            EXPECT_EQ(MidiTraffic::sessionPlayListDump(testCore().editSession) == playList(2), ok);
+            EXPECT_EQ(MidiTraffic::sessionPlayListDump(testCore().editSession) == listsBefore, !ok);
+            EXPECT_TRUE(dumpsQueued().isEmpty()) << "no program of a factory bank";
+            EXPECT_EQ(testWindows().bankTransmit.get(), nullptr);
+            EXPECT_TRUE(notices.notices.isEmpty());
+            testWindows().bankLoader.destroy();
+        }
+    }
+}
+
+// A file of factory banks alone gives "Load All" nothing it may load: the user is told why and
+// how such a bank is loaded, and nothing is asked, replaced or sent.
+TEST_F(BankLoader, LoadAllWithNothingItMayLoadSaysWhyAndHowToLoadAFactoryBank)
+{
+    QByteArray file;
+    for (int p = 0; p < 99; ++p)
+        file += dump(5, p, QStringLiteral("F2 %1").arg(p));
+    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, LoadedFileName, file));
+    const QByteArray listsBefore = MidiTraffic::sessionPlayListDump(testCore().editSession);
+    midi.flush();
+    midi.clear();
     QTest::mouseClick(testWindows().bankLoader.get()->loadAllButton(), Qt::LeftButton);
-    EXPECT_TRUE(notices.questions.isEmpty()) << "no user bank is replaced: nothing to ask";
+    EXPECT_EQ(notices.notices,
+              QStringList{"Nothing was loaded: \"Bank file.syx\" holds no programs of the user banks and no play list, "
+                          "and \"Load All\" never loads factory banks. To load a factory bank of the file, choose it "
+                          "under \"Bank data:\", then the user bank it replaces under \"Load to:\"."});
+    EXPECT_TRUE(notices.questions.isEmpty());
     EXPECT_TRUE(dumpsQueued().isEmpty());
     EXPECT_EQ(testWindows().bankTransmit.get(), nullptr);
-    EXPECT_EQ(midi.sent(), QList<QByteArray>{playList(2)});
-    QTest::mouseClick(testWindows().bankLoader.get()->playListButton(), Qt::LeftButton);
     midi.flush();
-    EXPECT_EQ(midi.sent().size(), 2) << "Play List sends it again";
+    EXPECT_TRUE(midi.sent().isEmpty());
+    EXPECT_EQ(MidiTraffic::sessionPlayListDump(testCore().editSession), listsBefore);
+    for (int p : {0, 50, 98})
+        EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(5, p)->nameBytes()).trimmed(),
+                  QStringLiteral("OLD 5/%1").arg(p));
 }
 
 // "Load to:" and "Load All" replace user banks, which the quit writes into vir2k.dat, only once
@@ -248,8 +304,9 @@ TEST_F(BankLoader, LoadsIntoTheUserBanksAskFirstNamingTheBanks)
          },
          "Load \"Bank file.syx\" into the user banks?\nIt replaces all programs of USER 3.", {2}, false},
         {"Load All", [](BankLoaderWindow* w) { QTest::mouseClick(w->loadAllButton(), Qt::LeftButton); },
-         "Load \"Bank file.syx\" into the user banks?\nIt replaces all programs of USER 1, USER 2 and USER 4.", {0, 1, 3},
-         true},
+         "Load \"Bank file.syx\" into the user banks?\nIt replaces all programs of USER 1, USER 2 and USER 4, and the play "
+         "lists.",
+         {0, 1, 3}, true},
     };
     for (const Case& c : cases) {
         for (const platform::UserNotice::Answer answer : {platform::UserNotice::Cancel, platform::UserNotice::Ok}) {
@@ -282,6 +339,34 @@ TEST_F(BankLoader, LoadsIntoTheUserBanksAskFirstNamingTheBanks)
                     testCore().editSession.bankImage().slot(b, p)->setRecord(named(QStringLiteral("OLD %1/%2").arg(b).arg(p)));
         }
     }
+}
+
+// The list's rows are 18 pixels high on screen, the list's font whole within them: a selected
+// row's highlight is 18 pixels tall and begins where the rows above it end.
+TEST_F(BankLoader, TheListsRowsAreEighteenPixelsHigh)
+{
+    QByteArray file;
+    for (int p = 0; p < 99; ++p)
+        file += dump(0, p, QStringLiteral("U1 %1").arg(p));
+    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, LoadedFileName, file));
+    BankLoaderWindow* w = testWindows().bankLoader.get();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QTest::mouseClick(w->listButton(0), Qt::LeftButton);
+    QTreeWidget* list = w->programList();
+    ASSERT_LE(QFontMetrics(list->font()).height(), 18) << "the font fits an 18-pixel row";
+    list->setCurrentItem(list->topLevelItem(2));
+    ASSERT_TRUE(screenCaughtUp(list->viewport()));
+    const QImage picture = screenPixels(list->viewport());
+    // Down the number column, right of its text: black but for the selected row's highlight.
+    const int x = 46;
+    QList<int> lit;
+    for (int y = 0; y < picture.height(); ++y)
+        if (picture.pixelColor(x, y) != QColor(Qt::black))
+            lit << y;
+    ASSERT_FALSE(lit.isEmpty());
+    EXPECT_EQ(lit.first(), 2 * 18) << "two rows of 18 pixels above it";
+    EXPECT_EQ(lit.size(), 18);
+    EXPECT_EQ(lit.last() - lit.first() + 1, 18);
 }
 
 // The loader closes, and is gone with the file's data, by its Close button, by Return (Close is

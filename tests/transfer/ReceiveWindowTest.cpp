@@ -1,6 +1,7 @@
 #include "TransferFixture.h"
 #include "ui/TestWindows.h"
 #include "FreshCore.h"
+#include "ui/DrawnTexts.h"
 
 #include "commands/CommandTargets.h"
 #include "model/EditSession.h"
@@ -70,8 +71,6 @@ TEST_F(ReceiveWindow, ReceivesAWholeBankByteForByteAndCloses)
     EXPECT_EQ(w->kindLabel()->text(), "Receive Program Bank U3");
     EXPECT_EQ(w->windowTitle(), "Receive");
     EXPECT_TRUE(w->isModal());
-    EXPECT_EQ(w->pacingLabel()->text(), "10 mS") << "the pacing value is raised to 1 on activation";
-    EXPECT_EQ(w->requestTimer()->interval(), 11);
     EXPECT_FALSE(w->receiving());
     EXPECT_FALSE(testCore().midi.transfer().running());
 
@@ -272,6 +271,42 @@ TEST_F(ReceiveWindow, ClosingMidwayStopsAtOnceAndKeepsWhatArrived)
     EXPECT_EQ(again->progressBar()->value(), 0);
     EXPECT_FALSE(again->requestTimer()->isActive());
     EXPECT_FALSE(again->timeoutTimer()->isActive());
+}
+
+// The pacing label shows ":" and the requests follow their dumps by the design period of 10 ms
+// until the slider first changes: an activation changes it only when it puts a value other than
+// the slider's into it (one kept from an earlier window).
+TEST_F(ReceiveWindow, ThePacingLabelShowsAColonUntilTheSliderFirstChanges)
+{
+    struct Case {
+        const char* what;
+        int kept; // the pacing value of the run so far (0 at start-up)
+        QString label;
+        int periodMs;
+    } const cases[] = {
+        {"first opening", 0, ":", 10},
+        {"a value of 1 kept", 1, ":", 10},
+        {"a value of 50 kept", 50, "500 mS", 501},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testCore().editSession.flags().setBankReceivePacing(c.kept);
+        BankReceiveWindow* w = open(TransferKind::UserBank1);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        const auto drawn = [w] {
+            QStringList texts;
+            for (const DrawnText& t : textsDrawnBy(w->pacingLabel()))
+                texts << t.text;
+            return texts;
+        };
+        EXPECT_EQ(drawn(), QStringList{c.label});
+        EXPECT_EQ(w->requestTimer()->interval(), c.periodMs);
+        w->pacingSlider()->setValue(2);
+        EXPECT_EQ(drawn(), QStringList{"20 mS"});
+        EXPECT_EQ(w->requestTimer()->interval(), 21);
+        w->close();
+        ASSERT_TRUE(waitFor([&] { return !window; }));
+    }
 }
 
 TEST_F(ReceiveWindow, PacingSliderSetsTheDelayBeforeEachLaterRequest)

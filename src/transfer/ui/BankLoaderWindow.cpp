@@ -11,6 +11,7 @@
 #include "midi/MidiSession.h"
 #include "model/EditSession.h"
 
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -22,10 +23,18 @@
 
 namespace {
 
-// Every cell on black; rows that are neither current nor selected coloured by column.
+// Every cell on black; rows that are neither current nor selected coloured by column. Rows are
+// 18 pixels high, or as high as the list's font needs where that is more.
 class LoaderRowDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr int RowHeight = 18;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(RowHeight, option.fontMetrics.height()));
+        return size;
+    }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         painter->fillRect(option.rect, Qt::black);
@@ -69,6 +78,7 @@ BankLoaderWindow::BankLoaderWindow(MidiSession& midi, EditSession& session, plat
     programList_ = new QTreeWidget(this);
     programList_->setGeometry(84, 23, 330, 186);
     programList_->setRootIsDecorated(false);
+    programList_->setUniformRowHeights(true);
     programList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     programList_->setSortingEnabled(false);
     programList_->header()->setSectionsClickable(false);
@@ -148,10 +158,10 @@ void BankLoaderWindow::listFileBank(int bank)
     showListedBank();
 }
 
-bool BankLoaderWindow::replaceAllowed(const QList<int>& banks, int programs)
+bool BankLoaderWindow::replaceAllowed(const QList<int>& banks, int programs, bool playLists)
 {
-    // The user banks hold the user's own programs, written into vir2k.dat at quit.
-    return notices_.agrees(FileDialogs::userBanksReplaceQuestion(path_, banks, programs));
+    // The user banks and the play lists are the user's own, written into vir2k.dat at quit.
+    return notices_.agrees(FileDialogs::userBanksReplaceQuestion(path_, banks, programs, playLists));
 }
 
 void BankLoaderWindow::loadIntoUserBank(int dest)
@@ -159,7 +169,7 @@ void BankLoaderWindow::loadIntoUserBank(int dest)
     if (listedBank_ < 0 || dest < 0 || dest > 3)
         return;
     const int programs = data_.presentCount(listedBank_);
-    if (programs == 0 || !replaceAllowed({dest}, programs))
+    if (programs == 0 || !replaceAllowed({dest}, programs, false))
         return;
     if (data_.loadBank(midi_, session_, listedBank_, dest) == 0)
         return;
@@ -177,10 +187,18 @@ void BankLoaderWindow::loadAllPressed()
             programs += held;
         }
     }
-    // The play list goes with the banks: nothing at all once the user declines.
-    if (!banks.isEmpty() && !replaceAllowed(banks, programs))
+    const bool playList = !data_.playListData().isEmpty();
+    if (banks.isEmpty() && !playList) {
+        notices_.tell(QStringLiteral("Nothing was loaded: \"%1\" holds no programs of the user banks and no play list, "
+                                     "and \"Load All\" never loads factory banks. To load a factory bank of the file, "
+                                     "choose it under \"Bank data:\", then the user bank it replaces under \"Load to:\".")
+                          .arg(QFileInfo(path_).fileName()));
         return;
-    playListPressed();
+    }
+    // The play list goes with the banks: nothing at all once the user declines.
+    if (!replaceAllowed(banks, programs, playList))
+        return;
+    applyPlayList();
     if (data_.loadAll(midi_, session_) == 0)
         return;
     midi_.transfer().choose(TransferKind::AllUserBanks);
@@ -188,6 +206,12 @@ void BankLoaderWindow::loadAllPressed()
 }
 
 void BankLoaderWindow::playListPressed()
+{
+    if (!data_.playListData().isEmpty() && replaceAllowed({}, 0, true))
+        applyPlayList();
+}
+
+void BankLoaderWindow::applyPlayList()
 {
     const QByteArray& list = data_.playListData();
     if (list.isEmpty())

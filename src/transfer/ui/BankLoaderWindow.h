@@ -17,9 +17,11 @@ class UserNotice;
 // "Bank Loader": shows which banks and how many programs a SysEx file holds, and whether it
 // holds a play list; lists any of its banks; loads one bank into a chosen user bank, or the
 // file's user banks into the same user banks ("Load All"), into the edit session's bank image and through the
-// transmit window to the instrument; sends the file's play list. A load into the user banks asks
-// first, naming the banks (FileDialogs::userBanksReplaceQuestion): Cancel replaces nothing,
-// sends nothing and opens no transmit window.
+// transmit window to the instrument; sends the file's play list. A load into the user banks or
+// the play lists asks first, naming the banks and the play lists
+// (FileDialogs::userBanksReplaceQuestion): Cancel replaces nothing, sends nothing and opens no
+// transmit window. "Load All" of a file with neither programs of the user banks nor a play list
+// says why it loads nothing and how to load a factory bank of the file.
 //
 // A single instance, modal, created on first use and discarded (with the file's data) when
 // closed.
@@ -72,8 +74,10 @@ private:
     void showListedBank();
     void resetList();
     // Whether the user lets the file's programs replace `programs` programs of the user banks
-    // `banks`.
-    bool replaceAllowed(const QList<int>& banks, int programs);
+    // `banks`, and with playLists its play list the play lists.
+    bool replaceAllowed(const QList<int>& banks, int programs, bool playLists);
+    // Applies the file's play list to the play lists and sends it to the instrument.
+    void applyPlayList();
 
     BankLoaderData data_;
     QString path_;

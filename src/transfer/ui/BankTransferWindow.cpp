@@ -39,13 +39,7 @@ BankTransferWindow::BankTransferWindow(const Layout& layout)
     connect(pacingSlider_, &QSlider::valueChanged, this, [this](int v) { pacingChanged(v); });
 }
 
-void BankTransferWindow::showPacing(int value)
-{
-    if (pacingSlider_->value() == value)
-        pacingChanged(value);
-    else
-        pacingSlider_->setValue(value);
-}
+void BankTransferWindow::showPacing(int value) { pacingSlider_->setValue(value); }
 
 void BankTransferWindow::pacePrograms(int value, QTimer* timer)
 {

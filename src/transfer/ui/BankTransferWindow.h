@@ -46,7 +46,9 @@ protected:
     // always closes. The window may be destroyed while this runs: the caller then does nothing.
     virtual bool mayClose() { return true; }
 
-    // Shows the pacing on the slider: pacingChanged follows once, whether or not the slider moves.
+    // Puts the pacing into the slider. pacingChanged follows only when that moves the slider, as
+    // after a move by the user; until the first move the label shows ":" and the programs keep
+    // the timer's design period.
     void showPacing(int value);
     // Shows the pacing in its label ("<ms> mS") and gives the timer that paces the programs a
     // period just over it.
