@@ -82,12 +82,14 @@ int popUpValueMenu(ParameterMap::ValueMenuPresenter& presenter, int index, int o
     return presenter.popUp(root, offset);
 }
 
-QString windowEdit(int /*index*/, int /*value*/)
+QString windowEdit(int index, int /*value*/)
 {
+    if (isLinkWindowGlobal(index))
+        return QStringLiteral("not sent - change this setting on the instrument");
     return QStringLiteral("not sent - use the Global panel or the instrument");
 }
 
-bool isProtectedWindowGlobal(int index)
+bool isLinkWindowGlobal(int index)
 {
     return index == 6 || index == 7 || index == 8 || index == 9 || index == 10;
 }
@@ -96,11 +98,6 @@ QString dontChangeText(const QString& caption)
 {
     return QStringLiteral("Changing ") + caption
         + QStringLiteral(" may affect operation of the editor. Change this settting manually.");
-}
-
-QString refusedText(const QString& caption)
-{
-    return QStringLiteral("Not sent: ") + dontChangeText(caption);
 }
 
 } // namespace GlobalParameters

@@ -28,16 +28,14 @@ int popUpValueMenu(ParameterMap::ValueMenuPresenter& presenter, int index, int o
 
 // Receives an edit made in the "Global Settings" window (its global number and value). The
 // window's numbering and lists differ from the instrument's global parameters, so nothing is
-// stored or sent: the answer is the text the window shows to say so.
+// stored or sent: the answer is the text the window shows to say so, and where the setting can
+// be changed instead.
 QString windowEdit(int index, int value);
-// The "Global Settings" window's numbers of settings the editor must leave alone (parameter
-// receive, controller and SysEx switches, SysEx cable, MIDI out select): changing them from
-// here could cut the editor off from the instrument.
-bool isProtectedWindowGlobal(int index);
+// The "Global Settings" window's numbers of the settings that keep the editor's link to the
+// instrument (parameter receive, controller and SysEx switches, SysEx cable, MIDI out select):
+// the global panel refuses them too, so only the instrument changes them.
+bool isLinkWindowGlobal(int index);
 // The status text shown when a setting the editor must leave alone is touched.
 QString dontChangeText(const QString& caption);
-// The "Global Settings" window's status text when it refuses such a setting: the change was
-// not sent, and why.
-QString refusedText(const QString& caption);
 
 } // namespace GlobalParameters

@@ -1,5 +1,8 @@
 #include "GlobalSettingsFixture.h"
+#include "ui/DrawnTexts.h"
+#include "ui/ScreenPixels.h"
 #include "ui/TestWindows.h"
+#include "Waits.h"
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
 
@@ -17,9 +20,11 @@
 #include "params/ui/ParamControl.h"
 #include "sim/SimulatedInstrument.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -49,6 +54,29 @@ protected:
     {
         const GlobalEntry& e = entry(index);
         return {e.rectLeft() + e.rectWidth() / 2, e.rectTop() + e.rectHeight() / 2};
+    }
+
+    // Picks the row reading `text` in a pop-up as the user does: a click opens its list, and the
+    // row is chosen there with the keys.
+    static void chooseRow(QComboBox* box, const QString& text)
+    {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QAbstractItemView* list = box->view();
+        ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }, GenerousWaitMs)) << "the list opens";
+        const int row = box->findText(text);
+        ASSERT_GE(row, 0) << qPrintable(text);
+        list->setCurrentIndex(box->model()->index(row, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }, GenerousWaitMs)) << "the list closes";
+    }
+
+    // The texts a widget draws, line by line, joined by blanks.
+    static std::string drawnBy(QWidget* widget)
+    {
+        QStringList texts;
+        for (const DrawnText& t : textsDrawnBy(widget))
+            texts << t.text;
+        return texts.join(QLatin1Char(' ')).toStdString();
     }
 
     // One notch of the wheel turned up (raising the value) over the control of slot `index`.
@@ -272,55 +300,127 @@ TEST_F(GlobalSettingsWindowTest, OtherEditsStayUnsentAndSaySo)
     EXPECT_TRUE(sentNow().isEmpty() || sentNow() == QList<QByteArray>{GlobalRequest});
 }
 
-// The settings the editor must leave alone are refused where the user changes them: the
-// control looks as it did before, and the status line says the change was not sent and why.
-TEST_F(GlobalSettingsWindowTest, ProtectedSettingsAreRefusedAndLookAsBefore)
+// The settings that keep the editor's link to the instrument change in the window as the
+// others do: a click ticks the box, the chosen row shows on the pop-up, and both stay until the
+// window closes. The instrument hears nothing of them, the status line says so and where to change
+// them, and the global panel still warns of them and changes nothing.
+TEST_F(GlobalSettingsWindowTest, LinkSettingsChangeInTheWindowButAreNotSent)
 {
+    SimulatedInstrument sim(midi.backend(), midi.clock());
+    SimulatedInstrument::connectEditor(midi.backend(), testRoad());
     GlobalSettingsWindow* w = &testWindows().globals.showSettingsWindow();
-    w->enablePressed();
-    // One of them shows a value other than its first row, so going back is not going to row 0.
-    {
-        EditSession::Applying guard(testCore().editSession, Origin::Stored);
-        w->choices()[9]->setCurrentIndex(1);
-    }
-    sentNow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::mouseClick(w->enableButton(), Qt::LeftButton);
+    ASSERT_TRUE(w->choices()[6]->isEnabled());
+    midi.flush();
+    sim.received.clear();
+    const auto globalsBefore = sim.globals;
+
+    const QString notSent = QStringLiteral("not sent - change this setting on the instrument");
     const struct {
         int global;
-        const char* caption;
-        bool box; // a check box, clicked; else a pop-up, moved one row down by the keyboard
+        const char* row; // the row chosen in the pop-up; none for a check box, which is clicked
     } cases[] = {
-        {7, "MIDI Controller Send/Receive Off/On", true},
-        {8, "MIDI Sysex Send/Receive Off/On", true},
-        {6, "Parameter Receive", false},
-        {9, "MIDI Sysex Cable", false},
-        {10, "MIDI Out Select", false},
+        {6, "NRPN"},
+        {7, nullptr},
+        {8, nullptr},
+        {9, "USB"},
+        {10, "MIDI + USB"},
     };
     for (const auto& c : cases) {
-        QWidget* control = c.box ? static_cast<QWidget*>(w->checks()[c.global]) : w->choices()[c.global];
-        QTest::mouseMove(control, QPoint(5, 5));
-        QCoreApplication::processEvents();
-        const QImage before = control->grab().toImage();
-        const int row = c.box ? 0 : w->choices()[c.global]->currentIndex();
+        SCOPED_TRACE(c.global);
+        QWidget* control = c.row ? static_cast<QWidget*>(w->choices()[c.global]) : w->checks()[c.global];
+        ASSERT_TRUE(screenCaughtUp(control));
+        const QImage before = screenPixels(control);
         w->notSentLabel()->clear();
-        if (c.box)
-            QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        if (c.row)
+            chooseRow(w->choices()[c.global], QString::fromLatin1(c.row));
         else
-            QTest::keyClick(control, Qt::Key_Down);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(control->grab().toImage(), before) << c.caption;
-        if (c.box)
-            EXPECT_FALSE(w->checks()[c.global]->isChecked()) << c.caption;
+            QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, QPoint(5, 9));
+        ASSERT_TRUE(screenCaughtUp(control));
+        EXPECT_NE(screenPixels(control), before) << "the screen shows the change";
+        if (c.row)
+            EXPECT_EQ(drawnBy(control), c.row);
         else
-            EXPECT_EQ(w->choices()[c.global]->currentIndex(), row) << c.caption;
-        const QString text = w->notSentLabel()->text();
-        EXPECT_EQ(text, GlobalParameters::refusedText(QString::fromLatin1(c.caption)));
-        EXPECT_TRUE(text.startsWith(QStringLiteral("Not sent"))) << qPrintable(text);
-        EXPECT_TRUE(text.contains(QString::fromLatin1(c.caption))) << qPrintable(text);
-        const QRect lines = QFontMetrics(w->notSentLabel()->font()).boundingRect(QRect(QPoint(), w->notSentLabel()->size()), Qt::TextWordWrap, text);
-        EXPECT_LE(lines.height(), w->notSentLabel()->height()) << qPrintable(text);
+            EXPECT_TRUE(w->checks()[c.global]->isChecked());
+        ASSERT_TRUE(screenCaughtUp(w->notSentLabel()));
+        EXPECT_EQ(drawnBy(w->notSentLabel()), notSent.toStdString());
     }
-    for (const QByteArray& m : sentNow())
+    // Every choice still shows after the others were made.
+    for (const auto& c : cases) {
+        if (c.row)
+            EXPECT_EQ(w->choices()[c.global]->currentText().toStdString(), c.row) << c.global;
+        else
+            EXPECT_TRUE(w->checks()[c.global]->isChecked()) << c.global;
+    }
+    midi.flush();
+    for (const QByteArray& m : sim.received)
         EXPECT_EQ(m, GlobalRequest) << "only the request of a window that came to the front";
+    EXPECT_EQ(sim.globals, globalsBefore);
+    sim.received.clear();
+
+    // The global panel keeps its warning for the same settings.
+    ValueMenuAnswer menu;
+    menu.choice = 1;
+    GlobalPanel& p = panel();
+    for (int slot : {9, 10, 11, 12, 13}) {
+        SCOPED_TRACE(slot);
+        QTest::mouseClick(&p, Qt::LeftButton, {}, centreOf(slot));
+        EXPECT_EQ(p.statusLabel()->text().toStdString(),
+                  GlobalParameters::dontChangeText(entry(slot).description().captionText).toStdString());
+        EXPECT_EQ(entry(slot).shownValue(), 0);
+    }
+    EXPECT_EQ(menu.shown, 0);
+    midi.flush();
+    EXPECT_TRUE(sim.received.isEmpty());
+
+    // Closed and opened again, the window shows the stored values.
+    w->close();
+    w = &testWindows().globals.showSettingsWindow();
+    EXPECT_FALSE(w->checks()[7]->isChecked());
+    EXPECT_EQ(w->choices()[10]->currentIndex(), 0);
+}
+
+// The sliders take the keys once clicked: the arrows move them by 1, Page Up and Page Down by
+// 20, and the value labels follow on screen. Nothing is sent, and the keys of the computer
+// keyboard piano still play.
+TEST_F(GlobalSettingsWindowTest, SlidersMoveByArrowAndPageKeys)
+{
+    GlobalSettingsWindow* w = &testWindows().globals.showSettingsWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    testCore().midi.setChannel(0);
+    sentNow();
+    const struct {
+        Qt::Key key;
+        int transpose; // slider 0: 0-24, shown less 12
+        int fine;      // slider 1: 0-100, shown less 50
+    } presses[] = {
+        {Qt::Key_Right, 1, 1},    {Qt::Key_Up, 2, 2},       {Qt::Key_PageUp, 22, 22},
+        {Qt::Key_PageUp, 24, 42}, {Qt::Key_Left, 23, 41},   {Qt::Key_PageDown, 3, 21},
+        {Qt::Key_Down, 2, 20},    {Qt::Key_PageDown, 0, 0},
+    };
+    for (int i : {0, 1}) {
+        QSlider* slider = w->sliders()[i];
+        QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(4, slider->height() / 2));
+        ASSERT_EQ(QApplication::focusWidget(), slider) << i;
+        ASSERT_EQ(slider->value(), 0) << "a click on the thumb moves nothing";
+        for (const auto& p : presses) {
+            SCOPED_TRACE(QStringLiteral("slider %1, key %2").arg(i).arg(QKeySequence(p.key).toString()).toStdString());
+            QTest::keyClick(QApplication::focusWidget(), p.key);
+            const int value = i == 0 ? p.transpose : p.fine;
+            EXPECT_EQ(slider->value(), value);
+            const QString shown = QString::number(value - (i == 0 ? 12 : 50));
+            ASSERT_TRUE(screenCaughtUp(w->valueLabels()[i]));
+            EXPECT_EQ(drawnBy(w->valueLabels()[i]), shown.toStdString());
+        }
+        EXPECT_TRUE(w->notSentLabel()->text().startsWith(QStringLiteral("not sent")));
+        EXPECT_TRUE(sentNow().isEmpty());
+    }
+    // A letter is still the piano's while a slider has the keys.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::NoModifier);
+    const QList<QByteArray> played = sentNow();
+    ASSERT_FALSE(played.isEmpty());
+    EXPECT_EQ(static_cast<unsigned char>(played.first().at(0)), 0x90);
 }
 
 TEST_F(GlobalSettingsWindowTest, KeysPlayTheComputerKeyboardPiano)

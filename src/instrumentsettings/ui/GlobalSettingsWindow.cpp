@@ -133,7 +133,9 @@ GlobalSettingsWindow::GlobalSettingsWindow(GlobalSettings& globals)
         s->setSingleStep(1);
         s->setPageStep(20);
         s->setTracking(true);
-        s->setFocusPolicy(Qt::NoFocus);
+        // A click or Tab gives it the keys: the arrows move it by 1, Page Up and Page Down
+        // by 20. The keys it leaves (the piano's, Return) still reach the window.
+        s->setFocusPolicy(Qt::StrongFocus);
         sliders_[i] = s;
         valueLabels_[i] = label(this, QStringLiteral("0"), {294, 5 + 30 * i, 59, 20});
         valueLabels_[i]->setAlignment(Qt::AlignCenter);
@@ -146,7 +148,6 @@ GlobalSettingsWindow::GlobalSettingsWindow(GlobalSettings& globals)
         c->addItems(rowsOf(p.global));
         c->setFocusPolicy(Qt::NoFocus);
         choices_[p.global] = c;
-        shownRow_[p.global] = c->currentIndex();
         const int g = p.global;
         connect(c, &QComboBox::currentIndexChanged, this, [this, g](int row) { choiceChanged(g, row); });
     }
@@ -219,28 +220,6 @@ void GlobalSettingsWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-QString GlobalSettingsWindow::captionOf(int index) const
-{
-    if (const QCheckBox* k = checks_.value(index))
-        return k->text();
-    for (const Labelled& p : PopUps)
-        if (p.global == index) {
-            QString text = QString::fromLatin1(p.text).trimmed();
-            if (text.endsWith(QLatin1Char(':')))
-                text.chop(1);
-            return text;
-        }
-    return captions_.value(index) ? captions_.value(index)->text() : QString();
-}
-
-bool GlobalSettingsWindow::refused(int index)
-{
-    if (!GlobalParameters::isProtectedWindowGlobal(index))
-        return false;
-    notSentLabel_->setText(GlobalParameters::refusedText(captionOf(index)));
-    return true;
-}
-
 void GlobalSettingsWindow::sliderMoved(int index, int value)
 {
     if (globals_.session().applying())
@@ -251,16 +230,7 @@ void GlobalSettingsWindow::sliderMoved(int index, int value)
 
 void GlobalSettingsWindow::choiceChanged(int index, int row)
 {
-    if (row < 0)
-        return;
-    if (!globals_.session().applying() && refused(index)) {
-        // The pop-up shows again what it showed before: nothing was changed.
-        const QSignalBlocker quiet(choices_[index]);
-        choices_[index]->setCurrentIndex(shownRow_.value(index));
-        return;
-    }
-    shownRow_[index] = row;
-    if (globals_.session().applying())
+    if (row < 0 || globals_.session().applying())
         return;
     if (index == 2) {
         globals_.chooseChannelEntry(row);
@@ -273,11 +243,6 @@ void GlobalSettingsWindow::checkToggled(int index, bool ticked)
 {
     if (globals_.session().applying())
         return;
-    if (refused(index)) {
-        const QSignalBlocker quiet(checks_[index]);
-        checks_[index]->setChecked(!ticked);
-        return;
-    }
     notSentLabel_->setText(GlobalParameters::windowEdit(index, ticked ? 1 : 0));
 }
 

@@ -14,10 +14,10 @@ class QSlider;
 // The "Global Settings" window: the instrument's global settings by name in standard controls,
 // numbered by the window's own global numbers (0-21, 151, 152). It shows the stored values when
 // it opens, asks the instrument for its global data whenever it comes to the front, and changes
-// the MIDI channel of the instrument and the editor together. Its other edits are not sent: a
-// status line says so. The settings the editor must leave alone are refused: their control goes
-// back to what it showed, and the status line says the change was not sent and why. Made by the
-// session's global settings windows (GlobalSettingsWindows); gone for everyone once it closes.
+// the MIDI channel of the instrument and the editor together. Its other edits, those of the
+// settings the global panel refuses included, show the user's choice until the window closes and
+// are not sent: a status line says so. Made by the session's global settings windows
+// (GlobalSettingsWindows); gone for everyone once it closes.
 class GlobalSettingsWindow : public ActivatedWindow<QWidget> {
     Q_OBJECT
 public:
@@ -54,11 +54,6 @@ protected:
 private:
     friend class OwnedWindow<GlobalSettingsWindow>;
     explicit GlobalSettingsWindow(GlobalSettings& globals);
-    // True for a setting the editor must leave alone: the status line then says the change was
-    // not sent, and the caller puts the control back as it was.
-    bool refused(int index);
-    // The caption of a global number's control (its label or check box text).
-    QString captionOf(int index) const;
     // Puts the stored values of the window's global settings into its controls as applied data
     // (EditSession::Applying), as the window opens. The channel pop-up, and the MIDI set-up
     // window's selector while that is open, show the channel in force
@@ -74,6 +69,5 @@ private:
     QPushButton* enableButton_ = nullptr; // "Enable"
     QLabel* adviceLabel_ = nullptr;
     QLabel* notSentLabel_ = nullptr;
-    QMap<int, int> shownRow_; // the row each pop-up shows, to go back to when a change is refused
     GlobalSettings& globals_;
 };
