@@ -12,6 +12,7 @@
 #include "banks/ui/BankManagerWindow.h"
 #include "banks/ui/RenameDialog.h"
 #include "banks/ui/WriteProgramDialog.h"
+#include "controls/ui/DrawHelpers.h"
 #include "generator/ui/GenerationFilters.h"
 #include "midisetup/ui/MidiSetupWindows.h"
 #include "midisetup/ui/PianoStatusWindow.h"
@@ -58,6 +59,27 @@ public:
     int answer;
     QList<int> offered;
 };
+
+// The ink of a text in `area`: the pixel farthest from the ground (the colour of the area's
+// right end, where the text does not reach).
+QColor inkOf(const QImage& area)
+{
+    const QImage image = area.convertToFormat(QImage::Format_RGB32);
+    const QColor ground = image.pixelColor(image.width() - 1, image.height() / 2);
+    QColor ink = ground;
+    int farthest = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int distance = std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green())
+                                 + std::abs(c.blue() - ground.blue());
+            if (distance > farthest) {
+                farthest = distance;
+                ink = c;
+            }
+        }
+    return ink;
+}
 
 class WriteAndAddTo : public BankManagerTest {
 protected:
@@ -283,6 +305,49 @@ TEST_F(WriteAndAddTo, KeysTypedInTheWriteDialogPlayThePianoExceptInTheNameField)
     testCore().commands.writeDialog();
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(testCore().editSession.bankImage().slot(1, 12)->nameBytes(), "Slot12              ");
+}
+
+// The category name as the dialogs show it. The write dialog's has a dark blue of its own in the
+// light appearance and the colour of the other labels in the dark one; the add-to dialog's is
+// dark blue (0x000040), and black in the dark appearance.
+TEST_F(WriteAndAddTo, TheCategoryNameHasTheColourOfTheAppearance)
+{
+    struct PaletteKept {
+        QPalette original = QApplication::palette();
+        ~PaletteKept() { QApplication::setPalette(original); }
+    } kept;
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        if (dark) {
+            QPalette p = kept.original;
+            p.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+            p.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+            QApplication::setPalette(p);
+        }
+        ASSERT_EQ(DrawHelpers::darkMode(), dark);
+        const QColor labelText = QApplication::palette().color(QPalette::WindowText);
+
+        QColor written;
+        ModalAnswerer answers;
+        answers.handleModal([&](QWidget* box) {
+            auto* d = qobject_cast<WriteProgramDialog*>(box);
+            ASSERT_NE(d, nullptr);
+            ASSERT_EQ(d->categoryLabel()->text(), "Strings");
+            written = inkOf(d->grab().toImage().copy(d->categoryLabel()->geometry()));
+            d->cancelButton()->click();
+        });
+        testCore().commands.writeDialog();
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(written.name(), (dark ? labelText : NameDialog::CategoryColour).name());
+
+        AddToLibraryDialog::showFor(testWindows().addToLibrary, testCore().editSession.buffer());
+        AddToLibraryDialog* d = testWindows().addToLibrary.get();
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(d->categoryLabel()->text(), "Strings");
+        const QColor added = inkOf(d->grab().toImage().copy(d->categoryLabel()->geometry()));
+        EXPECT_EQ(added.name(), dark ? "#000000" : "#000040");
+        d->cancelButton()->click();
+    }
 }
 
 TEST_F(WriteAndAddTo, AddToFilesACopyUnderEveryCategoryTheLibraryKeeps)

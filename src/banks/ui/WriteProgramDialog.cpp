@@ -94,6 +94,9 @@ WriteProgramDialog::WriteProgramDialog(EditSession& session, MidiSession& midi)
     ContextualClickFilter::install(slotList_);
     categoryLabel()->setGeometry(155, 66, 155, 22);
     categoryLabel()->setFont(PanelLook::font(QStringLiteral("System"), PanelLook::SystemTextSize, true));
+    // As in the rename dialog: a dark blue of its own in the light appearance, the colour the
+    // other labels carry in the dark one.
+    colourCategoryName(CategoryColour);
     categoryCaption()->setGeometry(20, 66, 115, 22);
     bankChoice_->installEventFilter(this);
     slotList_->installEventFilter(this);
