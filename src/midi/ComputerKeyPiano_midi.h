@@ -18,8 +18,8 @@ public:
     virtual void startReleaseWatch() {}
     // Shows the text in the piano's status window for one second.
     virtual void showStatus(const QString& text) { (void)text; }
-    // Whether the keyboard types text at this moment (its focus is in a text field or in a
-    // dialog): a key typed there is a character of that text, never a note.
+    // Whether the keyboard types text at this moment (its focus is in a text field): a key
+    // typed there is a character of that text, never a note.
     virtual bool keysTypeText() const { return false; }
 };
 

@@ -50,7 +50,7 @@ int semitoneOf(int code)
 void playKey(MidiSession& midi, const QString& key)
 {
     KeyboardPiano& piano = midi.keyboardPiano();
-    // A key that a text field or a dialog left to its window is still the user's typing.
+    // A key that a text field left to its window is still the user's typing.
     if (piano.host().keysTypeText())
         return;
     const QByteArray bytes = key.toUtf8();

@@ -12,7 +12,10 @@
 #include "banks/ui/BankManagerWindow.h"
 #include "banks/ui/RenameDialog.h"
 #include "banks/ui/WriteProgramDialog.h"
+#include "controls/ui/DrawHelpers.h"
 #include "generator/ui/GenerationFilters.h"
+#include "midisetup/ui/MidiSetupWindows.h"
+#include "midisetup/ui/PianoStatusWindow.h"
 #include "model/EditSession.h"
 #include "model/SlotNames.h"
 #include "model/ProgramCategories.h"
@@ -23,6 +26,7 @@
 #include "sim/SimulatedInstrument.h"
 #include "ui/ModalAnswerer.h"
 #include "ui/SelectedRowLook.h"
+#include "Settle.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -55,6 +59,27 @@ public:
     int answer;
     QList<int> offered;
 };
+
+// The ink of a text in `area`: the pixel farthest from the ground (the colour of the area's
+// right end, where the text does not reach).
+QColor inkOf(const QImage& area)
+{
+    const QImage image = area.convertToFormat(QImage::Format_RGB32);
+    const QColor ground = image.pixelColor(image.width() - 1, image.height() / 2);
+    QColor ink = ground;
+    int farthest = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int distance = std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green())
+                                 + std::abs(c.blue() - ground.blue());
+            if (distance > farthest) {
+                farthest = distance;
+                ink = c;
+            }
+        }
+    return ink;
+}
 
 class WriteAndAddTo : public BankManagerTest {
 protected:
@@ -176,6 +201,152 @@ TEST_F(WriteAndAddTo, WriteDialogStoresTheEditBufferInTheChosenSlotOfTheInstrume
         EXPECT_EQ(testCore().editSession.flags().currentBank(), 1);
         EXPECT_EQ(testCore().editSession.flags().currentProgram(), 12);
         EXPECT_EQ(testCore().editSession.bankImage().slot(1, 12)->recordCopy(), otherSlot);
+    }
+}
+
+// Keys typed in the write dialog play the computer-keyboard piano, except in the name field; a
+// typed letter never moves the bank or the slot that OK writes into. The piano's status window
+// has the keyboard while it shows, and gives it back to the dialog when it goes.
+TEST_F(WriteAndAddTo, KeysTypedInTheWriteDialogPlayThePianoExceptInTheNameField)
+{
+    MidiSetupWindows::install(testWindows().midiSetup, testWindows().piano, testCore().midi, testCore().commands);
+    SimulatedInstrument sim(midi.backend(), midi.clock());
+    testCore().editSession.flags().setCurrentSlot(1, 12);
+    // What the instrument received since the last look.
+    const auto received = [&] {
+        EXPECT_TRUE(settleLink(midi, sim));
+        QStringList messages;
+        for (const QByteArray& m : sim.received)
+            messages << hex(m);
+        sim.received.clear();
+        return messages;
+    };
+    // A key pressed or let go where the keyboard is, as the desktop delivers it.
+    const auto press = [](char key) { QTest::keyPress(QGuiApplication::focusWindow(), key); };
+    const auto letGo = [](char key) { QTest::keyRelease(QGuiApplication::focusWindow(), key); };
+    const auto silent = [](char key) {
+        return QTest::qWaitFor([key] { return !testCore().midi.keyboardPiano().sounds(key); }, GenerousWaitMs);
+    };
+    const auto statusWindow = [] { return testWindows().pianoStatus.get(); };
+
+    ModalAnswerer answers;
+    answers.handleModal([&](QWidget* box) {
+        auto* d = qobject_cast<WriteProgramDialog*>(box);
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d, GenerousWaitMs));
+        ASSERT_EQ(QApplication::focusWidget(), d->nameEdit());
+        received();
+
+        // In the name field the keys are the name.
+        for (const char key : {'z', 'x', ' ', 'p'}) {
+            press(key);
+            letGo(key);
+        }
+        EXPECT_EQ(d->nameEdit()->text(), "zx p");
+        EXPECT_EQ(received(), QStringList{});
+        EXPECT_EQ(statusWindow(), nullptr);
+
+        // On the bank choice and the slot list they play, and the bank and slot stay.
+        for (QWidget* control : {static_cast<QWidget*>(d->bankChoice()), static_cast<QWidget*>(d->slotList())}) {
+            SCOPED_TRACE(control->metaObject()->className());
+            control->setFocus(Qt::MouseFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), control);
+            press('z');
+            press('z'); // the key repeats while held: no second note
+            EXPECT_EQ(received(), QStringList{"90 24 64"});
+            letGo('z');
+            ASSERT_TRUE(silent('z'));
+            EXPECT_EQ(received(), QStringList{"80 24 64"});
+            press(' ');
+            letGo(' ');
+            const QStringList silence = received();
+            ASSERT_EQ(silence.size(), 16);
+            EXPECT_EQ(silence.first(), "B0 7B 00");
+            EXPECT_EQ(silence.last(), "BF 7B 00");
+            for (const char key : {'b', 'B', '1'}) {
+                press(key);
+                letGo(key);
+                ASSERT_TRUE(silent(key));
+            }
+            EXPECT_EQ(received(), (QStringList{"90 2B 64", "80 2B 64"}));
+            EXPECT_EQ(d->bankChoice()->currentIndex(), 1);
+            EXPECT_EQ(selectedSlot(d), 12);
+        }
+        EXPECT_EQ(d->nameEdit()->text(), "zx p");
+
+        // "u" on the slot list shows the velocity in the status window, which takes the keyboard:
+        // the keys typed then play through it, and a note held on goes on sounding when the
+        // window gives the keyboard back.
+        press('x');
+        press('u');
+        letGo('u');
+        EXPECT_EQ(selectedSlot(d), 12);
+        ASSERT_NE(statusWindow(), nullptr);
+        EXPECT_EQ(statusWindow()->statusLabel()->text(), "Note Velocity: 95");
+        ASSERT_TRUE(QTest::qWaitForWindowActive(statusWindow(), GenerousWaitMs));
+        EXPECT_EQ(QApplication::focusWidget(), statusWindow());
+        press('p');
+        letGo('p');
+        EXPECT_EQ(statusWindow()->statusLabel()->text(), "Octave 2");
+        press('c');
+        letGo('c');
+        ASSERT_TRUE(silent('c'));
+        EXPECT_EQ(received(), (QStringList{"90 26 64", "90 34 5F", "80 34 5F"}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !statusWindow()->isVisible(); }, GenerousWaitMs));
+        EXPECT_TRUE(QTest::qWaitFor([d] { return QApplication::focusWidget() == d->slotList(); }, GenerousWaitMs));
+        EXPECT_TRUE(testCore().midi.keyboardPiano().sounds('x')) << "x is still held";
+        letGo('x');
+        ASSERT_TRUE(silent('x'));
+        EXPECT_EQ(received(), QStringList{"80 26 5F"});
+        EXPECT_EQ(d->bankChoice()->currentIndex(), 1);
+        EXPECT_EQ(selectedSlot(d), 12);
+        d->cancelButton()->click();
+    });
+    testCore().commands.writeDialog();
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(testCore().editSession.bankImage().slot(1, 12)->nameBytes(), "Slot12              ");
+}
+
+// The category name as the dialogs show it. The write dialog's has a dark blue of its own in the
+// light appearance and the colour of the other labels in the dark one; the add-to dialog's is
+// dark blue (0x000040), and black in the dark appearance.
+TEST_F(WriteAndAddTo, TheCategoryNameHasTheColourOfTheAppearance)
+{
+    struct PaletteKept {
+        QPalette original = QApplication::palette();
+        ~PaletteKept() { QApplication::setPalette(original); }
+    } kept;
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        if (dark) {
+            QPalette p = kept.original;
+            p.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+            p.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+            QApplication::setPalette(p);
+        }
+        ASSERT_EQ(DrawHelpers::darkMode(), dark);
+        const QColor labelText = QApplication::palette().color(QPalette::WindowText);
+
+        QColor written;
+        ModalAnswerer answers;
+        answers.handleModal([&](QWidget* box) {
+            auto* d = qobject_cast<WriteProgramDialog*>(box);
+            ASSERT_NE(d, nullptr);
+            ASSERT_EQ(d->categoryLabel()->text(), "Strings");
+            written = inkOf(d->grab().toImage().copy(d->categoryLabel()->geometry()));
+            d->cancelButton()->click();
+        });
+        testCore().commands.writeDialog();
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(written.name(), (dark ? labelText : NameDialog::CategoryColour).name());
+
+        AddToLibraryDialog::showFor(testWindows().addToLibrary, testCore().editSession.buffer());
+        AddToLibraryDialog* d = testWindows().addToLibrary.get();
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(d->categoryLabel()->text(), "Strings");
+        const QColor added = inkOf(d->grab().toImage().copy(d->categoryLabel()->geometry()));
+        EXPECT_EQ(added.name(), dark ? "#000000" : "#000040");
+        d->cancelButton()->click();
     }
 }
 

@@ -41,7 +41,7 @@ ShellWindows::ShellWindows(Core& core) : globals(core.globalSettings, core.setti
     phantomBanks.makeFrom(core.phantoms, core.generator, core.editSession, core.commands, core.notices, core.quitSaves);
     snapshots.makeFrom(core.snapshots, core.files, core.editSession, core.midi, core.commands, core.notices);
     addToLibrary.makeFrom(core.library, core.editSession, core.notices, bankManager);
-    writeProgram.makeFrom(core.editSession);
+    writeProgram.makeFrom(core.editSession, core.midi);
     bankReceive.makeFrom(core.midi, core.editSession, core.notices);
     bankTransmit.makeFrom(core.midi, core.editSession, core.notices);
     bankLoader.makeFrom(core.midi, core.editSession, core.notices, bankTransmit);

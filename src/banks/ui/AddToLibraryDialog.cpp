@@ -35,7 +35,8 @@ AddToLibraryDialog::AddToLibraryDialog(Library& library, EditSession& session, p
     nameEdit()->setGeometry(42, 29, 209, 23);
     categoryCaption()->setGeometry(40, 55, 111, 20);
     categoryLabel()->setGeometry(163, 55, 108, 20);
-    categoryLabel()->setStyleSheet(QStringLiteral("color: #000040;"));
+    // A dark blue in the light appearance, black in the dark one.
+    colourCategoryName(QColor(0x00, 0x00, 0x40), QColor(0x00, 0x00, 0x00));
     const QFont arial = PanelLook::font(QStringLiteral("Arial"), 11);
     cancelButton()->setGeometry(71, 83, 69, 22);
     cancelButton()->setFont(arial);

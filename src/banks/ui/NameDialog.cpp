@@ -1,6 +1,7 @@
 #include "banks/ui/NameDialog.h"
 
 #include "banks/NameValidator.h"
+#include "controls/ui/DrawHelpers.h"
 #include "model/Program.h"
 
 #include <QEvent>
@@ -40,6 +41,16 @@ void NameDialog::showCategory(int category, const QString& name)
 {
     category_ = category;
     categoryLabel_->setText(name);
+}
+
+void NameDialog::colourCategoryName(const QColor& light, std::optional<QColor> dark)
+{
+    const std::optional<QColor> colour = DrawHelpers::darkMode() ? dark : light;
+    if (!colour)
+        return;
+    QPalette p = categoryLabel_->palette();
+    p.setColor(QPalette::WindowText, *colour);
+    categoryLabel_->setPalette(p);
 }
 
 void NameDialog::focusName()

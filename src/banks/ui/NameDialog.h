@@ -1,5 +1,8 @@
 #pragma once
+#include <QColor>
 #include <QDialog>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -15,6 +18,10 @@ class QPushButton;
 class NameDialog : public QDialog {
     Q_OBJECT
 public:
+    // The category name's text colour in the light appearance, where the rename and write
+    // dialogs set it off from the other labels.
+    static inline const QColor CategoryColour{0x1F, 0x3A, 0x7A};
+
     // The category OK stores.
     int category() const { return category_; }
 
@@ -37,6 +44,10 @@ protected:
     void focusName();
     // Takes the category OK stores, and shows its name.
     void showCategory(int category, const QString& name);
+    // Colours the category name for the appearance at this moment (judged as the dialog opens):
+    // `light` in the light appearance, `dark` in the dark one (none: the colour the other labels
+    // carry).
+    void colourCategoryName(const QColor& light, std::optional<QColor> dark = std::nullopt);
     QLabel* categoryCaption() const { return categoryCaption_; } // "Program Category:"
 
     void showEvent(QShowEvent* event) override;

@@ -1,7 +1,6 @@
 #include "banks/ui/RenameDialog.h"
 
 #include "commands/CommandRegistry.h"
-#include "controls/ui/DrawHelpers.h"
 #include "banks/ui/BankManagerGrid.h"
 #include "banks/ui/BankManagerWindow.h"
 #include "banks/ui/LibraryPane.h"
@@ -49,11 +48,7 @@ RenameDialog::RenameDialog(EditSession& session, QWidget* asker)
     categoryLabel()->setFont(PanelLook::font(QStringLiteral("System"), PanelLook::SystemTextSize, true));
     // In the light appearance the category name has a dark blue of its own; in the dark one it
     // keeps the colour the other labels carry.
-    if (!DrawHelpers::darkMode()) {
-        QPalette p = categoryLabel()->palette();
-        p.setColor(QPalette::WindowText, CategoryColour);
-        categoryLabel()->setPalette(p);
-    }
+    colourCategoryName(CategoryColour);
     categoryCaption()->setGeometry(40, 40, 111, 20);
 }
 

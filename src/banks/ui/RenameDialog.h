@@ -3,7 +3,6 @@
 #include "model/ListKind.h"
 #include "model/Program.h"
 
-#include <QColor>
 #include <QPointer>
 
 class CommandRegistry;
@@ -27,9 +26,6 @@ public:
     // Routes the program lists' rename command for a bank slot of the session, and the editor's
     // rename of the edit buffer, of commands here.
     static void registerCommand(EditSession& session, CommandRegistry& commands);
-
-    // The category name's text colour in the light appearance.
-    static inline const QColor CategoryColour{0x1F, 0x3A, 0x7A};
 
     // The list the program belongs to.
     ListKind listKind() const { return listKind_; }

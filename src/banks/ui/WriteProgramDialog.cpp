@@ -5,6 +5,7 @@
 #include "controls/ui/ContextualClickFilter.h"
 #include "controls/ui/DrawHelpers.h"
 #include "controls/PanelLook.h"
+#include "midisetup/ComputerKeyPiano.h"
 #include "model/SlotNames.h"
 #include "model/EditSession.h"
 #include "model/ProgramCategories.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,8 +48,9 @@ void WriteProgramDialog::runFor(OwnedWindow<WriteProgramDialog>& dialog)
     dialog.destroy();
 }
 
-WriteProgramDialog::WriteProgramDialog(EditSession& session)
-    : ActivatedWindow<NameDialog>(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), session_(session)
+WriteProgramDialog::WriteProgramDialog(EditSession& session, MidiSession& midi)
+    : ActivatedWindow<NameDialog>(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), session_(session),
+      midi_(midi)
 {
     setWindowTitle(QStringLiteral("Write Program to Vir 2"));
     setModal(true);
@@ -91,7 +94,12 @@ WriteProgramDialog::WriteProgramDialog(EditSession& session)
     ContextualClickFilter::install(slotList_);
     categoryLabel()->setGeometry(155, 66, 155, 22);
     categoryLabel()->setFont(PanelLook::font(QStringLiteral("System"), PanelLook::SystemTextSize, true));
+    // As in the rename dialog: a dark blue of its own in the light appearance, the colour the
+    // other labels carry in the dark one.
+    colourCategoryName(CategoryColour);
     categoryCaption()->setGeometry(20, 66, 115, 22);
+    bankChoice_->installEventFilter(this);
+    slotList_->installEventFilter(this);
     connect(bankChoice_, &QComboBox::currentIndexChanged, this, [this] { bankChosen(); });
     connect(slotList_, &QTreeWidget::itemSelectionChanged, this, [this] { updateOk(); });
     updateOk();
@@ -110,6 +118,26 @@ void WriteProgramDialog::resizeEvent(QResizeEvent* e)
         cancelButton()->move(cancelButton()->x(), height() - 80);
         okButton()->move(okButton()->x(), height() - 46);
     }
+}
+
+void WriteProgramDialog::keyPressEvent(QKeyEvent* e)
+{
+    ComputerKeyPiano::playKey(midi_, e->text());
+    NameDialog::keyPressEvent(e);
+}
+
+bool WriteProgramDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // A character typed on the bank choice or the slot list plays, and goes no further: the
+    // controls' search by typed letters would move the bank or the slot OK writes into.
+    if ((watched == bankChoice_ || watched == slotList_) && event->type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (!text.isEmpty() && text.at(0).isPrint()) {
+            ComputerKeyPiano::playKey(midi_, text);
+            return true;
+        }
+    }
+    return NameDialog::eventFilter(watched, event);
 }
 
 void WriteProgramDialog::reloadFromEditBuffer()

@@ -5,6 +5,7 @@
 
 class CommandRegistry;
 class EditSession;
+class MidiSession;
 class QComboBox;
 class QTreeWidget;
 
@@ -13,6 +14,10 @@ class QTreeWidget;
 // Each activation reloads name, category, bank and slot from the edit buffer and the current
 // slot; OK stays disabled until a bank and a slot are chosen. The edit buffer, the slots and the
 // current slot are those of the edit session the dialog is handed.
+//
+// The keys typed in the dialog play the computer-keyboard piano of the MIDI session it is handed,
+// except in the name field, which keeps its keys. On the bank choice and the slot list a typed
+// character only plays: it never moves the bank or the slot that OK writes into.
 class WriteProgramDialog : public ActivatedWindow<NameDialog> {
     Q_OBJECT
 public:
@@ -38,14 +43,17 @@ protected:
     // Each activation reloads the dialog from the edit buffer.
     void activated() override;
     void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class OwnedWindow<WriteProgramDialog>;
-    explicit WriteProgramDialog(EditSession& session);
+    WriteProgramDialog(EditSession& session, MidiSession& midi);
     ~WriteProgramDialog() override;
     void updateOk();
     int currentSlot() const;
     EditSession& session_;
+    MidiSession& midi_;
     QComboBox* bankChoice_ = nullptr;
     QTreeWidget* slotList_ = nullptr;
 };

@@ -3,7 +3,6 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -15,8 +14,6 @@ bool typesText()
     const QWidget* focus = QApplication::focusWidget();
     if (!focus)
         return false;
-    if (qobject_cast<const QDialog*>(focus->window()))
-        return true;
     if (const auto* combo = qobject_cast<const QComboBox*>(focus))
         return combo->isEditable();
     return qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QTextEdit*>(focus)

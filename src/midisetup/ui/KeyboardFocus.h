@@ -4,8 +4,8 @@
 namespace KeyboardFocus {
 
 // Whether the focus is in a text field (a line or text editor, a spin box, an editable combo
-// box) or anywhere in a dialog: what is typed there is text, and never plays the
-// computer-keyboard piano, even a key the field leaves to its window.
+// box), in any window: what is typed there is text, and never plays the computer-keyboard
+// piano, even a key the field leaves to its window.
 bool typesText();
 
 } // namespace KeyboardFocus

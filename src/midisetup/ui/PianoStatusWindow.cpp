@@ -3,16 +3,17 @@
 #include "controls/PanelLook.h"
 #include "midisetup/ComputerKeyPiano.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 PianoStatusWindow::PianoStatusWindow(MidiSession& midi)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), midi_(midi)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), midi_(midi)
 {
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::StrongFocus);
     setFixedSize(275, 20);
     statusLabel_ = new QLabel(QStringLiteral("Label:"), this);
     statusLabel_->setGeometry(15, 1, 240, 20);
@@ -34,9 +35,32 @@ void PianoStatusWindow::showStatus(OwnedWindow<PianoStatusWindow>& window, const
     w.statusLabel_->setText(text);
     w.hideTimer_.stop();
     w.hideTimer_.start();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    if (const QScreen* screen = QApplication::primaryScreen())
         w.move(screen->geometry().center() - QPoint(w.width() / 2, w.height() / 2));
-    w.show();
+    w.takeKeyboard();
+}
+
+void PianoStatusWindow::takeKeyboard()
+{
+    QWidget* active = QApplication::activeWindow();
+    if (active != this) {
+        typedIn_ = active;
+        // Above the window the user types in: a modal dialog does not keep the keys from it.
+        winId();
+        windowHandle()->setTransientParent(active ? active->windowHandle() : nullptr);
+    }
+    show();
+    raise();
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void PianoStatusWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // The keyboard goes back to the window the user typed in.
+    if (typedIn_ && typedIn_->isVisible() && (QApplication::activeWindow() == this || !QApplication::activeWindow()))
+        typedIn_->activateWindow();
 }
 
 void PianoStatusWindow::paintEvent(QPaintEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/OwnedWindow.h"
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -7,8 +8,10 @@ class MidiSession;
 class QLabel;
 
 // The computer-keyboard piano's small status window: a new octave or velocity, shown for one
-// second at the centre of the screen. Keys typed while it shows keep playing the piano. It does
-// not take the keyboard from the window the user types in. The piano is the MIDI session's.
+// second at the centre of the screen. While it shows it has the keyboard, and the keys typed then
+// keep playing the piano through it; when it goes, the window the user typed in has the keyboard
+// again. It stands above that window, so a modal dialog (the write dialog) leaves it the keys.
+// The piano is the MIDI session's.
 class PianoStatusWindow : public QWidget {
     Q_OBJECT
 public:
@@ -23,11 +26,15 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     friend class OwnedWindow<PianoStatusWindow>;
     explicit PianoStatusWindow(MidiSession& midi);
+    // Shows the window with the keyboard, standing above the window that had it.
+    void takeKeyboard();
     MidiSession& midi_;
     QLabel* statusLabel_ = nullptr;
     QTimer hideTimer_;
+    QPointer<QWidget> typedIn_; // the window that had the keyboard before
 };

@@ -13,6 +13,12 @@ namespace {
 
 std::optional<QPoint> nextPosition;
 
+QString shownAsWritten(QString text)
+{
+    // A menu takes "&" for the mark of the letter to underline; "&&" shows the "&" itself.
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 } // namespace
 
 void setPopupPosition(QPoint globalPosition)
@@ -36,12 +42,12 @@ void buildMenu(QMenu& menu, const ParameterMap::MenuItem& root)
 {
     for (const ParameterMap::MenuItem& child : root.children) {
         if (child.isSubmenu()) {
-            QMenu* sub = menu.addMenu(child.text);
+            QMenu* sub = menu.addMenu(shownAsWritten(child.text));
             buildMenu(*sub, child);
         } else if (child.text == QLatin1String("-") && child.tag < 0) {
             menu.addSeparator();
         } else {
-            QAction* action = menu.addAction(child.text);
+            QAction* action = menu.addAction(shownAsWritten(child.text));
             action->setData(child.tag);
         }
     }

@@ -16,7 +16,8 @@ public:
 };
 
 // Fills `menu` with the items of `root`: a QAction per selectable item (its tag in data()),
-// a submenu per titled group, a separator for an untagged "-".
+// a submenu per titled group, a separator for an untagged "-". Every text shows as written (an
+// "&" in a category name is an "&", not the mark of a letter to underline).
 void buildMenu(QMenu& menu, const ParameterMap::MenuItem& root);
 
 // The screen position where the next pop-up menu opens: the position of the mouse event that

@@ -197,6 +197,33 @@ TEST_F(ParamMenus, CategoryMenuActsByItsTag)
     EXPECT_TRUE(sent().isEmpty());
 }
 
+// An "&" in a name shows as written: the menu item carries "&&", which the menu draws as "&"
+// (the answerer reads each item as the menu shows it), never as the mark of a letter to underline.
+TEST_F(ParamMenus, AnAmpersandInANameShowsAsWritten)
+{
+    testCore().editSession.categoryNames()[12] = QStringLiteral("R&B");
+    testCore().editSession.categoryNames()[13] = QStringLiteral("Keys & Organs");
+    answers.chooseMenuItem(QStringLiteral("R&&B"));
+    EXPECT_EQ(CategoryMenu::popUpCategories(testCore().editSession, ListKind::RenameDialog, 0, 0), 12);
+    ASSERT_TRUE(answers.allAnswered());
+    const QStringList items = answers.seen().first().split(QLatin1Char('\n'));
+    ASSERT_EQ(items.size(), 26);
+    EXPECT_EQ(items.at(12), QStringLiteral("R&B"));
+    EXPECT_EQ(items.at(13), QStringLiteral("Keys & Organs"));
+
+    // A group's title as well as its items.
+    ParameterMap::MenuItem root = ParameterMap::MenuItem::menu(QString());
+    ParameterMap::MenuItem group = ParameterMap::MenuItem::menu(QStringLiteral("Pitch & Mod"));
+    group.children.push_back(ParameterMap::MenuItem::item(QStringLiteral("Wheel"), 1));
+    root.children.push_back(group);
+    root.children.push_back(ParameterMap::MenuItem::item(QStringLiteral("Env & Lfo"), 2));
+    answers.chooseMenuItem(QStringLiteral("Env && Lfo"));
+    ParamControl::QtValueMenuPresenter presenter;
+    EXPECT_EQ(presenter.popUp(root, 0), 2);
+    ASSERT_TRUE(answers.allAnswered());
+    EXPECT_EQ(answers.seen().last(), QStringLiteral("Pitch & Mod\nEnv & Lfo"));
+}
+
 class MenuPresenter : public ParamUiTest {};
 
 TEST_F(MenuPresenter, ReturnsTheTagOfAnItemTriggeredAnywhere)
