@@ -497,3 +497,27 @@ TEST_F(BankManagerWindowTest, BothGridsStandInABorder)
         EXPECT_NE(seen.pixel(r.center().x(), r.bottom()), seen.pixel(r.center().x(), r.bottom() + 1)) << "set apart below";
     }
 }
+
+// Behind each category label a darker band starts 6 pixels left of the label and ends with the
+// label's right edge: on the window's picture the band's colour runs from 6 pixels left of the
+// label to its last column, and the window's ground shows right after it.
+TEST_F(BankManagerWindowTest, CategoryBandsEndWithTheirLabels)
+{
+    BankManagerWindow* w = open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QCoreApplication::processEvents();
+    const QImage seen = w->surface()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb band = qRgb(0x4F, 0x4F, 0x4F);
+    for (int i : {0, 1, 12, 25}) {
+        SCOPED_TRACE(i);
+        const QRect label = w->libraryPane().categoryLabel(i)->geometry();
+        const int y = label.bottom() - 1; // below the name's letters
+        const QRgb ground = seen.pixel(label.left() - 10, y);
+        ASSERT_NE(ground, band);
+        EXPECT_EQ(seen.pixel(label.left() - 7, y), ground);
+        EXPECT_EQ(seen.pixel(label.left() - 6, y), band);
+        EXPECT_EQ(seen.pixel(label.right(), y), band);
+        EXPECT_EQ(seen.pixel(label.right() + 1, y), ground) << "the band ends with the label";
+    }
+}
