@@ -3,7 +3,6 @@
 #include "Waits.h"
 
 #include "app/ui/AboutBox.h"
-#include "app/ui/SplashPictures.h"
 #include "controls/Pictures.h"
 #include "controls/PageOpener.h"
 #include "controls/ui/PictureButton.h"
@@ -74,9 +73,11 @@ TEST_F(AboutBoxTest, CreditsWrapAfterFifteenTimesTheLastIndex)
     EXPECT_EQ(a->creditsOffset(), 0);
 }
 
-// The credits scroll inside the picture's small dark display: around it the box shows its
-// picture untouched at every point of a pass, and inside it the credits show.
-TEST_F(AboutBoxTest, CreditsStayInsideTheirDisplay)
+// The credits scroll in their window at (372, 213), 166 x 59, within the picture's small dark
+// display: around it the box shows its picture untouched at every point of a pass, inside it the
+// credits show, their lines 10 pixels in from its left edge, the first on baseline 25 at the
+// start of a pass.
+TEST_F(AboutBoxTest, CreditsStayInsideTheirWindow)
 {
     AboutBox* a = open();
     a->creditsTimer().stop();
@@ -86,23 +87,34 @@ TEST_F(AboutBoxTest, CreditsStayInsideTheirDisplay)
         QPainter p(&bare);
         p.drawPixmap(20, 0, Pictures::instrumentFrontPanel());
     }
-    const QRect display = SplashPictures::CreditsDisplay.translated(20, 0);
-    const QRect around = display.adjusted(-16, -16, 16, 16);
+    const QRect window(372, 213, 166, 59);
+    const QRect around = window.adjusted(-16, -16, 16, 16);
     int creditPixels = 0;
     for (int offset = 0; offset <= 15 * (a->creditLines().size() - 1); offset += 3) {
         a->setCreditsOffset(offset);
         a->scrollCredits();
         const QImage seen = a->grab().toImage().convertToFormat(QImage::Format_RGB32);
         int outside = 0;
+        QRect ink;
         for (int y = around.top(); y <= around.bottom(); ++y)
             for (int x = around.left(); x <= around.right(); ++x) {
                 const bool differs = seen.pixel(x, y) != bare.pixel(x, y);
-                if (display.contains(x, y))
+                if (window.contains(x, y)) {
                     creditPixels += differs ? 1 : 0;
-                else
+                    if (differs)
+                        ink |= QRect(x, y, 1, 1);
+                } else {
                     outside += differs ? 1 : 0;
+                }
             }
         EXPECT_EQ(outside, 0) << "offset " << offset;
+        if (offset == 0) {
+            // "Special thanks to:" in 13-pixel italics on baseline 238: its first letter from
+            // x 382, its capitals reaching up to about row 228.
+            ASSERT_FALSE(ink.isNull());
+            EXPECT_NEAR(ink.left(), window.left() + 10, 2);
+            EXPECT_NEAR(ink.top(), window.top() + 25 - 10, 2);
+        }
     }
     EXPECT_GT(creditPixels, 0);
 }

@@ -455,3 +455,69 @@ TEST_F(BankManagerWindowTest, BankGridNeverScrollsSideways)
     turnWheel(grid, -2, true);
     EXPECT_TRUE(showsWhole(grid, "U1 P 03"));
 }
+
+namespace {
+
+// Whether the pixels from `from` to `to` (one side of a rectangle, its corners left out) are
+// one colour.
+bool oneColour(const QImage& image, QPoint from, QPoint to)
+{
+    const QPoint step((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+    for (QPoint p = from + step; p != to; p += step)
+        if (image.pixel(p) != image.pixel(from + step))
+            return false;
+    return true;
+}
+
+} // namespace
+
+// Both grids stand in a border: on the window's picture a line runs unbroken down each grid's
+// sides and along its foot, past the heading, every row and the scroll bar, set apart from the
+// window's ground around it; the grids keep their sizes.
+TEST_F(BankManagerWindowTest, BothGridsStandInABorder)
+{
+    for (int s = 0; s < 99; ++s)
+        testCore().editSession.bankImage().setSlot(0, s, programOf(record(s, s % 26)));
+    for (int i = 0; i < 5; ++i)
+        testLibrary().addQuietly(*programOf(record(i, 0, "Lib" + QByteArray::number(i))), 0);
+    BankManagerWindow* w = open();
+    w->libraryPane().showCategoryFromTop(0);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QCoreApplication::processEvents();
+    const QImage seen = w->surface()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (BankManagerGrid* grid : {w->bankPane().grid(), w->libraryPane().grid()}) {
+        SCOPED_TRACE(grid == w->bankPane().grid() ? "bank grid" : "library grid");
+        const QRect r(grid->mapTo(w->surface(), QPoint(0, 0)), grid->size());
+        ASSERT_GT(grid->rowCount(), 0);
+        EXPECT_TRUE(oneColour(seen, r.topLeft(), r.bottomLeft())) << "the left side";
+        EXPECT_TRUE(oneColour(seen, r.bottomLeft(), r.bottomRight())) << "the foot";
+        EXPECT_TRUE(oneColour(seen, r.topRight(), r.bottomRight())) << "the right side, by the scroll bar";
+        EXPECT_NE(seen.pixel(r.left(), r.center().y()), seen.pixel(r.left() - 1, r.center().y())) << "set apart on the left";
+        EXPECT_NE(seen.pixel(r.center().x(), r.bottom()), seen.pixel(r.center().x(), r.bottom() + 1)) << "set apart below";
+    }
+}
+
+// Behind each category label a darker band starts 6 pixels left of the label and ends with the
+// label's right edge: on the window's picture the band's colour runs from 6 pixels left of the
+// label to its last column, and the window's ground shows right after it.
+TEST_F(BankManagerWindowTest, CategoryBandsEndWithTheirLabels)
+{
+    BankManagerWindow* w = open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QCoreApplication::processEvents();
+    const QImage seen = w->surface()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb band = qRgb(0x4F, 0x4F, 0x4F);
+    for (int i : {0, 1, 12, 25}) {
+        SCOPED_TRACE(i);
+        const QRect label = w->libraryPane().categoryLabel(i)->geometry();
+        const int y = label.bottom() - 1; // below the name's letters
+        const QRgb ground = seen.pixel(label.left() - 10, y);
+        ASSERT_NE(ground, band);
+        EXPECT_EQ(seen.pixel(label.left() - 7, y), ground);
+        EXPECT_EQ(seen.pixel(label.left() - 6, y), band);
+        EXPECT_EQ(seen.pixel(label.right(), y), band);
+        EXPECT_EQ(seen.pixel(label.right() + 1, y), ground) << "the band ends with the label";
+    }
+}

@@ -221,6 +221,47 @@ TEST_F(MidiSetupWindowTest, APickedPortShowsBlackOnTheHighlight)
     }
 }
 
+// Each port list (the controller's in the other view) shows its rows 22 pixels high, each row's
+// text whole inside its row: the picked row's highlight, found in the window's picture down the
+// list's right end, runs 22 pixels from 22 pixels below the first row's top.
+TEST_F(MidiSetupWindowTest, PortRowsStandTwentyTwoPixelsHigh)
+{
+    startUp({endpoint("USB", "In A"), endpoint("Vir 2", "MIDI Out"), endpoint("USB", "In C")},
+            {endpoint("USB", "Out A"), endpoint("Vir 2", "MIDI In"), endpoint("USB", "Out C")});
+    window().showWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    for (QTreeWidget* list : {window().inputList(), window().outputList(), window().keyboardList()}) {
+        window().showView(list == window().keyboardList() ? 1 : 0);
+        pick(list, 1);
+        list->scrollToTop();
+        QCoreApplication::processEvents();
+        const QImage seen = window().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect area(list->viewport()->mapTo(&window(), QPoint(0, 0)), list->viewport()->size());
+        // The highlight's rows, down the list's right end where no text reaches.
+        const int x = area.right() - 3;
+        int top = -1, bottom = -1;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (seen.pixelColor(x, y).lightness() > 40) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+            }
+        ASSERT_GE(top, 0) << "no highlight in the list";
+        EXPECT_EQ(top - area.top(), 22) << "the first row is 22 pixels high";
+        EXPECT_EQ(bottom - top + 1, 22) << "the picked row is 22 pixels high";
+        // The name's dark ink on the highlight, whole inside the row.
+        const QColor ground = seen.pixelColor(x, top + 11);
+        QRect ink;
+        for (int y = top; y <= bottom; ++y)
+            for (int px = area.left(); px < x; ++px)
+                if (seen.pixelColor(px, y).lightness() < ground.lightness() - 60)
+                    ink |= QRect(px, y, 1, 1);
+        ASSERT_FALSE(ink.isNull()) << "the picked row shows its text";
+        EXPECT_GT(ink.top(), top);
+        EXPECT_LT(ink.bottom(), bottom);
+    }
+}
+
 // Where a cell's text lies: the bounding box of its pixels that stand out from the cell's ground
 // (taken at the row's right end).
 QRect textBox(const QImage& cell, QColor ground)

@@ -23,9 +23,9 @@ namespace {
 constexpr int Width = 700;
 constexpr int Height = 373;
 constexpr int PictureLeft = 20; // the picture stands this far right of the box's left edge
-// The credits window, 166 x 59, at the top of the picture's small dark display, so the credits
-// scroll inside it.
-const QRect CreditsArea(SplashPictures::CreditsDisplay.topLeft() + QPoint(PictureLeft, 0), QSize(166, 59));
+// The credits window, 166 x 59, within the picture's small dark display, so the credits scroll
+// inside it.
+const QRect CreditsArea(372, 213, 166, 59);
 
 QLabel* makeLabel(QWidget* parent, const QRect& place, const QString& text, const QColor& colour,
                   const QFont& font)

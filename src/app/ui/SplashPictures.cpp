@@ -112,7 +112,7 @@ void drawSplash(QPainter& p, QSize size)
 
     // Keys, and the small display the credits scroll in.
     drawKeyboard(p, QRectF(40, 196, 280, 58));
-    drawDisplay(p, QRectF(CreditsDisplay));
+    drawDisplay(p, QRectF(DisplayArea));
     for (int i = 0; i < 4; ++i)
         PanelLook::drawLed(p, QRectF(540 + (i % 2) * 40, 206 + (i / 2) * 30, 12, 12), i == 0);
 }

@@ -11,8 +11,13 @@ namespace SplashPictures {
 
 constexpr int Width = 660;
 constexpr int Height = 300;
-// The small dark display of the picture that the credits scroll in.
+// The splash panel's credits window in the picture.
 constexpr QRect CreditsDisplay(350, 200, 166, 60);
+// The small dark display of the picture that the credits scroll in, from (350, 200) to (517, 271):
+// it holds the splash panel's credits window and the part of the picture that the about box's
+// credits window covers (352, 213, 166 x 59: the box shows them at (372, 213) over the picture
+// drawn 20 pixels right of its left edge).
+constexpr QRect DisplayArea(350, 200, 168, 72);
 
 // Registers both drawings with the picture factory (once).
 void ensureRegistered();

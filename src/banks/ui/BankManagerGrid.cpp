@@ -46,6 +46,37 @@ private:
 
 } // namespace
 
+// The grid's border: a line one pixel wide around the grid, over the heading, the rows and the
+// scroll bar; it lets every mouse event through.
+class BankManagerGrid::GridBorder final : public QWidget {
+public:
+    explicit GridBorder(BankManagerGrid* grid) : QWidget(grid)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(grid->rect());
+        // The scroll bars come to the front when the grid lays them out; the border stays above.
+        for (QScrollBar* bar : {grid->verticalScrollBar(), grid->horizontalScrollBar()})
+            if (QWidget* holder = bar->parentWidget(); holder && holder != grid)
+                holder->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ZOrderChange || event->type() == QEvent::Show)
+            raise();
+        return QWidget::eventFilter(watched, event);
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter g(this);
+        PanelLook::pixelFrame(g, 0, 0, width(), height(), BorderColour);
+    }
+
+private:
+    static constexpr QRgb BorderColour = 0x858585;
+};
 
 BankManagerGrid::BankManagerGrid(QWidget* parent) : QTreeWidget(parent)
 {
@@ -69,8 +100,10 @@ BankManagerGrid::BankManagerGrid(QWidget* parent) : QTreeWidget(parent)
     header()->setFixedHeight(HeaderHeight);
     setStyleSheet(QStringLiteral("QTreeView::item { height: %1px; padding: 0px; }").arg(RowHeight));
     // The heading and the rows fill the grid's whole height, so a grid as high as its rows shows
-    // them all (heightShowing).
+    // them all (heightShowing); its border is drawn over their outermost pixels, as the program
+    // grids draw theirs.
     setFrameShape(QFrame::NoFrame);
+    border_ = new GridBorder(this);
     // The columns always start at the left edge: no click, key or wheel moves the "No." column
     // out of sight with no bar to bring it back.
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
@@ -92,6 +125,13 @@ void BankManagerGrid::setColumns(const QList<int>& widths, const QStringList& he
         header()->resizeSection(c, widths[c]);
         setColumnHidden(c, widths[c] == 0);
     }
+}
+
+void BankManagerGrid::resizeEvent(QResizeEvent* event)
+{
+    QTreeWidget::resizeEvent(event);
+    border_->setGeometry(rect());
+    border_->raise();
 }
 
 int BankManagerGrid::heightShowing(int rows) const

@@ -6,7 +6,7 @@
 struct FileType;
 class QMimeData;
 
-// One of the bank manager's two grids: a list of rows with several columns, several rows
+// One of the bank manager's two grids: a list of rows with several columns in a border, several rows
 // selectable, never sorted. The last column, zero wide, holds the slot or place of the row. A
 // contextual click points the selection at its row (ContextualClickFilter) and opens the window's
 // menu, which acts on the selection; it auditions nothing.
@@ -80,9 +80,13 @@ protected:
     // End, Tab) and those held with Control, Alt or Command; every other key goes on to the
     // window, whose computer-keyboard piano plays it.
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    class GridBorder;
     static bool isGridKey(const QKeyEvent& event);
+
+    GridBorder* border_ = nullptr;
 
     std::function<QString(int row)> dragText_;
     std::function<void(const QString& text, int row)> dropped_;

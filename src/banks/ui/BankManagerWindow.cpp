@@ -38,10 +38,10 @@ protected:
         QPainter g(this);
         if (!DrawHelpers::darkMode())
             g.fillRect(rect(), Background);
+        // Each band starts 6 pixels left of its label and ends with the label's right edge.
         for (int i = 0; i < LibraryPane::Categories; ++i)
-            g.fillRect(QRect(QPoint(LibraryPane::CategoryLeft - 6, LibraryPane::CategoryTop(i)),
-                             QPoint(LibraryPane::CategoryLeft + LibraryPane::CategoryWidth,
-                                    LibraryPane::CategoryTop(i) + LibraryPane::CategoryHeight - 1)),
+            g.fillRect(QRect(LibraryPane::CategoryLeft - 6, LibraryPane::CategoryTop(i), LibraryPane::CategoryWidth + 6,
+                             LibraryPane::CategoryHeight),
                        LabelBar);
     }
 };

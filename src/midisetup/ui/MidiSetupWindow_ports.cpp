@@ -18,6 +18,8 @@ namespace {
 
 using Port = PortChoice::Port;
 
+constexpr int PortRowHeight = 22;
+
 int listedCount(qsizetype offered) { return int(std::min<qsizetype>(offered, MidiTraffic::PortNameBound)); }
 
 } // namespace
@@ -41,7 +43,10 @@ QTreeWidget* MidiSetupWindow::makeList()
     list->setColumnWidth(0, 20);
     list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     list->setFont(PanelLook::font(QStringLiteral("System"), 12));
-    list->setStyleSheet(QStringLiteral("QTreeWidget { background: #000000; color: #CDE2FC; }"));
+    // Rows 22 pixels high: the 12-pixel text stands whole in each.
+    list->setStyleSheet(QStringLiteral("QTreeWidget { background: #000000; color: #CDE2FC; }"
+                                       " QTreeWidget::item { height: %1px; padding: 0px; }")
+                            .arg(PortRowHeight));
     // The selected row in black on the list's own highlight, every other row light blue.
     list->setItemDelegate(new CellColourDelegate(
         [](int, int, bool selected) { return selected ? QColor(0x00, 0x00, 0x00) : QColor(0xCD, 0xE2, 0xFC); }, list));

@@ -58,41 +58,35 @@ void drawFrame(QPainter& p, int frame)
     // The cap: a soft shadow, a dark bevelled rim and a brushed metal face.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 110));
-    p.drawEllipse(centre + QPointF(0, 1.5), 14.5, 14.5);
-    QLinearGradient rim(centre.x(), centre.y() - 14, centre.x(), centre.y() + 14);
+    p.drawEllipse(centre + QPointF(0, 0.5), CapRadius, CapRadius);
+    QLinearGradient rim(centre.x(), centre.y() - CapRadius, centre.x(), centre.y() + CapRadius);
     rim.setColorAt(0.0, QColor(0x78, 0x7b, 0x82));
     rim.setColorAt(1.0, QColor(0x16, 0x17, 0x1a));
     p.setBrush(rim);
-    p.drawEllipse(centre, 13.5, 13.5);
-    QConicalGradient face(centre, 60);
-    face.setColorAt(0.00, QColor(0x5e, 0x61, 0x68));
-    face.setColorAt(0.18, QColor(0x2c, 0x2e, 0x33));
-    face.setColorAt(0.38, QColor(0x50, 0x53, 0x5a));
-    face.setColorAt(0.55, QColor(0x26, 0x27, 0x2b));
-    face.setColorAt(0.75, QColor(0x4a, 0x4d, 0x54));
-    face.setColorAt(0.90, QColor(0x2a, 0x2c, 0x30));
-    face.setColorAt(1.00, QColor(0x5e, 0x61, 0x68));
-    p.setBrush(face);
-    p.drawEllipse(centre, 11.0, 11.0);
-    QRadialGradient sheen(centre - QPointF(3, 4), 10);
+    p.drawEllipse(centre, CapRadius - 0.5, CapRadius - 0.5);
+    const double face = CapRadius - 2.0;
+    QConicalGradient brushed(centre, 60);
+    brushed.setColorAt(0.00, QColor(0x5e, 0x61, 0x68));
+    brushed.setColorAt(0.18, QColor(0x2c, 0x2e, 0x33));
+    brushed.setColorAt(0.38, QColor(0x50, 0x53, 0x5a));
+    brushed.setColorAt(0.55, QColor(0x26, 0x27, 0x2b));
+    brushed.setColorAt(0.75, QColor(0x4a, 0x4d, 0x54));
+    brushed.setColorAt(0.90, QColor(0x2a, 0x2c, 0x30));
+    brushed.setColorAt(1.00, QColor(0x5e, 0x61, 0x68));
+    p.setBrush(brushed);
+    p.drawEllipse(centre, face, face);
+    QRadialGradient sheen(centre - QPointF(1.5, 2), face);
     sheen.setColorAt(0.0, QColor(255, 255, 255, 40));
     sheen.setColorAt(1.0, QColor(255, 255, 255, 0));
     p.setBrush(sheen);
-    p.drawEllipse(centre, 11.0, 11.0);
+    p.drawEllipse(centre, face, face);
 
-    // The pointer line from near the middle to the edge of the face.
+    // The pointer line from near the middle to the edge of the cap.
     const double a = pointerAngle(frame) * Pi / 180.0;
     const QPointF dir(-std::sin(a), std::cos(a)); // screen y grows downward
-    p.setPen(QPen(PointerColour, 2.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(centre + dir * 3.5, centre + dir * 11.5);
+    p.setPen(QPen(PointerColour, 1.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(centre + dir * 1.5, centre + dir * (CapRadius - 1.0));
     p.restore();
-}
-
-int ringBottom()
-{
-    // The outer corner of a sweep end, half a pixel of smoothing below it included.
-    const double outer = RingRadius + RingWidth / 2.0;
-    return int(std::ceil(CentreY + 0.5 + outer * std::cos(SweepStart * Pi / 180.0) + 0.5));
 }
 
 void drawFilm(QPainter& p, QSize size)

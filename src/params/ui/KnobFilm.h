@@ -17,17 +17,18 @@ constexpr int LastFrame = FrameCount - 1;
 constexpr int SweepStart = 35;  // degrees from straight down, turning clockwise on screen
 constexpr int SweepDegrees = 290;
 
-// Centre of the cap inside a frame. A knob painter places the frame at x = (Width - 50) / 2 of
-// the entry, so the cap's centre falls on the entry's horizontal middle, where the drag
-// arithmetic puts the knob's centre.
+// Centre of the cap inside a frame. A knob painter places the frame at x = (Width - 50) / 2, y = 0
+// of the entry, so the cap's centre falls on (Width / 2, 32) of the entry: for the knobs 65
+// pixels wide the point (32, 32) from which a circular drag measures the pointer's angle.
 constexpr int CentreX = 25;
-constexpr int CentreY = 24;
-// The ring of the value arc around the cap: its middle radius and the width of its groove.
-constexpr double RingRadius = 20.0;
+constexpr int CentreY = 32;
+// The cap's radius: small enough that the value text under it (baseline 48 of the entry, its
+// digits from row 40) stands clear of it.
+constexpr double CapRadius = 7.0;
+// The ring of the value arc around the cap: its middle radius and the width of its groove. The
+// ring's ends stand wide enough apart that a value of up to four digits fits between them.
+constexpr double RingRadius = 22.0;
 constexpr double RingWidth = 5.0;
-// The lowest pixel row the ring reaches inside a frame: the ends of the sweep, either side of
-// the gap at the bottom where a knob's value text goes.
-int ringBottom();
 
 // The picture factory's name for the strip (the bundle resource that held it).
 inline constexpr const char* PictureName = "basicrez.dat";

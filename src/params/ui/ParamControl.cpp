@@ -64,7 +64,8 @@ int textWidth(const QFont& font, const QString& text)
 
 QFont arial(int size) { return PanelLook::font(QStringLiteral("Arial"), size); }
 
-constexpr int KnobTextSize = 10;      // the size of a knob's value text when it fits
+constexpr int KnobTextSize = 10;      // a knob's value text
+constexpr int KnobTextBaseline = 48;  // in the gap at the foot of the ring, under the cap
 constexpr int KnobTextSmallest = 6;   // smaller is no longer legible
 constexpr int CaptionSize = 11;
 constexpr int CaptionSmallest = 8;
@@ -96,10 +97,9 @@ QFont captionFont(const ParameterEntry& e)
     }
 }
 
-// Where a knob's value text goes and at which size: in the gap below the ring's ends and above
-// the caption, with a clear pixel row between value and caption, no wider than the ring. The
-// largest size up to 10 pixels whose ink fits, by the font's metrics; the smallest size when
-// none does.
+// A knob's value text: 10 pixels, centred on the entry, on baseline 48. A text whose ink would
+// reach past the entry's edges at that size is drawn at the largest smaller size at which it
+// stays whole.
 struct KnobText {
     QFont font;
     QPoint baseline;
@@ -107,24 +107,17 @@ struct KnobText {
 
 KnobText knobText(const ParameterEntry& e, const QString& text)
 {
-    const int top = KnobFilm::ringBottom() + 1;
-    const int captionTop = e.captionByHost() || e.description().captionText.trimmed().isEmpty()
-                               ? e.rectHeight()
-                               : KnobCaptionBaseline + QFontMetrics(captionFont(e)).tightBoundingRect(e.description().captionText).top();
-    const int bottom = captionTop - 2;
-    const int widest = int(2 * KnobFilm::RingRadius + KnobFilm::RingWidth);
     for (int size = KnobTextSize;; --size) {
         const QFont font = arial(size);
-        const QFontMetrics m(font);
-        const QRect ink = m.tightBoundingRect(text);
-        const bool fits = ink.width() <= widest && ink.height() <= bottom - top + 1;
-        if (fits || size == KnobTextSmallest) {
-            // The ink's top on the gap's top, centred on the knob as the ink itself is.
-            const int x = static_cast<int>((e.description().placeWidth - static_cast<float>(ink.width())) / 2.0f) - ink.left();
-            return {font, QPoint(x, top - ink.top())};
-        }
+        const int x = centred(e, textWidth(font, text));
+        const QRect ink = QFontMetrics(font).tightBoundingRect(text);
+        if (size == KnobTextSmallest || (x + ink.left() >= 0 && x + ink.right() < e.rectWidth()))
+            return {font, QPoint(x, KnobTextBaseline)};
     }
 }
+
+// Where a knob's film frame stands in the entry.
+int knobFrameLeft(const ParameterEntry& e) { return (e.rectWidth() - 50) / 2; }
 
 // The piece of the panel background under the entry, so the picture sits on the panel without
 // a seam. Where the background picture does not reach, the panel's brushed ground is drawn at
@@ -175,9 +168,8 @@ void paintControl(QPainter& p, const ParameterEntry& e)
                       QRectF(0, 0, 20, 12));
         break;
     case ParameterMap::KindKnob: {
-        const int frame = e.knobFrame();
         const int s = KnobFilm::FrameSize;
-        drawPiece(p, QRectF((e.rectWidth() - 50) / 2, 0, s, s), KnobFilm::frame(frame), QRectF(0, 0, s, s));
+        drawPiece(p, QRectF(knobFrameLeft(e), 0, s, s), KnobFilm::frame(e.knobFrame()), QRectF(0, 0, s, s));
         const KnobText t = knobText(e, e.valueText());
         drawText(p, t.font, White, t.baseline.x(), t.baseline.y(), e.valueText());
         break;
@@ -317,7 +309,7 @@ void dragTo(const platform::Settings& settings, ParameterEntry& e, int x, int y)
     const int motion = settings.preference(platform::Settings::KnobMotion);
     switch (motion) {
     case KnobCircular: {
-        const int turn = knobOffsetAt(e, x, y, e.rectWidth() / 2);
+        const int turn = knobOffsetAt(e, x, y, knobCentre(e));
         if (turn < 0)
             return; // exactly on the centre: no angle, no change
         const int v = e.limited(turn + e.description().minValue);
@@ -370,10 +362,15 @@ bool turnWheel(const platform::Settings& settings, ParameterEntry& e, int notche
     return false;
 }
 
-int knobOffsetAt(const ParameterEntry& e, int x, int y, int centre)
+QPoint knobCentre(const ParameterEntry& e)
 {
-    const int dx = x - centre;
-    const int dy = y - centre; // screen y grows downward
+    return {knobFrameLeft(e) + KnobFilm::CentreX, KnobFilm::CentreY};
+}
+
+int knobOffsetAt(const ParameterEntry& e, int x, int y, QPoint centre)
+{
+    const int dx = x - centre.x();
+    const int dy = y - centre.y(); // screen y grows downward
     if (dx == 0 && dy == 0)
         return -1;
     // Pointer angle from straight down, clockwise on screen: down 0, left 90, up 180, right 270.

@@ -64,9 +64,12 @@ void releaseAt(ParameterEntry& entry, int x, int y);
 // per notch, up raising it (the sequencer's "Notes On/Off" goes to its Max or Min). Always false:
 // the entry never claims the wheel event.
 bool turnWheel(const platform::Settings& settings, ParameterEntry& entry, int notches);
+// The centre of a knob's cap as the entry draws it, in entry coordinates: (Width / 2, 32), for a
+// knob 65 pixels wide (32, 32). A circular drag measures the pointer's angle around it.
+QPoint knobCentre(const ParameterEntry& entry);
 // The value offset (0 to Max - Min) that a pointer position means on a knob whose centre is at
-// (centre, centre): a sweep of 290 degrees from lower left (Min) to lower right (Max), the gap
-// at the bottom mapping to the ends. -1 for the centre point itself, where there is no angle.
-int knobOffsetAt(const ParameterEntry& entry, int x, int y, int centre);
+// `centre`: a sweep of 290 degrees from lower left (Min) to lower right (Max), the gap at the
+// bottom mapping to the ends. -1 for the centre point itself, where there is no angle.
+int knobOffsetAt(const ParameterEntry& entry, int x, int y, QPoint centre);
 
 } // namespace ParamControl

@@ -84,7 +84,7 @@ TEST_F(ParamInput, KnobTurnFollowsThePointerAroundTheSweep)
         {32, 32, -1},  // the centre has no angle
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ParamControl::knobOffsetAt(knob, c.x, c.y, 32), c.turn) << c.x << "," << c.y;
+        EXPECT_EQ(ParamControl::knobOffsetAt(knob, c.x, c.y, QPoint(32, 32)), c.turn) << c.x << "," << c.y;
 }
 
 TEST_F(ParamInput, CircularDragSendsTheValueTheGeometryGives)
