@@ -18,15 +18,17 @@ protected:
 TEST_F(MenusTest, PopUpShowsItemsChecksAndSeparatorsAndRunsTheChosenItem)
 {
     QStringList ran;
+    // A program named "R&B" keeps its "&" in the item that names it.
     const CommandMenu menu = {{"First", [&ran] { ran << "First"; }, true},
                               CommandMenuItem::separator(),
-                              {"Second", [&ran] { ran << "Second"; }}};
+                              {"Second", [&ran] { ran << "Second"; }},
+                              {"Copy R&B Keys", {}}};
     ModalAnswerer answers;
     answers.chooseMenuItem("Second");
     testCore().commands.menuPresenter().run(menu, QPoint(100, 100));
     EXPECT_TRUE(answers.allAnswered());
     ASSERT_EQ(answers.seen().size(), 1);
-    EXPECT_EQ(answers.seen()[0], "[x] First\n-\nSecond");
+    EXPECT_EQ(answers.seen()[0], "[x] First\n-\nSecond\nCopy R&B Keys");
     EXPECT_EQ(ran, QStringList{"Second"});
 
     answers.dismissMenu();

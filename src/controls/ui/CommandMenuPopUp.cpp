@@ -1,5 +1,7 @@
 #include "controls/ui/CommandMenuPopUp.h"
 
+#include "controls/ui/MenuText.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -16,7 +18,7 @@ std::function<void()> choose(const CommandMenu& menu, QPoint at)
             shown.addSeparator();
             continue;
         }
-        QAction* action = shown.addAction(item.text);
+        QAction* action = shown.addAction(MenuText::asWritten(item.text));
         action->setCheckable(item.checked);
         action->setChecked(item.checked);
         action->setEnabled(bool(item.run));

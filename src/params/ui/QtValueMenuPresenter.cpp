@@ -1,5 +1,7 @@
 #include "params/ui/QtValueMenuPresenter.h"
 
+#include "controls/ui/MenuText.h"
+
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
@@ -12,12 +14,6 @@ namespace ParamControl {
 namespace {
 
 std::optional<QPoint> nextPosition;
-
-QString shownAsWritten(QString text)
-{
-    // A menu takes "&" for the mark of the letter to underline; "&&" shows the "&" itself.
-    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
-}
 
 } // namespace
 
@@ -42,12 +38,12 @@ void buildMenu(QMenu& menu, const ParameterMap::MenuItem& root)
 {
     for (const ParameterMap::MenuItem& child : root.children) {
         if (child.isSubmenu()) {
-            QMenu* sub = menu.addMenu(shownAsWritten(child.text));
+            QMenu* sub = menu.addMenu(MenuText::asWritten(child.text));
             buildMenu(*sub, child);
         } else if (child.text == QLatin1String("-") && child.tag < 0) {
             menu.addSeparator();
         } else {
-            QAction* action = menu.addAction(shownAsWritten(child.text));
+            QAction* action = menu.addAction(MenuText::asWritten(child.text));
             action->setData(child.tag);
         }
     }
