@@ -491,9 +491,10 @@ TEST_F(PhantomBankWindowTest, OverwritesAskFirstNamingTheSlots)
     }
 }
 
-// Edit > Remove Bank on a bank with unsaved changes asks whether to save them first: OK writes
-// them to the bank's file and removes the bank, NO removes it without saving, Cancel keeps the
-// bank, its changes and its row as they were. A bank without changes goes without a question.
+// Edit > Remove Bank on a bank with unsaved changes asks whether to save them first, in the
+// platform's question box (no title; Yes, No, Cancel): Yes writes them to the bank's file and
+// removes the bank, No removes it without saving, Cancel keeps the bank, its changes and its row
+// as they were. A bank without changes goes without a question.
 TEST_F(PhantomBankWindowTest, RemoveBankOffersToSaveUnsavedChanges)
 {
     PhantomBankWindow* w = open();
@@ -508,13 +509,14 @@ TEST_F(PhantomBankWindowTest, RemoveBankOffersToSaveUnsavedChanges)
     };
     const Case cases[] = {
         {"no changes: no question", false, {}, true, false},
-        {"OK: saved, then removed", true, {"&OK", "&OK"}, true, true},
-        {"NO: removed unsaved", true, {"&NO"}, true, false},
-        {"Cancel: nothing changes", true, {"&Cancel"}, false, false},
+        {"Yes: saved, then removed", true, {"Yes", "&OK"}, true, true},
+        {"No: removed unsaved", true, {"No"}, true, false},
+        {"Cancel: nothing changes", true, {"Cancel"}, false, false},
     };
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        testPhantoms().setChanged(0, false); // whatever the case before left
         // The shown bank reads a file of its own.
         const QString path = dir.filePath(QStringLiteral("bank %1.p_2b").arg(++n));
         write(path, bankFile(300 + n));
@@ -536,6 +538,10 @@ TEST_F(PhantomBankWindowTest, RemoveBankOffersToSaveUnsavedChanges)
         EXPECT_TRUE(answers.allAnswered());
         const QString question = QStringLiteral("Save changes in the bank ") + DataFiles::bankDisplayName(path);
         EXPECT_EQ(answers.seen().value(0).trimmed(), c.changed ? question.trimmed() : QString());
+        if (c.changed) { // in the platform's question box
+            EXPECT_EQ(answers.boxLooks().value(0).title, QString());
+            EXPECT_EQ(answers.boxLooks().value(0).buttonSet(), (QStringList{"Cancel", "No", "Yes"}));
+        }
         EXPECT_EQ(answers.seen().value(1), c.saved ? QStringLiteral("Changes saved") : QString());
         EXPECT_EQ(w->pathList()->item(0, 2)->text(), c.removed ? QString() : path);
         EXPECT_EQ(gridCell(7, 1), c.removed ? QString() : padded(c.changed ? "Added" : "Bank"));
