@@ -105,10 +105,9 @@ TEST_F(PhantomBankWindowTest, SwitchingBanksAsksOnlyForChangedBanksAndCancelStay
 
     // Initialise slot 3 from the context menu (agreed to): the bank is changed; Cancel keeps it
     // shown.
-    menus.answers = {4};
+    menus.answers = {QStringLiteral("Initialize 004 ") + padded("Bank")};
     notices.answers = {UserNotice::Ok};
     rightClickGrid(3);
-    EXPECT_TRUE(menus.shown.back().last().startsWith(QStringLiteral("Initialize 004 ")));
     EXPECT_TRUE(testPhantoms().isChanged(1));
     notices.questions.clear();
     selectPath(0);
@@ -209,7 +208,7 @@ TEST_F(PhantomBankWindowTest, EveryChangeMarksTheBankChanged)
     const Case cases[] = {
         {"category from the grid",
          [&] {
-             menus.answers = {5};
+             menus.answers = {testCore().editSession.categoryNames()[5]};
              clickGrid(6, 2);
              EXPECT_EQ(testPhantoms().programAt(0, 6)->category(), 5);
          }},
@@ -218,10 +217,9 @@ TEST_F(PhantomBankWindowTest, EveryChangeMarksTheBankChanged)
         {"paste", [&] { w->menuItem(QStringLiteral("EditPasteProgram"))->trigger(); }},
         {"initialise one",
          [&] {
-             menus.answers = {4};
+             menus.answers = {QStringLiteral("Initialize 007 ") + padded("Clip")}; // pasted just before
              notices.answers = {UserNotice::Ok};
              rightClickGrid(6);
-             EXPECT_TRUE(menus.shown.back().last().startsWith(QStringLiteral("Initialize 007 ")));
          }},
         {"insert initial programs",
          [&] {
@@ -410,9 +408,8 @@ TEST_F(PhantomBankWindowTest, InitializeAsksFirstAsTheBankGridsDo)
         testPhantoms().setChanged(0, false);
         ModalAnswerer answers;
         answers.clickButton(QString::fromLatin1(answer));
-        menus.answers = {4};
+        menus.answers = {QStringLiteral("Initialize 005 ") + padded("Bank")};
         rightClickGrid(4);
-        EXPECT_EQ(menus.shown.back().last(), QStringLiteral("Initialize 005 ") + padded("Bank"));
         EXPECT_TRUE(answers.allAnswered());
         EXPECT_EQ(answers.seen(), QStringList{QStringLiteral("Write/Replace Program: \nS05\n in the Bank?")});
         EXPECT_EQ(answers.lastButtons(), (QStringList{QStringLiteral("&Cancel"), QStringLiteral("&OK")}));
@@ -453,9 +450,8 @@ TEST_F(PhantomBankWindowTest, OverwritesAskFirstNamingTheSlots)
         {"Paste (context menu)", 10, 1, true,
          [&] {
              copy(1);
-             menus.answers = {2};
+             menus.answers = {QStringLiteral("Paste ") + padded("Clip")};
              rightClickGrid(10);
-             EXPECT_TRUE(menus.shown.back().value(1).startsWith(QStringLiteral("Paste Clip")));
          },
          "Write/Replace Program: \nS11\n in the Bank?", record(650, "Clip"), "Clip"},
         {"Genetics Top OffSpring", 20, 3, true, menuItem("LoadFromTopOffspring"),
