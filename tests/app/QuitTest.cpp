@@ -8,6 +8,7 @@
 #include "banks/ui/BankManagerWindow.h"
 #include "banks/ui/BankPane.h"
 #include "banks/ui/PhantomBankWindow.h"
+#include "controls/ui/PictureButton.h"
 #include "controls/ui/DialogNotice.h"
 #include "editor/EditorWindow.h"
 #include "files/DataFiles.h"

@@ -8,11 +8,14 @@
 #include "ScriptedMenus.h"
 #include "TestMidi.h"
 #include "sim/SimulatedInstrument.h"
+#include "ui/DrawnTexts.h"
 #include "ui/ModalAnswerer.h"
 #include "ui/RightClick.h"
+#include "ui/ScreenPixels.h"
 
 #include "commands/CommandTargets.h"
 #include "commands/ProgramCommands.h"
+#include "controls/PanelLook.h"
 #include "controls/ui/DialogNotice.h"
 #include "files/DataFiles.h"
 #include "banks/ui/PhantomBankWindow.h"
@@ -32,8 +35,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <deque>
@@ -547,4 +550,71 @@ TEST_F(PhantomBankWindowTest, RemoveBankOffersToSaveUnsavedChanges)
         const QByteArray slot7 = file.readAll().mid(7 * 1178, 1178);
         EXPECT_EQ(slot7, SimulatedInstrument::programDump(0, 7, record(c.saved ? 900 + n : 307 + n, c.saved ? "Added" : "Bank")));
     }
+}
+
+// What the window shows: "ADD CURRENT PROGRAM" and "EDIT" as the picture-drawn keys the other
+// windows' buttons are (the same pixels as such a key of their size and caption), working under
+// the mouse; a thin solid line under every row of the path list and none between its columns;
+// the status text in the application's font at 11 pixels.
+TEST_F(PhantomBankWindowTest, PictureKeysPathListLinesAndStatusFont)
+{
+    PhantomBankWindow* w = open();
+    const QString status = QStringLiteral("Sent: WARM ANALOG BRASS 20");
+    w->statusLabel()->setText(status);
+    ASSERT_TRUE(screenCaughtUp(w));
+    const QImage shot = freshPixels(w);
+
+    struct Key {
+        QWidget* button;
+        const char* caption;
+        QRect place;
+    };
+    for (const Key& k : {Key{w->addButton(), "ADD CURRENT PROGRAM", {8, 6, 147, 18}},
+                         Key{w->editButton(), "EDIT", {160, 6, 55, 18}}}) {
+        SCOPED_TRACE(k.caption);
+        EXPECT_EQ(k.button->geometry(), k.place);
+        PictureButton key;
+        key.resize(k.place.size());
+        key.setUp(QString::fromLatin1(k.caption), PictureButton::Face::TallKey);
+        const QImage drawn = shot.copy(QRect(k.button->mapTo(w, QPoint(0, 0)), k.place.size()));
+        EXPECT_EQ(drawn, freshPixels(&key));
+    }
+    EXPECT_EQ(w->editButton()->toolTip(), QStringLiteral("Edit Program from the Bank"));
+    testCore().editSession.buffer().setRecord(record(950, "Added"));
+    testPhantoms().selectSlot(20);
+    notices.answers = {UserNotice::Ok}; // in place of "Bank"
+    QTest::mouseClick(w->addButton(), Qt::LeftButton, {}, QPoint(10, 9));
+    EXPECT_EQ(gridCell(20, 1), padded("Added"));
+
+    // The path list: each row's last line of pixels is one colour, other than the cells'.
+    QTableWidget* list = w->pathList();
+    const QImage rows = shot.copy(QRect(list->viewport()->mapTo(w, QPoint(0, 0)), list->viewport()->size()));
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        const int bottom = list->rowViewportPosition(row) + list->rowHeight(row) - 1;
+        const QColor line = rows.pixelColor(0, bottom);
+        EXPECT_NE(line, rows.pixelColor(0, bottom - 1));
+        for (int x = 0; x < rows.width(); x += 7)
+            EXPECT_EQ(rows.pixelColor(x, bottom), line) << x;
+        // Between the columns, the middle of the row is the cells' own ground.
+        for (int column = 1; column < 3; ++column) {
+            const int edge = list->columnViewportPosition(column) - 1;
+            EXPECT_EQ(rows.pixelColor(edge, bottom - 3), rows.pixelColor(edge - 3, bottom - 3)) << column;
+        }
+    }
+
+    // The status text: drawn in the application's font at 11 pixels, its white ink as wide as
+    // that font makes it.
+    const QFont expected = PanelLook::font(QStringLiteral("System"), 11);
+    const QList<DrawnText> texts = textsDrawnBy(w->statusLabel());
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts[0].font.pixelSize(), 11);
+    EXPECT_EQ(texts[0].font.family(), expected.family());
+    const QImage label = shot.copy(QRect(w->statusLabel()->mapTo(w, QPoint(0, 0)), w->statusLabel()->size()));
+    int left = label.width(), right = -1;
+    for (int y = 0; y < label.height(); ++y)
+        for (int x = 0; x < label.width(); ++x)
+            if (label.pixelColor(x, y).lightness() > 40) // any ink on the dark ground
+                left = std::min(left, x), right = std::max(right, x);
+    EXPECT_NEAR(right - left + 1, QFontMetrics(expected).tightBoundingRect(status).width(), 2);
 }

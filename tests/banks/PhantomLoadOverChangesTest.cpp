@@ -6,7 +6,6 @@
 #include "platform/UserNotice.h"
 
 #include <QAction>
-#include <QPushButton>
 
 #include <functional>
 

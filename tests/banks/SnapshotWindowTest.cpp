@@ -29,6 +29,7 @@
 #include "sim/SimulatedInstrument.h"
 #include "ui/ModalAnswerer.h"
 #include "ui/RightClick.h"
+#include "ui/ScreenPixels.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -591,6 +592,40 @@ TEST_F(SnapshotWindowTest, ADamagedSnapshotFileLoadsWhatItCanAndSaysSo)
     QFile backup(openPath + QStringLiteral(".bak"));
     ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
     EXPECT_EQ(backup.readAll(), damaged);
+}
+
+// The snapshot grid shows thin dotted lines between its columns, every other pixel of one colour
+// other than the cells', and no lines between its rows.
+TEST_F(SnapshotWindowTest, DottedLinesBetweenTheGridsColumns)
+{
+    snapEditBuffer(record(1, "One"));
+    snapEditBuffer(record(2, "Two"));
+    SnapshotWindow* w = open();
+    ProgramListGrid* grid = w->snapshotGrid();
+    ASSERT_TRUE(screenCaughtUp(w));
+    const QImage rows = freshPixels(w).copy(QRect(grid->viewport()->mapTo(w, QPoint(0, 0)), grid->viewport()->size()));
+    // The second row, as a row looks while it is neither selected nor current.
+    ASSERT_FALSE(grid->selectionModel()->isRowSelected(1, {}));
+    ASSERT_NE(grid->currentRow(), 1);
+    const int top = grid->rowViewportPosition(1);
+    const int below = top + grid->rowHeight(1);
+    for (int column = 1; column < 4; ++column) {
+        SCOPED_TRACE(column);
+        const int edge = grid->columnViewportPosition(column) - 1;
+        const QColor dot = rows.pixelColor(edge, top);
+        EXPECT_NE(dot, rows.pixelColor(edge - 1, top));
+        for (int y = top; y < below; ++y) {
+            if (y % 2 == 0)
+                EXPECT_EQ(rows.pixelColor(edge, y), dot) << y;
+            else
+                EXPECT_EQ(rows.pixelColor(edge, y), rows.pixelColor(edge - 1, y)) << y;
+        }
+    }
+    // None after the last column, nor between the rows.
+    const int last = grid->columnViewportPosition(3) + grid->columnWidth(3) - 1;
+    EXPECT_EQ(rows.pixelColor(last, top), rows.pixelColor(last - 1, top)); // above the "Send" picture
+    const int middle = grid->columnViewportPosition(2) + 60;
+    EXPECT_EQ(rows.pixelColor(middle, below - 1), rows.pixelColor(middle, below - 2));
 }
 
 } // namespace
