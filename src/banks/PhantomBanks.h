@@ -13,6 +13,7 @@ class FileSession;
 class MidiSession;
 namespace platform {
 class UserNotice;
+enum class UnsavedChanges;
 }
 
 // What the phantom banks ask of their window; the window registers its implementation on the
@@ -129,16 +130,16 @@ public:
     // --- unsaved changes ---
     // Before row's changes would be lost: when the row is marked changed, asks "Save changes in
     // the bank " and the bank as its path-list row names it: its file's display name, or for a
-    // row without a file its number (Cancel, OK: save, NO: discard). OK writes the row to its
-    // file, or offers Save As when it has none or its file could not be read. Returns whether the
-    // caller may go on: true when nothing was to be asked, the row was saved, there was nothing
-    // to save, or the changes were discarded (the mark is then cleared: the row is read from its
-    // file again when next shown); false for Cancel or a save that did not complete, with the
-    // row as it was.
+    // row without a file its number, in the platform's question box (Yes: save, No: discard,
+    // Cancel). Yes writes the row to its file, or offers Save As when it has none or its file
+    // could not be read. Returns whether the caller may go on: true when nothing was to be
+    // asked, the row was saved, there was nothing to save, or the changes were discarded (the
+    // mark is then cleared: the row is read from its file again when next shown); false for
+    // Cancel or a save that did not complete, with the row as it was.
     bool settleChanges(int row);
     // Replaces the programs of row through `replace` (which answers whether it replaced them),
     // once settleChanges allows it: Cancel, or a save that did not complete, calls it off. When
-    // `replace` does not complete either, changes let go with NO keep their mark, as nothing has
+    // `replace` does not complete either, changes let go with No keep their mark, as nothing has
     // replaced them. Returns whether the row was replaced.
     bool replaceAfterSettling(int row, const std::function<bool()>& replace);
     // settleChanges for every changed row, as the editor quits; false as soon as one is not
@@ -210,13 +211,6 @@ private:
         bool missing = false;
     };
 
-    // What became of a row's unsaved changes once settled.
-    enum class Settlement {
-        Kept,      // Cancel, or a save that did not complete: the row as it was
-        Settled,   // nothing to ask, saved, or nothing to save
-        Discarded, // NO: the mark cleared, the programs still in memory
-    };
-
     static bool isRow(int row);
     static bool inStore(int row, int slot);
     static bool usable(const ProgramPtr& program);
@@ -227,7 +221,9 @@ private:
     void tellPartialLoad(const QString& path, int notRead, qsizetype leftOut) const;
     RowCopy keepRow(int row) const;
     void restoreRow(int row, const RowCopy& copy);
-    Settlement settle(int row);
+    // What became of row's unsaved changes: Saved also when there was nothing to ask or to
+    // save; Discarded clears the mark, the programs staying in memory.
+    platform::UnsavedChanges settle(int row);
     bool saveToShownFile(int row);
 
     MidiSession& midi_;

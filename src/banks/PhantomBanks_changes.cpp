@@ -25,41 +25,38 @@ void PhantomBanks::setChanged(int row, bool changed)
         changed_[std::size_t(row)] = changed;
 }
 
-bool PhantomBanks::settleChanges(int row) { return settle(row) != Settlement::Kept; }
+bool PhantomBanks::settleChanges(int row) { return settle(row) != platform::UnsavedChanges::Kept; }
 
-PhantomBanks::Settlement PhantomBanks::settle(int row)
+platform::UnsavedChanges PhantomBanks::settle(int row)
 {
     if (!isChanged(row))
-        return Settlement::Settled;
+        return platform::UnsavedChanges::Saved;
     // The bank as its path-list row names it: its file, or the row's number when it has none.
     const QString path = row == shownRow_ ? shownPath_ : pathOf(row);
     const QString bank = path.isEmpty() ? rowNumber(row) : DataFiles::bankDisplayName(path);
-    const platform::UserNotice::Answer answer =
-        notices_.ask(QStringLiteral("Save changes in the bank ") + bank, platform::UserNotice::OkNoCancel);
-    if (answer == platform::UserNotice::No) {
-        // The row is read from its file again when it is next shown.
+    const platform::UnsavedChanges settled = platform::settleUnsavedChanges(
+        notices_.askYesNoCancel(QStringLiteral("Save changes in the bank ") + bank), [this, row] {
+            // A bank without a file can only be saved under a new name; nor may the programs of
+            // a bank whose file was not read replace that file unasked.
+            return row != shownRow_ || shownPath_.isEmpty() || fileMissing(row)
+                       ? PhantomBankFiles::savePhantomBankAs(files_, *this, row)
+                       : saveToShownFile(row);
+        });
+    // Changes let go are read from the row's file again when it is next shown.
+    if (settled == platform::UnsavedChanges::Discarded)
         setChanged(row, false);
-        return Settlement::Discarded;
-    }
-    if (answer != platform::UserNotice::Ok)
-        return Settlement::Kept;
-    // A bank without a file can only be saved under a new name; nor may the programs of a bank
-    // whose file was not read replace that file unasked.
-    const bool saved = row != shownRow_ || shownPath_.isEmpty() || fileMissing(row)
-                           ? PhantomBankFiles::savePhantomBankAs(files_, *this, row)
-                           : saveToShownFile(row);
-    return saved ? Settlement::Settled : Settlement::Kept;
+    return settled;
 }
 
 bool PhantomBanks::replaceAfterSettling(int row, const std::function<bool()>& replace)
 {
-    const Settlement settled = settle(row);
-    if (settled == Settlement::Kept)
+    const platform::UnsavedChanges settled = settle(row);
+    if (settled == platform::UnsavedChanges::Kept)
         return false;
     if (replace())
         return true;
     // Changes let go for a replacement that did not happen are still unsaved.
-    if (settled == Settlement::Discarded)
+    if (settled == platform::UnsavedChanges::Discarded)
         setChanged(row);
     return false;
 }

@@ -126,9 +126,10 @@ bool saveLibraryAs(FileSession& files, const Library& library, const QString& su
 bool saveSnapshotsAs(FileSession& files, Snapshots& snapshots, const QString& suggested = QString());
 // Before the editor quits: while the snapshot list holds snapshots that are in no file as they
 // now are (Snapshots::unsavedCount), asks "Save changes in the snapshot list?", naming how many
-// would be lost, with OK, NO and Cancel. OK saves the list (saveSnapshotsAs); NO lets them go with
-// the run. True when the quit may go on: no such snapshots, NO, or OK and the file written (a
-// cancelled or failed save and Cancel keep the editor running, the list as it was).
+// would be lost, in the platform's question box (Yes, No, Cancel). Yes saves the list
+// (saveSnapshotsAs); No lets them go with the run. True when the quit may go on: no such
+// snapshots, No, or Yes and the file written (a cancelled or failed save and Cancel keep the
+// editor running, the list as it was).
 bool settleUnsavedSnapshots(FileSession& files, Snapshots& snapshots);
 // Adds the programs of a library file, a SysEx file or a single-program file to the library;
 // an empty file or one under 200 bytes is told (tellTooShort), and a file of which nothing is

@@ -92,13 +92,11 @@ bool settleUnsavedSnapshots(FileSession& files, Snapshots& snapshots)
     // The snapshots exist nowhere else: they go with the run only once the user says so.
     const QString which = unsaved == 1 ? QStringLiteral("1 snapshot has")
                                        : QStringLiteral("%1 snapshots have").arg(unsaved);
-    const platform::UserNotice::Answer answer = files.notices().ask(
+    const platform::UserNotice::Answer answer = files.notices().askYesNoCancel(
         QStringLiteral("Save changes in the snapshot list? %1 not been saved and will be lost when the editor quits.")
-            .arg(which),
-        platform::UserNotice::OkNoCancel);
-    if (answer == platform::UserNotice::No)
-        return true;
-    return answer == platform::UserNotice::Ok && saveSnapshotsAs(files, snapshots);
+            .arg(which));
+    return platform::settleUnsavedChanges(answer, [&] { return saveSnapshotsAs(files, snapshots); })
+           != platform::UnsavedChanges::Kept;
 }
 
 void importIntoLibrary(FileSession& files, Library& library)

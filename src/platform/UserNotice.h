@@ -2,15 +2,18 @@
 #include <QFlags>
 #include <QString>
 
+#include <functional>
+
 namespace platform {
 
-// What core code asks of the user: a plain message box with one OK button, and a question
-// with up to three answers (the application's message box). This class is the default that
-// answers when nothing else does: it shows nothing and answers every question with Cancel.
+// What core code asks of the user: a plain message box with one OK button, a question with up
+// to three answers (the application's message box), and a question in the platform's own box
+// with Yes, No and Cancel. This class is the default that answers when nothing else does: it
+// shows nothing and answers every question with Cancel.
 class UserNotice {
 public:
     // The answer to a question: the button clicked, and Cancel for a box closed without one.
-    enum Answer { Cancel = 0, Ok = 1, No = 2 };
+    enum Answer { Cancel = 0, Ok = 1, No = 2, Yes = 3 };
     // The buttons a question shows: "&Cancel", "&OK" and "&NO".
     enum class Button { Cancel = 0x1, Ok = 0x2, No = 0x4 };
     Q_DECLARE_FLAGS(Buttons, Button)
@@ -35,6 +38,14 @@ public:
     }
     // A question with "&Cancel" and "&OK": whether the user answered OK.
     bool agrees(const QString& text) { return ask(text, OkCancel) == Ok; }
+    // A modal question in the platform's standard question box: no title, and the buttons Yes,
+    // No and Cancel in the platform's own words. Answers Yes, No or Cancel; closing the box
+    // without a button answers Cancel.
+    virtual Answer askYesNoCancel(const QString& text)
+    {
+        (void)text;
+        return Cancel;
+    }
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(UserNotice::Buttons)
@@ -51,9 +62,22 @@ public:
     void tell(const QString& text) override;
     void inform(const QString& text) override;
     Answer ask(const QString& text, Buttons buttons) override;
+    Answer askYesNoCancel(const QString& text) override;
 
 private:
     UserNotice* target_ = nullptr;
 };
+
+// What an answer to "save the changes first?" leaves of the changes, and whether the work that
+// would lose them may go on (Saved and Discarded: it may).
+enum class UnsavedChanges {
+    Saved,     // saved (or nothing was to be saved)
+    Discarded, // let go
+    Kept,      // still unsaved, and the work stays: Cancel, or a save that did not complete
+};
+
+// The one reading of such an answer: Yes or OK saves through `save` (which says whether the
+// changes are now safe), No lets them go, Cancel (or a box closed without a button) keeps them.
+UnsavedChanges settleUnsavedChanges(UserNotice::Answer answer, const std::function<bool()>& save);
 
 } // namespace platform

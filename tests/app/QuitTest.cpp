@@ -8,6 +8,7 @@
 #include "banks/ui/BankManagerWindow.h"
 #include "banks/ui/BankPane.h"
 #include "banks/ui/PhantomBankWindow.h"
+#include "controls/ui/PictureButton.h"
 #include "controls/ui/DialogNotice.h"
 #include "editor/EditorWindow.h"
 #include "files/DataFiles.h"
@@ -459,9 +460,9 @@ TEST_F(QuitTest, AFileSizeLimitAtQuitIsToldAndAskedAbout)
     EXPECT_FALSE(QFileInfo::exists(appPath("vir2phan.ini")));
 }
 
-// A phantom bank changed since it was read is offered for saving when the editor quits: OK writes
-// it to its file before the run ends, NO lets it go, and Cancel keeps the editor running with the
-// change in hand and the file as it was.
+// A phantom bank changed since it was read is offered for saving when the editor quits, in the
+// platform's question box: Yes writes it to its file before the run ends, No lets it go, and
+// Cancel keeps the editor running with the change in hand and the file as it was.
 TEST_F(QuitTest, AChangedPhantomBankIsOfferedForSavingAtQuit)
 {
     const QString bankPath = appPath("banks/kept.p_2b");
@@ -480,9 +481,9 @@ TEST_F(QuitTest, AChangedPhantomBankIsOfferedForSavingAtQuit)
         bool saved;
     };
     const Case cases[] = {
-        {"OK: saved, and told so", {"&OK", "&OK"}, false, true},
-        {"NO: the change goes with the run", {"&NO"}, false, false},
-        {"Cancel, then NO at the next quit", {"&Cancel"}, true, false},
+        {"Yes: saved, and told so", {"Yes", "&OK"}, false, true},
+        {"No: the change goes with the run", {"No"}, false, false},
+        {"Cancel, then No at the next quit", {"Cancel"}, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -493,7 +494,7 @@ TEST_F(QuitTest, AChangedPhantomBankIsOfferedForSavingAtQuit)
         QByteArray added;
         bool ranOnAfterCancel = false;
         const int code = runApplication([&] {
-            running_->notices.setTarget(&dialogs); // the questions in the application's message box
+            running_->notices.setTarget(&dialogs); // the questions on screen
             runMenu("FilePhantomBanks");
             PhantomBankWindow* w = windows().phantomBanks.get();
             ASSERT_EQ(w->phantoms().programAt(0, 4)->nameBytes(), QByteArray("Stored 4            "));
@@ -512,7 +513,7 @@ TEST_F(QuitTest, AChangedPhantomBankIsOfferedForSavingAtQuit)
                 EXPECT_EQ(readFile(bankPath), original);
                 EXPECT_EQ(w->phantoms().programAt(0, 4)->record(), added);
                 answers.clickButton("&Yes");
-                answers.clickButton("&NO");
+                answers.clickButton("No");
                 runMenu("FileQuit");
             }
         });
@@ -520,6 +521,13 @@ TEST_F(QuitTest, AChangedPhantomBankIsOfferedForSavingAtQuit)
         EXPECT_TRUE(answers.allAnswered());
         const QString question = QStringLiteral("Save changes in the bank kept.p_2b");
         EXPECT_EQ(answers.seen().filter(question).size(), c.cancelledFirst ? 2 : 1) << qPrintable(answers.seen().join("|"));
+        // Asked in the platform's question box: no title, Yes, No and Cancel.
+        for (const ModalAnswerer::BoxLook& look : answers.boxLooks()) {
+            if (!look.text.startsWith(question))
+                continue;
+            EXPECT_EQ(look.title, QString());
+            EXPECT_EQ(look.buttonSet(), (QStringList{"Cancel", "No", "Yes"}));
+        }
         EXPECT_EQ(ranOnAfterCancel, c.cancelledFirst);
         std::vector<ProgramPtr> expected = stored;
         auto kept = std::make_shared<Program>();

@@ -15,27 +15,28 @@ protected:
 };
 
 // Two snapshots taken (Snap Shots › Add Snapshot) and a quit answered Yes: the question names how
-// many snapshots would be lost. OK saves them through the snapshot window's own Save As and the
-// run ends; a cancelled save, and Cancel, keep the editor running with the list (and its rows) as
-// it was; NO ends the run without them.
+// many snapshots would be lost, in the platform's question box (no title; Yes, No and Cancel).
+// Yes saves them through the snapshot window's own Save As and the run ends; a cancelled save,
+// and Cancel, keep the editor running with the list (and its rows) as it was; No ends the run
+// without them.
 TEST_F(QuitUnsavedWork, SnapshotsInNoFileAreOfferedForSavingAtQuit)
 {
     const QString saved = appPath("kept/snaps.p_2l");
     const QString question = QStringLiteral(
         "Save changes in the snapshot list? 2 snapshots have not been saved and will be lost when the editor quits.");
-    enum class SaveDialog { None, Save, Cancel }; // the save dialog after OK
+    enum class SaveDialog { None, Save, Cancel }; // the save dialog after Yes
     struct Case {
         const char* what;
         const char* answer;
         SaveDialog dialog;
-        bool runsOn; // the editor stays; the next quit is answered NO
+        bool runsOn; // the editor stays; the next quit is answered No
         bool written;
     };
     const Case cases[] = {
-        {"OK: saved, and the run ends", "&OK", SaveDialog::Save, false, true},
-        {"OK, the save dialog cancelled: the editor runs on", "&OK", SaveDialog::Cancel, true, false},
-        {"NO: the run ends without them", "&NO", SaveDialog::None, false, false},
-        {"Cancel: the editor runs on", "&Cancel", SaveDialog::None, true, false},
+        {"Yes: saved, and the run ends", "Yes", SaveDialog::Save, false, true},
+        {"Yes, the save dialog cancelled: the editor runs on", "Yes", SaveDialog::Cancel, true, false},
+        {"No: the run ends without them", "No", SaveDialog::None, false, false},
+        {"Cancel: the editor runs on", "Cancel", SaveDialog::None, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -46,7 +47,7 @@ TEST_F(QuitUnsavedWork, SnapshotsInNoFileAreOfferedForSavingAtQuit)
         bool ranOn = false;
         int rowsAfter = 0;
         const int code = runApplication([&] {
-            running_->notices.setTarget(&dialogs); // the question in the application's message box
+            running_->notices.setTarget(&dialogs); // the question on screen
             for (const char* name : {"First", "Second"}) {
                 running_->editSession.buffer().setName(QString::fromLatin1(name));
                 taken += running_->editSession.buffer().record();
@@ -65,13 +66,19 @@ TEST_F(QuitUnsavedWork, SnapshotsInNoFileAreOfferedForSavingAtQuit)
                 rowsAfter = windows().snapshots.get()->snapshotGrid()->rowCount();
                 EXPECT_EQ(running_->snapshots.count(), 2);
                 answers.clickButton("&Yes");
-                answers.clickButton("&NO");
+                answers.clickButton("No");
                 runMenu("FileQuit");
             }
         });
         EXPECT_EQ(code, 0);
         EXPECT_TRUE(answers.allAnswered());
         EXPECT_EQ(answers.seen().filter(question).size(), c.runsOn ? 2 : 1) << qPrintable(answers.seen().join("|"));
+        for (const ModalAnswerer::BoxLook& look : answers.boxLooks()) {
+            if (look.text != question)
+                continue;
+            EXPECT_EQ(look.title, QString());
+            EXPECT_EQ(look.buttonSet(), (QStringList{"Cancel", "No", "Yes"}));
+        }
         EXPECT_EQ(ranOn, c.runsOn);
         EXPECT_EQ(rowsAfter, c.runsOn ? 2 : 0);
         EXPECT_EQ(readFile(saved), c.written ? libraryFile(taken) : QByteArray());

@@ -166,7 +166,7 @@ TEST_F(PhantomBankTest, ABankFileNamedInAnotherEncodingOpensAndSaves)
     // Changed and saved on the switch: the file of that name takes the change, no other is made.
     testPhantoms().setProgram(0, 3, programOf(record(3, "Changed")));
     testPhantoms().setChanged(0);
-    notice.answers = {UserNotice::Ok};
+    notice.answers = {UserNotice::Yes};
     ASSERT_TRUE(testPhantoms().switchToRow(1));
     QByteArray saved;
     ASSERT_TRUE(platform::readWholeFile(platform::pathFromNative(raw), saved));
@@ -207,7 +207,7 @@ TEST_F(PhantomBankTest, AMissingBankFileKeepsItsRow)
     testPhantoms().setChanged(0, true);
     QDir().mkpath(file("usb"));
     write(path, bankFile(99, 3));
-    notice.answers = {UserNotice::Ok};
+    notice.answers = {UserNotice::Yes};
     EXPECT_FALSE(testPhantoms().switchToRow(1));
     ASSERT_EQ(chooser.shown.size(), 1);
     EXPECT_TRUE(chooser.shown[0].save);
@@ -356,10 +356,10 @@ TEST_F(PhantomBankTest, SwitchingAwayFromUnsavedChanges)
         const char* message;
     };
     const Case cases[] = {
-        {"Yes", UserNotice::Ok, false, Saved, "Changes saved"},
+        {"Yes", UserNotice::Yes, false, Saved, "Changes saved"},
         {"No", UserNotice::No, false, Discarded, nullptr},
         {"Cancel", UserNotice::Cancel, false, Stayed, nullptr},
-        {"Yes, but the write fails", UserNotice::Ok, true, Stayed, " Bad file path - changes NOT saved!"},
+        {"Yes, but the write fails", UserNotice::Yes, true, Stayed, " Bad file path - changes NOT saved!"},
     };
     for (const Case& c : cases) {
         buildFreshCore();
@@ -380,9 +380,9 @@ TEST_F(PhantomBankTest, SwitchingAwayFromUnsavedChanges)
         notice.answers = {c.answer};
 
         const bool switched = testPhantoms().switchToRow(1);
-        EXPECT_EQ(notice.questions.size(), 1) << c.what;
-        EXPECT_TRUE(notice.questions.value(0).startsWith(QStringLiteral("Save changes in the bank shown.p_2b")))
+        EXPECT_EQ(notice.questions, QStringList{QStringLiteral("Save changes in the bank shown.p_2b") + QString(6, ' ')})
             << c.what;
+        EXPECT_EQ(notice.boxes, QList{RecordingNotice::Box::Platform}) << c.what;
         if (c.message) {
             EXPECT_TRUE(notice.notices.value(0).startsWith(QString::fromLatin1(c.message))) << c.what;
         }
@@ -441,7 +441,7 @@ TEST_F(PhantomBankTest, SaveAsMovesTheShownBanksFileAndAFailedSaveKeepsItChanged
     testPhantoms().setProgram(0, 2, programOf(record(301, "Later")));
     testPhantoms().setChanged(0, true);
     const QByteArray firstBefore = WholeFiles::readOrEmpty(path);
-    notice.answers = {UserNotice::Ok};
+    notice.answers = {UserNotice::Yes};
     ASSERT_TRUE(testPhantoms().switchToRow(5));
     EXPECT_EQ(WholeFiles::readOrEmpty(path), firstBefore);
     EXPECT_EQ(WholeFiles::readOrEmpty(savePath).mid(2 * 1178, 1178),
@@ -510,7 +510,7 @@ TEST_F(PhantomBankTest, NothingToSaveAndRemovedBanksAreNotWritten)
     EXPECT_TRUE(testPhantoms().shownPath().isEmpty());
     testPhantoms().setProgram(0, 0, programOf(record(9, "New")));
     testPhantoms().setChanged(0, true);
-    notice.answers = {UserNotice::Ok};
+    notice.answers = {UserNotice::Yes};
     chooser.answers.clear(); // the Save As offered for a bank without a file is cancelled
     EXPECT_FALSE(testPhantoms().switchToRow(1));
     ASSERT_EQ(chooser.shown.size(), 1);

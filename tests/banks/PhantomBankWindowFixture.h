@@ -12,6 +12,7 @@
 
 #include "banks/PhantomBanks.h"
 #include "banks/ui/PhantomBankWindow.h"
+#include "controls/ui/PictureButton.h"
 #include "commands/CommandTargets.h"
 
 #include <QFile>

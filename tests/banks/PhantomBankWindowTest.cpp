@@ -8,11 +8,14 @@
 #include "ScriptedMenus.h"
 #include "TestMidi.h"
 #include "sim/SimulatedInstrument.h"
+#include "ui/DrawnTexts.h"
 #include "ui/ModalAnswerer.h"
 #include "ui/RightClick.h"
+#include "ui/ScreenPixels.h"
 
 #include "commands/CommandTargets.h"
 #include "commands/ProgramCommands.h"
+#include "controls/PanelLook.h"
 #include "controls/ui/DialogNotice.h"
 #include "files/DataFiles.h"
 #include "banks/ui/PhantomBankWindow.h"
@@ -32,8 +35,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <deque>
@@ -105,10 +108,9 @@ TEST_F(PhantomBankWindowTest, SwitchingBanksAsksOnlyForChangedBanksAndCancelStay
 
     // Initialise slot 3 from the context menu (agreed to): the bank is changed; Cancel keeps it
     // shown.
-    menus.answers = {4};
+    menus.answers = {QStringLiteral("Initialize 004 ") + padded("Bank")};
     notices.answers = {UserNotice::Ok};
     rightClickGrid(3);
-    EXPECT_TRUE(menus.shown.back().last().startsWith(QStringLiteral("Initialize 004 ")));
     EXPECT_TRUE(testPhantoms().isChanged(1));
     notices.questions.clear();
     selectPath(0);
@@ -209,7 +211,7 @@ TEST_F(PhantomBankWindowTest, EveryChangeMarksTheBankChanged)
     const Case cases[] = {
         {"category from the grid",
          [&] {
-             menus.answers = {5};
+             menus.answers = {testCore().editSession.categoryNames()[5]};
              clickGrid(6, 2);
              EXPECT_EQ(testPhantoms().programAt(0, 6)->category(), 5);
          }},
@@ -218,10 +220,9 @@ TEST_F(PhantomBankWindowTest, EveryChangeMarksTheBankChanged)
         {"paste", [&] { w->menuItem(QStringLiteral("EditPasteProgram"))->trigger(); }},
         {"initialise one",
          [&] {
-             menus.answers = {4};
+             menus.answers = {QStringLiteral("Initialize 007 ") + padded("Clip")}; // pasted just before
              notices.answers = {UserNotice::Ok};
              rightClickGrid(6);
-             EXPECT_TRUE(menus.shown.back().last().startsWith(QStringLiteral("Initialize 007 ")));
          }},
         {"insert initial programs",
          [&] {
@@ -410,9 +411,8 @@ TEST_F(PhantomBankWindowTest, InitializeAsksFirstAsTheBankGridsDo)
         testPhantoms().setChanged(0, false);
         ModalAnswerer answers;
         answers.clickButton(QString::fromLatin1(answer));
-        menus.answers = {4};
+        menus.answers = {QStringLiteral("Initialize 005 ") + padded("Bank")};
         rightClickGrid(4);
-        EXPECT_EQ(menus.shown.back().last(), QStringLiteral("Initialize 005 ") + padded("Bank"));
         EXPECT_TRUE(answers.allAnswered());
         EXPECT_EQ(answers.seen(), QStringList{QStringLiteral("Write/Replace Program: \nS05\n in the Bank?")});
         EXPECT_EQ(answers.lastButtons(), (QStringList{QStringLiteral("&Cancel"), QStringLiteral("&OK")}));
@@ -453,9 +453,8 @@ TEST_F(PhantomBankWindowTest, OverwritesAskFirstNamingTheSlots)
         {"Paste (context menu)", 10, 1, true,
          [&] {
              copy(1);
-             menus.answers = {2};
+             menus.answers = {QStringLiteral("Paste ") + padded("Clip")};
              rightClickGrid(10);
-             EXPECT_TRUE(menus.shown.back().value(1).startsWith(QStringLiteral("Paste Clip")));
          },
          "Write/Replace Program: \nS11\n in the Bank?", record(650, "Clip"), "Clip"},
         {"Genetics Top OffSpring", 20, 3, true, menuItem("LoadFromTopOffspring"),
@@ -491,9 +490,10 @@ TEST_F(PhantomBankWindowTest, OverwritesAskFirstNamingTheSlots)
     }
 }
 
-// Edit > Remove Bank on a bank with unsaved changes asks whether to save them first: OK writes
-// them to the bank's file and removes the bank, NO removes it without saving, Cancel keeps the
-// bank, its changes and its row as they were. A bank without changes goes without a question.
+// Edit > Remove Bank on a bank with unsaved changes asks whether to save them first, in the
+// platform's question box (no title; Yes, No, Cancel): Yes writes them to the bank's file and
+// removes the bank, No removes it without saving, Cancel keeps the bank, its changes and its row
+// as they were. A bank without changes goes without a question.
 TEST_F(PhantomBankWindowTest, RemoveBankOffersToSaveUnsavedChanges)
 {
     PhantomBankWindow* w = open();
@@ -508,13 +508,14 @@ TEST_F(PhantomBankWindowTest, RemoveBankOffersToSaveUnsavedChanges)
     };
     const Case cases[] = {
         {"no changes: no question", false, {}, true, false},
-        {"OK: saved, then removed", true, {"&OK", "&OK"}, true, true},
-        {"NO: removed unsaved", true, {"&NO"}, true, false},
-        {"Cancel: nothing changes", true, {"&Cancel"}, false, false},
+        {"Yes: saved, then removed", true, {"Yes", "&OK"}, true, true},
+        {"No: removed unsaved", true, {"No"}, true, false},
+        {"Cancel: nothing changes", true, {"Cancel"}, false, false},
     };
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        testPhantoms().setChanged(0, false); // whatever the case before left
         // The shown bank reads a file of its own.
         const QString path = dir.filePath(QStringLiteral("bank %1.p_2b").arg(++n));
         write(path, bankFile(300 + n));
@@ -536,6 +537,10 @@ TEST_F(PhantomBankWindowTest, RemoveBankOffersToSaveUnsavedChanges)
         EXPECT_TRUE(answers.allAnswered());
         const QString question = QStringLiteral("Save changes in the bank ") + DataFiles::bankDisplayName(path);
         EXPECT_EQ(answers.seen().value(0).trimmed(), c.changed ? question.trimmed() : QString());
+        if (c.changed) { // in the platform's question box
+            EXPECT_EQ(answers.boxLooks().value(0).title, QString());
+            EXPECT_EQ(answers.boxLooks().value(0).buttonSet(), (QStringList{"Cancel", "No", "Yes"}));
+        }
         EXPECT_EQ(answers.seen().value(1), c.saved ? QStringLiteral("Changes saved") : QString());
         EXPECT_EQ(w->pathList()->item(0, 2)->text(), c.removed ? QString() : path);
         EXPECT_EQ(gridCell(7, 1), c.removed ? QString() : padded(c.changed ? "Added" : "Bank"));
@@ -545,4 +550,71 @@ TEST_F(PhantomBankWindowTest, RemoveBankOffersToSaveUnsavedChanges)
         const QByteArray slot7 = file.readAll().mid(7 * 1178, 1178);
         EXPECT_EQ(slot7, SimulatedInstrument::programDump(0, 7, record(c.saved ? 900 + n : 307 + n, c.saved ? "Added" : "Bank")));
     }
+}
+
+// What the window shows: "ADD CURRENT PROGRAM" and "EDIT" as the picture-drawn keys the other
+// windows' buttons are (the same pixels as such a key of their size and caption), working under
+// the mouse; a thin solid line under every row of the path list and none between its columns;
+// the status text in the application's font at 11 pixels.
+TEST_F(PhantomBankWindowTest, PictureKeysPathListLinesAndStatusFont)
+{
+    PhantomBankWindow* w = open();
+    const QString status = QStringLiteral("Sent: WARM ANALOG BRASS 20");
+    w->statusLabel()->setText(status);
+    ASSERT_TRUE(screenCaughtUp(w));
+    const QImage shot = freshPixels(w);
+
+    struct Key {
+        QWidget* button;
+        const char* caption;
+        QRect place;
+    };
+    for (const Key& k : {Key{w->addButton(), "ADD CURRENT PROGRAM", {8, 6, 147, 18}},
+                         Key{w->editButton(), "EDIT", {160, 6, 55, 18}}}) {
+        SCOPED_TRACE(k.caption);
+        EXPECT_EQ(k.button->geometry(), k.place);
+        PictureButton key;
+        key.resize(k.place.size());
+        key.setUp(QString::fromLatin1(k.caption), PictureButton::Face::TallKey);
+        const QImage drawn = shot.copy(QRect(k.button->mapTo(w, QPoint(0, 0)), k.place.size()));
+        EXPECT_EQ(drawn, freshPixels(&key));
+    }
+    EXPECT_EQ(w->editButton()->toolTip(), QStringLiteral("Edit Program from the Bank"));
+    testCore().editSession.buffer().setRecord(record(950, "Added"));
+    testPhantoms().selectSlot(20);
+    notices.answers = {UserNotice::Ok}; // in place of "Bank"
+    QTest::mouseClick(w->addButton(), Qt::LeftButton, {}, QPoint(10, 9));
+    EXPECT_EQ(gridCell(20, 1), padded("Added"));
+
+    // The path list: each row's last line of pixels is one colour, other than the cells'.
+    QTableWidget* list = w->pathList();
+    const QImage rows = shot.copy(QRect(list->viewport()->mapTo(w, QPoint(0, 0)), list->viewport()->size()));
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        const int bottom = list->rowViewportPosition(row) + list->rowHeight(row) - 1;
+        const QColor line = rows.pixelColor(0, bottom);
+        EXPECT_NE(line, rows.pixelColor(0, bottom - 1));
+        for (int x = 0; x < rows.width(); x += 7)
+            EXPECT_EQ(rows.pixelColor(x, bottom), line) << x;
+        // Between the columns, the middle of the row is the cells' own ground.
+        for (int column = 1; column < 3; ++column) {
+            const int edge = list->columnViewportPosition(column) - 1;
+            EXPECT_EQ(rows.pixelColor(edge, bottom - 3), rows.pixelColor(edge - 3, bottom - 3)) << column;
+        }
+    }
+
+    // The status text: drawn in the application's font at 11 pixels, its white ink as wide as
+    // that font makes it.
+    const QFont expected = PanelLook::font(QStringLiteral("System"), 11);
+    const QList<DrawnText> texts = textsDrawnBy(w->statusLabel());
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts[0].font.pixelSize(), 11);
+    EXPECT_EQ(texts[0].font.family(), expected.family());
+    const QImage label = shot.copy(QRect(w->statusLabel()->mapTo(w, QPoint(0, 0)), w->statusLabel()->size()));
+    int left = label.width(), right = -1;
+    for (int y = 0; y < label.height(); ++y)
+        for (int x = 0; x < label.width(); ++x)
+            if (label.pixelColor(x, y).lightness() > 40) // any ink on the dark ground
+                left = std::min(left, x), right = std::max(right, x);
+    EXPECT_NEAR(right - left + 1, QFontMetrics(expected).tightBoundingRect(status).width(), 2);
 }

@@ -6,7 +6,6 @@
 #include "platform/UserNotice.h"
 
 #include <QAction>
-#include <QPushButton>
 
 #include <functional>
 
@@ -28,7 +27,7 @@ struct Case {
     Load load;
     bool withFile;     // the bank reads a file of its own (else it is a row without a file)
     UserNotice::Answer answer;
-    bool saveAsCancelled = false; // OK on a bank without a file: its Save As dialog is cancelled
+    bool saveAsCancelled = false; // Yes on a bank without a file: its Save As dialog is cancelled
     bool loadCancelled = false;   // the dialog of the load itself is cancelled
 };
 
@@ -40,22 +39,22 @@ TEST_F(PhantomBankWindowTest, LoadingOverUnsavedChangesAsksToSaveThemFirst)
     for (int i = 0; i < 99; ++i)
         testCore().editSession.bankImage().setSlot(1, i, programOf(record(400 + i, "User")));
     const Case cases[] = {
-        {"From U2, OK: saved into its file, then replaced", Load::FromUserBank, true, UserNotice::Ok},
-        {"From U2, NO: replaced unsaved", Load::FromUserBank, true, UserNotice::No},
+        {"From U2, Yes: saved into its file, then replaced", Load::FromUserBank, true, UserNotice::Yes},
+        {"From U2, No: replaced unsaved", Load::FromUserBank, true, UserNotice::No},
         {"From U2, Cancel: nothing changes", Load::FromUserBank, true, UserNotice::Cancel},
-        {"From U2, NO, its save cancelled: the changes stay unsaved", Load::FromUserBank, true, UserNotice::No,
+        {"From U2, No, its save cancelled: the changes stay unsaved", Load::FromUserBank, true, UserNotice::No,
          false, true},
-        {"Bank Data, OK: saved into its file, then replaced", Load::BankData, true, UserNotice::Ok},
-        {"Bank Data, NO: replaced unsaved", Load::BankData, true, UserNotice::No},
+        {"Bank Data, Yes: saved into its file, then replaced", Load::BankData, true, UserNotice::Yes},
+        {"Bank Data, No: replaced unsaved", Load::BankData, true, UserNotice::No},
         {"Bank Data, Cancel: nothing changes", Load::BankData, true, UserNotice::Cancel},
-        {"Bank Data, NO, no file chosen: the changes stay unsaved", Load::BankData, true, UserNotice::No, false,
+        {"Bank Data, No, no file chosen: the changes stay unsaved", Load::BankData, true, UserNotice::No, false,
          true},
-        {"Bank Data, OK, no file chosen: saved, nothing loaded", Load::BankData, true, UserNotice::Ok, false, true},
-        {"no file, From U2, OK: saved as a new file, then replaced", Load::FromUserBank, false, UserNotice::Ok},
+        {"Bank Data, Yes, no file chosen: saved, nothing loaded", Load::BankData, true, UserNotice::Yes, false, true},
+        {"no file, From U2, Yes: saved as a new file, then replaced", Load::FromUserBank, false, UserNotice::Yes},
         {"no file, From U2, Cancel: nothing changes", Load::FromUserBank, false, UserNotice::Cancel},
-        {"no file, Bank Data, OK: saved as a new file, then replaced", Load::BankData, false, UserNotice::Ok},
-        {"no file, Bank Data, OK, Save As cancelled: no load", Load::BankData, false, UserNotice::Ok, true},
-        {"no file, Bank Data, NO: replaced unsaved", Load::BankData, false, UserNotice::No},
+        {"no file, Bank Data, Yes: saved as a new file, then replaced", Load::BankData, false, UserNotice::Yes},
+        {"no file, Bank Data, Yes, Save As cancelled: no load", Load::BankData, false, UserNotice::Yes, true},
+        {"no file, Bank Data, No: replaced unsaved", Load::BankData, false, UserNotice::No},
         {"no file, Bank Data, Cancel: nothing changes", Load::BankData, false, UserNotice::Cancel},
     };
     int n = 0;
@@ -96,20 +95,22 @@ TEST_F(PhantomBankWindowTest, LoadingOverUnsavedChangesAsksToSaveThemFirst)
                                                               : second;
         chooser.shown.clear();
         chooser.answers.clear();
-        if (c.answer == UserNotice::Ok && !c.withFile)
+        if (c.answer == UserNotice::Yes && !c.withFile)
             chooser.answers << (c.saveAsCancelled ? QString() : savedAs);
         chooser.answers << (c.loadCancelled ? QString() : loadedAs);
         notices.questions.clear();
+        notices.boxes.clear();
         notices.answers = {c.answer};
         w->menuItem(QString::fromLatin1(menuItemName(c.load)))->trigger();
 
         EXPECT_EQ(notices.questions, QStringList{QStringLiteral("Save changes in the bank ") + bank});
+        EXPECT_EQ(notices.boxes, QList{RecordingNotice::Box::Platform});
 
-        const bool saved = c.answer == UserNotice::Ok && !c.saveAsCancelled;
+        const bool saved = c.answer == UserNotice::Yes && !c.saveAsCancelled;
         const bool asked = c.answer != UserNotice::Cancel && !c.saveAsCancelled;
         const bool replaced = asked && !c.loadCancelled;
-        EXPECT_EQ(chooser.shown.size(), (c.answer == UserNotice::Ok && !c.withFile) + int(asked));
-        // The changes are in the bank's file (or the one saved as) once OK saved them, and only then.
+        EXPECT_EQ(chooser.shown.size(), (c.answer == UserNotice::Yes && !c.withFile) + int(asked));
+        // The changes are in the bank's file (or the one saved as) once Yes saved them, and only then.
         if (saved) {
             const QString file = c.withFile ? own : savedAs;
             EXPECT_EQ(WholeFiles::readOrEmpty(file).mid(6 * 1178, 1178),

@@ -29,6 +29,7 @@
 #include "sim/SimulatedInstrument.h"
 #include "ui/ModalAnswerer.h"
 #include "ui/RightClick.h"
+#include "ui/ScreenPixels.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -213,7 +214,7 @@ TEST_F(SnapshotWindowTest, ClicksInEachColumnAuditionOrRecategoriseAndAlwaysSile
 {
     struct Case {
         int column;
-        std::deque<int> menuAnswers;
+        std::deque<QString> menuAnswers;
         QStringList sent;
         bool statusShowsName;
         QString category;
@@ -222,7 +223,7 @@ TEST_F(SnapshotWindowTest, ClicksInEachColumnAuditionOrRecategoriseAndAlwaysSile
         {0, {}, offs(), false, QStringLiteral("Bass")},
         {1, {}, offs(), false, QStringLiteral("Bass")},
         {2, {}, offs(), false, QStringLiteral("Bass")},   // menu dismissed
-        {2, {24}, offs(), false, QStringLiteral("Pads")}, // "Pads" chosen
+        {2, {QStringLiteral("Pads")}, offs(), false, QStringLiteral("Pads")},
         {3, {}, QStringList{QStringLiteral("edit")} + offs(), true, QStringLiteral("Bass")},
     };
     for (const Case& c : cases) {
@@ -334,7 +335,7 @@ TEST_F(SnapshotWindowTest, ClearTheListAsksFirstThenEmptiesTheGridAndForgetsTheC
         const bool ok = answer == platform::UserNotice::Ok;
         notices.questions.clear();
         notices.answers = {answer};
-        menus.answers = {3};
+        menus.answers = {QStringLiteral("Clear the list")};
         QTest::mouseClick(w->fileButton(), Qt::LeftButton);
         EXPECT_EQ(menus.shown.back(), (QStringList{QStringLiteral("Save Programs"), QStringLiteral("Load Programs"),
                                                    QStringLiteral("-"), QStringLiteral("Clear the list")}));
@@ -346,7 +347,7 @@ TEST_F(SnapshotWindowTest, ClearTheListAsksFirstThenEmptiesTheGridAndForgetsTheC
 
     // The cleared snapshot is named and acted on by nothing.
     const int clipboard = testCore().editSession.clipboards().programCount;
-    menus.answers = {1};
+    menus.answers = {QStringLiteral("Copy")};
     w->showContextMenu();
     EXPECT_EQ(menus.shown.back(), (QStringList{QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("Rename")}));
     EXPECT_EQ(testCore().editSession.clipboards().programCount, clipboard);
@@ -375,22 +376,21 @@ TEST_F(SnapshotWindowTest, CopyTakesWhatTheMenuNamesAndPasteAppendsCopies)
     EXPECT_EQ(cell(4, 0), QStringLiteral("5"));
     EXPECT_EQ(menus.shown.back(), (QStringList{QStringLiteral("Copy 005 ") + padded("Five"), QStringLiteral("Paste"),
                                                QStringLiteral("Rename 005 ") + padded("Five")}));
-    menus.answers = {2};
+    menus.answers = {QStringLiteral("Paste")};
     w->showContextMenu();
     EXPECT_EQ(snapshots.count(), 5);
 
     // Row 2 selected, menu opened on row 5: the copy takes snapshot 4, the one it names.
     select(1);
-    menus.answers = {1};
+    menus.answers = {QStringLiteral("Copy 005 ") + padded("Five")};
     rightClickMenu(4);
     ASSERT_EQ(testCore().editSession.clipboards().programCount, 1);
     EXPECT_EQ(testCore().editSession.clipboards().programs[0]->record(), snapshots.program(4)->record());
     EXPECT_NE(testCore().editSession.clipboards().programs[0], snapshots.program(4)); // a copy, not the snapshot
 
     // Paste between rows: appended at the end whatever row is current, and the clipboard stays.
-    menus.answers = {2};
+    menus.answers = {QStringLiteral("Paste ") + padded("Five")};
     rightClickMenu(0);
-    EXPECT_EQ(menus.shown.back()[1], QStringLiteral("Paste ") + padded("Five"));
     ASSERT_EQ(snapshots.count(), 6);
     EXPECT_EQ(snapshots.program(5)->record(), snapshots.program(4)->record());
     EXPECT_EQ(cell(5, 0), QStringLiteral("6"));
@@ -405,9 +405,8 @@ TEST_F(SnapshotWindowTest, CopyTakesWhatTheMenuNamesAndPasteAppendsCopies)
         ProgramList::put(testCore().editSession.clipboards().programs, i, p);
     }
     testCore().editSession.clipboards().programCount = 3;
-    menus.answers = {2};
+    menus.answers = {QStringLiteral("Paste ") + padded("Lib A") + QStringLiteral("...") + padded("Lib C")};
     rightClickMenu(2);
-    EXPECT_EQ(menus.shown.back()[1], QStringLiteral("Paste ") + padded("Lib A") + QStringLiteral("...") + padded("Lib C"));
     ASSERT_EQ(snapshots.count(), 9);
     EXPECT_EQ(snapName(6), padded("Lib A"));
     EXPECT_EQ(snapName(8), padded("Lib C"));
@@ -457,7 +456,7 @@ TEST_F(SnapshotWindowTest, RenameThroughTheDialogAndInPlace)
             }
             (c.ok ? dialog->okButton() : dialog->cancelButton())->click();
         });
-        menus.answers = {3};
+        menus.answers = {QStringLiteral("Rename 002 ") + padded("Two")};
         rightClickMenu(1);
         EXPECT_TRUE(answers.allAnswered());
         EXPECT_EQ(cell(1, 1), c.name);
@@ -515,7 +514,7 @@ TEST_F(SnapshotWindowTest, SnapshotFileSavedAndLoadedThroughTheFileMenu)
     SnapshotWindow* w = open();
 
     savePath = dir.filePath(QStringLiteral("snaps.p_2l"));
-    menus.answers = {1};
+    menus.answers = {QStringLiteral("Save Programs")};
     QTest::mouseClick(w->fileButton(), Qt::LeftButton);
     QFile saved(savePath);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -524,7 +523,7 @@ TEST_F(SnapshotWindowTest, SnapshotFileSavedAndLoadedThroughTheFileMenu)
 
     // Loading appends after what the list holds.
     notices.answers = {platform::UserNotice::Ok};
-    menus.answers = {3, 2};
+    menus.answers = {QStringLiteral("Clear the list"), QStringLiteral("Load Programs")};
     QTest::mouseClick(w->fileButton(), Qt::LeftButton);
     snapEditBuffer(record(4, "Four"));
     snapEditBuffer(record(5, "Five"));
@@ -537,11 +536,11 @@ TEST_F(SnapshotWindowTest, SnapshotFileSavedAndLoadedThroughTheFileMenu)
 
     // Saving two programs over the file of three keeps the three as ".bak" and says so.
     notices.answers = {platform::UserNotice::Ok};
-    menus.answers = {3};
+    menus.answers = {QStringLiteral("Clear the list")};
     QTest::mouseClick(w->fileButton(), Qt::LeftButton);
     snapEditBuffer(record(6, "Six"));
     snapEditBuffer(record(7, "Seven"));
-    menus.answers = {1};
+    menus.answers = {QStringLiteral("Save Programs")};
     QTest::mouseClick(w->fileButton(), Qt::LeftButton);
     QFile backup(savePath + QStringLiteral(".bak"));
     ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
@@ -555,7 +554,7 @@ TEST_F(SnapshotWindowTest, SnapshotFileSavedAndLoadedThroughTheFileMenu)
 
     // An empty list saves nothing.
     notices.answers = {platform::UserNotice::Ok};
-    menus.answers = {3, 1};
+    menus.answers = {QStringLiteral("Clear the list"), QStringLiteral("Save Programs")};
     QTest::mouseClick(w->fileButton(), Qt::LeftButton);
     QTest::mouseClick(w->fileButton(), Qt::LeftButton);
     EXPECT_EQ(notices.notices, QStringList{QStringLiteral("Nothing to save.")});
@@ -579,7 +578,7 @@ TEST_F(SnapshotWindowTest, ADamagedSnapshotFileLoadsWhatItCanAndSaysSo)
     f.close();
 
     SnapshotWindow* w = open();
-    menus.answers = {2};
+    menus.answers = {QStringLiteral("Load Programs")};
     QTest::mouseClick(w->fileButton(), Qt::LeftButton);
     ASSERT_EQ(snapshots.count(), 1);
     EXPECT_EQ(snapName(0), padded("One"));
@@ -588,11 +587,45 @@ TEST_F(SnapshotWindowTest, ADamagedSnapshotFileLoadsWhatItCanAndSaysSo)
 
     // Saving the one program back over it keeps the damaged file first.
     savePath = openPath;
-    menus.answers = {1};
+    menus.answers = {QStringLiteral("Save Programs")};
     QTest::mouseClick(w->fileButton(), Qt::LeftButton);
     QFile backup(openPath + QStringLiteral(".bak"));
     ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
     EXPECT_EQ(backup.readAll(), damaged);
+}
+
+// The snapshot grid shows thin dotted lines between its columns, every other pixel of one colour
+// other than the cells', and no lines between its rows.
+TEST_F(SnapshotWindowTest, DottedLinesBetweenTheGridsColumns)
+{
+    snapEditBuffer(record(1, "One"));
+    snapEditBuffer(record(2, "Two"));
+    SnapshotWindow* w = open();
+    ProgramListGrid* grid = w->snapshotGrid();
+    ASSERT_TRUE(screenCaughtUp(w));
+    const QImage rows = freshPixels(w).copy(QRect(grid->viewport()->mapTo(w, QPoint(0, 0)), grid->viewport()->size()));
+    // The second row, as a row looks while it is neither selected nor current.
+    ASSERT_FALSE(grid->selectionModel()->isRowSelected(1, {}));
+    ASSERT_NE(grid->currentRow(), 1);
+    const int top = grid->rowViewportPosition(1);
+    const int below = top + grid->rowHeight(1);
+    for (int column = 1; column < 4; ++column) {
+        SCOPED_TRACE(column);
+        const int edge = grid->columnViewportPosition(column) - 1;
+        const QColor dot = rows.pixelColor(edge, top);
+        EXPECT_NE(dot, rows.pixelColor(edge - 1, top));
+        for (int y = top; y < below; ++y) {
+            if (y % 2 == 0)
+                EXPECT_EQ(rows.pixelColor(edge, y), dot) << y;
+            else
+                EXPECT_EQ(rows.pixelColor(edge, y), rows.pixelColor(edge - 1, y)) << y;
+        }
+    }
+    // None after the last column, nor between the rows.
+    const int last = grid->columnViewportPosition(3) + grid->columnWidth(3) - 1;
+    EXPECT_EQ(rows.pixelColor(last, top), rows.pixelColor(last - 1, top)); // above the "Send" picture
+    const int middle = grid->columnViewportPosition(2) + 60;
+    EXPECT_EQ(rows.pixelColor(middle, below - 1), rows.pixelColor(middle, below - 2));
 }
 
 } // namespace

@@ -9,8 +9,9 @@ namespace {
 
 class SnapshotsAtQuit : public DialogTest {};
 
-// The quit asks about the snapshots that are in no file as they now are, naming how many: those
-// taken since the list was last saved, and those changed since they were saved or read.
+// The quit asks about the snapshots that are in no file as they now are, naming how many, in the
+// platform's question box: those taken since the list was last saved, and those changed since
+// they were saved or read.
 TEST_F(SnapshotsAtQuit, TheQuitAsksAboutSnapshotsThatAreInNoFileAndNamesHowMany)
 {
     const auto take = [](Snapshots& list, int seed) { list.add(*programWith(patternRecord(seed, 3, "Taken"))); };
@@ -52,14 +53,16 @@ TEST_F(SnapshotsAtQuit, TheQuitAsksAboutSnapshotsThatAreInNoFileAndNamesHowMany)
         Snapshots list;
         c.make(list);
         notice.questions.clear();
+        notice.boxes.clear();
         const int before = list.count();
-        EXPECT_TRUE(settleUnsavedSnapshots(files, list)) << "NO lets them go";
+        EXPECT_TRUE(settleUnsavedSnapshots(files, list)) << "No lets them go";
         EXPECT_EQ(notice.questions, c.unsaved ? QStringList{asked(c.unsaved)} : QStringList());
+        EXPECT_EQ(notice.boxes, c.unsaved ? QList{RecordingNotice::Box::Platform} : QList<RecordingNotice::Box>());
         EXPECT_EQ(list.count(), before);
     }
 }
 
-// OK on the quit's question about the snapshots runs the snapshot window's Save As: the quit
+// Yes on the quit's question about the snapshots runs the snapshot window's Save As: the quit
 // goes on only once the file is written; a cancelled or failed save, and Cancel, keep the list
 // unsaved and the editor running.
 TEST_F(SnapshotsAtQuit, SnapshotsAtQuitGoOnlyOnceSavedOrLetGo)
@@ -71,9 +74,9 @@ TEST_F(SnapshotsAtQuit, SnapshotsAtQuitGoOnlyOnceSavedOrLetGo)
         QString chosen; // in the save dialog; empty: cancelled
         bool quits;
     } cases[] = {
-        {"OK, saved", platform::UserNotice::Ok, path("quit.p_2l"), true},
-        {"OK, the dialog cancelled", platform::UserNotice::Ok, QString(), false},
-        {"OK, the file not written", platform::UserNotice::Ok, unwritablePath("quit.p_2l"), false},
+        {"Yes, saved", platform::UserNotice::Yes, path("quit.p_2l"), true},
+        {"Yes, the dialog cancelled", platform::UserNotice::Yes, QString(), false},
+        {"Yes, the file not written", platform::UserNotice::Yes, unwritablePath("quit.p_2l"), false},
         {"Cancel", platform::UserNotice::Cancel, path("quit.p_2l"), false},
     };
     for (const Case& c : cases) {
@@ -85,7 +88,7 @@ TEST_F(SnapshotsAtQuit, SnapshotsAtQuitGoOnlyOnceSavedOrLetGo)
         chooser.answers = {c.chosen};
         chooser.shown.clear();
         EXPECT_EQ(settleUnsavedSnapshots(files, list), c.quits);
-        EXPECT_EQ(chooser.shown.size(), c.answer == platform::UserNotice::Ok ? 1 : 0);
+        EXPECT_EQ(chooser.shown.size(), c.answer == platform::UserNotice::Yes ? 1 : 0);
         EXPECT_EQ(readFile(path("quit.p_2l")), c.quits ? "Vuzez12 Libr>" + one + "<Vuzez12 Libr" : QByteArray());
         EXPECT_EQ(list.unsavedCount(), c.quits ? 0 : 1);
         EXPECT_EQ(list.count(), 1);

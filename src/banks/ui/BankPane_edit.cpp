@@ -183,15 +183,9 @@ bool BankPane::saveBankToFile()
 
 bool BankPane::askToSaveBank(platform::UserNotice::Answer answer)
 {
-    switch (answer) {
-    case platform::UserNotice::Ok:
-        // Replacing the bank, user or factory, goes ahead only once it is safe in a file.
-        return saveBankToFile();
-    case platform::UserNotice::No:
-        return true;
-    default:
-        return false;
-    }
+    // Replacing the bank, user or factory, goes ahead only once it is safe in a file or let go.
+    return platform::settleUnsavedChanges(answer, [this] { return saveBankToFile(); })
+           != platform::UnsavedChanges::Kept;
 }
 
 void BankPane::newBank()

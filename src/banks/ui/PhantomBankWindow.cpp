@@ -2,6 +2,7 @@
 
 #include "files/QuitSaves.h"
 #include "controls/ui/DrawHelpers.h"
+#include "controls/ui/PictureButton.h"
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
 #include "commands/CommandRegistry.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -28,7 +28,8 @@ constexpr int GridTop = 124;
 constexpr int GridBottomMargin = 16;
 constexpr QLatin1String MissingFileMark("File missing: ");
 
-// Dark path-list cells with white text (light appearance only).
+// Dark path-list cells with white text (light appearance only), and a thin solid line under
+// every row.
 class PathCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -40,8 +41,17 @@ public:
             opt.palette.setColor(QPalette::Text, Qt::white);
         }
         QStyledItemDelegate::paint(painter, opt, index);
+        drawRowLine(*painter, option);
     }
 };
+
+PictureButton* makeButton(QWidget* parent, const QString& caption, const QRect& at)
+{
+    auto* b = new PictureButton(parent);
+    b->setGeometry(at);
+    b->setUp(caption, PictureButton::Face::TallKey);
+    return b;
+}
 
 } // namespace
 
@@ -91,16 +101,10 @@ PhantomBankWindow::PhantomBankWindow(PhantomBanks& phantoms, Generator& generato
     pathList_->setShowGrid(false);
     pathList_->setFocusPolicy(Qt::ClickFocus);
     pathList_->setItemDelegate(new PathCellDelegate(pathList_));
-    makeStatusLabel(content_, QRect(234, 3, 219, 20));
-    addButton_ = new QPushButton(QStringLiteral("ADD CURRENT PROGRAM"), content_);
-    addButton_->setGeometry(8, 6, 147, 18);
-    addButton_->setFocusPolicy(Qt::NoFocus);
-    editButton_ = new QPushButton(QStringLiteral("EDIT"), content_);
-    editButton_->setGeometry(160, 6, 55, 18);
+    makeStatusLabel(content_, QRect(234, 3, 219, 20))->setFont(PanelLook::font(QStringLiteral("System"), 11));
+    addButton_ = makeButton(content_, QStringLiteral("ADD CURRENT PROGRAM"), QRect(8, 6, 147, 18));
+    editButton_ = makeButton(content_, QStringLiteral("EDIT"), QRect(160, 6, 55, 18));
     editButton_->setToolTip(QStringLiteral("Edit Program from the Bank"));
-    editButton_->setFocusPolicy(Qt::NoFocus);
-    for (QPushButton* b : {addButton_, editButton_}) // the caption of the compact picture keys
-        b->setFont(PanelLook::font(QStringLiteral("Arial"), 11));
     setTabOrder(programGrid_, pathList_);
 
     setMinimumSize(300, 120);
@@ -108,8 +112,8 @@ PhantomBankWindow::PhantomBankWindow(PhantomBanks& phantoms, Generator& generato
     resize(460, 384 + menuBar_->sizeHint().height());
 
     connect(pathList_, &QTableWidget::itemSelectionChanged, this, [this] { pathRowChanged(); });
-    connect(addButton_, &QPushButton::clicked, this, [this] { addPressed(); });
-    connect(editButton_, &QPushButton::clicked, this, [this] { editPressed(); });
+    connect(addButton_, &PictureButton::changed, this, [this] { addPressed(); });
+    connect(editButton_, &PictureButton::changed, this, [this] { editPressed(); });
 }
 
 PhantomBankWindow::~PhantomBankWindow()

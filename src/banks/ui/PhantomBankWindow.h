@@ -15,7 +15,7 @@ class Generator;
 class QAction;
 class QLabel;
 class QMenuBar;
-class QPushButton;
+class PictureButton;
 class QuitSaveList;
 namespace platform {
 class UserNotice;
@@ -52,8 +52,8 @@ public:
     QMenuBar* menuBar() const { return menuBar_; }
     QTableWidget* pathList() const { return pathList_; }
     ProgramListGrid* programGrid() const { return programGrid_; }
-    QPushButton* addButton() const { return addButton_; }
-    QPushButton* editButton() const { return editButton_; }
+    PictureButton* addButton() const { return addButton_; }
+    PictureButton* editButton() const { return editButton_; }
 
     // Rewrites the name and category of grid row slot from programAt(bank, slot) (blank for a
     // slot without a usable program).
@@ -135,7 +135,7 @@ private:
     QMenuBar* menuBar_ = nullptr;
     QTableWidget* pathList_ = nullptr;
     ProgramListGrid* programGrid_ = nullptr;
-    QPushButton* addButton_ = nullptr;
-    QPushButton* editButton_ = nullptr;
+    PictureButton* addButton_ = nullptr;
+    PictureButton* editButton_ = nullptr;
     int editedRow_ = 0; // the grid row whose name cell was last made editable
 };

@@ -10,6 +10,7 @@
 #include "model/EditSession.h"
 #include "model/ProgramTransfer.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -23,8 +24,8 @@ namespace {
 // Cell grounds and text colours, the "Send" picture, and the in-place editor of the name cell.
 class ProgramCellDelegate : public QStyledItemDelegate {
 public:
-    ProgramCellDelegate(QObject* parent, const ProgramListGrid::Handlers& handlers)
-        : QStyledItemDelegate(parent), handlers_(handlers)
+    ProgramCellDelegate(ProgramListGrid* grid, const ProgramListGrid::Handlers& handlers)
+        : QStyledItemDelegate(grid), grid_(*grid), handlers_(handlers)
     {
     }
 
@@ -54,6 +55,8 @@ public:
         QStyledItemDelegate::paint(painter, opt, index);
         if (column == 3 && (!handlers_.showsSend || handlers_.showsSend(row)))
             painter->drawPixmap(option.rect.topLeft() + QPoint(2, 2), Pictures::sendKey());
+        if (grid_.showsDottedColumnLines() && column < grid_.columnCount() - 1)
+            drawDottedColumnLine(*painter, option);
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -66,10 +69,44 @@ public:
     }
 
 private:
+    const ProgramListGrid& grid_;
     const ProgramListGrid::Handlers& handlers_;
 };
 
+QColor gridLineColour(const QStyleOptionViewItem& cell)
+{
+    const QWidget* list = cell.widget;
+    QStyle* style = list ? list->style() : QApplication::style();
+    return QColor(QRgb(style->styleHint(QStyle::SH_Table_GridLineColor, &cell, list)));
+}
+
 } // namespace
+
+void drawRowLine(QPainter& painter, const QStyleOptionViewItem& cell)
+{
+    const QRect r = cell.rect;
+    painter.save();
+    painter.setPen(gridLineColour(cell));
+    painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    painter.restore();
+}
+
+void drawDottedColumnLine(QPainter& painter, const QStyleOptionViewItem& cell)
+{
+    const QRect r = cell.rect;
+    painter.save();
+    painter.setPen(gridLineColour(cell));
+    // Every other pixel, counted from the list's top, so the dots run on from row to row.
+    for (int y = r.top() + (r.top() & 1); y <= r.bottom(); y += 2)
+        painter.drawPoint(r.right(), y);
+    painter.restore();
+}
+
+void ProgramListGrid::showDottedColumnLines(bool shown)
+{
+    dottedColumnLines_ = shown;
+    viewport()->update();
+}
 
 void setUpProgramList(QTableWidget* table, const QStringList& headings)
 {

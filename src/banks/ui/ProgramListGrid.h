@@ -12,6 +12,8 @@ class EditSession;
 class MidiSession;
 class Program;
 class QLabel;
+class QPainter;
+class QStyleOptionViewItem;
 
 // What the phantom-bank window and the snapshot window share of their program lists.
 //
@@ -21,6 +23,10 @@ class QLabel;
 void setUpProgramList(QTableWidget* table, const QStringList& headings);
 // The cell at (row, column), made (enabled and selectable, not editable) when it is missing.
 QTableWidgetItem* programListCell(QTableWidget* table, int row, int column);
+// The lists' thin grid lines, in the platform's grid colour, drawn over a cell just painted: a
+// solid line along its bottom edge, and a dotted one (every other pixel) along its right edge.
+void drawRowLine(QPainter& painter, const QStyleOptionViewItem& cell);
+void drawDottedColumnLine(QPainter& painter, const QStyleOptionViewItem& cell);
 
 // The program grid: four columns ("No.", "Program", "Category", "Send") painted as the
 // instrument's panel is, with the "Send" picture in the rows that can send. Presses go to the
@@ -48,6 +54,9 @@ public:
     // The window that handed the handlers drops them as it goes: the grid loses the focus while
     // the window is taken apart, when nothing of the window may be reached any more.
     void dropHandlers() { handlers_ = {}; }
+    // Thin dotted lines between the columns (none at first); no grid lines otherwise.
+    void showDottedColumnLines(bool shown);
+    bool showsDottedColumnLines() const { return dottedColumnLines_; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -59,6 +68,7 @@ protected:
 private:
     MidiSession& midi_;
     Handlers handlers_;
+    bool dottedColumnLines_ = false;
 };
 
 // The window of a program list: a tool window with title, close, minimise and maximise boxes.

@@ -75,6 +75,7 @@ SnapshotWindow::SnapshotWindow(Snapshots& snapshots, FileSession& files, EditSes
                [this](int row) { return row < snapshots_.count(); }});
     snapshotGrid_->setFont(PanelLook::font(QStringLiteral("Helvetica"), 12));
     snapshotGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    snapshotGrid_->showDottedColumnLines(true);
     snapshotGrid_->setAttribute(Qt::WA_MacShowFocusRect, false);
     connect(snapshotGrid_, &QTableWidget::itemSelectionChanged, this, [this] { selectionChanged(); });
     snapshotGrid_->setGeometry(GridLeft, GridTop, 371, 355);

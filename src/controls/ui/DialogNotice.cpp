@@ -4,6 +4,8 @@
 #include "controls/ui/QuestionDialog.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
 
 void DialogNotice::tell(const QString& text)
 {
@@ -13,6 +15,20 @@ void DialogNotice::tell(const QString& text)
 platform::UserNotice::Answer DialogNotice::ask(const QString& text, Buttons buttons)
 {
     return QuestionBox::ask(text, buttons);
+}
+
+platform::UserNotice::Answer DialogNotice::askYesNoCancel(const QString& text)
+{
+    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Question, QString(), text,
+                                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                                QApplication::activeWindow());
+    box->setEscapeButton(QMessageBox::Cancel);
+    const int clicked = box->exec();
+    // A box closed without a button, or taken away while open, answers Cancel.
+    if (!box)
+        return Cancel;
+    delete box.data();
+    return clicked == QMessageBox::Yes ? Yes : clicked == QMessageBox::No ? No : Cancel;
 }
 
 void DialogNotice::inform(const QString& text)

@@ -278,6 +278,7 @@ void ModalAnswerer::answerModal(QWidget* box)
     for (QAbstractButton* b : visibleButtons(box))
         lastButtons_.append(b->text());
     lastBox_ = box;
+    boxLooks_.append({seen_.last(), box->windowTitle(), lastButtons_});
     if (pending_.empty() || pending_.front().kind != Kind::Modal) {
         forceClose(box, QStringLiteral("a modal box showed with no answer queued for it: \"%1\"")
                             .arg(seen_.last()));

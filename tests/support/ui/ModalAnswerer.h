@@ -72,6 +72,24 @@ public:
     const QStringList& seen() const { return seen_; }
     // Visible button texts of the last box answered, left to right.
     const QStringList& lastButtons() const { return lastButtons_; }
+    // How each box looked, in the order they showed: its text (as seen() has it), its window
+    // title and its visible button texts, left to right.
+    struct BoxLook {
+        QString text;
+        QString title;
+        QStringList buttons;
+        // The button texts without their mnemonic marks, in alphabetical order: the buttons a
+        // box offers, whatever order the platform shows them in.
+        QStringList buttonSet() const
+        {
+            QStringList set = buttons;
+            for (QString& b : set)
+                b.remove(QLatin1Char('&'));
+            set.sort();
+            return set;
+        }
+    };
+    const QList<BoxLook>& boxLooks() const { return boxLooks_; }
     // A picture of the last box, taken just before it was answered (for PNGs of failures).
     QWidget* lastBox() const { return lastBox_; }
 
@@ -100,6 +118,7 @@ private:
     QList<QPointer<QWidget>> ownWindows_;
     QStringList seen_;
     QStringList lastButtons_;
+    QList<BoxLook> boxLooks_;
     QPointer<QWidget> lastBox_;
     static constexpr int FocusWaitMs = 1000;
     QPointer<QWidget> current_;     // the box or menu being watched
