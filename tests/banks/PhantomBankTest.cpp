@@ -382,7 +382,7 @@ TEST_F(PhantomBankTest, SwitchingAwayFromUnsavedChanges)
         const bool switched = testPhantoms().switchToRow(1);
         EXPECT_EQ(notice.questions, QStringList{QStringLiteral("Save changes in the bank shown.p_2b") + QString(6, ' ')})
             << c.what;
-        EXPECT_EQ(notice.boxes, QList{RecordingNotice::Box::Platform}) << c.what;
+        EXPECT_EQ(notice.boxes, std::vector{RecordingNotice::Box::Platform}) << c.what;
         if (c.message) {
             EXPECT_TRUE(notice.notices.value(0).startsWith(QString::fromLatin1(c.message))) << c.what;
         }

@@ -104,7 +104,7 @@ TEST_F(PhantomBankWindowTest, LoadingOverUnsavedChangesAsksToSaveThemFirst)
         w->menuItem(QString::fromLatin1(menuItemName(c.load)))->trigger();
 
         EXPECT_EQ(notices.questions, QStringList{QStringLiteral("Save changes in the bank ") + bank});
-        EXPECT_EQ(notices.boxes, QList{RecordingNotice::Box::Platform});
+        EXPECT_EQ(notices.boxes, std::vector{RecordingNotice::Box::Platform});
 
         const bool saved = c.answer == UserNotice::Yes && !c.saveAsCancelled;
         const bool asked = c.answer != UserNotice::Cancel && !c.saveAsCancelled;

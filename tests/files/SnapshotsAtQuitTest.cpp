@@ -57,7 +57,7 @@ TEST_F(SnapshotsAtQuit, TheQuitAsksAboutSnapshotsThatAreInNoFileAndNamesHowMany)
         const int before = list.count();
         EXPECT_TRUE(settleUnsavedSnapshots(files, list)) << "No lets them go";
         EXPECT_EQ(notice.questions, c.unsaved ? QStringList{asked(c.unsaved)} : QStringList());
-        EXPECT_EQ(notice.boxes, c.unsaved ? QList{RecordingNotice::Box::Platform} : QList<RecordingNotice::Box>());
+        EXPECT_EQ(notice.boxes, c.unsaved ? std::vector{RecordingNotice::Box::Platform} : std::vector<RecordingNotice::Box>());
         EXPECT_EQ(list.count(), before);
     }
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 // The text of the button that gives an answer, for traces (Yes only in the platform's box).
 inline const char* buttonText(platform::UserNotice::Answer answer)
@@ -41,7 +42,9 @@ public:
 
     QStringList notices;
     QStringList questions;
-    QList<Box> boxes;
+    // A std::vector: Qt 6.4 compares two empty QLists of such plain values through a memcmp of
+    // null pointers, which the sanitizers stop.
+    std::vector<Box> boxes;
     QList<Buttons> buttons;
     QList<Answer> answers;
     Answer answer = Cancel;
@@ -51,7 +54,7 @@ private:
     Answer record(const QString& text, Box box, Buttons shown)
     {
         questions << text;
-        boxes << box;
+        boxes.push_back(box);
         buttons << shown;
         if (whileAsked)
             whileAsked();
