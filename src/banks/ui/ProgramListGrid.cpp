@@ -21,6 +21,26 @@
 
 namespace {
 
+QColor gridLineColour(const QStyleOptionViewItem& cell)
+{
+    const QWidget* list = cell.widget;
+    QStyle* style = list ? list->style() : QApplication::style();
+    return QColor(QRgb(style->styleHint(QStyle::SH_Table_GridLineColor, &cell, list)));
+}
+
+// A thin dotted line (every other pixel) along the right edge of a cell just painted, in the
+// platform's grid colour.
+void drawDottedColumnLine(QPainter& painter, const QStyleOptionViewItem& cell)
+{
+    const QRect r = cell.rect;
+    painter.save();
+    painter.setPen(gridLineColour(cell));
+    // Every other pixel, counted from the list's top, so the dots run on from row to row.
+    for (int y = r.top() + (r.top() & 1); y <= r.bottom(); y += 2)
+        painter.drawPoint(r.right(), y);
+    painter.restore();
+}
+
 // Cell grounds and text colours, the "Send" picture, and the in-place editor of the name cell.
 class ProgramCellDelegate : public QStyledItemDelegate {
 public:
@@ -73,13 +93,6 @@ private:
     const ProgramListGrid::Handlers& handlers_;
 };
 
-QColor gridLineColour(const QStyleOptionViewItem& cell)
-{
-    const QWidget* list = cell.widget;
-    QStyle* style = list ? list->style() : QApplication::style();
-    return QColor(QRgb(style->styleHint(QStyle::SH_Table_GridLineColor, &cell, list)));
-}
-
 } // namespace
 
 void drawRowLine(QPainter& painter, const QStyleOptionViewItem& cell)
@@ -88,17 +101,6 @@ void drawRowLine(QPainter& painter, const QStyleOptionViewItem& cell)
     painter.save();
     painter.setPen(gridLineColour(cell));
     painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    painter.restore();
-}
-
-void drawDottedColumnLine(QPainter& painter, const QStyleOptionViewItem& cell)
-{
-    const QRect r = cell.rect;
-    painter.save();
-    painter.setPen(gridLineColour(cell));
-    // Every other pixel, counted from the list's top, so the dots run on from row to row.
-    for (int y = r.top() + (r.top() & 1); y <= r.bottom(); y += 2)
-        painter.drawPoint(r.right(), y);
     painter.restore();
 }
 

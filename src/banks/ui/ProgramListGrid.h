@@ -23,10 +23,8 @@ class QStyleOptionViewItem;
 void setUpProgramList(QTableWidget* table, const QStringList& headings);
 // The cell at (row, column), made (enabled and selectable, not editable) when it is missing.
 QTableWidgetItem* programListCell(QTableWidget* table, int row, int column);
-// The lists' thin grid lines, in the platform's grid colour, drawn over a cell just painted: a
-// solid line along its bottom edge, and a dotted one (every other pixel) along its right edge.
+// A thin solid line along the bottom edge of a cell just painted, in the platform's grid colour.
 void drawRowLine(QPainter& painter, const QStyleOptionViewItem& cell);
-void drawDottedColumnLine(QPainter& painter, const QStyleOptionViewItem& cell);
 
 // The program grid: four columns ("No.", "Program", "Category", "Send") painted as the
 // instrument's panel is, with the "Send" picture in the rows that can send. Presses go to the

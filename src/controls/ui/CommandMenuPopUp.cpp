@@ -31,4 +31,10 @@ std::function<void()> choose(const CommandMenu& menu, QPoint at)
     return {};
 }
 
+void run(const CommandMenu& menu, QPoint at)
+{
+    if (const std::function<void()> command = choose(menu, at))
+        command();
+}
+
 } // namespace CommandMenuPopUp

@@ -10,5 +10,7 @@ namespace CommandMenuPopUp {
 // Returns a copy of the chosen item's command (it may run after the menu and its items are
 // gone); empty when the menu was dismissed.
 std::function<void()> choose(const CommandMenu& menu, QPoint at);
+// Shows `menu` as choose does and runs the chosen item's command.
+void run(const CommandMenu& menu, QPoint at);
 
 } // namespace CommandMenuPopUp

@@ -22,7 +22,5 @@ void GroupPanel::popUpGroupMenu(int x, int y)
         {QStringLiteral("Paste ") + name, [this, g] { GroupClipboard::pasteGroup(session_, g); }},
         CommandMenuItem::separator(),
         {QStringLiteral("Reset ") + name, [this, g] { GroupClipboard::resetGroup(session_, g); }}};
-    const QPoint at = ParamControl::takePopupPosition() - QPoint(x, 0);
-    if (const std::function<void()> command = CommandMenuPopUp::choose(menu, at))
-        command();
+    CommandMenuPopUp::run(menu, ParamControl::takePopupPosition() - QPoint(x, 0));
 }

@@ -96,8 +96,7 @@ void SequencerToolbar::drawWith(SeqTrack::PenMode mode)
 
 void SequencerToolbar::selectPenMode(int x, int y)
 {
-    if (const std::function<void()> command = CommandMenuPopUp::choose(penModeMenu(), QPoint(x, y)))
-        command();
+    CommandMenuPopUp::run(penModeMenu(), QPoint(x, y));
 }
 
 void SequencerToolbar::paintEvent(QPaintEvent*)
