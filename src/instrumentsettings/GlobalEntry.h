@@ -2,10 +2,11 @@
 #include "params/ParameterEntry.h"
 
 // One control of the global settings panel: a knob, an LED switch or a value box for one global
-// parameter of the instrument. It draws, handles the mouse and hands the user's changes on as
-// the parameter controls do (ParamControl, ParameterEntry::edit); what differs is where a change
-// goes: the global settings whose table it is in are its edit target (GlobalSettings::userSet),
-// which show it on the panel and send it as the global's NRPN.
+// parameter of the instrument. It handles the mouse and hands the user's changes on as the
+// parameter controls do (ParamControl, ParameterEntry::edit); what differs is its look, which is
+// the global panel's own (GlobalControlLook), and where a change goes: the global settings whose
+// table it is in are its edit target (GlobalSettings::userSet), which show it on the panel and
+// send it as the global's NRPN.
 class GlobalEntry : public ParameterEntry {
 public:
     GlobalEntry() = default;

@@ -7,6 +7,7 @@
 #include "instrumentsettings/GlobalSettings.h"
 #include "instrumentsettings/GlobalParameters.h"
 #include "instrumentsettings/GlobalEntry.h"
+#include "instrumentsettings/ui/GlobalControlLook.h"
 #include "params/ParameterMap.h"
 #include "params/ui/ParamControl.h"
 #include "params/ui/ParamPictures.h"
@@ -155,7 +156,7 @@ void GlobalPanel::paintEvent(QPaintEvent*)
         paintCaption(g, QString::fromLatin1(f.title), f.x, f.y - 8, f.width);
     }
     for (int i : listed_)
-        ParamControl::drawEntry(g, *entry(i));
+        GlobalControlLook::drawEntry(g, *entry(i));
     paintLabels(g);
 }
 

@@ -33,16 +33,6 @@ constexpr int SeqNotesOffset = 398;  // "Notes On/Off": the wheel jumps between 
 const QColor ValueBoxText{0xb6, 0xff, 0xfd};
 const QColor White{0xff, 0xff, 0xff};
 
-// Draws the piece `source` (in the picture's own units) of a picture into `target`.
-void drawPiece(QPainter& p, const QRectF& target, const QPixmap& pm, const QRectF& source)
-{
-    if (pm.isNull())
-        return;
-    const qreal r = pm.devicePixelRatio();
-    p.drawPixmap(target, pm,
-                 QRectF(source.x() * r, source.y() * r, source.width() * r, source.height() * r));
-}
-
 // x at which a text of width w starts when centred on the entry's width.
 int centred(const ParameterEntry& e, int w)
 {
@@ -118,21 +108,6 @@ KnobText knobText(const ParameterEntry& e, const QString& text)
 
 // Where a knob's film frame stands in the entry.
 int knobFrameLeft(const ParameterEntry& e) { return (e.rectWidth() - 50) / 2; }
-
-// The piece of the panel background under the entry, so the picture sits on the panel without
-// a seam. Where the background picture does not reach, the panel's brushed ground is drawn at
-// the same panel coordinates.
-void drawBackground(QPainter& p, const ParameterEntry& e)
-{
-    const QRect place(e.rectLeft() + e.parentLeft(), e.rectTop() + e.parentTop(), e.rectWidth(), e.rectHeight());
-    if (!QRect(QPoint(0, 0), PanelBackgroundSize).contains(place)) {
-        p.save();
-        p.translate(-place.topLeft());
-        PanelLook::fillBrushed(p, place);
-        p.restore();
-    }
-    drawPanelGround(p, QPoint(0, 0), place);
-}
 
 // LED picture of an LED button or switch for the value shown, or none.
 const QPixmap* ledPicture(const ParameterEntry& e)
@@ -226,6 +201,27 @@ void install(ParameterEntries& entries)
     registerPictures();
     entries.setPainter(&entryPainter);
     entries.setValueMenuPresenter(&menuPresenter);
+}
+
+void drawPiece(QPainter& p, const QRectF& target, const QPixmap& pm, const QRectF& source)
+{
+    if (pm.isNull())
+        return;
+    const qreal r = pm.devicePixelRatio();
+    p.drawPixmap(target, pm,
+                 QRectF(source.x() * r, source.y() * r, source.width() * r, source.height() * r));
+}
+
+void drawBackground(QPainter& p, const ParameterEntry& e)
+{
+    const QRect place(e.rectLeft() + e.parentLeft(), e.rectTop() + e.parentTop(), e.rectWidth(), e.rectHeight());
+    if (!QRect(QPoint(0, 0), PanelBackgroundSize).contains(place)) {
+        p.save();
+        p.translate(-place.topLeft());
+        PanelLook::fillBrushed(p, place);
+        p.restore();
+    }
+    drawPanelGround(p, QPoint(0, 0), place);
 }
 
 void drawControl(QPainter& p, const ParameterEntry& e)

@@ -1,9 +1,11 @@
 #pragma once
 #include <QImage>
 #include <QPoint>
+#include <QRectF>
 
 class ParameterEntries;
 class QPainter;
+class QPixmap;
 class ParameterEntry;
 namespace platform {
 class Settings;
@@ -40,6 +42,14 @@ constexpr int KnobVerticalHorizontal = 2;
 // control of its kind with its value text, and its caption. Draws nothing for an entry without
 // a picture (hidden, or never described as a shown control).
 void drawControl(QPainter& painter, const ParameterEntry& entry);
+// Draws the piece `source` (in the picture's own units, whatever its pixel ratio) of a picture
+// into `target`; nothing for a null picture.
+void drawPiece(QPainter& painter, const QRectF& target, const QPixmap& picture, const QRectF& source);
+// Draws, in entry coordinates, the piece of the panel background under the entry (its place on
+// its panel, moved by the panel's place in its window), so the control sits on the panel without
+// a seam. Where the background picture does not reach, the panel's brushed ground is drawn at
+// the same panel coordinates.
+void drawBackground(QPainter& painter, const ParameterEntry& entry);
 // The entry's picture as it stands (rectWidth x rectHeight, at the screens' pixel ratio), kept in the
 // entry (picture) until its value is shown again; null for an entry without a picture.
 const QImage& picture(ParameterEntry& entry);
