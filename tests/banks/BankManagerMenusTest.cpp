@@ -24,6 +24,7 @@
 #include "platform/OutputQueue.h"
 #include "sim/SimulatedInstrument.h"
 #include "transfer/ui/WriteProgressWindow.h"
+#include "ui/DesktopDrop.h"
 #include "ui/ModalAnswerer.h"
 #include "midi/MidiSession.h"
 
@@ -518,20 +519,32 @@ protected:
         return path;
     }
 
-    // Drags the file over the grid and drops it there, as the desktop does; whether the grid
-    // took the drag.
+    // Drags the file over the middle of the grid and drops it there, as the desktop does;
+    // whether the grid took the drop.
     static bool dropFile(BankManagerGrid* grid, const QString& path)
     {
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path)});
-        const QPoint at = grid->viewport()->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(grid->viewport(), &enter);
-        if (!enter.isAccepted())
-            return false;
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(grid->viewport(), &drop);
-        return true;
+        return dropFiles(grid, grid->rect().center(), {path});
+    }
+
+    // A bank file of 99 programs named prefix0 to prefix98.
+    static QByteArray bankFile(const QByteArray& prefix)
+    {
+        std::vector<ProgramPtr> programs;
+        for (int s = 0; s < 99; ++s)
+            programs.push_back(programOf(record(3000 + s, 2, prefix + QByteArray::number(s))));
+        return DataFiles::bankFileOf(programs, 0);
+    }
+    // A library file holding two programs of category 6, named prefix0 and prefix1.
+    static QByteArray libraryFile(const QByteArray& prefix)
+    {
+        return LS + record(4000, 6, prefix + "0") + record(4001, 6, prefix + "1") + LE;
+    }
+    static QStringList rowNames(BankManagerGrid* grid)
+    {
+        QStringList shown;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            shown << grid->cellText(r, 1).trimmed();
+        return shown;
     }
 
     QTemporaryDir dir;
@@ -619,6 +632,94 @@ TEST_F(BankManagerFileDrops, LibraryGridTakesLibraryFiles)
         EXPECT_EQ(w->libraryPane().grid()->rowCount(), c.filed.size());
         EXPECT_EQ(!notice.notices.isEmpty(), c.told) << notice.notices.join("|").toStdString();
     }
+}
+
+// A file dragged from another application comes while that application's window is active.
+// Each grid takes it whether or not the bank manager is active, anywhere on the grid, its
+// heading included: also the library grid of an empty library, which is its heading alone.
+TEST_F(BankManagerFileDrops, GridsTakeFilesDraggedFromAnotherApplication)
+{
+    const QString askU1 = "Write/Replace Programs: \nU1 P 01  . . . U1 P 99\n in the Bank?";
+    OtherWindow files;
+    struct Case {
+        const char* what;
+        bool bankGrid;
+        bool otherActive; // else the bank manager is
+        bool onHeading;   // else on the rows
+        int libraryPrograms;
+    };
+    const Case cases[] = {
+        {"bank grid, another application active", true, true, false, 0},
+        {"bank grid's heading, another application active", true, true, true, 0},
+        {"bank grid's heading, the bank manager active", true, false, true, 0},
+        {"library grid, another application active", false, true, false, 3},
+        {"library grid's heading, another application active", false, true, true, 3},
+        {"empty library grid, another application active", false, true, true, 0},
+        {"empty library grid, the bank manager active", false, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w->bankPane().bankButtonPressed(0);
+        for (int s = 0; s < 99; ++s)
+            testCore().editSession.bankImage().setSlot(0, s, programOf(slotRecord(0, s)));
+        w->bankPane().showBank();
+        testLibrary().clearCategory(6);
+        fillCategory(6, c.libraryPrograms, "Had");
+        BankManagerGrid* grid = c.bankGrid ? w->bankPane().grid() : w->libraryPane().grid();
+        if (c.libraryPrograms == 0 && !c.bankGrid) {
+            ASSERT_EQ(grid->height(), grid->heightShowing(0)) << "the heading alone";
+        }
+        if (c.otherActive) {
+            ASSERT_TRUE(files.activate());
+        } else {
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        }
+        notice.questions.clear();
+        notice.notices.clear();
+        notice.answers = {platform::UserNotice::Ok};
+        const QPoint at = c.onHeading ? QPoint(grid->width() / 2, BankManagerGrid::HeaderHeight / 2)
+                                      : grid->viewport()->mapTo(grid, grid->viewport()->rect().center());
+        const QString path = c.bankGrid ? writeFile("dropped.p_2b", bankFile("File"))
+                                        : writeFile("dropped.p_2l", libraryFile("Lib"));
+        EXPECT_TRUE(dropFiles(grid, at, {path}));
+        EXPECT_EQ(notice.questions, c.bankGrid ? QStringList({askU1}) : QStringList());
+        EXPECT_TRUE(notice.notices.isEmpty()) << notice.notices.join("|").toStdString();
+        if (c.otherActive) {
+            // The selection still waits for the window's activation.
+            const QList<int> selected = grid->selectedNumbers(-1);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->topLevelItem(1)).center());
+            EXPECT_EQ(grid->selectedNumbers(-1), selected);
+        }
+        if (c.bankGrid) {
+            EXPECT_EQ(grid->cellText(40, 1).trimmed(), "File40");
+        } else {
+            QStringList filed;
+            for (int i = 0; i < c.libraryPrograms; ++i)
+                filed << "Had" + QString::number(i);
+            EXPECT_EQ(rowNames(grid), filed + QStringList({"Lib0", "Lib1"}));
+        }
+    }
+}
+
+// After a drop whose question took the activation, the next file dragged from another
+// application is taken as the first was.
+TEST_F(BankManagerFileDrops, ASecondDropAfterTheFirstOnesQuestionIsTaken)
+{
+    OtherWindow files;
+    w->bankPane().bankButtonPressed(0);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    BankManagerGrid* grid = w->bankPane().grid();
+    // The question's box takes the activation; when it goes, the file manager is active again.
+    notice.whileAsked = [&files] { ASSERT_TRUE(files.activate()); };
+    notice.answers = {platform::UserNotice::Ok, platform::UserNotice::Ok};
+    EXPECT_TRUE(dropFile(grid, writeFile("first.p_2b", bankFile("First"))));
+    EXPECT_EQ(grid->cellText(40, 1).trimmed(), "First40");
+    ASSERT_EQ(QApplication::activeWindow(), &files);
+    EXPECT_TRUE(dropFile(grid, writeFile("second.p_2b", bankFile("Second"))));
+    EXPECT_EQ(notice.questions.size(), 2);
+    EXPECT_EQ(grid->cellText(40, 1).trimmed(), "Second40");
 }
 
 // --- the grids' colours ---

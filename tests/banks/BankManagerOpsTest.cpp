@@ -30,6 +30,7 @@
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
 #include "sim/SimulatedInstrument.h"
+#include "ui/DesktopDrop.h"
 #include "ui/ModalAnswerer.h"
 
 #include <QDir>
@@ -360,13 +361,30 @@ protected:
         const std::unique_ptr<QMimeData> data(programDrag(text));
         grid->scrollToItem(grid->topLevelItem(row));
         const QPoint at = grid->visualItemRect(grid->topLevelItem(row)).center();
-        QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(grid->viewport(), &enter);
-        ASSERT_TRUE(enter.isAccepted());
-        QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(grid->viewport(), &drop);
+        ASSERT_TRUE(dropData(grid->viewport(), at, *data));
     }
 };
+
+// A program dragged from the editor window's genetics lists comes while the editor window is
+// active: both grids of the bank manager take it all the same.
+TEST_F(BankManagerDrops, ProgramsDraggedFromAnotherWindowAreTaken)
+{
+    testCore().generator.keepTopOffspring(programOf(record(900, 4, "Kid0")));
+    testCore().editSession.clipboards().draggedCount = 0;
+    DragList::add(testCore().editSession.clipboards(), testCore().generator.topOffspringAt(0).get());
+    fillCategory(3, 2, "Lib");
+    w->bankPane().bankButtonPressed(1);
+    OtherWindow editor;
+    ASSERT_TRUE(editor.activate());
+    midi.clear();
+    dropOnRow(w->bankPane().grid(), 20, "Top Offspring");
+    midi.flush();
+    EXPECT_EQ(midi.sent(), QList<QByteArray>{SimulatedInstrument::programDump(1, 20, record(900, 4, "Kid0"))});
+    EXPECT_EQ(w->bankPane().grid()->cellText(20, 1).trimmed(), "Kid0");
+    dropOnRow(w->libraryPane().grid(), 0, "The Kid");
+    EXPECT_EQ(names(3), QStringList({"Lib0", "Lib1", "Kid0"}));
+    EXPECT_EQ(w->libraryPane().grid()->cellText(2, 1).trimmed(), "Kid0");
+}
 
 TEST_F(BankManagerDrops, CategoryLabelsFileWhatIsDroppedOnThem)
 {

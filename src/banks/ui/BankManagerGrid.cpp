@@ -7,7 +7,6 @@
 #include "files/FileTypes.h"
 
 #include <QDrag>
-#include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -254,33 +253,22 @@ void BankManagerGrid::startDrag(Qt::DropActions)
     drag->exec(Qt::CopyAction);
 }
 
-void BankManagerGrid::dragEnterEvent(QDragEnterEvent* event)
+bool BankManagerGrid::takesDrag(const QMimeData* data) const
 {
-    if (!programDragText(event->mimeData()).isEmpty() || !droppedFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+    return !programDragText(data).isEmpty() || !droppedFile(data).isEmpty();
 }
 
-void BankManagerGrid::dragMoveEvent(QDragMoveEvent* event)
+void BankManagerGrid::takeDrop(const QMimeData* data, QPoint at)
 {
-    if (!programDragText(event->mimeData()).isEmpty() || !droppedFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void BankManagerGrid::dropEvent(QDropEvent* event)
-{
-    const QString text = programDragText(event->mimeData());
+    const QString text = programDragText(data);
     if (!text.isEmpty()) {
-        event->acceptProposedAction();
         // A drop acts on the row under the pointer, whatever is selected.
         if (dropped_)
-            dropped_(text, indexAt(event->position().toPoint()).row());
+            dropped_(text, indexAt(at).row());
         return;
     }
-    const QString path = droppedFile(event->mimeData());
-    if (path.isEmpty())
-        return;
-    event->acceptProposedAction();
-    if (dropFile_)
+    const QString path = droppedFile(data);
+    if (!path.isEmpty() && dropFile_)
         dropFile_(path);
 }
 

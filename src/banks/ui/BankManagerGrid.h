@@ -53,6 +53,14 @@ public:
     // The dropped file the grid takes: the first item, a local file of the type set by setFileDrop; empty for
     // anything else.
     QString droppedFile(const QMimeData* data) const;
+    // Drops. The grid takes no drag itself: the window's surface takes those over the whole grid,
+    // heading included, and hands them on, whether the window is active or not (a grid of an
+    // inactive window is disabled, and a disabled widget takes no drop). Whether the grid takes
+    // what a drag carries (one of the application's program drags, or a file of its type), and
+    // the drop of it, let go at a point of the rows (viewport coordinates): a program drag acts
+    // on the row there (-1: none), a file is read.
+    bool takesDrag(const QMimeData* data) const;
+    void takeDrop(const QMimeData* data, QPoint at);
 
     // The pane's handlers: a drag start (the drag's text, empty for no drag), a drop of one of
     // the application's program drags (its text, and the row under the pointer: -1 for none), a
@@ -71,9 +79,6 @@ public:
 
 protected:
     void startDrag(Qt::DropActions actions) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     // The grid keeps the keys that move its selection or the focus (arrows, page keys, Home,
