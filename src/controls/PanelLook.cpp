@@ -81,6 +81,57 @@ void pixelFrame(QPainter& p, int x, int y, int w, int h, const QColor& c)
     pixelLine(p, x + w - 1, y, x + w - 1, y + h - 1, c);
 }
 
+namespace {
+
+// How far row k (0 at the top) of a rounded rectangle h rows high starts inside its left edge:
+// in a corner, the first pixel whose centre lies within the corner's quarter ellipse.
+int roundedRowInset(int k, int w, int h, int arc)
+{
+    const double rx = std::min(arc, w) / 2.0;
+    const double ry = std::min(arc, h) / 2.0;
+    const int fromEdge = std::min(k, h - 1 - k);
+    if (rx <= 0 || ry <= 0 || fromEdge + 0.5 >= ry)
+        return 0;
+    const double dy = (fromEdge + 0.5 - ry) / ry;
+    int inset = 0;
+    while (inset + 0.5 < rx) {
+        const double dx = (inset + 0.5 - rx) / rx;
+        if (dx * dx + dy * dy <= 1.0)
+            break;
+        ++inset;
+    }
+    return inset;
+}
+
+} // namespace
+
+void fillPixelRoundedRect(QPainter& p, int x, int y, int w, int h, int arc, const QColor& c)
+{
+    for (int k = 0; k < h && w > 0; ++k) {
+        const int inset = roundedRowInset(k, w, h, arc);
+        if (inset * 2 < w)
+            pixelLine(p, x + inset, y + k, x + w - 1 - inset, y + k, c);
+    }
+}
+
+void pixelRoundedFrame(QPainter& p, int x, int y, int w, int h, int arc, const QColor& c)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    // A pixel of the shape is on its outline when the pixel above or below it lies outside the
+    // shape; the two ends of each row are on it as well.
+    const auto inset = [&](int k) { return k < 0 || k >= h ? w : roundedRowInset(k, w, h, arc); };
+    for (int k = 0; k < h; ++k) {
+        const int own = inset(k);
+        if (own * 2 >= w)
+            continue;
+        const int inner = std::max({own, inset(k - 1), inset(k + 1)});
+        const int end = std::min(std::max(inner, own + 1), w - own) - 1; // last outline pixel from the left
+        pixelLine(p, x + own, y + k, x + end, y + k, c);
+        pixelLine(p, x + w - 1 - end, y + k, x + w - 1 - own, y + k, c);
+    }
+}
+
 void drawKey(QPainter& p, const QRectF& rect, bool openLeft, bool openRight)
 {
     // Edges are filled one-pixel bands, not stroked lines, so they stay on whole pixels at any

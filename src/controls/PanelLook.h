@@ -38,6 +38,11 @@ void drawBrushedPiece(QPainter& p, QPoint at, const QRect& source, const QRect& 
 void pixelLine(QPainter& p, int x1, int y1, int x2, int y2, const QColor& c);
 // The outline of a w x h rectangle at (x, y), one pixel wide, inside the rectangle.
 void pixelFrame(QPainter& p, int x, int y, int w, int h, const QColor& c);
+// A w x h rectangle at (x, y) whose corners are quarters of an ellipse `arc` pixels across, on
+// whole pixels: a pixel belongs to it when its centre lies within the rounded shape. Filled, and
+// its outline one pixel wide along the inside of its edge (nothing outside the rectangle).
+void fillPixelRoundedRect(QPainter& p, int x, int y, int w, int h, int arc, const QColor& c);
+void pixelRoundedFrame(QPainter& p, int x, int y, int w, int h, int arc, const QColor& c);
 
 // Draws a raised key face over `rect`. `openLeft`/`openRight` leave that side without its
 // edge, for the pieces of a key that is put together from a left and a right part.

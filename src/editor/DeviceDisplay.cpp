@@ -136,7 +136,8 @@ void DeviceDisplay::paintEvent(QPaintEvent*)
 
 void DeviceDisplay::mousePressEvent(QMouseEvent* event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
+    // Any button: the display has no menu of its own, and a press is a request to rename.
+    pressed_ = true;
     event->accept();
 }
 

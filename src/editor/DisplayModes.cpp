@@ -56,6 +56,10 @@ void showPrefPane(EditorWindow& w, GeneratorPane* pane, int channel)
 
 bool shown(const QWidget* w) { return !w->isHidden(); }
 
+// The program browser strip spans the body between the side panels, to the right one's edge:
+// the body's width less twice the left side panel's (one pixel wider than the editing area).
+int browserWidth(EditorWindow& w) { return w.bodyWidth() - 2 * w.leftWood()->width(); }
+
 } // namespace
 
 void hideVoice(EditorWindow& w)
@@ -78,7 +82,7 @@ void hideBank(EditorWindow& w) { park(w.programBrowser()); }
 
 void showBank(EditorWindow& w)
 {
-    w.programBrowser()->setGeometry(w.leftWood()->width(), w.header()->height(), w.editWidth(),
+    w.programBrowser()->setGeometry(w.leftWood()->width(), w.header()->height(), browserWidth(w),
                                   w.bodyHeight() - w.header()->height());
     w.programBrowser()->setVisible(true);
 }
@@ -127,7 +131,7 @@ void layOutWindow(EditorWindow& w)
         w.editStrip()->showPage(w.editStrip()->shownPage());
     }
     if (shown(w.programBrowser()))
-        w.programBrowser()->setGeometry(w.programBrowser()->x(), w.programBrowser()->y(), w.editWidth(), H - w.programBrowser()->y());
+        w.programBrowser()->setGeometry(w.programBrowser()->x(), w.programBrowser()->y(), browserWidth(w), H - w.programBrowser()->y());
     for (GeneratorPane* pane : {w.builtGeneratorPane(), w.builtMorpherPane()}) {
         if (pane && shown(pane)) {
             pane->fitHeight(H - pane->y());

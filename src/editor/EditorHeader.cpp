@@ -12,9 +12,13 @@
 #include <QPainterPath>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int LogoWidth = 276;
+// Where the second copy of the header's ground begins.
+constexpr int SecondGroundLeft = 950;
 constexpr int LogoHeight = 50;
 // The colour the logo shows in, where its mask is dark.
 const QColor LogoColour{0xF5, 0xF5, 0xF5};
@@ -23,16 +27,13 @@ const QColor LogoColour{0xF5, 0xF5, 0xF5};
 // channel in which the page bar sits, the edge where it meets the panes below and two screws.
 void drawHeaderMarks(QPainter& p, QSize s)
 {
-    p.setPen(QColor(0x4c, 0x4e, 0x54));
-    p.drawLine(0, 0, s.width(), 0);
+    const int right = s.width() - 1;
+    PanelLook::pixelLine(p, 0, 0, right, 0, QColor(0x4c, 0x4e, 0x54));
     // Channel of the page bar (rows 78-96).
     p.fillRect(QRect(0, 78, s.width(), 19), PanelLook::PanelDeep);
-    p.setPen(QColor(0x0e, 0x0e, 0x10));
-    p.drawLine(0, 78, s.width(), 78);
-    p.setPen(QColor(0x40, 0x42, 0x47));
-    p.drawLine(0, 96, s.width(), 96);
-    p.setPen(QColor(0x12, 0x12, 0x14));
-    p.drawLine(0, s.height() - 1, s.width(), s.height() - 1);
+    PanelLook::pixelLine(p, 0, 78, right, 78, QColor(0x0e, 0x0e, 0x10));
+    PanelLook::pixelLine(p, 0, 96, right, 96, QColor(0x40, 0x42, 0x47));
+    PanelLook::pixelLine(p, 0, s.height() - 1, right, s.height() - 1, QColor(0x12, 0x12, 0x14));
     p.setRenderHint(QPainter::Antialiasing, true);
     for (int x : {18, s.width() - 18}) {
         QRadialGradient screw(QPointF(x - 1.5, 38.5), 6);
@@ -155,11 +156,12 @@ void EditorHeader::setDisplayScale(float factor)
 void EditorHeader::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    // The panel ground twice, the second from x = 950 on.
+    // The panel ground twice, the second from x = 950 on, with the header's marks over them;
+    // beyond the second copy the header paints nothing, and what lies beneath shows through.
     const QRect ground(0, 0, ParamControl::PanelBackgroundSize.width(), height());
     ParamControl::drawPanelGround(p, QPoint(0, 0), ground);
-    ParamControl::drawPanelGround(p, QPoint(950, 0), ground);
-    drawHeaderMarks(p, size());
+    ParamControl::drawPanelGround(p, QPoint(SecondGroundLeft, 0), ground);
+    drawHeaderMarks(p, QSize(std::min(width(), SecondGroundLeft + ground.width()), height()));
 }
 
 void EditorHeader::resizeEvent(QResizeEvent* event)

@@ -7,7 +7,6 @@
 #include "params/ParameterMap.h"
 
 #include <QPainter>
-#include <QRectF>
 
 namespace {
 
@@ -103,14 +102,15 @@ void BreedingTable::paintGraph(QPainter& g)
     {
         QPainter p(&graphPicture_);
         drawMorphBackground(p, QSize(BackgroundWidth, BackgroundHeight));
-        p.setBrush(Qt::NoBrush);
+        // Each mark is the outline of a rectangle on whole pixels, as wide as a column (the
+        // spacing, its fraction dropped) and MarkHeight rows high, from the column's left edge.
+        const int markWidth = int(columnSpacing_);
         for (std::size_t i = 0; i < marks_.size(); ++i) {
             const Mark& mark = marks_[i];
             const QColor colour = mark.group >= 0 && mark.group <= 256 ? groupColours_[std::size_t(mark.group)] : QColor(Qt::black);
-            p.setPen(QPen(colour, 0));
-            const double x = double(i) * double(columnSpacing_);
+            const int x = int(double(i) * double(columnSpacing_));
             for (const int top : {mark.from, mark.to, mark.step})
-                p.drawRect(QRectF(x, double(top), double(columnSpacing_), MarkHeight));
+                PanelLook::pixelFrame(p, x, top, markWidth, MarkHeight, colour);
         }
     }
     g.drawImage(QPoint(0, 0), graphPicture_);

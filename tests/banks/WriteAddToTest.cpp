@@ -24,6 +24,7 @@
 #include "params/MenuItem.h"
 #include "params/ParameterEntries.h"
 #include "sim/SimulatedInstrument.h"
+#include "ui/DrawnTexts.h"
 #include "ui/ModalAnswerer.h"
 #include "ui/SelectedRowLook.h"
 #include "Settle.h"
@@ -31,6 +32,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -147,6 +149,62 @@ TEST_F(WriteAndAddTo, WriteDialogPreselectsAUserBankAndTheCurrentSlot)
     midi.flush();
     EXPECT_TRUE(midi.sent().isEmpty());
     EXPECT_EQ(testWindows().writeProgram.get(), nullptr);
+}
+
+// The dialog's controls that name no font of their own ("Destination:", "New Name:", "Program
+// Category:", the bank choice and the slot list) draw their texts in "Helvetica" (Liberation
+// Sans) at 12 pixels, each text whole in its control, a slot's texts within its row and column.
+TEST_F(WriteAndAddTo, WriteDialogControlsWithoutAFontOfTheirOwnDrawInHelvetica12)
+{
+    testCore().editSession.flags().setCurrentSlot(2, 40);
+    ModalAnswerer answers;
+    answers.handleModal([&](QWidget* box) {
+        auto* d = qobject_cast<WriteProgramDialog*>(box);
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        QCoreApplication::processEvents();
+        const auto labelSaying = [d](const QString& text) -> QWidget* {
+            for (QLabel* label : d->findChildren<QLabel*>())
+                if (label->text() == text)
+                    return label;
+            return nullptr;
+        };
+        QTreeWidget* list = d->slotList();
+        const struct {
+            QString what;
+            QWidget* widget;
+        } cases[] = {
+            {"Destination:", labelSaying(QStringLiteral("Destination:"))},
+            {"New Name:", labelSaying(QStringLiteral("New Name:"))},
+            {"Program Category:", labelSaying(QStringLiteral("Program Category:"))},
+            {"bank choice", d->bankChoice()},
+            {"slot list", list->viewport()},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what.toStdString());
+            ASSERT_NE(c.widget, nullptr);
+            const QList<DrawnText> texts = textsDrawnBy(c.widget);
+            ASSERT_FALSE(texts.isEmpty());
+            for (const DrawnText& t : texts) {
+                SCOPED_TRACE(t.text.toStdString());
+                const QFontInfo font(t.font);
+                EXPECT_EQ(font.family().toStdString(), "Liberation Sans");
+                EXPECT_EQ(font.pixelSize(), 12);
+                if (c.widget != list->viewport()) { // rows run on past the list's edges: it scrolls
+                    EXPECT_TRUE(QRectF(c.widget->rect()).adjusted(-1, -1, 1, 1).contains(t.ink)) << "cut by its control";
+                    continue;
+                }
+                const QModelIndex cell = list->indexAt(t.baseline.toPoint());
+                ASSERT_TRUE(cell.isValid());
+                EXPECT_EQ(t.text, cell.data().toString()) << "the slot's whole text";
+                EXPECT_TRUE(QRectF(list->visualRect(cell)).adjusted(-1, -1, 1, 1).contains(t.ink)) << "cut by its row";
+            }
+        }
+        EXPECT_EQ(d->bankChoice()->currentText(), QStringLiteral("BANK U3"));
+        d->cancelButton()->click();
+    });
+    testCore().commands.writeDialog();
+    EXPECT_TRUE(answers.allAnswered());
 }
 
 TEST_F(WriteAndAddTo, WriteDialogStoresTheEditBufferInTheChosenSlotOfTheInstrument)

@@ -4,8 +4,11 @@
 #include "params/ParameterEntries.h"
 #include "params/ParameterEntry.h"
 #include "Waits.h"
+#include "ui/ModalAnswerer.h"
+#include "ui/ScreenPixels.h"
 
 #include "app/App.h"
+#include "banks/ui/RenameDialog.h"
 #include "controls/ui/PaneScroll.h"
 #include "controls/ui/PictureButton.h"
 #include "controls/PictureCatalogue.h"
@@ -14,10 +17,13 @@
 #include "controls/ui/PictureScrollBar.h"
 #include "editor/panels/GroupPanel.h"
 #include "editor/PageBar.h"
+#include "params/ui/ParamPictures.h"
 #include "generator/BreedingTable.h"
 #include "model/EditSession.h"
 
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QPainter>
 
 namespace {
@@ -55,7 +61,7 @@ TEST_F(EditorLayoutTest, ParameterEditorGeometryOfAWindow1024Wide)
     EXPECT_EQ(w->rightWood()->geometry(), QRect(1002, 0, 22, 746));
     // Entering the parameter editor from another mode insets the header by 4.
     switchDisplayMode(BankMode);
-    EXPECT_EQ(w->programBrowser()->geometry(), QRect(22, 100, 979, 646));
+    EXPECT_EQ(w->programBrowser()->geometry(), QRect(22, 100, 980, 646));
     switchDisplayMode(EditorMode);
     EXPECT_EQ(w->header()->geometry(), QRect(26, 0, 975, 100));
     EXPECT_EQ(w->editStrip()->geometry(), QRect(22, 100, 977, 700));
@@ -161,7 +167,33 @@ TEST_F(EditorLayoutTest, ResizeInBankModeFitsTheStripWithoutMovingIt)
     switchDisplayMode(BankMode);
     w->programBrowser()->move(40, 130);
     sizeBody(w, 1100, 700);
-    EXPECT_EQ(w->programBrowser()->geometry(), QRect(40, 130, 1100 - 45, 700 - 130));
+    EXPECT_EQ(w->programBrowser()->geometry(), QRect(40, 130, 1100 - 44, 700 - 130));
+}
+
+// The program browser strip spans the body from the left side panel to the right one, both when
+// the bank mode is entered and after a resize in it: the column left of the right side panel is
+// the strip's own, never the body's ground.
+TEST_F(EditorLayoutTest, BrowserStripReachesTheRightSidePanel)
+{
+    EditorWindow* w = open();
+    sizeBody(w, 1024, 746);
+    switchDisplayMode(BankMode);
+    for (const int width : {1024, 1301}) {
+        SCOPED_TRACE(width);
+        sizeBody(w, width, 746);
+        QWidget* strip = w->programBrowser();
+        const int header = w->header()->height();
+        EXPECT_EQ(strip->geometry(), QRect(WoodSidePanel::Width, header, width - 2 * WoodSidePanel::Width, 746 - header));
+        EXPECT_EQ(w->rightWood()->x(), width - WoodSidePanel::Width);
+        ASSERT_TRUE(screenCaughtUp(w->body()));
+        const QImage body = screenPixels(w->body());
+        const QImage own = strip->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int x = w->rightWood()->x() - 1;
+        int differing = 0;
+        for (int y = strip->y(); y <= strip->geometry().bottom(); ++y)
+            differing += body.pixelColor(x, y) != own.pixelColor(x - strip->x(), y - strip->y()) ? 1 : 0;
+        EXPECT_EQ(differing, 0) << "rows of column " << x << " that are not the strip's, of " << strip->height();
+    }
 }
 
 TEST_F(EditorLayoutTest, RightSidePanelScrollerAppearsInALowWindow)
@@ -521,6 +553,70 @@ TEST_F(EditorLayoutTest, PressOnTheDisplayRenamesTheEditBuffer)
     QTest::mouseClick(w->header()->logo(), Qt::LeftButton);
     QTest::mouseClick(w->header(), Qt::LeftButton, {}, QPoint(500, 40));
     EXPECT_EQ(renames.size(), 1);
+}
+
+// A press of any button on the display, released there or anywhere else, opens the rename
+// dialog of the edit buffer once: the display has no menu of its own.
+TEST_F(EditorLayoutTest, PressOfAnyButtonOnTheDisplayOpensTheRenameDialog)
+{
+    RenameDialog::registerCommand(testCore().editSession, testCore().commands); // as the shell does
+    testCore().editSession.buffer().setName(QStringLiteral("Display Name"));
+    EditorWindow* w = open();
+    DeviceDisplay* lcd = w->header()->deviceDisplay();
+    const struct {
+        Qt::MouseButton button;
+        QPoint release;
+    } cases[] = {{Qt::LeftButton, {20, 20}}, {Qt::RightButton, {20, 20}}, {Qt::MiddleButton, {20, 20}},
+                 {Qt::RightButton, {400, 300}}, {Qt::MiddleButton, {-30, 90}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.button << " released at " << c.release.x() << "," << c.release.y());
+        ModalAnswerer answers;
+        QStringList shown;
+        answers.handleModal([&shown](QWidget* box) {
+            auto* dialog = qobject_cast<RenameDialog*>(box);
+            ASSERT_NE(dialog, nullptr);
+            shown << dialog->windowTitle() + dialog->nameEdit()->text();
+            dialog->cancelButton()->click();
+        });
+        QTest::mousePress(lcd, c.button, {}, QPoint(20, 20));
+        EXPECT_TRUE(shown.isEmpty()) << "not before the release";
+        QTest::mouseRelease(lcd, c.button, {}, c.release);
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(shown, QStringList{QStringLiteral("Rename Display Name")});
+        EXPECT_EQ(testCore().editSession.buffer().nameBytes().trimmed(), QByteArray("Display Name"));
+    }
+    midi.flush();
+    EXPECT_TRUE(midi.sent().isEmpty());
+}
+
+// In a window wider than the header's two copies of its ground (at 0 and 950, each as wide as the
+// ground picture), the header paints its ground and its marks up to the second copy's right
+// edge and nothing beyond it: there the body shows through, above and below the page bar.
+TEST_F(EditorLayoutTest, HeaderPaintsNothingRightOfItsSecondGround)
+{
+    EditorWindow* w = open();
+    sizeBody(w, 2600, 746);
+    const EditorHeader* header = w->header();
+    const int edge = 950 + ParamControl::PanelBackgroundSize.width();
+    ASSERT_GT(header->width(), edge + 200);
+    ASSERT_TRUE(screenCaughtUp(w->body()));
+    const QImage body = screenPixels(w->body());
+    const QRect bar = header->pageBar()->geometry();
+    const QColor bodyGround(0x29, 0x29, 0x29);
+    int painted = 0;
+    QString first;
+    for (int y = 0; y < header->height(); ++y) {
+        if (y >= bar.top() && y <= bar.bottom())
+            continue;
+        for (int x = header->x() + edge; x < header->x() + header->width(); ++x)
+            if (body.pixelColor(x, y) != bodyGround && painted++ == 0)
+                first = QStringLiteral("(%1, %2) %3").arg(x - header->x()).arg(y).arg(body.pixelColor(x, y).name());
+    }
+    EXPECT_EQ(painted, 0) << "header pixels painted beyond x " << edge << ", first at " << qPrintable(first);
+    // Up to that edge the marks run on: the lip along the top and the lower edge.
+    EXPECT_EQ(body.pixelColor(header->x() + edge - 1, 0), QColor(0x4c, 0x4e, 0x54));
+    EXPECT_EQ(body.pixelColor(header->x() + edge - 1, header->height() - 1), QColor(0x12, 0x12, 0x14));
+    grab(w, QStringLiteral("editor-very-wide"));
 }
 
 TEST_F(EditorLayoutTest, DisplayScaleIsAppliedOnce)

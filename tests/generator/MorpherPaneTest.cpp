@@ -1,6 +1,7 @@
 #include "GeneratorUiFixture.h"
 #include "sim/CoreRoad.h"
 #include "Settle.h"
+#include "ui/ScreenPixels.h"
 
 #include "app/App.h"
 #include "app/ui/AppShell.h"
@@ -257,6 +258,58 @@ TEST_F(MorpherPaneTest, UnusableSlotMorphsAndSendsNothing)
     morpher->stepScroller()->setPosition(60);
     EXPECT_EQ(settleDumps(), 1);
     EXPECT_EQ(table.marks()[std::size_t(row)].step, stepByte(60)) << "the graph follows the step";
+}
+
+// Each mark on the graph is the outline of a rectangle one column wide and 4 pixels high, from its
+// column's left edge and its value down. With two rows in the morph the columns stand 303.5
+// pixels apart: every mark covers 303 pixel columns, and nothing else on the graph has its
+// row's colour.
+TEST_F(MorpherPaneTest, GraphMarksAreOutlinesOneColumnWideAndFourPixelsHigh)
+{
+    morpher->prepare();
+    settleDumps();
+    BreedingTable& table = morpher->filters()->table();
+    const auto colourOf = [&](int row) { return table.groupColours()[std::size_t(entry(table.rowByte(row)).description().groupCode)]; };
+    const QColor black(0, 0, 0);
+    int first = 0;
+    while (first < table.lastRow() && colourOf(first) == black)
+        ++first;
+    int second = first + 1;
+    while (second < table.lastRow() && (colourOf(second) == colourOf(first) || colourOf(second) == black))
+        ++second;
+    ASSERT_NE(colourOf(second), colourOf(first));
+    excludeAllRows(table);
+    table.setRowExcluded(first, false);
+    table.setRowExcluded(second, false);
+    morpher->stepScroller()->setPosition(60);
+    settleDumps();
+    ASSERT_EQ(table.marks().size(), 2u);
+    ASSERT_EQ(int(table.columnSpacing()), 303);
+    QWidget* graph = morpher->graph();
+    ASSERT_EQ(graph->size(), QSize(607, 130));
+    ASSERT_TRUE(screenCaughtUp(graph));
+    const QImage shown = screenPixels(graph);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const BreedingTable::Mark& mark = table.marks()[std::size_t(i)];
+        const QColor colour = table.groupColours()[std::size_t(mark.group)];
+        const int left = 303 * i, right = left + 302;
+        const auto onOutline = [&](int x, int y) {
+            for (const int top : {mark.from, mark.to, mark.step})
+                if (x >= left && x <= right && y >= top && y <= top + 3
+                    && (x == left || x == right || y == top || y == top + 3))
+                    return true;
+            return false;
+        };
+        int wrong = 0;
+        QString firstWrong;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if ((shown.pixelColor(x, y) == colour) != onOutline(x, y) && wrong++ == 0)
+                    firstWrong = QStringLiteral("(%1, %2) %3").arg(x).arg(y).arg(shown.pixelColor(x, y).name());
+        EXPECT_EQ(wrong, 0) << "marks at " << mark.from << ", " << mark.to << ", " << mark.step << "; first pixel "
+                            << qPrintable(firstWrong);
+    }
 }
 
 TEST_F(MorpherPaneTest, ResizingFitsTheListsAndTheFiltersPanel)

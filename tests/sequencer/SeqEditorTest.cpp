@@ -365,6 +365,50 @@ TEST_F(SeqEditor, LabelButtonsSetDrawAndTieModes)
     EXPECT_EQ(seq->trackLabel(15)->buffer().isNull(), false);
 }
 
+// Each button of the note track's label is framed by one line of 868686 on whole pixels along
+// the edge of its rounded rectangle (60 x 14 at top 1): its fill lies right inside the line and
+// the label's ground right outside it.
+TEST_F(SeqEditor, LabelButtonFramesAreOneCrispLineOnTheButtonsEdge)
+{
+    SequencerEditor* seq = openSequencer();
+    SequencerTrackLabel* note = seq->trackLabel(0);
+    click(note, {270, 8}); // Velocity lit, the others not
+    ASSERT_TRUE(screenCaughtUp(note));
+    const QImage shown = screenPixels(note);
+    const QColor frame(0x86, 0x86, 0x86), ground(0x0f, 0x0f, 0x0f);
+    QStringList wrong;
+    const auto expect = [&](int n, int x, int y, const QColor& colour, const char* what) {
+        if (shown.pixelColor(x, y) != colour)
+            wrong << QStringLiteral("button %1 %2 at (%3, %4): %5").arg(n).arg(QLatin1String(what)).arg(x).arg(y).arg(shown.pixelColor(x, y).name());
+    };
+    for (int n = 0; n <= 3; ++n) {
+        const int left = 166 + 74 * n, right = left + 59, top = 1, bottom = 14;
+        const QColor fill = n == 1 ? QColor(0x3f, 0x3f, 0x3f) : QColor(0, 0, 0);
+        ASSERT_EQ(note->buttonLit(n), n == 1);
+        for (int x = left + 2; x <= right - 2; ++x) {
+            expect(n, x, top, frame, "top edge");
+            expect(n, x, bottom, frame, "bottom edge");
+            expect(n, x, top + 1, fill, "inside the top edge");
+            expect(n, x, bottom - 1, fill, "inside the bottom edge");
+        }
+        for (int y = top + 2; y <= bottom - 2; ++y) {
+            expect(n, left, y, frame, "left edge");
+            expect(n, right, y, frame, "right edge");
+            expect(n, left + 1, y, fill, "inside the left edge");
+            expect(n, right - 1, y, fill, "inside the right edge");
+        }
+        for (int x = left - 1; x <= right + 1; ++x) {
+            expect(n, x, top - 1, ground, "above");
+            expect(n, x, bottom + 1, ground, "below");
+        }
+        for (int y = top - 1; y <= bottom + 1; ++y) {
+            expect(n, left - 1, y, ground, "left of it");
+            expect(n, right + 1, y, ground, "right of it");
+        }
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " pixels, first: " << qPrintable(wrong.mid(0, 8).join(QStringLiteral("\n")));
+}
+
 TEST_F(SeqEditor, DestinationFieldTakesTheWheelAndOpensTheMenu)
 {
     SequencerEditor* seq = openSequencer();

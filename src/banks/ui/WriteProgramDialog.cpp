@@ -58,12 +58,15 @@ WriteProgramDialog::WriteProgramDialog(EditSession& session, MidiSession& midi)
     setMaximumSize(500, 32000);
     resize(500, 290);
     const QFont arial = PanelLook::font(QStringLiteral("Arial"), 12);
+    // The controls that name no font of their own.
+    const QFont helvetica = PanelLook::font(QStringLiteral("Helvetica"), 12);
     okButton()->setGeometry(402, 244, 86, 22);
     okButton()->setFont(arial);
     cancelButton()->setGeometry(402, 210, 85, 22);
     cancelButton()->setFont(arial);
     bankChoice_ = new QComboBox(this);
     bankChoice_->setGeometry(20, 32, 86, 24);
+    bankChoice_->setFont(helvetica);
     bankChoice_->setToolTip(QStringLiteral("Select destination sound bank"));
     for (int b = 0; b < UserBanks; ++b)
         bankChoice_->addItem(QStringLiteral("BANK U%1").arg(b + 1));
@@ -71,10 +74,15 @@ WriteProgramDialog::WriteProgramDialog(EditSession& session, MidiSession& midi)
     nameEdit()->setGeometry(195, 33, 212, 24); // wide enough that a name of 20 capitals shows whole
     nameEdit()->setFont(PanelLook::font(QStringLiteral("System"), 14, true));
     nameEdit()->setToolTip(QStringLiteral("Enter new patch name here"));
-    (new QLabel(QStringLiteral("New Name:"), this))->setGeometry(120, 37, 70, 16);
-    (new QLabel(QStringLiteral("Destination:"), this))->setGeometry(20, 10, 82, 15);
+    auto* newName = new QLabel(QStringLiteral("New Name:"), this);
+    newName->setGeometry(120, 37, 70, 16);
+    newName->setFont(helvetica);
+    auto* destination = new QLabel(QStringLiteral("Destination:"), this);
+    destination->setGeometry(20, 10, 82, 15);
+    destination->setFont(helvetica);
     slotList_ = new QTreeWidget(this);
     slotList_->setGeometry(20, ListTop, 368, 180);
+    slotList_->setFont(helvetica); // its rows are as high as the font needs, not 11 pixels
     slotList_->setColumnCount(3);
     slotList_->setColumnWidth(0, 60);
     slotList_->setColumnWidth(1, 170);
@@ -98,6 +106,7 @@ WriteProgramDialog::WriteProgramDialog(EditSession& session, MidiSession& midi)
     // other labels carry in the dark one.
     colourCategoryName(CategoryColour);
     categoryCaption()->setGeometry(20, 66, 115, 22);
+    categoryCaption()->setFont(helvetica);
     bankChoice_->installEventFilter(this);
     slotList_->installEventFilter(this);
     connect(bankChoice_, &QComboBox::currentIndexChanged, this, [this] { bankChosen(); });

@@ -258,8 +258,6 @@ void drawEntry(QPainter& g, const ParameterEntry& e)
 
 void drawEntryAt(QPainter& g, ParameterEntry& e, int left, int top)
 {
-    if (!e.isVisible())
-        return;
     const int keptLeft = e.rectLeft(), keptTop = e.rectTop();
     e.setRect(left, top, e.rectWidth(), e.rectHeight());
     const QImage drawn = drawnPicture(e); // with the background of the other place

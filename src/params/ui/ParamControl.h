@@ -56,8 +56,8 @@ const QImage& picture(ParameterEntry& entry);
 // Draws the entry's picture onto g at the entry's rectLeft and rectTop, if the entry is shown; nothing
 // is kept.
 void drawEntry(QPainter& g, const ParameterEntry& entry);
-// Draws the entry, if shown, at another place of g, with the background of that place (nothing
-// is sent or kept); rectLeft and rectTop stay as they were.
+// Draws the entry at another place of g, shown or not, with the background of that place
+// (nothing is sent or kept); rectLeft and rectTop stay as they were.
 void drawEntryAt(QPainter& g, ParameterEntry& entry, int left, int top);
 
 // --- mouse input, in entry coordinates ---

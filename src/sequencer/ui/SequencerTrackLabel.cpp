@@ -12,7 +12,6 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QWheelEvent>
 
 #include <array>
@@ -191,12 +190,9 @@ void SequencerTrackLabel::drawButton(int n, bool refresh)
     const int left = ColumnLefts[static_cast<size_t>(n + 2)];
     const int width = ColumnWidths[static_cast<size_t>(n + 2)];
     QPainter g(&picture_);
-    g.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(left, 1, width, 14), 2.5, 2.5);
-    g.fillPath(shape, lit ? LitFill : QColor(Qt::black));
-    g.setPen(ButtonFrame);
-    g.drawPath(shape);
+    // Filled and framed on whole pixels: the frame is one crisp line along the button's edge.
+    PanelLook::fillPixelRoundedRect(g, left, 1, width, 14, 5, lit ? LitFill : QColor(Qt::black));
+    PanelLook::pixelRoundedFrame(g, left, 1, width, 14, 5, ButtonFrame);
     const QFont font = PanelLook::font(QStringLiteral("Arial"), 10);
     g.setFont(font);
     g.setPen(lit ? QColor(0xff, 0xff, 0xff) : Legend);

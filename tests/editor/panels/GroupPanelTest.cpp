@@ -8,6 +8,7 @@
 #include "model/EditSession.h"
 #include "protocol/SysexProtocol.h"
 #include "sim/SimulatedInstrument.h"
+#include "ui/ScreenPixels.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -229,6 +230,32 @@ TEST_F(GroupPanelTest, TheTallSequencerPanelCarriesTheTempoKnob)
     wheel(seq, QPoint(120 + tempo.rectWidth() / 2, 140 + tempo.rectHeight() / 2), 1);
     EXPECT_EQ(sent(), nrpn(tempo.description().nrpnNumber, 201));
     EXPECT_EQ(edit().byteAt(GroupPanel::TempoParam), 201);
+}
+
+// The tall sequencer panel draws the tempo knob whether or not its entry is shown: with the entry
+// hidden, the knob shows at (120, 140) as it does with the entry shown, when a tempo arrives and
+// when the panel is painted anew.
+TEST_F(GroupPanelTest, TheTallSequencerPanelDrawsTheTempoKnobWithItsEntryHidden)
+{
+    GroupPanel* seq = only(20);
+    ParameterEntry& tempo = entry(GroupPanel::TempoParam);
+    ASSERT_TRUE(tempo.isVisible());
+    const QRect knob(120, 140, tempo.rectWidth(), tempo.rectHeight());
+    receive(GroupPanel::TempoParam, 150);
+    ASSERT_TRUE(screenCaughtUp(seq));
+    const QImage shown = screenPixels(seq).copy(knob);
+    receive(GroupPanel::TempoParam, 200);
+    ASSERT_TRUE(screenCaughtUp(seq));
+    ASSERT_NE(screenPixels(seq).copy(knob), shown);
+
+    tempo.setVisible(false);
+    receive(GroupPanel::TempoParam, 150);
+    ASSERT_TRUE(screenCaughtUp(seq));
+    EXPECT_TRUE(screenPixels(seq).copy(knob) == shown) << "a tempo received";
+    seq->update();
+    ASSERT_TRUE(screenCaughtUp(seq));
+    EXPECT_TRUE(screenPixels(seq).copy(knob) == shown) << "the panel painted anew";
+    tempo.setVisible(true);
 }
 
 TEST_F(GroupPanelTest, AReceivedProgramRepaintsEveryVisiblePanel)
