@@ -261,6 +261,7 @@ bool fileSingleProgramInLibrary(platform::UserNotice& notices, Library& library,
 // least one byte, was whole (readRecordSection), held no damaged entry and every record was
 // filed; false when there was no section, when the file is damaged (every record that could be
 // read is filed), or when a category was full (what was filed before stays, the user is told).
+// A section that held a byte ends with the library's counts and the category on show displayed.
 bool loadLibraryContent(platform::UserNotice& notices, Library& library, const QByteArray& content,
                         int* damaged = nullptr);
 // How many program dumps a SysEx content holds, how many of its dumps are damaged (a program or
@@ -296,7 +297,8 @@ QByteArray snapshotFileContent(const Snapshots& snapshots);
 // any) and the file is
 // kept as "Vir2lib.ini.bak" (or the next free name, ".bak2" and on) before it is first replaced.
 // A damaged file that was read marks the library changed, so that the quit replaces it even when
-// nothing of it could be loaded.
+// nothing of it could be loaded. The read itself shows nothing: the bank manager shows the library
+// as it opens, and an add that asked for the read shows its own change.
 void loadLibraryAtStart(FileSession& files, Library& library);
 // The library written back to "Vir2lib.ini": categories 0-25 when they hold programs; the two
 // markers alone when the library was emptied during the run or its damaged file yielded nothing;

@@ -115,9 +115,11 @@ bool fileSingleProgramInLibrary(platform::UserNotice& notices, Library& library,
 
 // --- library and snapshots ---
 
-bool loadLibraryContent(platform::UserNotice& notices, Library& library, const QByteArray& content, int* damaged)
+namespace {
+
+// loadLibraryContent on its library section, without the display step that ends it.
+bool fileLibrarySection(platform::UserNotice& notices, Library& library, const RecordSectionRead& section, int* damaged)
 {
-    const RecordSectionRead section = librarySection(content);
     const QByteArray& payload = section.payload;
     if (payload.isEmpty())
         return false;
@@ -140,6 +142,17 @@ bool loadLibraryContent(platform::UserNotice& notices, Library& library, const Q
             break;
         }
     }
+    return complete;
+}
+
+} // namespace
+
+bool loadLibraryContent(platform::UserNotice& notices, Library& library, const QByteArray& content, int* damaged)
+{
+    const RecordSectionRead section = librarySection(content);
+    if (section.payload.isEmpty())
+        return false;
+    const bool complete = fileLibrarySection(notices, library, section, damaged);
     redisplayLibrary(library);
     return complete;
 }
@@ -269,7 +282,7 @@ void loadLibraryAtStart(FileSession& files, Library& library)
     // A file that is not exactly its section of whole records, or that holds damaged entries,
     // held more than the library will write back.
     int damaged = 0;
-    const bool complete = loadLibraryContent(files.notices(), library, content, &damaged);
+    const bool complete = fileLibrarySection(files.notices(), library, librarySection(content), &damaged);
     // A damaged file no longer matches the library: the quit keeps it as the message says and
     // writes the library in its place, the markers alone when nothing of it could be loaded.
     library.setChanged(changedBefore || !complete);

@@ -13,8 +13,9 @@ namespace platform {
 class UserNotice;
 }
 
-// What the library's operations ask of the bank manager's library display. The window
-// registers its implementation on the library; until then a default that does nothing answers.
+// What the library's operations ask of the bank manager's library display. The bank manager's
+// commands register an implementation that reaches the window, making and showing it when there
+// is none; until then (and in tests that register none) a default that does nothing answers.
 class LibraryView {
 public:
     virtual ~LibraryView() = default;

@@ -53,6 +53,8 @@ ShellWindows::ShellWindows(Core& core) : globals(core.globalSettings, core.setti
 
 ShellWindows::~ShellWindows()
 {
+    // A library change no longer makes the bank manager while the windows go.
+    core_.library.setView(nullptr);
     // The editor window first, then the windows of the instrument's settings, the pianos and the
     // set-up window, the template libraries, the transfers (before the windows that open them),
     // and the rest.

@@ -29,8 +29,9 @@ class XyPadWindow;
 // what opens or reaches a window is handed its holder at start-up: the command handlers, the
 // views the stores show through, the windows that reach each other. A window is found through its
 // holder (get(), null while there is none) and goes with this object, and so with its Core: the
-// editor window first, then the tool windows; at the end the command handlers and views that
-// reach the holders are taken back.
+// library's view first (a library change makes the bank manager when there is none), then the
+// editor window, then the tool windows; at the end the command handlers and views that reach the
+// holders are taken back.
 class ShellWindows {
 public:
     // The windows of core, made on the first call.

@@ -18,8 +18,9 @@ class AddToLibraryDialog : public NameDialog {
 public:
     // Fills the dialog in `dialog` (made when there is none) from a copy of program and shows it
     // (a dialog already open is refilled); the dialog comes to the front with the keyboard in its
-    // name field. OK files the copy in the library it is handed (and shows its category in the
-    // bank manager it is handed while that is open); a full category is told to the notices.
+    // name field. OK files the copy in the library it is handed, which brings up the bank
+    // manager it is handed when there is none, and shows its category there; a full category is
+    // told to the notices.
     static void showFor(OwnedWindow<AddToLibraryDialog>& dialog, const Program& program);
 
     // The categories that are shown, counted and saved, by name; a pick is kept until OK.

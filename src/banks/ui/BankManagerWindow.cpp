@@ -24,6 +24,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -95,6 +96,23 @@ private:
     }
 };
 
+// The library's display steps reach the bank manager by name: a step taken while there is no
+// window makes the window, which shows it and, as it opens, the library as it is; later steps
+// reach the window whether it is shown or hidden.
+class LibraryDisplayInWindow final : public LibraryView {
+public:
+    explicit LibraryDisplayInWindow(OwnedWindow<BankManagerWindow>& window) : window_(window) {}
+    void showCategory(int category) override { pane().showLibraryCategory(category); }
+    void setCountLabel(int category) override { pane().setCountLabel(category); }
+    void clearGrid() override { pane().clearLibraryGrid(); }
+    void setGridVisible(bool visible) override { pane().setLibraryGridVisible(visible); }
+
+private:
+    LibraryPane& pane() { return window_.instance().libraryPane(); }
+
+    OwnedWindow<BankManagerWindow>& window_;
+};
+
 } // namespace
 
 void BankManagerWindow::registerCommands(OwnedWindow<BankManagerWindow>& window,
@@ -110,7 +128,11 @@ void BankManagerWindow::registerCommands(OwnedWindow<BankManagerWindow>& window,
         w.raise();
         w.activateWindow();
     };
-    commands.bankManager.setHandler(showWindow);
+    // The handler keeps the library's display: the library is given the new one before the
+    // handler (and with it any earlier display) is replaced.
+    auto display = std::make_shared<LibraryDisplayInWindow>(window);
+    library.setView(display.get());
+    commands.bankManager.setHandler([showWindow, display] { showWindow(); });
     // The copy of a library program for the program lists' Copy.
     commands.libraryProgram.setHandler([&library](int category, int position) { return library.programAt(category, position); });
     RenameDialog::registerCommand(session, commands);

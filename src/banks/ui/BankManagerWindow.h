@@ -41,7 +41,9 @@ public:
     static constexpr int DesignWidth = 1020;
     static constexpr int DesignHeight = 606;
 
-    // Command 501 shows the window in `window` (made, built and shown on first use); the first
+    // Command 501 shows the window in `window` (made, built and shown on first use); the
+    // library's display steps reach the window there, and one taken before the window exists
+    // makes and shows it (an add from the add-to dialog or the patch maker); the first
     // add to library reads the library file; the library file is written at quit in a run that
     // read it. What the read found out about the library file is kept in files, and its save is
     // added to quitSaves. The window's and its dialogs' handlers are registered in commands (the

@@ -28,12 +28,6 @@ LibraryPane::LibraryPane(QWidget* surface, Library& library, EditSession& sessio
     createButtons();
 }
 
-LibraryPane::~LibraryPane()
-{
-    if (&library_.view() == &view_)
-        library_.setView(nullptr);
-}
-
 BankManagerCategoryLabel* LibraryPane::categoryLabel(int category) const
 {
     return category >= 0 && category < Categories ? categoryLabels_[std::size_t(category)] : nullptr;
@@ -134,12 +128,15 @@ void LibraryPane::createButtons()
 
 void LibraryPane::opened(FileSession& files)
 {
-    library_.setView(&view_);
     grid_->setColumns({60, 200, 0}, {QStringLiteral("No."), QStringLiteral("Program")});
     categoryLabels_[0]->setText(QStringLiteral("Library (Not Assigned)"));
     for (int i = 1; i < Categories; ++i)
         categoryLabels_[std::size_t(i)]->setText(library_.categoryNames()[std::size_t(i)]);
     LibraryFileLoading::loadOnce(files, library_);
+    // What was filed before the window first opened shows at once, not once a category is chosen.
+    for (int c = 0; c < Categories; ++c)
+        setCountLabel(c);
+    showLibraryCategory(library_.shownCategory());
 }
 
 void LibraryPane::surfacePressed(QPoint at)
@@ -212,10 +209,7 @@ void LibraryPane::fitLibraryGrid()
     }
 }
 
-void LibraryPane::LibraryDisplay::showCategory(int category) { pane_.showLibraryCategory(category); }
-void LibraryPane::LibraryDisplay::setCountLabel(int category) { pane_.setCountLabel(category); }
-void LibraryPane::LibraryDisplay::clearGrid() { pane_.clearLibraryGrid(); }
-void LibraryPane::LibraryDisplay::setGridVisible(bool visible) { pane_.grid_->setVisible(visible); }
+void LibraryPane::setLibraryGridVisible(bool visible) { grid_->setVisible(visible); }
 
 // --- control handlers ---
 

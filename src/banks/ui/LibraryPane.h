@@ -27,8 +27,8 @@ class UserNotice;
 // (a label and a count per category, the marker at the category on show and the move-target
 // button at the category moves go to), the library grid of the category on show with its switch
 // "Auto Audition", and the buttons "Add Current Program", Load, Save, New, Import and Edit. Its
-// controls stand on the window's surface (`surface`), placed as the design places them; while
-// the window is open the pane shows the library's display steps (Library::setView).
+// controls stand on the window's surface (`surface`), placed as the design places them; the
+// library's display steps reach them through the window (BankManagerWindow::registerCommands).
 //
 // The library is the one it shows and files into; the clipboards and the edit buffer are the
 // edit session's; "Add From Top Offspring" takes the generator's list; its dialogs and the
@@ -46,7 +46,6 @@ public:
 
     LibraryPane(QWidget* surface, Library& library, EditSession& session, Generator& generator,
                 CommandRegistry& commands, platform::UserNotice& notices);
-    ~LibraryPane() override;
     LibraryPane(const LibraryPane&) = delete;
     LibraryPane& operator=(const LibraryPane&) = delete;
 
@@ -61,8 +60,8 @@ public:
     // The category the library-to-library moves file into.
     int moveTarget() const { return moveTarget_; }
 
-    // The window opened: the pane shows the library's display steps, names its categories and
-    // reads the library file once.
+    // The window opened: the pane names its categories, reads the library file once and shows
+    // the library as it is (every count, the category on show).
     void opened(FileSession& files);
     // The grid to its rows, as high as the surface allows.
     void fitLibraryGrid();
@@ -76,6 +75,8 @@ public:
     void showLibraryCategory(int category);
     void setCountLabel(int category);
     void clearLibraryGrid();
+    // Hides the library grid while many programs are filed, and shows it again.
+    void setLibraryGridVisible(bool visible);
 
     // Control handlers.
     void categoryPressed(int index);
@@ -132,19 +133,6 @@ public:
     void newLibrary();
 
 private:
-    // The library's display steps, shown in this pane.
-    class LibraryDisplay final : public LibraryView {
-    public:
-        explicit LibraryDisplay(LibraryPane& pane) : pane_(pane) {}
-        void showCategory(int category) override;
-        void setCountLabel(int category) override;
-        void clearGrid() override;
-        void setGridVisible(bool visible) override;
-
-    private:
-        LibraryPane& pane_;
-    };
-
     void createCategoryColumn();
     void createGrid();
     void createButtons();
@@ -157,7 +145,6 @@ private:
     Generator& generator_;
     CommandRegistry& commands_;
     platform::UserNotice& notices_;
-    LibraryDisplay view_{*this};
     int moveTarget_ = 0;
 
     std::array<BankManagerCategoryLabel*, Categories> categoryLabels_{};
