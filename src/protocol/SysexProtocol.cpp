@@ -14,19 +14,34 @@ bool isIdentityReply(const QByteArray& m)
         && at(m, 3) == 0x06 && at(m, 4) == 0x02;
 }
 
-// A dump of the command's length whose bytes between F0 and F7 are all data bytes (bit 7
-// clear, as SysEx requires) is whole; one with a status byte inside is damaged.
+// Whether the bytes after F0 and before `end` are all data bytes (bit 7 clear, as SysEx
+// requires): a message with a status byte inside is damaged.
+bool dataBytesOnly(const QByteArray& message, qsizetype end)
+{
+    for (qsizetype i = 1; i < end; ++i) {
+        if (at(message, i) & 0x80)
+            return false;
+    }
+    return true;
+}
+
+// A dump of the command's length with data bytes only between F0 and F7 is whole.
 Kind dumpKind(const QByteArray& message, int wanted, Kind kind)
 {
     if (message.size() < ShortDumpBelow)
         return Kind::ShortDump;
-    if (message.size() != wanted)
+    if (message.size() != wanted || !dataBytesOnly(message, message.size() - 1))
         return Kind::BadDump;
-    for (qsizetype i = 1; i + 1 < message.size(); ++i) {
-        if (at(message, i) & 0x80)
-            return Kind::BadDump;
-    }
     return kind;
+}
+
+// The play lists are read from their 320 bytes alone; what a longer message holds after them is
+// not read.
+Kind playListKind(const QByteArray& message)
+{
+    if (message.size() < PlayListDumpSize)
+        return Kind::ShortPlayList;
+    return dataBytesOnly(message, PlayListDumpSize - 1) ? Kind::PlayListDump : Kind::BadPlayList;
 }
 
 QByteArray withCommand(Command command)
@@ -62,7 +77,7 @@ Kind classify(const QByteArray& message)
     case Command::GlobalData:
         return Kind::GlobalData;
     case Command::PlayListDump:
-        return message.size() >= PlayListDumpSize ? Kind::PlayListDump : Kind::ShortPlayList;
+        return playListKind(message);
     default:
         return Kind::Unknown;
     }

@@ -23,6 +23,12 @@ bool BankLoaderData::isPlayList(const QByteArray& message)
     return message.size() == PlayListDumpSize && classify(message) == Kind::PlayListDump;
 }
 
+bool BankLoaderData::isDamagedPlayList(const QByteArray& message)
+{
+    using namespace protocol::SysexProtocol;
+    return message.size() == PlayListDumpSize && classify(message) == Kind::BadPlayList;
+}
+
 void BankLoaderData::read(const SysexMessages& messages)
 {
     for (auto& bank : programs_)
@@ -30,14 +36,16 @@ void BankLoaderData::read(const SysexMessages& messages)
             slot = Program();
     counts_.fill(0);
     playList_.clear();
+    playListDamaged_ = false;
     for (const QByteArray& m : messages) {
         if (isLoadableDump(m)) {
             const int bank = at(m, protocol::SysexProtocol::ProgramDumpBankAt);
             const int program = at(m, protocol::SysexProtocol::ProgramDumpProgramAt);
             DataFiles::setRawRecord(programs_[size_t(bank)][size_t(program)], protocol::SevenBitPacking::unpackDump(m));
             ++counts_[size_t(bank)];
-        } else if (isPlayList(m)) {
-            playList_ = m;
+        } else if (isPlayList(m) || isDamagedPlayList(m)) {
+            playListDamaged_ = isDamagedPlayList(m);
+            playList_ = playListDamaged_ ? QByteArray() : m;
         }
     }
 }

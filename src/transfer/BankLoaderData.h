@@ -15,14 +15,16 @@ class MidiSession;
 // slots 0-98, the number of program dumps found per bank and the file's play list; and the
 // loads from it into the bank image and the bank send queue. Numbers and lengths of the file are
 // checked before use: a dump must be a whole 1178-byte program dump of this instrument for a
-// slot that exists, a play list exactly 325 bytes with its header; anything else is skipped.
+// slot that exists, a play list exactly 325 bytes with its header and data bytes only; anything
+// else is skipped. A play list of 325 bytes with a status byte among its entries is damaged: it
+// is never taken, only noted.
 class BankLoaderData {
 public:
     static constexpr int Banks = 8;
     static constexpr int Programs = 99;
 
     // Takes the messages of a split file in order; a later dump of a slot replaces an earlier
-    // one (and is counted too), a later play list an earlier one.
+    // one (and is counted too), a later play list an earlier one, whole or damaged.
     void read(const SysexMessages& messages);
 
     bool present(int bank, int program) const;
@@ -31,7 +33,10 @@ public:
     // How many slots of bank the file holds a program for (a slot held twice counts once).
     int presentCount(int bank) const;
     bool anyPrograms() const;
+    // The file's play list, whole; empty when it holds none or a damaged one.
     const QByteArray& playListData() const { return playList_; }
+    // Whether the file's play list is damaged.
+    bool playListDamaged() const { return playListDamaged_; }
 
     // "U-1".."U-4" for banks 0-3, "F-1".."F-4" for the others.
     static QString shortBankName(int bank);
@@ -47,9 +52,11 @@ public:
     // redrawn. Returns how many programs were loaded.
     int loadAll(MidiSession& midi, EditSession& session) const;
 
-    // Whether a message is a program dump the loader takes, and one it takes as a play list.
+    // Whether a message is a program dump the loader takes, one it takes as a play list, and a
+    // play list it finds damaged.
     static bool isLoadableDump(const QByteArray& message);
     static bool isPlayList(const QByteArray& message);
+    static bool isDamagedPlayList(const QByteArray& message);
 
 private:
     void loadSlots(MidiSession& midi, EditSession& session, int source, int dest, int& loaded) const;
@@ -57,4 +64,5 @@ private:
     std::array<std::array<Program, Programs>, Banks> programs_{};
     std::array<int, Banks> counts_{};
     QByteArray playList_;
+    bool playListDamaged_ = false;
 };

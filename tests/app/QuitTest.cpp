@@ -15,7 +15,12 @@
 #include "files/PreferenceFiles.h"
 #include "generator/ui/GeneratorPane.h"
 #include "protocol/SysexProtocol.h"
+#include "platform/InMemoryMidiBackend.h"
+#include "platform/MidiClient.h"
+#include "platform/OutputQueue.h"
+#include "sim/SimulatedInstrument.h"
 #include "transfer/ui/BankLoaderWindow.h"
+#include "transfer/ui/BankTransmitWindow.h"
 #include "ui/ModalAnswerer.h"
 
 #include <QApplication>
@@ -428,6 +433,66 @@ TEST_F(QuitTest, TheBankLoaderReplacesThePlayListsOnlyOnceTheUserAgrees)
             EXPECT_EQ(readFile(appPath("vir2k.dat")), expected);
         }
     }
+    clearFolder(platform::appFolder());
+}
+
+// A loaded file whose play list holds a status byte among its entries (a program number of 150):
+// "Load All" asks about the file's programs alone and loads them, "Play List" is not offered,
+// the instrument receives the program dumps and nothing else, and vir2k.dat after the quit holds
+// the play lists as they were.
+TEST_F(QuitTest, ADamagedPlayListIsNeitherKeptNorSent)
+{
+    const QByteArray stored = DataFiles::builtInFactoryContent();
+    const qsizetype u1 = stored.indexOf(DataFiles::DataStart) + qsizetype(sizeof(DataFiles::DataStart) - 1);
+    QByteArray playList = QByteArray("\xF0\x01\x2C\x5C") + QByteArray("\x03\x07").repeated(160) + char(0xF7);
+    playList[323] = char(150);
+    QList<QByteArray> dumps;
+    QByteArray expected = stored;
+    for (int p = 0; p < 3; ++p) {
+        Program program;
+        program.initialise();
+        program.setName(QStringLiteral("Loaded U2 %1").arg(p));
+        dumps << protocol::SysexProtocol::programDump(1, p, program.record());
+        expected.replace(u1 + (99 + p) * 1024, 1024, program.record());
+    }
+    const QString file = appPath("elsewhere/banks.syx");
+    writeFile(appPath("vir2k.dat"), stored);
+    writeFile(file, dumps.join() + playList);
+    notice.answers = {platform::UserNotice::Ok};
+    ModalAnswerer answers;
+    QList<QByteArray> received;
+    bool playListOffered = true;
+    const int code = runApplication([&] {
+        auto& backend = static_cast<platform::InMemoryMidiBackend&>(running_->midi.client().backend());
+        SimulatedInstrument sim(backend, running_->midi.client().clock());
+        SimulatedInstrument::connectEditor(backend, {running_->midi, running_->editSession, running_->notices});
+        answers.chooseFile(file);
+        runMenu("FileLoadSysexFile");
+        BankLoaderWindow* loader = windows().bankLoader.get();
+        ASSERT_TRUE(loader);
+        answers.driveItself(loader);
+        playListOffered = loader->playListButton()->isVisible();
+        sim.received.clear();
+        QTest::mouseClick(loader->loadAllButton(), Qt::LeftButton);
+        BankTransmitWindow* transmit = windows().bankTransmit.get();
+        ASSERT_TRUE(transmit);
+        answers.driveItself(transmit);
+        QTest::mouseClick(transmit->startButton(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return transmit->startButton()->isEnabled(); }, GenerousWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return running_->midi.client().output().idle(); }, GenerousWaitMs));
+        received = sim.received;
+        answers.clickButton("&Yes");
+        runMenu("FileQuit");
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_FALSE(playListOffered);
+    EXPECT_EQ(notice.questions, QStringList{"Load \"banks.syx\" into the user banks?\nIt replaces 3 programs of USER 2."});
+    EXPECT_EQ(notice.notices, QStringList{"\"banks.syx\" holds a damaged play list: the play lists kept their entries, "
+                                          "and only the programs were loaded. To replace the play lists too, load an "
+                                          "undamaged copy of the file."});
+    EXPECT_EQ(received, dumps) << "the program dumps, whole, and nothing else";
+    EXPECT_EQ(readFile(appPath("vir2k.dat")), expected) << "the programs loaded, the play lists as they were";
     clearFolder(platform::appFolder());
 }
 

@@ -199,6 +199,30 @@ TEST_F(DeviceProtocol, PlayListDumpBothWays)
     EXPECT_FALSE(InstrumentSysex::takePlayListDump(testCore().editSession, dump.left(324)));
 }
 
+// A received play-list dump with a status byte among its entries is damaged: the play lists keep
+// their entries, wherever the byte is.
+TEST_F(DeviceProtocol, ADamagedPlayListDumpIsNotTaken)
+{
+    for (int n = 0; n < 4; ++n)
+        testCore().editSession.playLists()[size_t(n)].setEntry(3, 2, 17);
+    const QByteArray before = MidiTraffic::sessionPlayListDump(testCore().editSession);
+    const QByteArray received = protocol::SysexProtocol::playListDump(QByteArray(320, '\x05'));
+    const struct {
+        int at;
+        int value;
+    } cases[] = {{4, 0x80}, {100, 0x96}, {200, 0xC0}, {323, 0xFF}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at);
+        QByteArray damaged = received;
+        damaged[c.at] = char(c.value);
+        handleSysex(testRoad(), damaged);
+        EXPECT_EQ(MidiTraffic::sessionPlayListDump(testCore().editSession), before);
+        EXPECT_EQ(grids.playListShown, 0);
+    }
+    handleSysex(testRoad(), received);
+    EXPECT_EQ(testCore().editSession.playLists()[3].bankAt(3), 5) << "an undamaged one is taken";
+}
+
 TEST_F(DeviceProtocol, NameAndHexTexts)
 {
     EXPECT_EQ(InstrumentSysex::paddedName("Bass"), QByteArray("Bass            "));

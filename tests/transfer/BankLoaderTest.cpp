@@ -30,6 +30,13 @@ protected:
     {
         return bytesFromHex("F0 01 2C 5C") + QByteArray(320, char(fill)) + char(0xF7);
     }
+    // A play list whose message byte `at` (4 to 323, among the entries) is `value`.
+    static QByteArray damagedPlayList(int fill, int at, int value)
+    {
+        QByteArray list = playList(fill);
+        list[at] = char(value);
+        return list;
+    }
     static QStringList column(const QTreeWidget* list, int c)
     {
         QStringList out;
@@ -86,6 +93,10 @@ TEST_F(BankLoader, SummaryOfAFile)
          true, {"Content:", "", "Bank U-2    1"}, "01000000", true, false},
         {"the later play list", dump(0, 0, "P") + playList(1) + playList(2), true,
          {"Content:", "", "Bank U-1    1", play}, "10000000", true, true},
+        {"a damaged play list is not offered", dump(0, 0, "P") + damagedPlayList(1, 200, 0x90), true,
+         {"Content:", "", "Bank U-1    1"}, "10000000", true, false},
+        {"a damaged later play list replaces the earlier", dump(0, 0, "P") + playList(1) + damagedPlayList(2, 4, 0x80),
+         true, {"Content:", "", "Bank U-1    1"}, "10000000", true, false},
         {"edit-buffer dumps only", SimulatedInstrument::editBufferDump(named("E")), false, {}, "", false, false},
         {"a play list only", playList(1), false, {}, "", false, false},
         {"another maker's dump", foreign, false, {}, "", false, false},
@@ -251,6 +262,90 @@ TEST_F(BankLoader, LoadAllAndPlayListAskBeforeTheyReplaceThePlayLists)
             testWindows().bankLoader.destroy();
         }
     }
+}
+
+// A play list with a status byte among its entries is damaged wherever the byte is: "Load All"
+// asks about the programs alone, loads them, tells that the play lists kept their entries, and
+// the instrument receives the program dumps and nothing else. "Play List" offers nothing.
+TEST_F(BankLoader, ADamagedPlayListIsNeitherTakenNorSent)
+{
+    struct Case {
+        const char* what;
+        int at;
+        int value;
+    } const cases[] = {
+        {"the first bank is 80", 4, 0x80},
+        {"a program is a note-on status", 101, 0x90},
+        {"an entry is a clock byte", 175, 0xF8},
+        {"a bank is F0", 244, 0xF0},
+        {"the last program is 150", 323, 150},
+        {"an entry is FF", 250, 0xFF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto& list : testCore().editSession.playLists())
+            list.setEntry(7, 3, 8);
+        const QByteArray listsBefore = MidiTraffic::sessionPlayListDump(testCore().editSession);
+        QList<QByteArray> dumps;
+        for (int p = 0; p < 3; ++p)
+            dumps << dump(1, p, QStringLiteral("FILE U2 %1").arg(p));
+        ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, LoadedFileName,
+                                                    dumps.join() + damagedPlayList(5, c.at, c.value)));
+        BankLoaderWindow* w = testWindows().bankLoader.get();
+        EXPECT_EQ(column(w->programList(), 1), (QStringList{"Content:", "", "Bank U-2    3"}));
+        EXPECT_FALSE(w->playListButton()->isVisible());
+        midi.flush();
+        midi.clear();
+        sim.received.clear();
+        notices.questions.clear();
+        notices.notices.clear();
+        notices.answers = {platform::UserNotice::Ok};
+        w->playListPressed();
+        EXPECT_TRUE(notices.questions.isEmpty()) << "no play list to ask about";
+
+        QTest::mouseClick(w->loadAllButton(), Qt::LeftButton);
+        EXPECT_EQ(notices.questions, QStringList{"Load \"Bank file.syx\" into the user banks?\nIt replaces 3 programs of USER 2."});
+        EXPECT_EQ(notices.notices, QStringList{"\"Bank file.syx\" holds a damaged play list: the play lists kept their "
+                                               "entries, and only the programs were loaded. To replace the play lists "
+                                               "too, load an undamaged copy of the file."});
+        ASSERT_NE(testWindows().bankTransmit.get(), nullptr);
+        speed = 200;
+        QTest::mouseClick(testWindows().bankTransmit.get()->startButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([] { return testWindows().bankTransmit.get()->startButton()->isEnabled(); }, 20000));
+        midi.flush();
+        EXPECT_TRUE(waitFor([&] { return sim.received == dumps; })) << "the program dumps, whole, and nothing else";
+        EXPECT_EQ(midi.sent(), dumps);
+        EXPECT_EQ(MidiTraffic::sessionPlayListDump(testCore().editSession), listsBefore);
+        EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(1, 2)->nameBytes()).trimmed(), "FILE U2 2");
+        testWindows().bankTransmit.destroy();
+        testWindows().bankLoader.destroy();
+        speed = 1;
+    }
+
+    // A file whose only content "Load All" could take is a damaged play list: nothing is loaded,
+    // and the user is told why.
+    QByteArray factoryBank;
+    for (int p = 0; p < 99; ++p)
+        factoryBank += dump(5, p, QStringLiteral("F2 %1").arg(p));
+    const QByteArray listsBefore = MidiTraffic::sessionPlayListDump(testCore().editSession);
+    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, LoadedFileName,
+                                                factoryBank + damagedPlayList(5, 100, 0x80)));
+    midi.flush();
+    midi.clear();
+    sim.received.clear();
+    notices.questions.clear();
+    notices.notices.clear();
+    QTest::mouseClick(testWindows().bankLoader.get()->loadAllButton(), Qt::LeftButton);
+    EXPECT_TRUE(notices.questions.isEmpty());
+    EXPECT_EQ(notices.notices,
+              QStringList{"Nothing was loaded: \"Bank file.syx\" holds no programs of the user banks and only a damaged "
+                          "play list, and \"Load All\" never loads factory banks. To replace the play lists, load an "
+                          "undamaged copy of the file; to load a factory bank of the file, choose it under \"Bank "
+                          "data:\", then the user bank it replaces under \"Load to:\"."});
+    EXPECT_EQ(testWindows().bankTransmit.get(), nullptr);
+    midi.flush();
+    EXPECT_TRUE(midi.sent().isEmpty());
+    EXPECT_EQ(MidiTraffic::sessionPlayListDump(testCore().editSession), listsBefore);
 }
 
 // A file of factory banks alone gives "Load All" nothing it may load: the user is told why and

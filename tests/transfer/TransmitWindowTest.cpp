@@ -2,6 +2,7 @@
 #include "ui/TestWindows.h"
 #include "FreshCore.h"
 #include "Waits.h"
+#include "ui/DrawnTexts.h"
 
 #include "transfer/ui/WriteProgressWindow.h"
 #include "midi/MidiSession.h"
@@ -149,6 +150,40 @@ TEST_F(TransmitWindow, ClosingMidwaySendsNothingMoreAndStartSendsTheQueueAgain)
     EXPECT_EQ(dumpsSent().size(), 2) << "nothing more leaves once the window has closed";
     EXPECT_FALSE(testCore().midi.transfer().running());
     EXPECT_EQ(testCore().midi.transfer().kind(), TransferKind::None);
+}
+
+// Each return to the window, from another window of the editor as from another application,
+// raises an interval of 0 to one step and puts it into the slider: the label reads "10 mS" again
+// and the dumps keep a pause between them.
+TEST_F(TransmitWindow, EachActivationRaisesAnIntervalOfNothingToOneStep)
+{
+    testCore().midi.transfer().sendQueue().queueBank(testCore().editSession, 0, true);
+    BankTransmitWindow* w = open(TransferKind::UserBank1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, GenerousWaitMs));
+    const auto drawn = [w] {
+        QStringList texts;
+        for (const DrawnText& t : textsDrawnBy(w->pacingLabel()))
+            texts << t.text;
+        return texts;
+    };
+    QWidget other;
+    other.resize(200, 100);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        w->pacingSlider()->setFocus();
+        QTest::keyClick(w->pacingSlider(), Qt::Key_Home);
+        ASSERT_EQ(w->pacingSlider()->value(), 0);
+        EXPECT_EQ(drawn(), QStringList{"0 mS"});
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other, GenerousWaitMs));
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w, GenerousWaitMs));
+        EXPECT_EQ(w->pacingSlider()->value(), 1);
+        EXPECT_EQ(drawn(), QStringList{"10 mS"});
+        EXPECT_EQ(w->sendTimer()->interval(), 11);
+        EXPECT_EQ(testCore().editSession.flags().bankSendInterval(), 1);
+    }
 }
 
 // How the user closes the window.

@@ -187,19 +187,33 @@ void BankLoaderWindow::loadAllPressed()
             programs += held;
         }
     }
+    const QString file = QFileInfo(path_).fileName();
     const bool playList = !data_.playListData().isEmpty();
     if (banks.isEmpty() && !playList) {
-        notices_.tell(QStringLiteral("Nothing was loaded: \"%1\" holds no programs of the user banks and no play list, "
-                                     "and \"Load All\" never loads factory banks. To load a factory bank of the file, "
-                                     "choose it under \"Bank data:\", then the user bank it replaces under \"Load to:\".")
-                          .arg(QFileInfo(path_).fileName()));
+        const QString lists = data_.playListDamaged() ? QStringLiteral("only a damaged play list")
+                                                      : QStringLiteral("no play list");
+        const QString undamaged = data_.playListDamaged()
+                                      ? QStringLiteral("To replace the play lists, load an undamaged copy of the file; "
+                                                       "to load a factory bank of the file, choose it")
+                                      : QStringLiteral("To load a factory bank of the file, choose it");
+        notices_.tell(QStringLiteral("Nothing was loaded: \"%1\" holds no programs of the user banks and %2, and "
+                                     "\"Load All\" never loads factory banks. %3 under \"Bank data:\", then the user "
+                                     "bank it replaces under \"Load to:\".")
+                          .arg(file, lists, undamaged));
         return;
     }
-    // The play list goes with the banks: nothing at all once the user declines.
+    // The play list goes with the banks: nothing at all once the user declines. A damaged one
+    // is neither named nor taken.
     if (!replaceAllowed(banks, programs, playList))
         return;
     applyPlayList();
-    if (data_.loadAll(midi_, session_) == 0)
+    const int loaded = data_.loadAll(midi_, session_);
+    if (data_.playListDamaged())
+        notices_.tell(QStringLiteral("\"%1\" holds a damaged play list: the play lists kept their entries, and only "
+                                     "the programs were loaded. To replace the play lists too, load an undamaged copy "
+                                     "of the file.")
+                          .arg(file));
+    if (loaded == 0)
         return;
     midi_.transfer().choose(TransferKind::AllUserBanks);
     BankTransmitWindow::showWindow(transmit_);

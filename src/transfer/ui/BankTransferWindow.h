@@ -1,4 +1,6 @@
 #pragma once
+#include "controls/ui/ActivatedWindow.h"
+
 #include <QDialog>
 #include <QRect>
 #include <QString>
@@ -14,8 +16,9 @@ class QTimer;
 // bar, the status line, the pacing slider (tens of milliseconds between two programs) with its
 // label, "Close" and "Start" (the default button). "Start" runs startPressed, a move of the
 // slider pacingChanged; "Close", the close box and Escape close the window once mayClose allows
-// it, and closing it runs closing. Showing the window runs activated.
-class BankTransferWindow : public QDialog {
+// it, and closing it runs closing. Showing the window runs activated, and so does each activation
+// of it (also a return from another window or application).
+class BankTransferWindow : public ActivatedWindow<QDialog> {
 public:
     // The window's controls.
     QLabel* kindLabel() const { return kindLabel_; }
@@ -38,7 +41,6 @@ protected:
     };
     explicit BankTransferWindow(const Layout& layout);
 
-    virtual void activated() = 0;
     virtual void startPressed() = 0;
     virtual void pacingChanged(int value) = 0;
     virtual void closing() = 0;
