@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QList>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <vector>
@@ -105,6 +106,10 @@ public:
     // Bank" took it off), then the lines that had no row. A row emptied in the run is left out,
     // and the banks after it move up at the next read.
     QByteArray pathListContent() const;
+    // The bank files "vir2phan.ini" in the application folder names, each as a path text of the
+    // platform's, rows and lines without a row alike; none without the file. The window need not
+    // be open.
+    static QStringList listedBankFiles();
     // Reads and writes "vir2phan.ini" in the application folder. The write is atomic; false
     // (with *error) when it could not be written.
     void loadPathList();

@@ -95,6 +95,15 @@ QByteArray PhantomBanks::pathListContent() const
 
 QString PhantomBanks::pathListFile() { return platform::AppPaths::appFolderPath() + QLatin1String(PathListFileName); }
 
+QStringList PhantomBanks::listedBankFiles()
+{
+    QStringList files;
+    for (const QByteArray& line : pathListLines(WholeFiles::readOrEmpty(pathListFile())))
+        if (!line.isEmpty())
+            files << platform::pathFromNative(line);
+    return files;
+}
+
 void PhantomBanks::loadPathList() { readPathList(WholeFiles::readOrEmpty(pathListFile())); }
 
 bool PhantomBanks::savePathList(QString* error) const

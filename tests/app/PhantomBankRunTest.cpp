@@ -5,6 +5,7 @@
 #include "files/DataFiles.h"
 #include "platform/NativeFiles.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -72,6 +73,66 @@ TEST_F(PhantomBankRunTest, ThePathListShowsEveryLineInItsOwnRow)
         << qPrintable(programs.join(" | "));
     EXPECT_TRUE(notice.notices.isEmpty()) << qPrintable(notice.notices.join("\n"));
     EXPECT_EQ(readFile(appPath("vir2phan.ini")), list);
+}
+
+// A save of a phantom bank killed before its new file took the old one's place leaves that new
+// file beside the bank ("<bank>.vir2edit-saving-" and six letters or digits). The next start
+// removes such leftovers beside every bank file the list names (beside the file a link leads
+// to, where the save writes), whether or not the phantom bank window is opened, and nothing
+// else: the bank files, other files' leftovers and the user's other files stay.
+TEST_F(PhantomBankRunTest, TheStartRemovesWhatAKilledBankSaveLeft)
+{
+    const QTemporaryDir user; // the user's own folders
+    const QString banks = user.filePath("user banks");
+    const QString elsewhere = user.filePath("elsewhere");
+    const QString mark = QStringLiteral(".vir2edit-saving-");
+    const QByteArray bank = bankNamed("Kept");
+    const QByteArray newer = bankNamed("Newer"); // what the killed save was writing
+    ASSERT_EQ(newer.size(), 116622);
+
+    const QStringList listed = {banks + "/one.p_2b", banks + "/two ", elsewhere + "/three.syx",
+                                banks + "/link.p_2b"};
+    for (const QString& b : listed.mid(0, 3))
+        writeFile(b, bank);
+    writeFile(elsewhere + "/target.p_2b", bank);
+    ASSERT_TRUE(QFile::link(elsewhere + "/target.p_2b", banks + "/link.p_2b"));
+    writeFile(appPath("vir2phan.ini"),
+              listed[0].toUtf8() + "\n\n" + listed[1].toUtf8() + "\r\n" + listed[2].toUtf8() + "\n" +
+                  listed[3].toUtf8() + "\n");
+
+    const QStringList leftovers = {banks + "/one.p_2b" + mark + "Ab3xYz", banks + "/one.p_2b" + mark + "000000",
+                                   banks + "/two " + mark + "QwErTy", elsewhere + "/three.syx" + mark + "k9J2mN",
+                                   elsewhere + "/target.p_2b" + mark + "ZZtop1"};
+    const QStringList others = {banks + "/unlisted.p_2b",
+                                banks + "/unlisted.p_2b" + mark + "Ab3xYz",
+                                banks + "/one.p_2b" + mark + "Ab3xY",
+                                banks + "/one.p_2b" + mark + "Ab3xYz7",
+                                banks + "/one.p_2b.backup",
+                                banks + "/two" + mark + "QwErTy",
+                                banks + "/notes.txt"};
+    for (const QString& path : leftovers)
+        writeFile(path, newer);
+    for (const QString& path : others)
+        writeFile(path, "the user's");
+    const QString folderLikeALeftover = banks + "/one.p_2b" + mark + "F0lder";
+    ASSERT_TRUE(QDir().mkpath(folderLikeALeftover));
+
+    QStringList leftAtStart;
+    ModalAnswerer answers;
+    const int code = runApplication([&] {
+        for (const QString& path : leftovers)
+            if (QFileInfo::exists(path))
+                leftAtStart << path;
+        quit(answers);
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(leftAtStart.isEmpty()) << "left: " << qPrintable(leftAtStart.join(", "));
+    for (const QString& b : listed.mid(0, 3) + QStringList{elsewhere + "/target.p_2b"})
+        EXPECT_EQ(readFile(b), bank) << qPrintable(b);
+    EXPECT_TRUE(QFileInfo(banks + "/link.p_2b").isSymLink());
+    for (const QString& path : others)
+        EXPECT_EQ(readFile(path), "the user's") << qPrintable(path);
+    EXPECT_TRUE(QFileInfo(folderLikeALeftover).isDir());
 }
 
 } // namespace
