@@ -26,6 +26,9 @@
 #include "generator/PadPresets.h"
 #include "midi/MidiSession.h"
 
+#include <QFileInfo>
+#include <QMap>
+
 #include <exception>
 
 #ifndef VIR2_VERSION
@@ -56,7 +59,8 @@ void runStep(AppState& state, const char* what, const std::function<void()>& wor
     qWarning("Start-up step failed, carrying on: %s", qPrintable(line));
 }
 
-// What an interrupted save of the application's own files may have left in its folders.
+// What an interrupted save of the application's own files may have left in its folders, and
+// beside the phantom bank files its list names.
 void removeInterruptedSaves()
 {
     QStringList appFiles = {QString::fromLatin1(DataFiles::UserBanksFileName),
@@ -76,6 +80,14 @@ void removeInterruptedSaves()
                                           {BreedingTable::settingsFileName(BreedingTable::GeneratorChannel),
                                            BreedingTable::settingsFileName(BreedingTable::MorpherChannel),
                                            QString::fromLatin1(PadPresets::PadFileName)});
+    // A phantom bank is saved beside the file its path finally names, in a folder of the user's.
+    QMap<QString, QStringList> bankFilesByFolder;
+    for (const QString& listed : PhantomBanks::listedBankFiles()) {
+        const QFileInfo bank(platform::finalTarget(listed));
+        bankFilesByFolder[bank.absolutePath()] << bank.fileName();
+    }
+    for (auto folder = bankFilesByFolder.cbegin(); folder != bankFilesByFolder.cend(); ++folder)
+        platform::removeInterruptedWrites(folder.key(), folder.value());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QList>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <vector>
@@ -91,14 +92,24 @@ public:
     // Whether the row's file could not be read when the row was last shown: the row keeps its
     // path (a disk that is not plugged in) and shows no programs.
     bool fileMissing(int row) const;
-    // The rows from the content of "vir2phan.ini": one path per line, trailing CR and blanks
-    // dropped, empty lines skipped. Each path keeps its bytes, whatever their encoding. Lines
-    // after the 99th have no row: they are kept, to be written back after the rows, and the user
-    // is told. Replaces the whole list.
+    // The lines of the content of "vir2phan.ini", each a path exactly as the line holds it (its
+    // bytes, whatever their encoding, and any blanks it ends in) but for the carriage return of
+    // a CR LF line end; an empty line is an empty path. The line break after the last line
+    // begins no line.
+    static QList<QByteArray> pathListLines(const QByteArray& content);
+    // The rows from the content of "vir2phan.ini": one line a row (pathListLines), an empty line
+    // an empty row. Lines after the 99th have no row: those that name a file are kept, to be
+    // written back after the rows, and the user is told. Replaces the whole list.
     void readPathList(const QByteArray& content);
-    // The content of "vir2phan.ini": the paths of the rows that have one, in row order, then the
-    // lines that had no row.
+    // The content of "vir2phan.ini", which reads back as the same rows: in row order the path of
+    // each row that has one and an empty line for each row the list read empty (unless "Remove
+    // Bank" took it off), then the lines that had no row. A row emptied in the run is left out,
+    // and the banks after it move up at the next read.
     QByteArray pathListContent() const;
+    // The bank files "vir2phan.ini" in the application folder names, each as a path text of the
+    // platform's, rows and lines without a row alike; none without the file. The window need not
+    // be open.
+    static QStringList listedBankFiles();
     // Reads and writes "vir2phan.ini" in the application folder. The write is atomic; false
     // (with *error) when it could not be written.
     void loadPathList();
@@ -145,7 +156,8 @@ public:
     // settleChanges for every changed row, as the editor quits; false as soon as one is not
     // settled (the quit is then called off).
     bool settleAllChanges();
-    // "Remove Bank": settleChanges first, then clearRow. Returns whether the row was cleared.
+    // "Remove Bank": settleChanges first, then clearRow; the row is then no line of the path
+    // list file, whatever it was. Returns whether the row was cleared.
     bool removeRow(int row);
 
     // --- whole-bank operations ---
@@ -211,6 +223,8 @@ private:
         bool missing = false;
     };
 
+    // Where "vir2phan.ini" lies: in the application folder.
+    static QString pathListFile();
     static bool isRow(int row);
     static bool inStore(int row, int slot);
     static bool usable(const ProgramPtr& program);
@@ -235,6 +249,8 @@ private:
     // The lines of "vir2phan.ini" after the 99th: no row shows them, they are written back.
     QList<QByteArray> unlistedPaths_;
     std::array<bool, Rows> fileMissing_{};
+    // By row: the list read an empty line for it, which it writes back while the row stays empty.
+    std::array<bool, Rows> blankLines_{};
     std::array<bool, Rows> changed_{}; // by row: changes not in the row's file
     int shownRow_ = 0;
     int selectedRow_ = 0;

@@ -89,5 +89,6 @@ bool PhantomBanks::removeRow(int row)
     if (!isRow(row) || !settleChanges(row))
         return false;
     clearRow(row);
+    blankLines_[std::size_t(row)] = false;
     return true;
 }

@@ -7,6 +7,8 @@
 #include "platform/NativeFiles.h"
 #include "platform/UserNotice.h"
 
+#include <algorithm>
+
 void PhantomBanks::clearPathRow(int row)
 {
     paths_[row].clear();
@@ -25,60 +27,86 @@ void PhantomBanks::recordPath(const QString& path, int row)
     if (path != pathOf(row))
         paths_[row] = platform::nativePath(path);
     fileMissing_[std::size_t(row)] = false;
+    if (!path.isEmpty())
+        blankLines_[std::size_t(row)] = false;
     view_->showPathRow(row);
 }
 
 bool PhantomBanks::fileMissing(int row) const { return isRow(row) && fileMissing_[std::size_t(row)]; }
+
+QList<QByteArray> PhantomBanks::pathListLines(const QByteArray& content)
+{
+    QList<QByteArray> lines = content.split('\n');
+    // The line break that ends the last line begins no line of its own (nor does an empty file
+    // hold one).
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    for (QByteArray& line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    return lines;
+}
 
 void PhantomBanks::readPathList(const QByteArray& content)
 {
     paths_ = QList<QByteArray>(Rows);
     unlistedPaths_.clear();
     fileMissing_.fill(false);
-    int row = 0;
-    for (QByteArray line : content.split('\n')) {
-        while (!line.isEmpty() && (line.endsWith('\r') || line.endsWith(' ') || line.endsWith('\t')))
-            line.chop(1);
-        if (line.isEmpty())
-            continue;
-        if (row < Rows)
-            paths_[row++] = line;
-        else
-            unlistedPaths_.append(line);
+    blankLines_.fill(false);
+    const QList<QByteArray> lines = pathListLines(content);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i < Rows) {
+            paths_[i] = lines[i];
+            blankLines_[std::size_t(i)] = lines[i].isEmpty();
+        } else if (!lines[i].isEmpty()) {
+            unlistedPaths_.append(lines[i]);
+        }
     }
     for (int r = 0; r < Rows; ++r)
         view_->showPathRow(r);
-    if (!unlistedPaths_.isEmpty())
-        notices_.tell(QStringLiteral("\"%1\" lists %2 bank files and the path list shows the first %3. The other "
-                                     "%4 stay in the file: remove banks you no longer need with \"Remove Bank\", "
-                                     "and they move up at the next start.")
-                          .arg(QLatin1String(PathListFileName))
-                          .arg(Rows + unlistedPaths_.size())
-                          .arg(Rows)
-                          .arg(unlistedPaths_.size()));
+    if (unlistedPaths_.isEmpty())
+        return;
+    const auto listed = std::count_if(paths_.cbegin(), paths_.cend(), [](const QByteArray& p) { return !p.isEmpty(); });
+    notices_.tell(QStringLiteral("\"%1\" lists %2 bank files and the path list shows the first %3. The other "
+                                 "%4 stay in the file: remove banks you no longer need with \"Remove Bank\", "
+                                 "and they move up at the next start.")
+                      .arg(QLatin1String(PathListFileName))
+                      .arg(listed + unlistedPaths_.size())
+                      .arg(listed)
+                      .arg(unlistedPaths_.size()));
 }
 
 QByteArray PhantomBanks::pathListContent() const
 {
     QByteArray content;
-    for (const QList<QByteArray>* lines : {&paths_, &unlistedPaths_}) {
-        for (const QByteArray& path : *lines) {
-            if (path.isEmpty())
-                continue;
-            content.append(path);
-            content.append('\n');
-        }
+    for (int row = 0; row < Rows; ++row) {
+        // A row the list left blank stays a blank line, so the later rows keep their places.
+        if (paths_[row].isEmpty() && !blankLines_[std::size_t(row)])
+            continue;
+        content.append(paths_[row]);
+        content.append('\n');
+    }
+    for (const QByteArray& path : unlistedPaths_) {
+        content.append(path);
+        content.append('\n');
     }
     return content;
 }
 
-void PhantomBanks::loadPathList()
+QString PhantomBanks::pathListFile() { return platform::AppPaths::appFolderPath() + QLatin1String(PathListFileName); }
+
+QStringList PhantomBanks::listedBankFiles()
 {
-    readPathList(WholeFiles::readOrEmpty(platform::AppPaths::appFolderPath() + QLatin1String(PathListFileName)));
+    QStringList files;
+    for (const QByteArray& line : pathListLines(WholeFiles::readOrEmpty(pathListFile())))
+        if (!line.isEmpty())
+            files << platform::pathFromNative(line);
+    return files;
 }
+
+void PhantomBanks::loadPathList() { readPathList(WholeFiles::readOrEmpty(pathListFile())); }
 
 bool PhantomBanks::savePathList(QString* error) const
 {
-    return platform::writeFileAtomically(platform::AppPaths::appFolderPath() + QLatin1String(PathListFileName),
-                                pathListContent(), error);
+    return platform::writeFileAtomically(pathListFile(), pathListContent(), error);
 }

@@ -100,26 +100,34 @@ TEST_F(PhantomBankTest, PathListKeepsEveryPathAsItWasRead)
         const char* what;
         QByteArray content;
         QString row0;
+        QString row2;
         QString row98;
         QByteArray written; // what the list writes back
         QString told;
     };
     const Case cases[] = {
-        {"carriage returns, blank lines and trailing blanks", "/a/one.p_2b\r\n\r\n/b/two.syx  \r\n",
-         QStringLiteral("/a/one.p_2b"), QString(), "/a/one.p_2b\n/b/two.syx\n", {}},
+        {"CR LF line ends go, a blank line is an empty row, trailing blanks are the path's",
+         "/a/one.p_2b\r\n\r\n/b/two.syx  \r\n", QStringLiteral("/a/one.p_2b"), QStringLiteral("/b/two.syx  "),
+         QString(), "/a/one.p_2b\n\n/b/two.syx  \n", {}},
+        {"blank lines at the end, and a path ending in a tab", "/a/one.p_2b\n\n/b/two.p_2b\t\n\n",
+         QStringLiteral("/a/one.p_2b"), QStringLiteral("/b/two.p_2b\t"), QString(),
+         "/a/one.p_2b\n\n/b/two.p_2b\t\n\n", {}},
+        {"a last line without its line break", "/a/one.p_2b\n\n/b/two.p_2b", QStringLiteral("/a/one.p_2b"),
+         QStringLiteral("/b/two.p_2b"), QString(), "/a/one.p_2b\n\n/b/two.p_2b\n", {}},
         {"more lines than rows: the rest are kept and the user is told", longList, QStringLiteral("/c/0.p_2b"),
-         QStringLiteral("/c/98.p_2b"), longList,
+         QStringLiteral("/c/2.p_2b"), QStringLiteral("/c/98.p_2b"), longList,
          QStringLiteral("\"vir2phan.ini\" lists 120 bank files and the path list shows the first 99. The other 21 "
                         "stay in the file: remove banks you no longer need with \"Remove Bank\", and they move up "
                         "at the next start.")},
         {"a path that is not UTF-8 keeps its bytes", "/a/one.p_2b\n" + latin1Path + "\n",
-         QStringLiteral("/a/one.p_2b"), QString(), "/a/one.p_2b\n" + latin1Path + "\n", {}},
+         QStringLiteral("/a/one.p_2b"), QString(), QString(), "/a/one.p_2b\n" + latin1Path + "\n", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         notice.notices.clear();
         testPhantoms().readPathList(c.content);
         EXPECT_EQ(testPhantoms().pathOf(0), c.row0);
+        EXPECT_EQ(testPhantoms().pathOf(2), c.row2);
         EXPECT_EQ(testPhantoms().pathOf(98), c.row98);
         EXPECT_TRUE(testPhantoms().pathOf(99).isEmpty());
         EXPECT_EQ(testPhantoms().pathListContent(), c.written);
@@ -142,6 +150,13 @@ TEST_F(PhantomBankTest, PathListKeepsEveryPathAsItWasRead)
     EXPECT_EQ(testPhantoms().pathOf(1), QStringLiteral("/c/2.p_2b"));
     EXPECT_EQ(testPhantoms().pathOf(98), QStringLiteral("/c/99.p_2b"));
     EXPECT_EQ(testPhantoms().pathListContent(), saved);
+
+    // A row the list read empty is written back empty, until "Remove Bank" takes it off the list.
+    testPhantoms().readPathList("/a/one.p_2b\n\n/b/two.p_2b\n");
+    testPhantoms().clearRow(1);
+    EXPECT_EQ(testPhantoms().pathListContent(), "/a/one.p_2b\n\n/b/two.p_2b\n");
+    ASSERT_TRUE(testPhantoms().removeRow(1));
+    EXPECT_EQ(testPhantoms().pathListContent(), "/a/one.p_2b\n/b/two.p_2b\n");
 }
 
 // A bank file whose name is not UTF-8 (a disk written by another system) opens from the list,
