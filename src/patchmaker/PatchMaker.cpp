@@ -94,7 +94,7 @@ void PatchMaker::registerCommand(CommandRegistry& commands, OwnedWindow<PatchMak
 
 PatchMaker::PatchMaker(CommandRegistry& commands, Library& library, EditSession& session,
                        const ParameterEntries& entries, const platform::Settings& settings)
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+    : ActivatedWindow<QWidget>(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       commands_(commands), library_(library), session_(session), entries_(entries), settings_(settings)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -194,13 +194,6 @@ void PatchMaker::openOnce()
     setUp(valueControl(Sequencer), SeqByte, GroupSeqSettings, "Sequencer", 65, 48, 0, 1, KindSwitch, StyleOnOff, 331);
     statusPicture_ = QImage(StatusSize, QImage::Format_ARGB32_Premultiplied);
     statusPicture_.fill(Qt::transparent);
-}
-
-void PatchMaker::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        activated();
 }
 
 void PatchMaker::activated()

@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/OwnedWindow.h"
+#include "controls/ui/ActivatedWindow.h"
 
 #include <QImage>
 #include <QWidget>
@@ -26,7 +27,7 @@ class SingleParameterControl;
 // 200 ms after a choice the edit buffer goes to the instrument as one edit-buffer dump, and the
 // four value controls (voice volume, tempo, arpeggiator and sequencer switches) put back and
 // send every value whose lock is closed. One window at most; closing it ends it.
-class PatchMaker : public QWidget {
+class PatchMaker : public ActivatedWindow<QWidget> {
     Q_OBJECT
 public:
     static constexpr int RowCount = 20;
@@ -63,7 +64,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -74,7 +74,7 @@ private:
 
     // --- handlers ---
     // The window came to the front: it shows the edit buffer afresh.
-    void activated();
+    void activated() override;
     void pickerChanged(SourceSlotPicker* picker);
     void pickerEntered(SourceSlotPicker* picker);
     void pickerExited();

@@ -16,6 +16,7 @@
 #include "controls/ui/CaptionedLedSwitch.h"
 #include "controls/ui/PictureButton.h"
 #include "files/DataFiles.h"
+#include "midisetup/ui/MidiSetupWindows.h"
 #include "model/EditSession.h"
 #include "model/Library.h"
 #include "model/DragList.h"
@@ -23,6 +24,8 @@
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
 #include "ui/DrawnTexts.h"
+#include "ui/WindowActivation.h"
+#include "Waits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +42,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace ProgramCategories;
@@ -384,6 +388,39 @@ QPoint rowCentre(BankManagerGrid* grid, int row, int column = 1)
 }
 
 } // namespace
+
+// The piano's status window takes the keyboard while it shows and gives it back as it goes: the
+// keys coming back are no activation of the user's, so the rows chosen on the bank grid stay
+// chosen and the grid has the keys again. Coming back from another window shows the current
+// slot as every activation does.
+TEST_F(BankManagerWindowTest, TheKeysBackFromThePianosStatusWindowKeepTheRowsChosen)
+{
+    MidiSetupWindows::install(testWindows().midiSetup, testWindows().piano, testCore().midi, testCore().commands);
+    BankManagerWindow* w = open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, GenerousWaitMs));
+    BankManagerGrid* g = w->bankPane().grid();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, rowCentre(g, 3));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ShiftModifier, rowCentre(g, 6));
+    const auto chosenRows = [g] {
+        QList<int> rows;
+        for (const QModelIndex& i : g->selectionModel()->selectedRows())
+            rows << i.row();
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    ASSERT_EQ(chosenRows(), (QList<int>{3, 4, 5, 6}));
+    ASSERT_EQ(QApplication::focusWidget(), g);
+    ASSERT_EQ(testCore().editSession.flags().currentProgram(), 3);
+
+    QTest::keyClick(QGuiApplication::focusWindow(), 'u');
+    ASSERT_TRUE(statusWindowCameAndWent(w));
+    EXPECT_EQ(chosenRows(), (QList<int>{3, 4, 5, 6}));
+    EXPECT_EQ(g->currentIndex().row(), 6);
+    EXPECT_EQ(QApplication::focusWidget(), g);
+
+    ASSERT_TRUE(comeBackFromAnotherWindow(w));
+    EXPECT_EQ(chosenRows(), QList<int>{3});
+}
 
 // The library list shows every row it holds: a category that fits is shown whole and nothing
 // the user does scrolls its first row away; one that does not fit has a scroll bar, and the

@@ -98,6 +98,30 @@ TEST_F(PhantomBankWindowTest, OpensOnItsCommandShowingTheFirstBank)
     EXPECT_EQ(testPhantoms().shownRow(), 0);
 }
 
+// A letter typed on the program grid plays the computer-keyboard piano and goes no further: the
+// grid's search by typed letters would move the current row that the menus and Paste act on.
+TEST_F(PhantomBankWindowTest, LettersOnTheGridPlayAndLeaveTheCurrentRowAlone)
+{
+    TestMidi midi;
+    PhantomBankWindow* w = open();
+    QTableWidget* g = w->programGrid();
+    clickGrid(5, 1); // the name of the sixth row; every row's name is "Bank"
+    ASSERT_EQ(g->currentIndex(), g->model()->index(5, 1));
+    midi.clear();
+    for (const char key : {'b', 'b'}) { // the search would take the rows below one by one
+        QTest::keyClick(g, key);
+        EXPECT_EQ(g->currentRow(), 5);
+        EXPECT_EQ(g->selectionModel()->selectedRows().size(), 1);
+        EXPECT_TRUE(g->selectionModel()->isRowSelected(5));
+    }
+    midi.flush();
+    QStringList notes;
+    for (const QByteArray& m : midi.sent())
+        if ((quint8(m[0]) & 0xF0) == 0x90)
+            notes << hex(m);
+    EXPECT_EQ(notes, QStringList{"90 2B 64"});
+}
+
 TEST_F(PhantomBankWindowTest, SwitchingBanksAsksOnlyForChangedBanksAndCancelStays)
 {
     PhantomBankWindow* w = open();

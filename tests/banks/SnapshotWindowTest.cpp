@@ -271,15 +271,28 @@ TEST_F(SnapshotWindowTest, RightClickAndEchoGuardSendNothing)
     EXPECT_TRUE(received().isEmpty());
 }
 
-TEST_F(SnapshotWindowTest, KeysTypedOverTheGridPlayThePiano)
+// Letters typed over the grid play the computer-keyboard piano and go no further: the grid's
+// search by typed letters would move the current row that the menus, Send and Edit act on.
+TEST_F(SnapshotWindowTest, KeysTypedOverTheGridPlayThePianoAndLeaveTheCurrentRowAlone)
 {
-    snapEditBuffer(record(1, "One"));
+    for (const char* name : {"One", "Bass", "Choir", "Bells", "Clav"})
+        snapEditBuffer(record(1, name));
     SnapshotWindow* w = open();
+    QTableWidget* g = w->snapshotGrid();
+    g->setCurrentCell(0, 1);
     received();
-    QTest::keyClick(w->snapshotGrid(), Qt::Key_Z, Qt::NoModifier);
+    for (const char key : {'c', 'c'}) { // the search would take "Choir", then "Clav"
+        QTest::keyClick(g, key);
+        EXPECT_EQ(g->currentRow(), 0) << key;
+        EXPECT_EQ(g->selectionModel()->selectedRows().size(), 1);
+        EXPECT_TRUE(g->selectionModel()->isRowSelected(0)) << key;
+    }
     settle();
-    ASSERT_FALSE(sim.received.isEmpty());
-    EXPECT_EQ(quint8(sim.received.first()[0]) & 0xF0, 0x90) << hex(sim.received.first()).toStdString();
+    QStringList notes;
+    for (const QByteArray& m : sim.received)
+        if ((quint8(m[0]) & 0xF0) == 0x90)
+            notes << hex(m);
+    EXPECT_EQ(notes, QStringList{"90 28 64"});
 }
 
 TEST_F(SnapshotWindowTest, SendAndEditButtonsRestoreTheSelectedSnapshot)

@@ -27,6 +27,7 @@
 #include "ui/DrawnTexts.h"
 #include "ui/ModalAnswerer.h"
 #include "ui/SelectedRowLook.h"
+#include "ui/WindowActivation.h"
 #include "Settle.h"
 
 #include <QApplication>
@@ -363,6 +364,66 @@ TEST_F(WriteAndAddTo, KeysTypedInTheWriteDialogPlayThePianoExceptInTheNameField)
     testCore().commands.writeDialog();
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(testCore().editSession.bankImage().slot(1, 12)->nameBytes(), "Slot12              ");
+}
+
+// The piano's status window takes the keyboard while it shows and gives it back as it goes; the
+// keys coming back are no new activation of the dialog: the name typed and the bank and slot
+// chosen stay, the control keeps the focus, and OK writes them into the slot chosen.
+TEST_F(WriteAndAddTo, TheStatusWindowGivingTheKeysBackKeepsTheUsersChoice)
+{
+    MidiSetupWindows::install(testWindows().midiSetup, testWindows().piano, testCore().midi, testCore().commands);
+    SimulatedInstrument sim(midi.backend(), midi.clock());
+    const QByteArray typedName = "WA TARGET P05       ";
+    struct Case {
+        char key;
+        bool onBankChoice; // else on the slot list
+        int bank, slot;
+        QString shown;
+    };
+    const Case cases[] = {
+        {'u', false, 0, 4, "Note Velocity: 95"}, {'p', false, 2, 6, "Octave 2"},
+        {'i', true, 2, 6, "Note Velocity: 100"},  {'o', true, 0, 4, "Octave 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << (c.onBankChoice ? " on the bank choice" : " on the slot list"));
+        testCore().editSession.buffer().setRecord(record(7, 3, "Edit Sound"));
+        testCore().editSession.flags().setCurrentSlot(1, 12);
+        const QByteArray currentSlot = sim.banks[1][12];
+        ModalAnswerer answers;
+        answers.handleModal([&](QWidget* box) {
+            auto* d = qobject_cast<WriteProgramDialog*>(box);
+            ASSERT_NE(d, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(d, GenerousWaitMs));
+            // The user's choice: a name typed, a bank and a slot picked.
+            d->nameEdit()->selectAll();
+            QTest::keyClicks(d->nameEdit(), QString::fromLatin1(typedName.trimmed()));
+            d->bankChoice()->setCurrentIndex(c.bank);
+            QTreeWidgetItem* row = d->slotList()->topLevelItem(c.slot);
+            d->slotList()->scrollToItem(row);
+            QTest::mouseClick(d->slotList()->viewport(), Qt::LeftButton, {}, d->slotList()->visualItemRect(row).center());
+            ASSERT_EQ(selectedSlot(d), c.slot);
+            QWidget* control = c.onBankChoice ? static_cast<QWidget*>(d->bankChoice()) : d->slotList();
+            control->setFocus(Qt::MouseFocusReason);
+
+            QTest::keyClick(QGuiApplication::focusWindow(), c.key);
+            PianoStatusWindow* status = testWindows().pianoStatus.get();
+            ASSERT_NE(status, nullptr);
+            EXPECT_EQ(status->statusLabel()->text(), c.shown);
+            // The status window goes a second later, and the dialog has the keyboard again.
+            ASSERT_TRUE(statusWindowCameAndWent(d));
+            EXPECT_EQ(d->nameEdit()->text(), QString::fromLatin1(typedName.trimmed()));
+            EXPECT_EQ(d->bankChoice()->currentIndex(), c.bank);
+            EXPECT_EQ(selectedSlot(d), c.slot);
+            EXPECT_EQ(QApplication::focusWidget(), control);
+            d->okButton()->click();
+        });
+        testCore().commands.writeDialog();
+        EXPECT_TRUE(answers.allAnswered());
+        ASSERT_TRUE(settleLink(midi, sim));
+        const QByteArray& written = sim.banks[std::size_t(c.bank)][std::size_t(c.slot)];
+        EXPECT_EQ(written.mid(Program::NameFirstByte, Program::NameLength), typedName);
+        EXPECT_EQ(sim.banks[1][12], currentSlot) << "the current slot is left alone";
+    }
 }
 
 // The category name as the dialogs show it. The write dialog's has a dark blue of its own in the

@@ -5,9 +5,14 @@
 #include "EditorFixture.h"
 
 #include "midi/MidiPorts.h"
+#include "midisetup/ui/MidiSetupWindows.h"
+#include "midisetup/ui/PianoStatusWindow.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
 #include "sim/SimulatedInstrument.h"
+#include "ui/WindowActivation.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -78,6 +83,47 @@ TEST_F(EditorWithInstrument, EachActivationAsksAgainAndFollowsTheInstrument)
         EXPECT_TRUE(lcd->onlineShown());
         EXPECT_EQ(lcd->nameLine(), QStringLiteral("CHANGED ON PANEL %1").arg(round));
     }
+}
+
+// The piano's status window takes the keyboard while it shows and gives it back as it goes: the
+// keys coming back are no activation of the user's, so the instrument is asked nothing and the
+// focus stays where it was. Coming back from another window still asks, also when the user went
+// there while the status window showed.
+TEST_F(EditorWithInstrument, TheKeysBackFromThePianosStatusWindowAskNothing)
+{
+    MidiSetupWindows::install(testWindows().midiSetup, testWindows().piano, testCore().midi, testCore().commands);
+    EditorWindow* w = open();
+    settle();
+    sim.received.clear();
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+
+    // "i" typed in the editor: the status window shows the velocity and has the keyboard.
+    QTest::keyClick(QGuiApplication::focusWindow(), 'i');
+    PianoStatusWindow* status = testWindows().pianoStatus.get();
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->statusLabel()->text(), "Note Velocity: 105");
+    ASSERT_TRUE(statusWindowCameAndWent(w));
+    EXPECT_FALSE(w->editBufferRequestTimer()->isActive()) << "no request on its way";
+    settle();
+    EXPECT_EQ(requestsReceived(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), focused);
+
+    // Another window, then the editor again: the user's activation asks.
+    ASSERT_TRUE(comeBackFromAnotherWindow(w));
+    ASSERT_TRUE(QTest::qWaitFor([&] { midi.flush(); return requestsReceived() == 1; }, GenerousWaitMs));
+
+    // The user goes to another window while the status window shows: coming back asks.
+    QTest::keyClick(QGuiApplication::focusWindow(), 'i');
+    ASSERT_TRUE(QTest::qWaitFor([status] { return QApplication::activeWindow() == status; }, GenerousWaitMs));
+    ASSERT_TRUE(comeBackFromAnotherWindow(w));
+    ASSERT_TRUE(QTest::qWaitFor([&] { midi.flush(); return requestsReceived() == 2; }, GenerousWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([status] { return !status->isVisible(); }, GenerousWaitMs));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->editBufferRequestTimer()->isActive());
+    EXPECT_EQ(QApplication::activeWindow(), w);
+    settle();
+    EXPECT_EQ(requestsReceived(), 2);
 }
 
 TEST_F(EditorWithInstrument, SilentInstrumentLeavesTheDisplayOffLine)

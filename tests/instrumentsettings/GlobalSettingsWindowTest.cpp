@@ -2,6 +2,7 @@
 #include "ui/DrawnTexts.h"
 #include "ui/ScreenPixels.h"
 #include "ui/TestWindows.h"
+#include "ui/WindowActivation.h"
 #include "Waits.h"
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
@@ -16,6 +17,7 @@
 #include "midi/MidiPorts.h"
 #include "midisetup/ui/MidiSetupWindow.h"
 #include "midisetup/ui/MidiSetupWindows.h"
+#include "midisetup/ui/PianoStatusWindow.h"
 #include "model/EditSession.h"
 #include "params/ui/ParamControl.h"
 #include "sim/SimulatedInstrument.h"
@@ -421,6 +423,32 @@ TEST_F(GlobalSettingsWindowTest, SlidersMoveByArrowAndPageKeys)
     const QList<QByteArray> played = sentNow();
     ASSERT_FALSE(played.isEmpty());
     EXPECT_EQ(static_cast<unsigned char>(played.first().at(0)), 0x90);
+}
+
+// The piano's status window takes the keyboard while it shows and gives it back as it goes: the
+// keys coming back are no activation of the user's, so no global request goes out, and the slider
+// that had the keys has them again. Coming back from another window still asks.
+TEST_F(GlobalSettingsWindowTest, TheKeysBackFromThePianosStatusWindowAskNothingAndTheSliderKeepsThem)
+{
+    GlobalSettingsWindow* w = &testWindows().globals.showSettingsWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, GenerousWaitMs));
+    QSlider* slider = w->sliders()[0];
+    QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(4, slider->height() / 2));
+    ASSERT_EQ(QApplication::focusWidget(), slider);
+    sentNow();
+
+    QTest::keyClick(QGuiApplication::focusWindow(), 'u');
+    PianoStatusWindow* status = testWindows().pianoStatus.get();
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->statusLabel()->text(), "Note Velocity: 95");
+    ASSERT_TRUE(statusWindowCameAndWent(w));
+    EXPECT_FALSE(sentNow().contains(GlobalRequest));
+    EXPECT_EQ(QApplication::focusWidget(), slider);
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Right);
+    EXPECT_EQ(slider->value(), 1);
+
+    ASSERT_TRUE(comeBackFromAnotherWindow(w));
+    EXPECT_EQ(sentNow(), QList<QByteArray>{GlobalRequest});
 }
 
 TEST_F(GlobalSettingsWindowTest, KeysPlayTheComputerKeyboardPiano)

@@ -1,5 +1,6 @@
 #include "MidiSetupFixture.h"
 #include "ui/TestWindows.h"
+#include "ui/WindowActivation.h"
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "Waits.h"
@@ -130,6 +131,22 @@ TEST_F(Pianos, KeysTypedInTheMainWindowReachThePianoAndLightTheVPiano)
     EXPECT_TRUE(p.keyboard()->isKeyDown(4)) << "note 40 is key 4 of a keyboard from 36";
     ComputerKeyPiano::releaseKey(testCore().midi, 'c');
     EXPECT_FALSE(p.keyboard()->isKeyDown(4));
+}
+
+// The keys coming back from the status window are no activation of the on-screen piano, yet its
+// label shows the velocity that the keys typed in it and in the status window chose.
+TEST_F(Pianos, VPianoShowsTheVelocityChosenMeanwhileWhenTheKeysComeBack)
+{
+    OnScreenPiano& p = piano();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p, GenerousWaitMs));
+    QTest::keyClick(QGuiApplication::focusWindow(), 'u');
+    PianoStatusWindow* status = testWindows().pianoStatus.get();
+    ASSERT_NE(status, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([status] { return QApplication::activeWindow() == status; }, GenerousWaitMs));
+    QTest::keyClick(QGuiApplication::focusWindow(), 'u'); // typed in the status window
+    EXPECT_EQ(status->statusLabel()->text(), "Note Velocity: 90");
+    ASSERT_TRUE(statusWindowCameAndWent(&p));
+    EXPECT_EQ(p.velocityLabel()->text(), "Vel.90");
 }
 
 TEST_F(Pianos, KeyboardHitZones)

@@ -10,6 +10,7 @@
 #include "commands/CommandRegistry.h"
 #include "controls/ui/ArrowButton.h"
 #include "controls/ui/DrawHelpers.h"
+#include "controls/ui/KeyboardLoan.h"
 #include "files/DataFiles.h"
 #include "files/QuitSaves.h"
 #include "model/Library.h"
@@ -252,10 +253,14 @@ void BankManagerWindow::opened()
 
 void BankManagerWindow::activated()
 {
-    bankPane_->activated();
+    // The keys coming back from the piano's status window are no activation of the user's: the
+    // bank's rows and their selection stay as they were.
+    if (!KeyboardLoan::isLentFrom(this)) {
+        bankPane_->activated();
+        setFocus(Qt::ActiveWindowFocusReason);
+    }
     bankPane_->grid()->setEnabled(true);
     libraryPane_->grid()->setEnabled(true);
-    setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void BankManagerWindow::deactivated()

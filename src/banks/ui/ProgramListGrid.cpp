@@ -1,5 +1,6 @@
 #include "banks/ui/ProgramListGrid.h"
 
+#include "banks/ui/ListPianoKeys.h"
 #include "controls/ui/ContextualClickFilter.h"
 #include "controls/ui/DrawHelpers.h"
 #include "controls/Pictures.h"
@@ -204,10 +205,10 @@ void ProgramListGrid::focusOutEvent(QFocusEvent* event)
 
 void ProgramListGrid::keyPressEvent(QKeyEvent* event)
 {
-    // Keys typed while the window is in front play the computer-keyboard piano; the grid still
-    // moves its selection with the arrow keys.
-    ComputerKeyPiano::playKey(midi_, event->text());
-    QTableWidget::keyPressEvent(event);
+    // Characters typed while the window is in front play the computer-keyboard piano, and leave
+    // the current row alone; the grid still moves its selection with the arrow keys.
+    if (!ListPianoKeys::playCharacter(midi_, *event))
+        QTableWidget::keyPressEvent(event);
     event->accept();
 }
 

@@ -29,8 +29,9 @@ void drawRowLine(QPainter& painter, const QStyleOptionViewItem& cell);
 // The program grid: four columns ("No.", "Program", "Category", "Send") painted as the
 // instrument's panel is, with the "Send" picture in the rows that can send. Presses go to the
 // window first; a press it takes selects nothing, and a contextual click points the selection at
-// its row (ContextualClickFilter, quietly), tells the window its cell and opens the menu. Keys
-// play the computer-keyboard piano and still move the selection. The in-place editor of the name cell renames at every keystroke.
+// its row (ContextualClickFilter, quietly), tells the window its cell and opens the menu. Typed
+// characters play the computer-keyboard piano and leave the current row alone; the arrow keys
+// still move the selection. The in-place editor of the name cell renames at every keystroke.
 class ProgramListGrid : public QTableWidget {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "banks/ui/WriteProgramDialog.h"
 
+#include "banks/ui/ListPianoKeys.h"
 #include "commands/CommandRegistry.h"
 #include "controls/ui/CellColourDelegate.h"
 #include "controls/ui/ContextualClickFilter.h"
@@ -139,13 +140,9 @@ bool WriteProgramDialog::eventFilter(QObject* watched, QEvent* event)
 {
     // A character typed on the bank choice or the slot list plays, and goes no further: the
     // controls' search by typed letters would move the bank or the slot OK writes into.
-    if ((watched == bankChoice_ || watched == slotList_) && event->type() == QEvent::KeyPress) {
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        if (!text.isEmpty() && text.at(0).isPrint()) {
-            ComputerKeyPiano::playKey(midi_, text);
-            return true;
-        }
-    }
+    if ((watched == bankChoice_ || watched == slotList_) && event->type() == QEvent::KeyPress
+        && ListPianoKeys::playCharacter(midi_, *static_cast<QKeyEvent*>(event)))
+        return true;
     return NameDialog::eventFilter(watched, event);
 }
 

@@ -278,6 +278,13 @@ void OnScreenPiano::activated()
     setFocus();
 }
 
+void OnScreenPiano::keysReturned()
+{
+    // The key that showed the piano's status window, and those typed in it, may have changed the
+    // velocity.
+    showChannelAndVelocity();
+}
+
 void OnScreenPiano::keyPressEvent(QKeyEvent* event)
 {
     ComputerKeyPiano::playKey(midi_, event->text());

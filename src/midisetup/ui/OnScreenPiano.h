@@ -45,6 +45,7 @@ public:
     void openChoiceSlider(Choice choice);
     void choiceSliderMoved(int value);
     void activated() override;
+    void keysReturned() override;
 
     // The piano's controls: the keyboard, the wheels, the choice labels and their pop-up
     // slider, the status line.

@@ -1,6 +1,7 @@
 #include "midisetup/ui/PianoStatusWindow.h"
 
 #include "controls/PanelLook.h"
+#include "controls/ui/KeyboardLoan.h"
 #include "midisetup/ComputerKeyPiano.h"
 
 #include <QApplication>
@@ -45,6 +46,7 @@ void PianoStatusWindow::takeKeyboard()
     QWidget* active = QApplication::activeWindow();
     if (active != this) {
         typedIn_ = active;
+        KeyboardLoan::lend(active, this);
         // Above the window the user types in: a modal dialog does not keep the keys from it.
         winId();
         windowHandle()->setTransientParent(active ? active->windowHandle() : nullptr);
