@@ -31,6 +31,7 @@
 #include "platform/UserNotice.h"
 #include "sim/SimulatedInstrument.h"
 #include "ui/ModalAnswerer.h"
+#include "ui/RenameAnswer.h"
 
 #include <QDir>
 #include <QFile>
@@ -529,22 +530,7 @@ TEST_F(BankManagerDrops, OnlyTheApplicationsOwnDragsAct)
 
 namespace {
 
-class BankManagerRename : public BankManagerOps {
-protected:
-    // Answers the rename dialog by typing `typed` into the name field, then OK (or Cancel).
-    static void answerRename(ModalAnswerer& answers, const QString& typed, bool ok = true, QString* shown = nullptr)
-    {
-        answers.handleModal([typed, ok, shown](QWidget* box) {
-            auto* dialog = qobject_cast<RenameDialog*>(box);
-            ASSERT_NE(dialog, nullptr);
-            if (shown)
-                *shown = dialog->nameEdit()->text();
-            dialog->nameEdit()->clear();
-            dialog->nameEdit()->insert(typed);
-            (ok ? dialog->okButton() : dialog->cancelButton())->click();
-        });
-    }
-};
+class BankManagerRename : public BankManagerOps {};
 
 TEST_F(BankManagerRename, NamesAreStoredAsTheInstrumentShowsThem)
 {
