@@ -301,6 +301,15 @@ bool ProgramGridModel::moveSelection(int step)
     return true;
 }
 
+bool ProgramGridModel::listsSlot(int bank, int program) const
+{
+    const std::size_t listed = std::min({std::size_t(std::max(rows_, 0)), rowBanks_.size(), rowPrograms_.size()});
+    for (std::size_t r = 0; r < listed; ++r)
+        if (rowBanks_[r] == bank && (program < 0 || rowPrograms_[r] == program))
+            return true;
+    return false;
+}
+
 void ProgramGridModel::repaintGrid()
 {
     if (repaint_)

@@ -31,6 +31,8 @@ public:
     int selectedRow() const { return selectedRow_; } // selected row; -1 none
     const std::vector<int>& rowBanks() const { return rowBanks_; } // bank of each row
     const std::vector<int>& rowPrograms() const { return rowPrograms_; } // program of each row
+    // Whether a row lists (bank, program); a negative program stands for any program of the bank.
+    bool listsSlot(int bank, int program) const;
 
     // --- style ---
     RowStyle rowStyle() const { return rowStyle_; }

@@ -184,8 +184,9 @@ void loadBankFiles(FileSession& files);
 // views. A record whose first byte is 255 becomes the initial program; slots beyond the end
 // of shorter data get the initial program too. Other bank numbers change nothing.
 void loadBankData(EditSession& session, int bank, const QByteArray& data);
-// Redraws bank 0-7 wherever it is shown: the browser's grids (BankViews) and the bank manager's
-// list while it shows that bank (names and categories rewritten); other numbers do nothing.
+// Redraws bank 0-7 wherever it is shown: the browser's grids (BankViews), the bank manager's
+// list while it shows that bank (names and categories rewritten) and every other list that
+// watches the bank image (BankSlotWatch), once for the whole bank; other numbers do nothing.
 void redrawBank(EditSession& session, int bank);
 
 // --- template sets and files ---

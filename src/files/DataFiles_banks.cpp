@@ -5,6 +5,7 @@
 #include "model/PlayLists.h"
 #include "files/DataFiles_internal.h"
 #include "files/WholeFiles.h"
+#include "model/BankSlotWatch.h"
 #include "model/BankViews.h"
 #include "model/SlotNames.h"
 #include "model/EditSession.h"
@@ -382,6 +383,7 @@ void redrawBank(EditSession& session, int bank)
         return;
     BankImage& image = session.bankImage();
     image.views().repaintBank(bank);
+    image.tellWatches(bank, BankSlotWatch::WholeBank);
     // The bank manager's list holds copies of the names and categories: every row is rewritten
     // (blank for a slot without a usable program, as the list shows it).
     BankManagerRows& rows = image.managerRows();

@@ -1,5 +1,9 @@
 #include "model/BankImage.h"
 
+#include "model/BankSlotWatch.h"
+
+#include <algorithm>
+
 namespace {
 
 bool inImage(int bank, int program)
@@ -32,4 +36,17 @@ void BankImage::refreshManagerRow(int bank, int program, const ProgramCategories
     if (!p || !p->isUsable())
         return;
     rows.setRow(program, QString::fromLatin1(p->nameBytes()), p->categoryName(names));
+}
+
+void BankImage::addWatch(const BankSlotWatch* watch) const { watches_.push_back(watch); }
+
+void BankImage::removeWatch(const BankSlotWatch* watch) const { std::erase(watches_, watch); }
+
+void BankImage::tellWatches(int bank, int program) const
+{
+    // A list that goes while it is told takes its watch back: the others are still told.
+    const std::vector<const BankSlotWatch*> watches = watches_;
+    for (const BankSlotWatch* w : watches)
+        if (std::find(watches_.begin(), watches_.end(), w) != watches_.end())
+            w->tell(bank, program);
 }

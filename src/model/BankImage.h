@@ -4,6 +4,9 @@
 #include "model/Program.h"
 
 #include <array>
+#include <vector>
+
+class BankSlotWatch;
 
 // The editor's image of the instrument's eight banks, indexed (bank, program) with upper bounds
 // (8, 99): banks 0-3 the user banks U1-U4, 4-7 the factory banks F1-F4, 8 the holding bank of the
@@ -42,10 +45,20 @@ public:
     // outside the instrument's banks changes no row).
     void refreshManagerRow(int bank, int program, const ProgramCategories::CategoryNames& names);
 
+    // Every other list that names bank slots watches the image through a BankSlotWatch, which
+    // adds itself here while it lives.
+    void addWatch(const BankSlotWatch* watch) const;
+    void removeWatch(const BankSlotWatch* watch) const;
+    // After (bank, program) changed, or with program BankSlotWatch::WholeBank after the whole
+    // bank was replaced: every watch hears of it.
+    void tellWatches(int bank, int program) const;
+
 private:
     std::array<std::array<ProgramPtr, ProgramBound + 1>, BankBound + 1> slots_;
     BankViews defaultViews_;
     BankViews* views_ = nullptr;
     BankManagerRows defaultRows_;
     BankManagerRows* rows_ = nullptr;
+    // Watching changes nothing of the image, so a watch may be added to a const one.
+    mutable std::vector<const BankSlotWatch*> watches_;
 };

@@ -22,6 +22,7 @@ void refreshSlot(EditSession& session, int bank, int slot)
     BankImage& image = session.bankImage();
     image.views().showSlot(bank, slot);
     image.refreshManagerRow(bank, slot, session.categoryNames());
+    image.tellWatches(bank, slot);
 }
 
 } // namespace DragList

@@ -14,8 +14,8 @@ constexpr int DragListPlaces = 10001;
 // a usable record or a full list.
 bool add(ProgramClipboards& clipboards, const Program* program);
 
-// Refreshes the views that show (bank, slot) of the session's bank image: its bank grid, and the bank
-// manager's row while the manager shows that bank.
+// Refreshes the views that show (bank, slot) of the session's bank image: its bank grid, the bank
+// manager's row while the manager shows that bank, and every other list that watches the image.
 void refreshSlot(EditSession& session, int bank, int slot);
 
 } // namespace DragList

@@ -19,7 +19,11 @@ QString bankPrefix(qint64 bank)
 } // namespace
 
 SourceSlotPicker::SourceSlotPicker(const BankImage& bankImage, ProgramCommands::MenuPresenter& menus, QWidget* parent)
-    : CanvasControl(parent), bankImage_(bankImage), menus_(menus)
+    : CanvasControl(parent), bankImage_(bankImage), menus_(menus),
+      slotWatch_(bankImage_, [this](int bank, int program) {
+          if (bank == slotBank_ && (program == BankSlotWatch::WholeBank || program == slotProgram_))
+              redraw(false);
+      })
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);

@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/ui/CanvasControl.h"
+#include "model/BankSlotWatch.h"
 #include "params/MenuItem.h"
 
 #include <QImage>
@@ -10,10 +11,11 @@ class MenuPresenter;
 }
 
 // Names one slot of the bank image as a source: shows its short label (U1 P1 .. F4 P99) and
-// the name of the program stored there, chooses another slot from a menu of all eight banks or
-// steps through the 792 slots with the wheel, and raises changed at every choice. The wheel over
-// its rightmost 37 pixels switches the layer (A/B) instead. It keeps the parameter group of its
-// host's row; it never changes program data and sends nothing.
+// the name of the program stored there (repainted whenever that slot changes), chooses another
+// slot from a menu of all eight banks or steps through the 792 slots with the wheel, and raises
+// changed at every choice. The wheel over its rightmost 37 pixels switches the layer (A/B)
+// instead. It keeps the parameter group of its host's row; it never changes program data and
+// sends nothing.
 class SourceSlotPicker : public CanvasControl {
     Q_OBJECT
 public:
@@ -72,6 +74,7 @@ protected:
 private:
     const BankImage& bankImage_;
     ProgramCommands::MenuPresenter& menus_;
+    BankSlotWatch slotWatch_;
     QImage picture_;
     qint64 group_ = 0;
     qint64 slotBank_ = 0;

@@ -32,6 +32,7 @@
 #include "sim/SimulatedInstrument.h"
 #include "ui/DesktopDrop.h"
 #include "ui/ModalAnswerer.h"
+#include "ui/RenameAnswer.h"
 
 #include <QDir>
 #include <QFile>
@@ -547,22 +548,7 @@ TEST_F(BankManagerDrops, OnlyTheApplicationsOwnDragsAct)
 
 namespace {
 
-class BankManagerRename : public BankManagerOps {
-protected:
-    // Answers the rename dialog by typing `typed` into the name field, then OK (or Cancel).
-    static void answerRename(ModalAnswerer& answers, const QString& typed, bool ok = true, QString* shown = nullptr)
-    {
-        answers.handleModal([typed, ok, shown](QWidget* box) {
-            auto* dialog = qobject_cast<RenameDialog*>(box);
-            ASSERT_NE(dialog, nullptr);
-            if (shown)
-                *shown = dialog->nameEdit()->text();
-            dialog->nameEdit()->clear();
-            dialog->nameEdit()->insert(typed);
-            (ok ? dialog->okButton() : dialog->cancelButton())->click();
-        });
-    }
-};
+class BankManagerRename : public BankManagerOps {};
 
 TEST_F(BankManagerRename, NamesAreStoredAsTheInstrumentShowsThem)
 {

@@ -24,6 +24,7 @@
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
 #include "sim/SimulatedInstrument.h"
+#include "ui/SlotChanges.h"
 
 #include <QApplication>
 #include <QDir>
@@ -330,6 +331,26 @@ TEST_F(BrowserTest, CategoryBrowserListsAndCounts)
     EXPECT_EQ(sent(), (QList<QByteArray>{bytesFromHex("B02005"), bytesFromHex("C002"), bytesFromHex("F0012C050502F7")}));
     EXPECT_EQ(grid(5)->selectedRow(), 2);
     SavedPictures::save(strip, QStringLiteral("browser-strip-category"));
+}
+
+// A slot the category browser lists that the instrument replaces shows on screen as it now is.
+TEST_F(BrowserTest, CategoryBrowserShowsAChangedSlotAsItIs)
+{
+    CategoryBankBrowser* cat = strip->categoryBrowser();
+    strip->categoryTab()->click();
+    QTest::mouseClick(cat->bankButton(0), Qt::LeftButton); // "U - 1"
+    ProgramGrid* g = cat->programGrid();
+    ASSERT_EQ(g->rowCount(), 99);
+    const int h = g->model().rowHeight();
+    const QRect row7(0, 6 * h, g->width() - ProgramGrid::ListMargin, h);
+    const ProgramPtr before = testCore().editSession.bankImage().slot(0, 6);
+    const std::string category = before->categoryName(testCore().editSession.categoryNames()).toStdString();
+    ASSERT_EQ(textsOnScreen(g, row7), "U1 P 07 | " + QString::fromLatin1(before->nameBytes()).trimmed().toStdString() + " | " + category);
+
+    QByteArray fromPanel = sim.banks[0][6];
+    fromPanel.replace(Program::NameFirstByte, Program::NameLength, QByteArray("FROM THE PANEL").leftJustified(Program::NameLength, ' '));
+    sendFromInstrument(midi, sim, 0, 6, fromPanel);
+    EXPECT_EQ(textsOnScreen(g, row7), "U1 P 07 | FROM THE PANEL | " + category);
 }
 
 } // namespace

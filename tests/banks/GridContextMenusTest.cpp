@@ -7,12 +7,12 @@
 #include "banks/ui/BankManagerWindow.h"
 #include "banks/ui/BankPane.h"
 #include "banks/ui/LibraryPane.h"
-#include "banks/ui/RenameDialog.h"
 #include "model/EditSession.h"
 #include "model/Library.h"
 #include "model/ProgramList.h"
 #include "platform/UserNotice.h"
 #include "ui/ModalAnswerer.h"
+#include "ui/RenameAnswer.h"
 #include "ui/RightClick.h"
 
 #include <QLineEdit>
@@ -68,18 +68,6 @@ protected:
         return shown;
     }
 
-    // Types `name` into the rename dialog and presses OK.
-    static void renameTo(ModalAnswerer& answers, const QString& name)
-    {
-        answers.handleModal([name](QWidget* box) {
-            auto* dialog = qobject_cast<RenameDialog*>(box);
-            ASSERT_NE(dialog, nullptr);
-            dialog->nameEdit()->clear();
-            dialog->nameEdit()->insert(name);
-            dialog->okButton()->click();
-        });
-    }
-
     static ProgramClipboards& clipboards() { return testCore().editSession.clipboards(); }
     static QString copiedName(int i) { return QString::fromLatin1(ProgramList::at(clipboards().programs, i)->nameBytes()).trimmed(); }
 
@@ -101,7 +89,7 @@ TEST_F(GridContextMenus, EachItemOfTheBankGridsMenuDoesWhatItNames)
              ASSERT_EQ(clipboards().programCount, 1);
              EXPECT_EQ(copiedName(0), QStringLiteral("Slot3"));
          }},
-        {1, QStringLiteral("Rename: ") + slotText(1), [](ModalAnswerer& a) { renameTo(a, QStringLiteral("Renamed")); },
+        {1, QStringLiteral("Rename: ") + slotText(1), [](ModalAnswerer& a) { answerRename(a, QStringLiteral("Renamed")); },
          [] { EXPECT_EQ(slotName(0, 1), QStringLiteral("Renamed")); }},
         {2, QStringLiteral("Initialize: ") + slotText(2), {},
          [&image, &initial] { EXPECT_EQ(image.slot(0, 2)->record(), initial.record()); }},
@@ -127,7 +115,7 @@ TEST_F(GridContextMenus, EachItemOfTheLibraryGridsMenuDoesWhatItNames)
              ASSERT_EQ(clipboards().programCount, 1);
              EXPECT_EQ(copiedName(0), QStringLiteral("L1"));
          }},
-        {2, QStringLiteral("Rename: 003 L2"), [](ModalAnswerer& a) { renameTo(a, QStringLiteral("Renamed")); },
+        {2, QStringLiteral("Rename: 003 L2"), [](ModalAnswerer& a) { answerRename(a, QStringLiteral("Renamed")); },
          [] { EXPECT_EQ(names(5).value(2), QStringLiteral("Renamed")); }},
         {3, QStringLiteral("Delete: 004 L3"), {}, [] { EXPECT_FALSE(names(5).contains(QStringLiteral("L3"))); }},
         {3, QStringLiteral("Cut: 004 L4"), {},

@@ -10,6 +10,7 @@
 #include "sim/SimulatedInstrument.h"
 #include "ui/DrawnTexts.h"
 #include "ui/ModalAnswerer.h"
+#include "ui/RenameAnswer.h"
 #include "ui/RightClick.h"
 #include "ui/ScreenPixels.h"
 
@@ -46,19 +47,6 @@ namespace {
 
 using phantom_test::record;
 using platform::UserNotice;
-
-// Answers the rename dialog: types into its name field, then OK (or Cancel).
-void answerRename(ModalAnswerer& answers, const QString& typed, bool ok, QString* shown)
-{
-    answers.handleModal([typed, ok, shown](QWidget* box) {
-        auto* dialog = qobject_cast<RenameDialog*>(box);
-        ASSERT_NE(dialog, nullptr);
-        *shown = dialog->nameEdit()->text();
-        dialog->nameEdit()->clear();
-        dialog->nameEdit()->insert(typed);
-        (ok ? dialog->okButton() : dialog->cancelButton())->click();
-    });
-}
 
 // The genetics pane opened, its Top Offspring list holding `count` programs named "Kid".
 void keepOffspring(int count)

@@ -10,7 +10,6 @@
 #include "commands/ProgramCommands.h"
 #include "banks/ui/AddToLibraryDialog.h"
 #include "banks/ui/BankManagerWindow.h"
-#include "banks/ui/RenameDialog.h"
 #include "banks/ui/WriteProgramDialog.h"
 #include "controls/ui/DrawHelpers.h"
 #include "generator/ui/GenerationFilters.h"
@@ -26,6 +25,8 @@
 #include "sim/SimulatedInstrument.h"
 #include "ui/DrawnTexts.h"
 #include "ui/ModalAnswerer.h"
+#include "ui/ScreenPixels.h"
+#include "ui/SlotChanges.h"
 #include "ui/SelectedRowLook.h"
 #include "ui/WindowActivation.h"
 #include "Settle.h"
@@ -202,6 +203,39 @@ TEST_F(WriteAndAddTo, WriteDialogControlsWithoutAFontOfTheirOwnDrawInHelvetica12
             }
         }
         EXPECT_EQ(d->bankChoice()->currentText(), QStringLiteral("BANK U3"));
+        d->cancelButton()->click();
+    });
+    testCore().commands.writeDialog();
+    EXPECT_TRUE(answers.allAnswered());
+}
+
+// While the dialog shows, the instrument sends programs for slots: the row of a slot of the bank
+// on show names the program it now holds, on screen, before OK writes over it.
+TEST_F(WriteAndAddTo, WriteDialogNamesASlotTheInstrumentReplacesWhileItShows)
+{
+    SimulatedInstrument sim(midi.backend(), midi.clock());
+    testCore().editSession.flags().setCurrentSlot(1, 6);
+    ModalAnswerer answers;
+    answers.handleModal([&](QWidget* box) {
+        auto* d = qobject_cast<WriteProgramDialog*>(box);
+        ASSERT_NE(d, nullptr);
+        QWidget* rows = d->slotList()->viewport();
+        const auto onScreen = [rows] {
+            EXPECT_TRUE(screenCaughtUp(rows)) << "the list never repainted";
+            QStringList texts;
+            for (const DrawnText& t : textsDrawnBy(rows))
+                texts << t.text.trimmed();
+            return texts;
+        };
+        ASSERT_TRUE(onScreen().contains("Slot6"));
+        sendFromInstrument(midi, sim, 1, 6, record(900, 4, "FROM THE PANEL"));
+        sendFromInstrument(midi, sim, 2, 7, record(901, 4, "IN ANOTHER BANK"));
+        EXPECT_EQ(d->slotList()->topLevelItem(6)->text(1), "FROM THE PANEL      ");
+        EXPECT_EQ(d->slotList()->topLevelItem(7)->text(1), "Slot7               ");
+        const QStringList shown = onScreen();
+        EXPECT_TRUE(shown.contains("FROM THE PANEL"));
+        EXPECT_FALSE(shown.contains("Slot6"));
+        EXPECT_FALSE(shown.contains("IN ANOTHER BANK"));
         d->cancelButton()->click();
     });
     testCore().commands.writeDialog();
@@ -582,15 +616,6 @@ TEST_F(WriteAndAddTo, AddToAFullCategoryKeepsTheDialogOpenAndTellsTheUser)
 TEST_F(WriteAndAddTo, RenamesFromTheEditorAndTheProgramListsSendDumpsOnly)
 {
     SimulatedInstrument sim(midi.backend(), midi.clock());
-    auto answerRename = [](ModalAnswerer& answers, const QString& typed) {
-        answers.handleModal([typed](QWidget* box) {
-            auto* dialog = qobject_cast<RenameDialog*>(box);
-            ASSERT_NE(dialog, nullptr);
-            dialog->nameEdit()->clear();
-            dialog->nameEdit()->insert(typed);
-            dialog->okButton()->click();
-        });
-    };
     struct Case {
         QString typed;
         QByteArray stored;

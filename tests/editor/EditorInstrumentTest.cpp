@@ -9,7 +9,10 @@
 #include "midisetup/ui/PianoStatusWindow.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
+#include "model/InitialProgram.h"
 #include "sim/SimulatedInstrument.h"
+#include "ui/DrawnTexts.h"
+#include "ui/SlotChanges.h"
 #include "ui/WindowActivation.h"
 
 #include <QLabel>
@@ -138,4 +141,43 @@ TEST_F(EditorWithInstrument, SilentInstrumentLeavesTheDisplayOffLine)
     EXPECT_EQ(w->header()->deviceDisplay()->nameLine(), before);
 }
 
+// The display names the current slot and shows the program the editor has of it: when the
+// instrument sends a program for that slot, the screen shows the slot with the program it sent.
+TEST_F(EditorWithInstrument, DisplayShowsTheProgramTheInstrumentSendsForItsSlot)
+{
+    for (int b = 0; b < 8; ++b)
+        for (int p = 0; p < 99; ++p) {
+            Program program;
+            program.setRecord(InitialProgram::makeBasicProgram());
+            program.setName(QStringLiteral("Sync %1-%2").arg(b + 1).arg(p + 1, 2, 10, QLatin1Char('0')));
+            sim.banks[std::size_t(b)][std::size_t(p)] = program.recordCopy();
+            auto stored = std::make_shared<Program>();
+            stored->setRecord(program.recordCopy());
+            testCore().editSession.bankImage().setSlot(b, p, stored);
+        }
+    EditorWindow* w = open();
+    settle();
+    DeviceDisplay* lcd = w->header()->deviceDisplay();
+    const auto onScreen = [lcd] {
+        EXPECT_TRUE(screenCaughtUp(lcd)) << "the display never repainted";
+        QStringList lines;
+        for (const DrawnText& t : textsDrawnBy(lcd))
+            if (!t.text.endsWith(QStringLiteral("LINE")))
+                lines << t.text;
+        return lines.join(QStringLiteral(" | ")).toStdString();
+    };
+    const auto category = [](int c) { return testCore().editSession.categoryNames()[std::size_t(c)].toStdString(); };
+    sim.selectProgram(0, 6); // chosen on the instrument's panel
+    settle();
+    EXPECT_EQ(onScreen(), category(0) + " | U1 P 07 | Sync 1-07");
+
+    Program sent;
+    sent.setRecord(InitialProgram::makeBasicProgram());
+    sent.setName(QStringLiteral("FROM THE PANEL"));
+    sent.setCategory(3);
+    sendFromInstrument(midi, sim, 0, 6, sent.recordCopy());
+    EXPECT_EQ(onScreen(), category(3) + " | U1 P 07 | FROM THE PANEL");
+}
+
 } // namespace
+

@@ -8,6 +8,7 @@
 
 #include "commands/CommandRegistry.h"
 #include "commands/CommandTargets.h"
+#include "commands/ProgramCommands.h"
 #include "platform/Settings.h"
 #include "controls/ui/PictureButton.h"
 #include "editor/DeviceDisplay.h"
@@ -20,6 +21,7 @@
 #include "model/ProgramTransfer.h"
 #include "params/ParameterEntries.h"
 #include "params/ParameterEntry.h"
+#include "params/MenuItem.h"
 #include "params/ParameterMap.h"
 #include "params/ui/ParamControl.h"
 #include "patchmaker/SourceSlotPicker.h"
@@ -29,6 +31,7 @@
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
 #include "sim/SimulatedInstrument.h"
+#include "ui/SlotChanges.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -281,6 +284,67 @@ TEST_F(PatchMakerTest, HoverTextsNameWhatARowWouldDo)
     leave(pm->picker(16));
     EXPECT_EQ(pm->statusText(), "");
     EXPECT_TRUE(sent().isEmpty());
+}
+
+// Answers the pickers' bank menu with one slot (tag bank * 100 + program) and keeps the text of
+// that slot's item.
+class SlotMenuAnswer : public ProgramCommands::MenuPresenter {
+public:
+    explicit SlotMenuAnswer(int tag) : tag(tag) { testCore().commands.setMenuPresenter(this); }
+    ~SlotMenuAnswer() override { testCore().commands.setMenuPresenter(nullptr); }
+    int popUp(const ParameterMap::MenuItem& root, std::optional<QPoint>) override
+    {
+        for (const ParameterMap::MenuItem& bank : root.children)
+            for (const ParameterMap::MenuItem& item : bank.children)
+                if (item.tag == tag)
+                    offered = item.text;
+        return tag;
+    }
+    std::function<void()> choose(const CommandMenu&, std::optional<QPoint>) override { return {}; }
+    int tag;
+    QString offered;
+};
+
+// The pickers name the program of their slot as it is: whichever road changes the slot while the
+// window shows, the screen shows the new name, the bank menu offers it and choosing the slot
+// takes that program.
+TEST_F(PatchMakerTest, PickersShowAChangedSlotAsItIs)
+{
+    const struct {
+        const char* road;
+        std::function<void(const QString& name)> change;
+    } roads[] = {
+        {"renamed in the bank manager", [](const QString& name) { renameInBankManager(0, 0, name); }},
+        {"sent by the instrument",
+         [this](const QString& name) {
+             const ProgramPtr p = makeProgram(500, 40, 200, 1, 0);
+             p->setName(name);
+             sendFromInstrument(midi, sim, 0, 0, p->recordCopy());
+         }},
+        {"replaced with its whole bank", [](const QString&) { newBankInBankManager(0); }},
+    };
+    const auto slotName = [] { return QString::fromLatin1(testCore().editSession.bankImage().slot(0, 0)->nameBytes()); };
+    SlotMenuAnswer menus(0); // U1 P1, the slot every picker names from the start
+    int round = 0;
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        const QString before = slotName().trimmed();
+        for (int row = 0; row < PatchMaker::RowCount - 1; ++row)
+            ASSERT_EQ(textsOnScreen(pm->picker(row), pm->picker(row)->rect()), "U1 P1 | " + before.toStdString()) << row;
+
+        r.change(QStringLiteral("GEN7 %1").arg(++round));
+        const QString after = slotName().trimmed();
+        ASSERT_NE(after, before);
+        for (int row = 0; row < PatchMaker::RowCount - 1; ++row)
+            EXPECT_EQ(textsOnScreen(pm->picker(row), pm->picker(row)->rect()), "U1 P1 | " + after.toStdString()) << row;
+
+        sent(); // what the road itself sent
+        QTest::mouseClick(pm->picker(0), Qt::LeftButton);
+        EXPECT_EQ(menus.offered.toStdString(), "U1 P1  " + slotName().toStdString());
+        fire();
+        EXPECT_EQ(sent(), QStringList({"dump"}));
+        EXPECT_EQ(sim.editBuffer.at(8), char(testCore().editSession.bankImage().slot(0, 0)->byteAt(8)));
+    }
 }
 
 // Switching one of the two on switches the other off: both controls show it at once, after a

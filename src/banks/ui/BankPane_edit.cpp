@@ -198,6 +198,7 @@ void BankPane::newBank()
         initial->initialise();
         session_.bankImage().setSlot(bankOnShow_, slot, initial);
     }
+    DataFiles::redrawBank(files_.session(), bankOnShow_);
     showBank();
 }
 

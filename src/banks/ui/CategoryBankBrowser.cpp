@@ -32,7 +32,8 @@ PictureButton* makeButton(QWidget* parent, int left, int top, int width)
 
 CategoryBankBrowser::CategoryBankBrowser(EditSession& session, MidiSession& midi, CommandRegistry& commands, platform::UserNotice& notices,
                          DoubleClick& clicks, QWidget* parent)
-    : QWidget(parent), session_(session), midi_(midi), commands_(commands), notices_(notices)
+    : QWidget(parent), session_(session), midi_(midi), commands_(commands), notices_(notices),
+      slotWatch_(session_.bankImage(), [this](int bank, int program) { programGrid_->slotsChanged(bank, program); })
 {
     setFocusPolicy(Qt::NoFocus);
     resize(971, 534);

@@ -1,4 +1,6 @@
 #pragma once
+#include "model/BankSlotWatch.h"
+
 #include <QWidget>
 
 #include <array>
@@ -58,4 +60,6 @@ private:
     MidiSession& midi_; // where a chosen slot is selected on the instrument
     CommandRegistry& commands_;
     platform::UserNotice& notices_;
+    // The grid shows a changed slot as it is.
+    BankSlotWatch slotWatch_;
 };

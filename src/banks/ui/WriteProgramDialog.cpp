@@ -51,7 +51,14 @@ void WriteProgramDialog::runFor(OwnedWindow<WriteProgramDialog>& dialog)
 
 WriteProgramDialog::WriteProgramDialog(EditSession& session, MidiSession& midi)
     : ActivatedWindow<NameDialog>(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), session_(session),
-      midi_(midi)
+      midi_(midi), slotWatch_(session.bankImage(), [this](int bank, int program) {
+          if (program != BankSlotWatch::WholeBank) {
+              showSlotName(bank, program);
+              return;
+          }
+          for (int slot = 0; slot < SlotCount; ++slot)
+              showSlotName(bank, slot);
+      })
 {
     setWindowTitle(QStringLiteral("Write Program to Vir 2"));
     setModal(true);
@@ -171,8 +178,7 @@ void WriteProgramDialog::bankChosen()
     for (int i = 0; i < SlotCount; ++i) {
         auto* row = new QTreeWidgetItem(slotList_);
         row->setText(0, SlotNames::slotLabel(bank, i));
-        const ProgramPtr p = session_.bankImage().slot(bank, i);
-        row->setText(1, p ? QString::fromLatin1(p->nameBytes()) : QString());
+        showSlotName(bank, i);
     }
     const int slot = session_.flags().currentProgram();
     if (slot >= 0 && slot < SlotCount) {
@@ -180,6 +186,15 @@ void WriteProgramDialog::bankChosen()
         slotList_->scrollToItem(slotList_->topLevelItem(slot));
     }
     updateOk();
+}
+
+void WriteProgramDialog::showSlotName(int bank, int slot)
+{
+    QTreeWidgetItem* row = bank == bankChoice_->currentIndex() ? slotList_->topLevelItem(slot) : nullptr;
+    if (!row)
+        return;
+    const ProgramPtr p = session_.bankImage().slot(bank, slot);
+    row->setText(1, p ? QString::fromLatin1(p->nameBytes()) : QString());
 }
 
 int WriteProgramDialog::currentSlot() const

@@ -2,6 +2,7 @@
 #include "banks/ui/NameDialog.h"
 #include "controls/OwnedWindow.h"
 #include "controls/ui/ActivatedWindow.h"
+#include "model/BankSlotWatch.h"
 
 class CommandRegistry;
 class EditSession;
@@ -12,8 +13,9 @@ class QTreeWidget;
 // The write dialog: the edit buffer, under the name and category the user confirms, is stored
 // into a slot of one of the user banks U1-U4 and written into that slot of the instrument.
 // Each activation reloads name, category, bank and slot from the edit buffer and the current
-// slot; OK stays disabled until a bank and a slot are chosen. The edit buffer, the slots and the
-// current slot are those of the edit session the dialog is handed.
+// slot; OK stays disabled until a bank and a slot are chosen. The slot list names each slot's
+// program as it is, a slot that changes while the dialog shows included. The edit buffer, the
+// slots and the current slot are those of the edit session the dialog is handed.
 //
 // The keys typed in the dialog play the computer-keyboard piano of the MIDI session it is handed,
 // except in the name field, which keeps its keys. On the bank choice and the slot list a typed
@@ -52,8 +54,11 @@ private:
     ~WriteProgramDialog() override;
     void updateOk();
     int currentSlot() const;
+    // Rewrites the name of the slot's row while the list shows its bank.
+    void showSlotName(int bank, int slot);
     EditSession& session_;
     MidiSession& midi_;
     QComboBox* bankChoice_ = nullptr;
     QTreeWidget* slotList_ = nullptr;
+    BankSlotWatch slotWatch_;
 };

@@ -56,6 +56,13 @@ public:
     // --- the host's operations ---
     void scrollToTop() { model_.scrollToTop(); }
     void repaintGrid() { model_.repaintGrid(); }
+    // The program of (bank, program) changed (a negative program: every program of the bank):
+    // the grid repaints when one of its rows lists it, so the row shows the slot as it is.
+    void slotsChanged(int bank, int program)
+    {
+        if (model_.listsSlot(bank, program))
+            model_.repaintGrid();
+    }
     void redraw(bool erase) override;
     int rowCount() const { return model_.rows(); }
     int selectedRow() const { return model_.selectedRow(); }

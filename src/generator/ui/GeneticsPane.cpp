@@ -59,7 +59,11 @@ PictureScrollBar* makeBar(QWidget* parent, int left)
 
 GeneticsPane::GeneticsPane(const GeneratorPaneContext& context, QWidget* parent)
     : FiltersPadPane(parent), generator_(context.generator), session_(context.session), notices_(context.notices),
-      menus_(context.commands.menuPresenter())
+      menus_(context.commands.menuPresenter()),
+      slotWatch_(session_.bankImage(), [this](int bank, int program) {
+          motherGrid_->slotsChanged(bank, program);
+          fatherGrid_->slotsChanged(bank, program);
+      })
 {
     resize(1147, 600);
     setFocusPolicy(Qt::NoFocus);

@@ -2,6 +2,7 @@
 #include "generator/BreedingTable.h"
 #include "generator/ui/FiltersPadPane.h"
 #include "generator/ui/GeneratorPaneContext.h"
+#include "model/BankSlotWatch.h"
 
 #include <array>
 #include <map>
@@ -111,6 +112,8 @@ private:
     EditSession& session_;
     platform::UserNotice& notices_;
     ProgramCommands::MenuPresenter& menus_;
+    // The parents' grids show a changed slot as it is.
+    BankSlotWatch slotWatch_;
 
     int offspringRow_ = 0;
     int topOffspringRow_ = 0;

@@ -124,7 +124,11 @@ void MorphGraphCanvas::paintEvent(QPaintEvent*)
 
 MorpherPane::MorpherPane(const GeneratorPaneContext& context, QWidget* parent)
     : FiltersPadPane(parent), generator_(context.generator), session_(context.session),
-      commands_(context.commands), notices_(context.notices)
+      commands_(context.commands), notices_(context.notices),
+      slotWatch_(session_.bankImage(), [this](int bank, int program) {
+          listA_->slotsChanged(bank, program);
+          listB_->slotsChanged(bank, program);
+      })
 {
     resize(1000, 632);
     auto* filters = new GenerationFilters(context, this);

@@ -1,6 +1,7 @@
 #pragma once
 #include "generator/ui/FiltersPadPane.h"
 #include "generator/ui/GeneratorPaneContext.h"
+#include "model/BankSlotWatch.h"
 
 #include <QImage>
 
@@ -111,6 +112,8 @@ private:
     EditSession& session_;
     CommandRegistry& commands_;
     platform::UserNotice& notices_;
+    // Lists A and B show a changed slot as it is.
+    BankSlotWatch slotWatch_;
 
     int sentStep_ = 0;
     PictureScrollBar* stepScroller_ = nullptr;
