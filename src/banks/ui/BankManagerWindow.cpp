@@ -10,7 +10,6 @@
 #include "commands/CommandRegistry.h"
 #include "controls/ui/ArrowButton.h"
 #include "controls/ui/DrawHelpers.h"
-#include "controls/ui/KeyboardLoan.h"
 #include "files/DataFiles.h"
 #include "files/QuitSaves.h"
 #include "model/Library.h"
@@ -147,7 +146,7 @@ BankManagerWindow::BankManagerWindow(Library& library, const platform::Settings&
                                      GlobalSettingsWindows& globalWindows, FileSession& files, platform::RunState& run,
                                      EditSession& session, MidiSession& midi, CommandRegistry& commands,
                                      platform::UserNotice& notices, OwnedWindow<WriteProgressWindow>& progress)
-    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+    : ActivatedWindow<QMainWindow>(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowMaximizeButtonHint),
       library_(library), settings_(settings), globalWindows_(globalWindows), files_(files), run_(run),
       session_(session), commands_(commands), notices_(notices)
@@ -253,31 +252,28 @@ void BankManagerWindow::opened()
 
 void BankManagerWindow::activated()
 {
-    // The keys coming back from the piano's status window are no activation of the user's: the
-    // bank's rows and their selection stay as they were.
-    if (!KeyboardLoan::isLentFrom(this)) {
-        bankPane_->activated();
-        setFocus(Qt::ActiveWindowFocusReason);
-    }
-    bankPane_->grid()->setEnabled(true);
-    libraryPane_->grid()->setEnabled(true);
+    bankPane_->activated();
+    setFocus(Qt::ActiveWindowFocusReason);
+    enableGrids(true);
 }
 
-void BankManagerWindow::deactivated()
+// The keys coming back from the piano's status window: the bank's rows and their selection stay
+// as they were, and the grids take the mouse again.
+void BankManagerWindow::keysReturned() { enableGrids(true); }
+
+// The grids take no selection while the window is not active; their drops the window's surface
+// takes in any case.
+void BankManagerWindow::enableGrids(bool enabled)
 {
-    bankPane_->grid()->setEnabled(false);
-    libraryPane_->grid()->setEnabled(false);
+    bankPane_->grid()->setEnabled(enabled);
+    libraryPane_->grid()->setEnabled(enabled);
 }
 
 void BankManagerWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange) {
-        if (isActiveWindow())
-            activated();
-        else
-            deactivated();
-    }
-    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        enableGrids(false);
+    ActivatedWindow<QMainWindow>::changeEvent(event);
 }
 
 void BankManagerWindow::closeEvent(QCloseEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/OwnedWindow.h"
+#include "controls/ui/ActivatedWindow.h"
 
 #include <QMainWindow>
 
@@ -35,7 +36,7 @@ class UserNotice;
 // library of 26 categories (the library pane), with the arrows that move programs between and
 // within them and the window's own menu bar. A single window of the session, made on first use
 // and shown; its close box only hides it, and it closes for good when the application quits.
-class BankManagerWindow : public QMainWindow {
+class BankManagerWindow : public ActivatedWindow<QMainWindow> {
     Q_OBJECT
 public:
     static constexpr int DesignWidth = 1020;
@@ -125,8 +126,9 @@ private:
     void bindMenu();
     void createArrows();
     void opened();
-    void activated();
-    void deactivated();
+    void activated() override;
+    void keysReturned() override;
+    void enableGrids(bool enabled);
     // Stops being open: the bank image's write paths no longer reach the bank grid's rows.
     void closedForGood();
     // The four Bank and MIDI items that name the bank on show.
