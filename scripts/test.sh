@@ -1,21 +1,30 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test; then the core tests again under address and
-# undefined-behaviour sanitizers (that pass builds only the core test programs and their libraries,
-# at -O1 with line tables only).
-# Once the main build is done, its tests run while the sanitizer pass builds and then runs its
-# tests (the main tests leave cores idle while they wait on the instrument simulated on JACK).
+# Builds the whole tree and runs every test. Usage: scripts/test.sh [--plain]
+#
+# By default (and in CI) there is one build and one test phase: the whole tree (libraries, editor,
+# every test program) is built once with clang in build-ci, with the address and
+# undefined-behaviour sanitizers, at -O0, as unity builds, without debug information or
+# benchmarks, and every test runs under the sanitizers, each test program in one process (the two
+# longest in a few) rather than each case in its own. Clang compiles this tree in about half of
+# gcc's time, one sanitized build stands for a plain build and a sanitizer pass, and fifty
+# processes start in a fraction of the time of a thousand.
+#
+# --plain (for developers): the plain optimised build in build (with debug information and the
+# benchmarks, one file a compile, so an edit rebuilds little), every test case in a process of its
+# own; beside those tests the core is rebuilt in build-asan and the core tests run again under the
+# sanitizers.
+#
 # Each phase's output is kept in a log and printed in one piece at the phase's end, with the
 # phase's time; the whole run's time is printed at the very end. A failed phase fails the run
 # (once the phases running beside it end).
-# With CI=true (a fresh clone, a cold compiler cache) there is one build and one test phase: the
-# whole tree (libraries, editor, every test program) is built once with clang in build-ci, with
-# the address and undefined-behaviour sanitizers, at -O0, as unity builds, without debug
-# information or benchmarks, and every test runs under the sanitizers, each test program in one
-# process (the two longest in a few) rather than each case in its own. Clang compiles this tree in
-# about half of gcc's time, one sanitized build replaces the plain build and the second pass, and
-# fifty processes start in a fraction of the time of a thousand.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+plain=false
+case "${1:-}" in
+  "") ;;
+  --plain) plain=true ;;
+  *) echo "usage: scripts/test.sh [--plain]" >&2; exit 2 ;;
+esac
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"; echo "test.sh: total $SECONDS s ($((SECONDS / 60)) min $((SECONDS % 60)) s)"' EXIT
 
@@ -41,15 +50,15 @@ sanitizer_env=(ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_s
 export QT_QPA_PLATFORM=offscreen
 phase setup "$root/scripts/setup.sh"
 
-if [ "${CI:-}" = true ]; then
-  ci_build() {
+if [ "$plain" = false ]; then
+  sanitized_build() {
     "$root/scripts/build.sh" build-ci -DCMAKE_CXX_COMPILER=clang++ \
       -DVIR2_SANITIZE=ON -DVIR2_UNITY_LIBS=ON -DVIR2_UNITY_TESTS=ON -DVIR2_WHOLE_TEST_PROGRAMS=ON -DVIR2_BENCH=OFF \
       "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O0 -DNDEBUG"
   }
-  ci_tests() { cd "$root/build-ci" && env "${sanitizer_env[@]}" ctest --output-on-failure -j "$(nproc)"; }
-  phase build ci_build
-  phase tests ci_tests
+  sanitized_tests() { cd "$root/build-ci" && env "${sanitizer_env[@]}" ctest --output-on-failure -j "$(nproc)"; }
+  phase build sanitized_build
+  phase tests sanitized_tests
   exit 0
 fi
 
