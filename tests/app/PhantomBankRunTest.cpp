@@ -150,10 +150,12 @@ TEST_F(PhantomBankRunTest, TheStartRemovesOnlyWhatASaveMakes)
     const QByteArray latin1Bank = banks + "/b\xE4nk.p_2b"; // not UTF-8
     const QByteArray library = elsewhere + "/library.ini";  // "Vir2lib.ini" is a link to it
     const QByteArray usersFile = elsewhere + "/notes.txt";
-    // Qt's own clean-up of the folder cannot name a file whose name is not UTF-8.
-    const auto removeForeignNames = qScopeGuard([&] {
-        for (const QByteArray& path : {latin1Bank, latin1Bank + mark + "Ab3xYz"})
-            platform::removeFile(platform::pathFromNative(path));
+    // Qt's own clean-up of the folders can name no file whose name is not UTF-8, nor a link that
+    // leads nowhere once the user's folder has gone.
+    const auto cleanUp = qScopeGuard([&] {
+        for (const QString& path : {platform::pathFromNative(latin1Bank),
+                                    platform::pathFromNative(latin1Bank + mark + "Ab3xYz"), appPath("Vir2lib.ini")})
+            platform::removeFile(path);
     });
     const auto put = [](const QByteArray& path, const QByteArray& content) {
         ASSERT_TRUE(platform::writeFileAtomically(platform::pathFromNative(path), content)) << path.constData();
