@@ -56,9 +56,9 @@ void runStep(AppState& state, const char* what, const std::function<void()>& wor
     qWarning("Start-up step failed, carrying on: %s", qPrintable(line));
 }
 
-// What an interrupted save of the application's own files may have left (beside the file a link
-// of the application's leads to, where the save writes), and beside the phantom bank files its
-// list names. (The backups kept of damaged files, written the same way, count as theirs.)
+// What an interrupted save of the application's own files and of the phantom bank files its list
+// names may have left, each beside the file the save replaces (for a link, the file it leads to).
+// (The backups kept of damaged files, written the same way, count as theirs.)
 void removeInterruptedSaves()
 {
     QStringList files;
