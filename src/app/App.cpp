@@ -26,9 +26,6 @@
 #include "generator/PadPresets.h"
 #include "midi/MidiSession.h"
 
-#include <QFileInfo>
-#include <QMap>
-
 #include <exception>
 
 #ifndef VIR2_VERSION
@@ -59,35 +56,30 @@ void runStep(AppState& state, const char* what, const std::function<void()>& wor
     qWarning("Start-up step failed, carrying on: %s", qPrintable(line));
 }
 
-// What an interrupted save of the application's own files may have left in its folders, and
-// beside the phantom bank files its list names.
+// What an interrupted save of the application's own files and of the phantom bank files its list
+// names may have left, each beside the file the save replaces (for a link, the file it leads to).
+// (The backups kept of damaged files, written the same way, count as theirs.)
 void removeInterruptedSaves()
 {
-    QStringList appFiles = {QString::fromLatin1(DataFiles::UserBanksFileName),
-                            QString::fromLatin1(DataFiles::FactoryFileName),
-                            QString::fromLatin1(DataFiles::LibraryFileName),
-                            QString::fromLatin1(DataFiles::SequencerTemplatesFileName),
-                            QString::fromLatin1(DataFiles::FilterTemplatesFileName),
-                            SettingsFileNames::settingsFileName(),
-                            SettingsFileNames::preferencesFileName(),
-                            QString::fromLatin1(MidiSettingsFile::FileName),
-                            QString::fromLatin1(PhantomBanks::PathListFileName)};
-    // (The backups kept of damaged files, written the same way, count as theirs.)
-    platform::removeInterruptedWrites(platform::appFolder(), appFiles);
+    QStringList files;
+    for (const QString& name : {QString::fromLatin1(DataFiles::UserBanksFileName),
+                                QString::fromLatin1(DataFiles::FactoryFileName),
+                                QString::fromLatin1(DataFiles::LibraryFileName),
+                                QString::fromLatin1(DataFiles::SequencerTemplatesFileName),
+                                QString::fromLatin1(DataFiles::FilterTemplatesFileName),
+                                SettingsFileNames::settingsFileName(),
+                                SettingsFileNames::preferencesFileName(),
+                                QString::fromLatin1(MidiSettingsFile::FileName),
+                                QString::fromLatin1(PhantomBanks::PathListFileName)})
+        files << platform::appFile(name);
     const QString preferences = platform::preferenceFolderPath();
     if (!preferences.isEmpty())
-        platform::removeInterruptedWrites(preferences,
-                                          {BreedingTable::settingsFileName(BreedingTable::GeneratorChannel),
-                                           BreedingTable::settingsFileName(BreedingTable::MorpherChannel),
-                                           QString::fromLatin1(PadPresets::PadFileName)});
-    // A phantom bank is saved beside the file its path finally names, in a folder of the user's.
-    QMap<QString, QStringList> bankFilesByFolder;
-    for (const QString& listed : PhantomBanks::listedBankFiles()) {
-        const QFileInfo bank(platform::finalTarget(listed));
-        bankFilesByFolder[bank.absolutePath()] << bank.fileName();
-    }
-    for (auto folder = bankFilesByFolder.cbegin(); folder != bankFilesByFolder.cend(); ++folder)
-        platform::removeInterruptedWrites(folder.key(), folder.value());
+        for (const QString& name : {BreedingTable::settingsFileName(BreedingTable::GeneratorChannel),
+                                    BreedingTable::settingsFileName(BreedingTable::MorpherChannel),
+                                    QString::fromLatin1(PadPresets::PadFileName)})
+            files << preferences + QLatin1Char('/') + name;
+    files << PhantomBanks::listedBankFiles();
+    platform::removeInterruptedWrites(files);
 }
 
 } // namespace

@@ -101,10 +101,9 @@ public:
     // an empty row. Lines after the 99th have no row: those that name a file are kept, to be
     // written back after the rows, and the user is told. Replaces the whole list.
     void readPathList(const QByteArray& content);
-    // The content of "vir2phan.ini", which reads back as the same rows: in row order the path of
-    // each row that has one and an empty line for each row the list read empty (unless "Remove
-    // Bank" took it off), then the lines that had no row. A row emptied in the run is left out,
-    // and the banks after it move up at the next read.
+    // The content of "vir2phan.ini": in row order the path of each row that has one, then the
+    // lines that had no row. Empty rows are left out: the banks after them move up at the next
+    // read.
     QByteArray pathListContent() const;
     // The bank files "vir2phan.ini" in the application folder names, each as a path text of the
     // platform's, rows and lines without a row alike; none without the file. The window need not
@@ -249,8 +248,6 @@ private:
     // The lines of "vir2phan.ini" after the 99th: no row shows them, they are written back.
     QList<QByteArray> unlistedPaths_;
     std::array<bool, Rows> fileMissing_{};
-    // By row: the list read an empty line for it, which it writes back while the row stays empty.
-    std::array<bool, Rows> blankLines_{};
     std::array<bool, Rows> changed_{}; // by row: changes not in the row's file
     int shownRow_ = 0;
     int selectedRow_ = 0;

@@ -89,6 +89,5 @@ bool PhantomBanks::removeRow(int row)
     if (!isRow(row) || !settleChanges(row))
         return false;
     clearRow(row);
-    blankLines_[std::size_t(row)] = false;
     return true;
 }

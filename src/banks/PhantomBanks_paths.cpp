@@ -27,8 +27,6 @@ void PhantomBanks::recordPath(const QString& path, int row)
     if (path != pathOf(row))
         paths_[row] = platform::nativePath(path);
     fileMissing_[std::size_t(row)] = false;
-    if (!path.isEmpty())
-        blankLines_[std::size_t(row)] = false;
     view_->showPathRow(row);
 }
 
@@ -52,15 +50,12 @@ void PhantomBanks::readPathList(const QByteArray& content)
     paths_ = QList<QByteArray>(Rows);
     unlistedPaths_.clear();
     fileMissing_.fill(false);
-    blankLines_.fill(false);
     const QList<QByteArray> lines = pathListLines(content);
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i < Rows) {
+        if (i < Rows)
             paths_[i] = lines[i];
-            blankLines_[std::size_t(i)] = lines[i].isEmpty();
-        } else if (!lines[i].isEmpty()) {
+        else if (!lines[i].isEmpty())
             unlistedPaths_.append(lines[i]);
-        }
     }
     for (int r = 0; r < Rows; ++r)
         view_->showPathRow(r);
@@ -79,14 +74,10 @@ void PhantomBanks::readPathList(const QByteArray& content)
 QByteArray PhantomBanks::pathListContent() const
 {
     QByteArray content;
-    for (int row = 0; row < Rows; ++row) {
-        // A row the list left blank stays a blank line, so the later rows keep their places.
-        if (paths_[row].isEmpty() && !blankLines_[std::size_t(row)])
+    // Only the rows that name a file: the banks after an empty row move up at the next read.
+    for (const QByteArray& path : paths_ + unlistedPaths_) {
+        if (path.isEmpty())
             continue;
-        content.append(paths_[row]);
-        content.append('\n');
-    }
-    for (const QByteArray& path : unlistedPaths_) {
         content.append(path);
         content.append('\n');
     }

@@ -3,12 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QMap>
 #include <QRandomGenerator>
 
 #include "platform/Backups.h"
 #include "platform/NativeFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -22,7 +23,24 @@ namespace {
 // A save writes the new content into a file of its own beside the file it replaces, named after
 // that file with this mark and random letters and digits: no name a user would give a file.
 constexpr char TemporaryMark[] = ".vir2edit-saving-";
+constexpr qsizetype TemporaryMarkLength = sizeof TemporaryMark - 1;
 constexpr int TemporaryRandomLength = 6;
+
+bool isLetterOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+// The name of the file whose write made a temporary file named entry (both as the file system's
+// bytes): entry without the mark and the six letters or digits at its end; empty when entry is no
+// such name.
+QByteArray replacedNameOf(const QByteArray& entry)
+{
+    const qsizetype stem = entry.size() - TemporaryMarkLength - TemporaryRandomLength;
+    if (stem <= 0 || entry.mid(stem, TemporaryMarkLength) != TemporaryMark)
+        return {};
+    const QByteArray random = entry.sliced(stem + TemporaryMarkLength);
+    if (!std::all_of(random.begin(), random.end(), isLetterOrDigit))
+        return {};
+    return entry.left(stem);
+}
 
 // The first folder of path (its own folder, then upward) that exists.
 QString nearestFolder(const QString& path)
@@ -128,7 +146,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
 
     // A link stays a link, and so does every link of a chain: the file the chain ends at is
     // replaced.
-    const QString target = finalTarget(path);
+    const QString target = savedFile(path);
     const FileStatus old = fileStatus(target);
     if (old.folder)
         return fail(EISDIR, QString());
@@ -172,19 +190,35 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
     return true;
 }
 
-QStringList removeInterruptedWrites(const QString& folder, const QStringList& names)
+QString savedFile(const QString& path) { return finalTarget(path); }
+
+QStringList removeInterruptedWrites(const QStringList& paths)
 {
-    static const QRegularExpression leftover(QStringLiteral("^(.+)%1[A-Za-z0-9]{%2}$")
-                                                 .arg(QRegularExpression::escape(QLatin1String(TemporaryMark)))
-                                                 .arg(TemporaryRandomLength));
+    // By folder: the names of the files written there (bytes), and the names whose backups are.
+    struct Written {
+        QList<QByteArray> files;
+        QStringList backedUp;
+    };
+    QMap<QString, Written> byFolder;
+    for (const QString& path : paths) {
+        const QString saved = savedFile(path);
+        byFolder[folderOf(saved)].files << nativePath(fileNameOf(saved));
+        // A backup is written under a name at which nothing stood, so beside path itself.
+        byFolder[folderOf(path)].backedUp << fileNameOf(path);
+    }
     QStringList removed;
-    for (const QString& entry : folderEntries(folder)) {
-        const QRegularExpressionMatch m = leftover.match(entry);
-        if (!m.hasMatch() || !(names.contains(m.captured(1)) || isBackupOfOneOf(m.captured(1), names)))
-            continue;
-        const QString leftoverPath = folder + QLatin1Char('/') + entry;
-        if (fileStatus(leftoverPath).regular && removeFile(leftoverPath))
-            removed << entry;
+    for (auto folder = byFolder.cbegin(); folder != byFolder.cend(); ++folder) {
+        const Written& written = folder.value();
+        for (const QString& entry : folderEntries(folder.key())) {
+            const QByteArray name = replacedNameOf(nativePath(entry));
+            if (name.isEmpty()
+                || !(written.files.contains(name) || isBackupOfOneOf(pathFromNative(name), written.backedUp)))
+                continue;
+            const QString leftover = folder.key() + QLatin1Char('/') + entry;
+            const FileStatus status = fileStatus(leftover);
+            if (status.regular && !status.isLink && removeFile(leftover))
+                removed << leftover;
+        }
     }
     return removed;
 }

@@ -4,7 +4,8 @@
 #include "platform/NativeFiles.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -20,12 +21,27 @@ QString freeBackupPath(const QString& path)
     }
 }
 
+namespace {
+
+bool isBackupName(const QByteArray& name, const QByteArray& of)
+{
+    // "<of>.bak", then "<of>.bak2", "<of>.bak3", ...: no number 1, no leading zero.
+    const QByteArray first = of + BackupSuffix;
+    if (of.isEmpty() || !name.startsWith(first))
+        return false;
+    const QByteArray number = name.sliced(first.size());
+    if (number.isEmpty())
+        return true;
+    const bool digits = std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits && number.front() != '0' && number != "1";
+}
+
+} // namespace
+
 bool isBackupOfOneOf(const QString& name, const QStringList& names)
 {
-    static const QRegularExpression backup(
-        QStringLiteral("^(.+)%1([2-9]|[1-9][0-9]+)?$").arg(QRegularExpression::escape(QLatin1String(BackupSuffix))));
-    const QRegularExpressionMatch m = backup.match(name);
-    return m.hasMatch() && names.contains(m.captured(1));
+    const QByteArray bytes = nativePath(name);
+    return std::any_of(names.cbegin(), names.cend(), [&bytes](const QString& of) { return isBackupName(bytes, nativePath(of)); });
 }
 
 bool keepBackup(const QString& path, QString* kept, QString* error)

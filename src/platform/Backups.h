@@ -13,7 +13,8 @@ inline constexpr char BackupSuffix[] = ".bak";
 // which nothing stands (not even a link to nothing).
 QString freeBackupPath(const QString& path);
 
-// Whether name is the name of a backup of one of names ("vir2k.dat.bak", "vir2k.dat.bak7").
+// Whether name is the name of a backup of one of names ("vir2k.dat.bak", "vir2k.dat.bak7"), the
+// names compared as the file system's bytes.
 bool isBackupOfOneOf(const QString& name, const QStringList& names);
 
 // Copies the file at path, whole and atomically, to freeBackupPath(path); *kept (when given) is

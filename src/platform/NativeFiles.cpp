@@ -54,12 +54,6 @@ int utf8Sequence(const QByteArray& bytes, qsizetype i, char32_t& code)
 
 bool isKeptByte(char16_t unit) { return unit >= KeptByteBase + 0x80 && unit <= KeptByteBase + 0xFF; }
 
-QString folderOf(const QString& path)
-{
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash <= 0 ? (slash == 0 ? QStringLiteral("/") : QStringLiteral(".")) : path.left(slash);
-}
-
 } // namespace
 
 QString pathFromNative(const QByteArray& bytes)
@@ -97,6 +91,14 @@ QByteArray nativePath(const QString& path)
     bytes += QStringView(path).mid(start).toUtf8();
     return bytes;
 }
+
+QString folderOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? (slash == 0 ? QStringLiteral("/") : QStringLiteral(".")) : path.left(slash);
+}
+
+QString fileNameOf(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
 bool keepsForeignBytes(const QString& path) { return nativePath(path) != path.toUtf8(); }
 

@@ -16,6 +16,10 @@ QString pathFromNative(const QByteArray& bytes);
 // The bytes of a path text: the inverse of pathFromNative (for texts without kept bytes the same
 // as QFile::encodeName).
 QByteArray nativePath(const QString& path);
+// The folder part and the name part of a path text, split at its last "/" whatever its bytes
+// ("." for a bare name, "/" for a name at the root).
+QString folderOf(const QString& path);
+QString fileNameOf(const QString& path);
 // Whether the path text keeps bytes that are no UTF-8 (only this layer's functions reach it).
 bool keepsForeignBytes(const QString& path);
 // The path text to show the user: each kept byte as U+FFFD.

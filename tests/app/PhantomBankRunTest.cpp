@@ -5,6 +5,7 @@
 #include "files/DataFiles.h"
 #include "platform/NativeFiles.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,8 +36,8 @@ protected:
 };
 
 // "vir2phan.ini" holds each bank file's path as its line does: a path that ends in a blank opens
-// its bank, a blank line is an empty row and the bank after it keeps its row, and the quit writes
-// the list back as it was read.
+// its bank, and a blank line is an empty row for the run, the bank after it keeping its row. The
+// quit writes back only the rows that name a file: the banks move up at the next start.
 TEST_F(PhantomBankRunTest, ThePathListShowsEveryLineInItsOwnRow)
 {
     const QString blankEnded = appPath("banks/first.p_2b ");
@@ -72,7 +73,7 @@ TEST_F(PhantomBankRunTest, ThePathListShowsEveryLineInItsOwnRow)
     EXPECT_EQ(programs, (QStringList{QStringLiteral("First"), QString(), QStringLiteral("Third")}))
         << qPrintable(programs.join(" | "));
     EXPECT_TRUE(notice.notices.isEmpty()) << qPrintable(notice.notices.join("\n"));
-    EXPECT_EQ(readFile(appPath("vir2phan.ini")), list);
+    EXPECT_EQ(readFile(appPath("vir2phan.ini")), blankEnded.toUtf8() + "\n" + third.toUtf8() + "\n");
 }
 
 // A save of a phantom bank killed before its new file took the old one's place leaves that new
@@ -133,6 +134,78 @@ TEST_F(PhantomBankRunTest, TheStartRemovesWhatAKilledBankSaveLeft)
     for (const QString& path : others)
         EXPECT_EQ(readFile(path), "the user's") << qPrintable(path);
     EXPECT_TRUE(QFileInfo(folderLikeALeftover).isDir());
+}
+
+// The start removes only what a save makes: a regular file whose whole name, as the file
+// system's bytes, is that of the file the save replaces (the file a link leads to, for the
+// application's own files too), the mark and six letters or digits. Names that only look so,
+// and links, stay; a bank whose name is not UTF-8 loses its leftover like any other.
+TEST_F(PhantomBankRunTest, TheStartRemovesOnlyWhatASaveMakes)
+{
+    const QTemporaryDir user;
+    const QByteArray banks = platform::nativePath(user.filePath("banks"));
+    const QByteArray elsewhere = platform::nativePath(user.filePath("elsewhere"));
+    const QByteArray mark = ".vir2edit-saving-";
+    const QByteArray bank = banks + "/bank.syx";
+    const QByteArray latin1Bank = banks + "/b\xE4nk.p_2b"; // not UTF-8
+    const QByteArray library = elsewhere + "/library.ini";  // "Vir2lib.ini" is a link to it
+    const QByteArray usersFile = elsewhere + "/notes.txt";
+    // Qt's own clean-up of the folders can name no file whose name is not UTF-8, nor a link that
+    // leads nowhere once the user's folder has gone.
+    const auto cleanUp = qScopeGuard([&] {
+        for (const QString& path : {platform::pathFromNative(latin1Bank),
+                                    platform::pathFromNative(latin1Bank + mark + "Ab3xYz"), appPath("Vir2lib.ini")})
+            platform::removeFile(path);
+    });
+    const auto put = [](const QByteArray& path, const QByteArray& content) {
+        ASSERT_TRUE(platform::writeFileAtomically(platform::pathFromNative(path), content)) << path.constData();
+    };
+    const auto read = [](const QByteArray& path) {
+        QByteArray content;
+        return platform::readWholeFile(platform::pathFromNative(path), content) ? content : QByteArray("(unread)");
+    };
+    put(bank, bankNamed("Kept"));
+    put(latin1Bank, bankNamed("Kept"));
+    put(library, "the library");
+    put(usersFile, "the user's");
+    ASSERT_TRUE(QFile::link(platform::pathFromNative(library), appPath("Vir2lib.ini")));
+    writeFile(appPath("vir2phan.ini"), bank + "\n" + latin1Bank + "\n");
+
+    struct LookAlike {
+        const char* what;
+        QByteArray path;
+        bool isLink;
+        bool removed;
+    };
+    const LookAlike lookAlikes[] = {
+        {"a bank's leftover", bank + mark + "abc123", false, true},
+        {"a name that ends in a line feed after the six letters", bank + mark + "abc123\n", false, false},
+        {"a link named like a leftover", bank + mark + "Link01", true, false},
+        {"the leftover of a bank whose name is not UTF-8", latin1Bank + mark + "Ab3xYz", false, true},
+        {"the library's leftover, beside the file its link leads to", library + mark + "Q1w2E3", false, true},
+    };
+    for (const LookAlike& l : lookAlikes) {
+        if (l.isLink)
+            ASSERT_TRUE(QFile::link(platform::pathFromNative(usersFile), platform::pathFromNative(l.path)));
+        else
+            put(l.path, "left");
+    }
+
+    ModalAnswerer answers;
+    EXPECT_EQ(runApplication([&] { quit(answers); }), 0);
+    for (const LookAlike& l : lookAlikes) {
+        SCOPED_TRACE(l.what);
+        EXPECT_EQ(platform::anythingAt(platform::pathFromNative(l.path)), !l.removed);
+        if (l.isLink)
+            EXPECT_TRUE(platform::fileStatus(platform::pathFromNative(l.path)).isLink);
+        else if (!l.removed)
+            EXPECT_EQ(read(l.path), "left");
+    }
+    EXPECT_EQ(read(bank), bankNamed("Kept"));
+    EXPECT_EQ(read(latin1Bank), bankNamed("Kept"));
+    EXPECT_EQ(read(library), "the library");
+    EXPECT_EQ(read(usersFile), "the user's");
+    EXPECT_TRUE(QFileInfo(appPath("Vir2lib.ini")).isSymLink());
 }
 
 } // namespace

@@ -106,14 +106,14 @@ TEST_F(PhantomBankTest, PathListKeepsEveryPathAsItWasRead)
         QString told;
     };
     const Case cases[] = {
-        {"CR LF line ends go, a blank line is an empty row, trailing blanks are the path's",
+        {"CR LF line ends go, a blank line is an empty row (not written back), trailing blanks are the path's",
          "/a/one.p_2b\r\n\r\n/b/two.syx  \r\n", QStringLiteral("/a/one.p_2b"), QStringLiteral("/b/two.syx  "),
-         QString(), "/a/one.p_2b\n\n/b/two.syx  \n", {}},
+         QString(), "/a/one.p_2b\n/b/two.syx  \n", {}},
         {"blank lines at the end, and a path ending in a tab", "/a/one.p_2b\n\n/b/two.p_2b\t\n\n",
-         QStringLiteral("/a/one.p_2b"), QStringLiteral("/b/two.p_2b\t"), QString(),
-         "/a/one.p_2b\n\n/b/two.p_2b\t\n\n", {}},
+         QStringLiteral("/a/one.p_2b"), QStringLiteral("/b/two.p_2b\t"), QString(), "/a/one.p_2b\n/b/two.p_2b\t\n",
+         {}},
         {"a last line without its line break", "/a/one.p_2b\n\n/b/two.p_2b", QStringLiteral("/a/one.p_2b"),
-         QStringLiteral("/b/two.p_2b"), QString(), "/a/one.p_2b\n\n/b/two.p_2b\n", {}},
+         QStringLiteral("/b/two.p_2b"), QString(), "/a/one.p_2b\n/b/two.p_2b\n", {}},
         {"more lines than rows: the rest are kept and the user is told", longList, QStringLiteral("/c/0.p_2b"),
          QStringLiteral("/c/2.p_2b"), QStringLiteral("/c/98.p_2b"), longList,
          QStringLiteral("\"vir2phan.ini\" lists 120 bank files and the path list shows the first 99. The other 21 "
@@ -151,10 +151,10 @@ TEST_F(PhantomBankTest, PathListKeepsEveryPathAsItWasRead)
     EXPECT_EQ(testPhantoms().pathOf(98), QStringLiteral("/c/99.p_2b"));
     EXPECT_EQ(testPhantoms().pathListContent(), saved);
 
-    // A row the list read empty is written back empty, until "Remove Bank" takes it off the list.
+    // A row the list read empty is not written back, whether or not "Remove Bank" took it off.
     testPhantoms().readPathList("/a/one.p_2b\n\n/b/two.p_2b\n");
     testPhantoms().clearRow(1);
-    EXPECT_EQ(testPhantoms().pathListContent(), "/a/one.p_2b\n\n/b/two.p_2b\n");
+    EXPECT_EQ(testPhantoms().pathListContent(), "/a/one.p_2b\n/b/two.p_2b\n");
     ASSERT_TRUE(testPhantoms().removeRow(1));
     EXPECT_EQ(testPhantoms().pathListContent(), "/a/one.p_2b\n/b/two.p_2b\n");
 }

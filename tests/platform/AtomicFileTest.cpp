@@ -85,9 +85,9 @@ TEST(AtomicFile, OnlyTheLeftoversOfKilledSavesAreRemoved)
     const QStringList before = QDir(dir.path()).entryList(QDir::Files);
     ASSERT_EQ(before.size(), usersFiles.size() + 2) << before.join(", ").toStdString();
 
-    const QStringList removed = platform::removeInterruptedWrites(dir.path(), {"vir2k.dat"});
+    const QStringList removed = platform::removeInterruptedWrites({path});
     ASSERT_EQ(removed.size(), 1) << removed.join(", ").toStdString();
-    EXPECT_TRUE(removed[0].startsWith("vir2k.dat.vir2edit-saving-")) << removed[0].toStdString();
+    EXPECT_TRUE(removed[0].startsWith(path + ".vir2edit-saving-")) << removed[0].toStdString();
     QStringList after = usersFiles;
     after << "vir2k.dat";
     after.sort();

@@ -173,6 +173,11 @@ TEST(Backups, EachBackupTakesTheFirstFreeName)
     EXPECT_TRUE(platform::isBackupOfOneOf("vir2k.dat.bak12", {"vir2k.dat"}));
     EXPECT_FALSE(platform::isBackupOfOneOf("vir2k.dat.bak1", {"vir2k.dat"}));
     EXPECT_FALSE(platform::isBackupOfOneOf("other.dat.bak2", {"vir2k.dat"}));
+    // The whole name counts, as its bytes: no line feed after it, and a name that is not UTF-8 too.
+    EXPECT_FALSE(platform::isBackupOfOneOf("vir2k.dat.bak\n", {"vir2k.dat"}));
+    EXPECT_FALSE(platform::isBackupOfOneOf("vir2k.dat.bak2\n", {"vir2k.dat"}));
+    const QString foreign = platform::pathFromNative("b\xE4nk.p_2b");
+    EXPECT_TRUE(platform::isBackupOfOneOf(foreign + ".bak3", {foreign}));
 }
 
 // One run holds a data folder; a lock left by a run that ended without letting go (a crash
