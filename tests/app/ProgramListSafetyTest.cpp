@@ -23,6 +23,8 @@
 #include "generator/ui/MorpherPane.h"
 #include "generator/ui/GeneticsPane.h"
 #include "generator/ui/GeneticsList.h"
+#include "generator/ui/GenerationFilters.h"
+#include "generator/ui/FiltersPadPane.h"
 #include "model/ProgramList.h"
 #include "model/EditSession.h"
 #include "model/Library.h"
@@ -34,6 +36,9 @@
 #include "templates/ui/TemplateWindow.h"
 #include "ui/ModalAnswerer.h"
 #include "ui/RightClick.h"
+#include "Settle.h"
+#include "sim/CoreRoad.h"
+#include "sim/SimulatedInstrument.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -41,6 +46,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <functional>
@@ -187,6 +193,39 @@ public:
         return itemView(testWindows().snapshots.get()->snapshotGrid());
     }
 
+    // The genetics panel in the editor window in front, auditioning what its lists choose.
+    static GeneticsPane* genetics(ProgramListSafety& t)
+    {
+        DisplayModes::switchDisplayMode(*t.window, DisplayModes::GeneratorMode);
+        front(t.window);
+        GeneticsPane* panel = t.window->findChild<GeneticsPane*>();
+        panel->autoAudition()->setChecked(true);
+        return panel;
+    }
+    static MorpherPane* morpher(ProgramListSafety& t)
+    {
+        DisplayModes::switchDisplayMode(*t.window, DisplayModes::MorpherMode);
+        front(t.window);
+        return t.window->findChild<MorpherPane*>();
+    }
+    // The morpher's list of program A or B, showing the first bank.
+    static ListView morpherList(ProgramListSafety& t, bool a)
+    {
+        MorpherPane* panel = morpher(t);
+        (a ? panel->selectorsA() : panel->selectorsB()).at(0)->click();
+        return canvasList(a ? panel->listA() : panel->listB());
+    }
+    // A template window listing the first bank's templates, in front.
+    template <class Window>
+    static ListView templateGrid(OwnedWindow<Window>& owned, TemplateLibrary::Kind kind)
+    {
+        TemplateLibrary::addBank(testCore().templates, testCore().editSession, kind, 0);
+        Window* w = &owned.instance();
+        w->refresh();
+        front(w);
+        return canvasList(w->grid());
+    }
+
     // Hides every window but the editor's (and open menus), and stops the editor's own request.
     void onlyTheEditorShown()
     {
@@ -220,20 +259,6 @@ bool menuActsOnSelection(const GridCase& c) { return c.hasMenu && c.clickSelects
 // shows it so; a list without a menu keeps its selection and looks the same.
 TEST_F(ProgramListSafety, RightClickSendsNothingAndPointsOnlyTheMenuInEveryProgramList)
 {
-    const auto generator = [](ProgramListSafety& t) {
-        DisplayModes::switchDisplayMode(*t.window, DisplayModes::GeneratorMode);
-        front(t.window);
-        GeneticsPane* panel = t.window->findChild<GeneticsPane*>();
-        panel->autoAudition()->setChecked(true);
-        return panel;
-    };
-    const auto morpher = [](ProgramListSafety& t, bool a) {
-        DisplayModes::switchDisplayMode(*t.window, DisplayModes::MorpherMode);
-        front(t.window);
-        MorpherPane* panel = t.window->findChild<MorpherPane*>();
-        (a ? panel->selectorsA() : panel->selectorsB()).at(0)->click();
-        return canvasList(a ? panel->listA() : panel->listB());
-    };
     const GridCase cases[] = {
         {"bank manager, bank grid, Use Loaded Data off", [](ProgramListSafety&) { return bankManagerBankGrid(false); }, true, true},
         {"bank manager, bank grid, Use Loaded Data on", [](ProgramListSafety&) { return bankManagerBankGrid(true); }, true, true},
@@ -245,11 +270,11 @@ TEST_F(ProgramListSafety, RightClickSendsNothingAndPointsOnlyTheMenuInEveryProgr
         {"program browser, category grid", categoryGrid, true, true},
         {"phantom banks", [](ProgramListSafety&) { return phantomGrid(); }, true, true}, // a click silences the piano
         {"snapshots", [](ProgramListSafety&) { return snapshotGrid(); }, true, true},
-        {"genetics, mother grid", [generator](ProgramListSafety& t) { return canvasList(generator(t)->motherGrid()); }, true, false},
-        {"genetics, father grid", [generator](ProgramListSafety& t) { return canvasList(generator(t)->fatherGrid()); }, true, false},
+        {"genetics, mother grid", [](ProgramListSafety& t) { return canvasList(genetics(t)->motherGrid()); }, true, false},
+        {"genetics, father grid", [](ProgramListSafety& t) { return canvasList(genetics(t)->fatherGrid()); }, true, false},
         {"genetics, offspring",
-         [generator](ProgramListSafety& t) {
-             GeneticsPane* panel = generator(t);
+         [](ProgramListSafety& t) {
+             GeneticsPane* panel = genetics(t);
              panel->motherGrid()->model().selectRow(0);
              panel->fatherGrid()->model().selectRow(1);
              panel->breed(BreedingTable::Mode::Mix);
@@ -257,23 +282,19 @@ TEST_F(ProgramListSafety, RightClickSendsNothingAndPointsOnlyTheMenuInEveryProgr
          },
          true, false},
         {"genetics, Top Offspring",
-         [generator](ProgramListSafety& t) {
-             GeneticsPane* panel = generator(t);
+         [](ProgramListSafety& t) {
+             GeneticsPane* panel = genetics(t);
              for (int i = 0; i < 6; ++i)
                  panel->addToTopOffspring(*testCore().editSession.bankImage().slot(3, i));
              return itemView(panel->topOffspringList());
          },
          true, false},
-        {"morpher, program A", [morpher](ProgramListSafety& t) { return morpher(t, true); }, true, false},
-        {"morpher, program B", [morpher](ProgramListSafety& t) { return morpher(t, false); }, true, false},
+        {"morpher, program A", [](ProgramListSafety& t) { return morpherList(t, true); }, true, false},
+        {"morpher, program B", [](ProgramListSafety& t) { return morpherList(t, false); }, true, false},
         {"sequencer templates, sent when chosen",
          [](ProgramListSafety&) {
-             TemplateLibrary::addBank(testCore().templates, testCore().editSession, TemplateLibrary::Kind::Sequencer, 0);
-             SequencerTemplateWindow* w = &testWindows().sequencerTemplates.instance();
-             w->setAutoSend(true);
-             w->refresh();
-             front(w);
-             return canvasList(w->grid());
+             testWindows().sequencerTemplates.instance().setAutoSend(true);
+             return templateGrid(testWindows().sequencerTemplates, TemplateLibrary::Kind::Sequencer);
          },
          true, false},
         {"patch maker, program picker",
@@ -323,6 +344,87 @@ TEST_F(ProgramListSafety, RightClickSendsNothingAndPointsOnlyTheMenuInEveryProgr
         EXPECT_EQ(list.clicked->grab().toImage() == before, !pointed) << "the list shows its selection";
         const QList<QByteArray> sent = sentSince();
         EXPECT_TRUE(sent.isEmpty()) << (sent.isEmpty() ? "" : qPrintable(hex(sent.first())));
+    }
+}
+
+// Letters typed on any list of the windows whose keys play the computer-keyboard piano (the
+// editor's panes, the bank manager, the phantom banks, the snapshots, the templates) play their
+// notes on the instrument, and the list keeps its row: no search by typed letters moves it.
+TEST_F(ProgramListSafety, LettersTypedOnEveryListPlayAndKeepItsRow)
+{
+    SimulatedInstrument sim(midi.backend(), midi.clock());
+    SimulatedInstrument::connectEditor(midi.backend(), testRoad());
+    // The generation filters' list, clicked on a row's number (a click on its box ticks it only).
+    const auto filtersOf = [](FiltersPadPane* pane) {
+        QTableWidget* rows = pane->filters()->rowList();
+        ListView list = itemView(rows);
+        list.rowAt = [rows](int row) { return rows->visualRect(rows->model()->index(row, 0)).center(); };
+        return list;
+    };
+    const std::pair<const char*, std::function<ListView(ProgramListSafety&)>> cases[] = {
+        {"bank manager, library grid",
+         [](ProgramListSafety&) {
+             const ListView list = libraryGrid();
+             testWindows().bankManager.get()->libraryPane().autoAudition()->setOn(false);
+             return list;
+         }},
+        {"bank manager, bank grid", [](ProgramListSafety&) { return bankManagerBankGrid(false); }},
+        {"program browser, user bank grid",
+         [](ProgramListSafety& t) { return canvasList(browserPane(t)->bankGrids()->bankGrid(1)); }},
+        {"program browser, category grid", categoryGrid},
+        {"phantom banks, bank list",
+         [](ProgramListSafety&) {
+             phantomGrid();
+             return itemView(testWindows().phantomBanks.get()->pathList());
+         }},
+        {"phantom banks, program grid", [](ProgramListSafety&) { return phantomGrid(); }},
+        {"snapshots", [](ProgramListSafety&) { return snapshotGrid(); }},
+        {"genetics, mother grid", [](ProgramListSafety& t) { return canvasList(genetics(t)->motherGrid()); }},
+        {"genetics, Top Offspring",
+         [](ProgramListSafety& t) {
+             GeneticsPane* panel = genetics(t);
+             for (int i = 0; i < 6; ++i)
+                 panel->addToTopOffspring(*testCore().editSession.bankImage().slot(3, i));
+             return itemView(panel->topOffspringList());
+         }},
+        {"genetics, generation filters", [filtersOf](ProgramListSafety& t) { return filtersOf(genetics(t)); }},
+        {"morpher, program A", [](ProgramListSafety& t) { return morpherList(t, true); }},
+        {"morpher, generation filters", [filtersOf](ProgramListSafety& t) { return filtersOf(morpher(t)); }},
+        {"sequencer templates",
+         [](ProgramListSafety&) { return templateGrid(testWindows().sequencerTemplates, TemplateLibrary::Kind::Sequencer); }},
+        {"filter templates",
+         [](ProgramListSafety&) { return templateGrid(testWindows().filterTemplates, TemplateLibrary::Kind::Filter); }},
+    };
+    // z, s and x: the first three notes of the octave on the global channel, at velocity 100.
+    const QString status = QString::number(0x90 + testCore().midi.channel(), 16).toUpper();
+    const QStringList played{status + QStringLiteral(" 24 64"), status + QStringLiteral(" 25 64"),
+                             status + QStringLiteral(" 26 64")};
+
+    for (const auto& [name, open] : cases) {
+        SCOPED_TRACE(name);
+        // Back in the editor window, the user opens the list's window (a hidden window leaves
+        // the keyboard to none on this platform).
+        onlyTheEditorShown();
+        front(window);
+        const ListView list = open(*this);
+        window->cancelEditBufferRequest();
+        QTest::mouseClick(list.clicked, Qt::LeftButton, Qt::NoModifier, list.rowAt(1));
+        ASSERT_EQ(list.selection(), QStringLiteral("1")) << "the list takes clicks";
+        settleLink(midi, sim);
+        sim.received.clear();
+
+        for (const char key : {'z', 's', 'x'})
+            QTest::keyClick(QGuiApplication::focusWindow(), key);
+        settleLink(midi, sim);
+        QStringList notes;
+        for (const QByteArray& m : sim.received)
+            if ((quint8(m.at(0)) & 0xF0) == 0x90)
+                notes << hex(m);
+        EXPECT_EQ(notes, played);
+        EXPECT_EQ(list.selection(), QStringLiteral("1"));
+        // Each note ends as its key is let go, so the next list starts in silence.
+        for (const char key : {'z', 's', 'x'})
+            EXPECT_TRUE(QTest::qWaitFor([key] { return !testCore().midi.keyboardPiano().sounds(key); }, GenerousWaitMs));
     }
 }
 

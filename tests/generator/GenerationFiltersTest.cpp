@@ -1,4 +1,5 @@
 #include "GeneratorUiFixture.h"
+#include "Waits.h"
 #include "controls/ui/LedSwitch.h"
 #include "controls/ui/PictureScrollBar.h"
 #include "controls/ui/PictureButton.h"
@@ -6,6 +7,8 @@
 #include "midi/ControllerNames.h"
 #include "model/EditSession.h"
 
+#include <QElapsedTimer>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -135,6 +138,35 @@ TEST_F(GenerationFiltersTest, CheckBoxesAndRowClicks)
     }
     EXPECT_EQ(excludedRows(), std::vector<int>{41});
     EXPECT_EQ(changed.count(), 1);
+}
+
+// The list stays under the panel's headings "No.", "E" and "Parameters": a click on a row's
+// description, which the list's edge cuts, ticks the row but scrolls nothing sideways, so every
+// other row looks as it did, its number in the first column.
+TEST_F(GenerationFiltersTest, ColumnsStayUnderTheHeadingsWhenADescriptionIsClicked)
+{
+    QTableWidget* list = panel.rowList();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    // The clicked row's strip, changed by its tick and the selection, is left out of the pictures.
+    const auto otherRows = [list](int row) {
+        QImage picture = list->grab().toImage();
+        QPainter(&picture).fillRect(QRect(list->viewport()->x(), list->viewport()->y() + list->rowViewportPosition(row),
+                                          list->viewport()->width(), list->rowHeight(row)),
+                                    Qt::magenta);
+        return picture;
+    };
+    const QImage before = otherRows(3);
+    const QRect description = list->visualItemRect(list->item(3, 2));
+    ASSERT_GT(description.right(), list->viewport()->width()) << "the description is cut at the list's edge";
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(description.left() + 20, description.center().y()));
+    // A list brings a clicked cell into view once the double-click interval is over.
+    QElapsedTimer sinceClick;
+    sinceClick.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sinceClick.hasExpired(QApplication::doubleClickInterval() + 300); },
+                                GenerousWaitMs));
+    EXPECT_TRUE(panel.rowChecked(3));
+    EXPECT_EQ(otherRows(3), before);
+    EXPECT_EQ(list->columnViewportPosition(0), 0);
 }
 
 TEST_F(GenerationFiltersTest, ResetAllAndShowingStoredSettings)

@@ -341,14 +341,25 @@ TEST_F(MorpherPaneTest, BackgroundIsRebuiltOnlyAfterASizeChange)
     EXPECT_EQ(morpher->backgroundBuilds(), builds + 1);
 }
 
-TEST_F(MorpherPaneTest, TypedKeysPlayThePianoAndAreNotConsumed)
+// A key typed in the morpher pane reaches the computer-keyboard piano once, through the editor
+// window the pane lies in: a "p" steps the octave once, not twice.
+TEST_F(MorpherPaneTest, TypedKeysPlayThePianoOnceThroughTheEditorWindow)
 {
+    EditorPanes panes;
+    AppShell::addGeneratorPanes(panes, testCore());
+    EditorWindow* w = AppShell::editorWindow(testCore(), panes);
+    w->cancelSplash();
+    DisplayModes::switchDisplayMode(*w, DisplayModes::MorpherMode);
+    auto* pane = qobject_cast<MorpherPane*>(w->morpherPane());
+    ASSERT_NE(pane, nullptr);
     QStringList played;
     testCore().commands.playComputerKey.setHandler([&played](const QString& key) { played << key; });
-    QKeyEvent key(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
-    QApplication::sendEvent(morpher, &key);
-    EXPECT_EQ(played, QStringList({"z"}));
-    EXPECT_FALSE(key.isAccepted());
+    for (QWidget* typedOn : {static_cast<QWidget*>(pane), static_cast<QWidget*>(pane->listA())}) {
+        played.clear();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
+        QApplication::sendEvent(typedOn, &key);
+        EXPECT_EQ(played, QStringList({"p"})) << typedOn->metaObject()->className();
+    }
     testCore().commands.playComputerKey.setHandler(nullptr);
 }
 

@@ -12,6 +12,7 @@
 #include "midi/MidiSession.h"
 #include "FreshCore.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -415,6 +416,39 @@ TEST_F(MidiSetupWindowTest, ShowsTheSettingsReadAfterItWasMade)
     EXPECT_TRUE(testCore().midi.switches().clockThru());
     EXPECT_FALSE(testCore().midi.switches().realTimeControlUpdate());
     EXPECT_TRUE(testCore().midi.switches().sysexParameterMessages());
+    QFile f(MidiSettingsFile::settingsPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), saved);
+}
+
+// The stored settings' boxes beyond the window's edge take no keyboard: Tab from "Poll" goes
+// round the controls the user sees, and Space on each of them changes no stored setting and
+// leaves the settings file as it was.
+TEST_F(MidiSetupWindowTest, TabAndSpaceNeverReachTheBoxesBeyondTheEdge)
+{
+    startUp({}, {});
+    const QByteArray saved = MidiSettingsFile::settingsText(testCore().midi);
+    {
+        QFile f(MidiSettingsFile::settingsPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(saved);
+    }
+    MidiSetupWindow& w = window();
+    w.showWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, GenerousWaitMs));
+    w.searchButton()->setFocus(Qt::MouseFocusReason);
+    const QList<QWidget*> boxes{w.ccMapCheck(), w.realTimeCheck(), w.sysexCheck()};
+    for (int step = 0; step < 8; ++step) {
+        QTest::keyClick(w.windowHandle(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_FALSE(boxes.contains(focus)) << "Tab " << step + 1 << " reached a hidden box";
+        if (focus != w.closeButton()) // Space on "OK" closes the window
+            QTest::keyClick(w.windowHandle(), Qt::Key_Space);
+    }
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(testCore().midi.switches().controllerMapActive());
+    EXPECT_FALSE(testCore().midi.switches().realTimeControlUpdate());
+    EXPECT_FALSE(testCore().midi.switches().sysexParameterMessages());
     QFile f(MidiSettingsFile::settingsPath());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), saved);

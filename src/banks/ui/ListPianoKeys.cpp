@@ -3,6 +3,7 @@
 #include "midisetup/ComputerKeyPiano.h"
 
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace ListPianoKeys {
 
@@ -14,5 +15,27 @@ bool playCharacter(MidiSession& midi, const QKeyEvent& key)
     ComputerKeyPiano::playKey(midi, text);
     return true;
 }
+
+namespace {
+
+class CharacterFilter : public QObject {
+public:
+    CharacterFilter(QWidget* list, MidiSession& midi) : QObject(list), midi_(midi) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && playCharacter(midi_, *static_cast<QKeyEvent*>(event)))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    MidiSession& midi_;
+};
+
+} // namespace
+
+void install(QWidget* list, MidiSession& midi) { list->installEventFilter(new CharacterFilter(list, midi)); }
 
 } // namespace ListPianoKeys

@@ -1,5 +1,6 @@
 #include "banks/ui/PhantomBankWindow.h"
 
+#include "banks/ui/ListPianoKeys.h"
 #include "files/QuitSaves.h"
 #include "controls/ui/DrawHelpers.h"
 #include "controls/ui/PictureButton.h"
@@ -101,6 +102,7 @@ PhantomBankWindow::PhantomBankWindow(PhantomBanks& phantoms, Generator& generato
     pathList_->setShowGrid(false);
     pathList_->setFocusPolicy(Qt::ClickFocus);
     pathList_->setItemDelegate(new PathCellDelegate(pathList_));
+    ListPianoKeys::install(pathList_, midi());
     makeStatusLabel(content_, QRect(234, 3, 219, 20))->setFont(PanelLook::font(QStringLiteral("System"), 11));
     addButton_ = makeButton(content_, QStringLiteral("ADD CURRENT PROGRAM"), QRect(8, 6, 147, 18));
     editButton_ = makeButton(content_, QStringLiteral("EDIT"), QRect(160, 6, 55, 18));

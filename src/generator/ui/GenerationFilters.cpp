@@ -12,6 +12,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace {
@@ -31,6 +32,21 @@ PictureButton* makeButton(QWidget* parent, const QString& caption, int left, int
 }
 
 QFont captionFont(bool bold) { return PanelLook::font(QStringLiteral("Helvetica"), 11, bold); }
+
+// The row list: its columns are wider together than the list, and stay where the panel's
+// headings stand above them, whatever brings a cell into view (a click on a description, a
+// drag along a row); the description is cut at the list's edge. Only the rows scroll.
+class RowList : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    void updateGeometries() override
+    {
+        QTableWidget::updateGeometries();
+        horizontalScrollBar()->setRange(0, 0);
+    }
+};
 
 } // namespace
 
@@ -55,7 +71,7 @@ GenerationFilters::GenerationFilters(const GeneratorPaneContext& context, QWidge
     resize(387, 610);
     setAttribute(Qt::WA_TranslucentBackground);
 
-    rowList_ = new QTableWidget(this);
+    rowList_ = new RowList(this);
     rowList_->setGeometry(160, 57, 194, 288);
     rowList_->setColumnCount(3);
     rowList_->setColumnWidth(0, 30);

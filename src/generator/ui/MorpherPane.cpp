@@ -15,7 +15,6 @@
 #include "model/EditSession.h"
 #include "model/ProgramTransfer.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -339,12 +338,4 @@ void MorpherPane::paintEvent(QPaintEvent*)
     sizeBuffer();
     QPainter p(this);
     p.drawImage(0, 0, buffer_);
-}
-
-void MorpherPane::keyPressEvent(QKeyEvent* event)
-{
-    if (!event->text().isEmpty()) {
-        commands_.playComputerKey(event->text());
-    }
-    event->ignore();
 }

@@ -45,7 +45,8 @@ private:
 // which computes the steps; the step the step control shows is sent to the instrument as one
 // edit-buffer dump and becomes the edit buffer. The filters panel keeps parameters out of the
 // morph; the XY pad works on the edit buffer by itself. The steps are the generator's and A and B
-// come from the edit session's bank image (both handed in, outliving the panel).
+// come from the edit session's bank image (both handed in, outliving the panel). Keys typed on
+// the panel go on to the editor window, which plays them on the computer-keyboard piano.
 class MorpherPane : public FiltersPadPane {
     Q_OBJECT
 public:
@@ -97,7 +98,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void fillList(ProgramGrid* list, int index);

@@ -144,6 +144,10 @@ void MidiSetupWindow::build()
     realTimeCheck_->setGeometry(632, 350, 266, 20);
     sysexCheck_ = new QCheckBox(QStringLiteral("Use Sysex parameter messages"), this);
     sysexCheck_->setGeometry(632, 382, 266, 20);
+    // Out of sight, so out of the keyboard's reach too: Tab passes them by, and Space never
+    // toggles a setting the user cannot see.
+    for (QCheckBox* box : {ccMapCheck_, realTimeCheck_, sysexCheck_})
+        box->setFocusPolicy(Qt::NoFocus);
     connect(ccMapCheck_, &QCheckBox::toggled, this, &MidiSetupWindow::ccMapToggled);
     connect(realTimeCheck_, &QCheckBox::toggled, this, &MidiSetupWindow::realTimeToggled);
     connect(sysexCheck_, &QCheckBox::toggled, this, &MidiSetupWindow::sysexToggled);
