@@ -1,5 +1,4 @@
 #include "GeneratorUiFixture.h"
-#include "Waits.h"
 #include "controls/ui/LedSwitch.h"
 #include "controls/ui/PictureScrollBar.h"
 #include "controls/ui/PictureButton.h"
@@ -7,7 +6,6 @@
 #include "midi/ControllerNames.h"
 #include "model/EditSession.h"
 
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -159,11 +157,11 @@ TEST_F(GenerationFiltersTest, ColumnsStayUnderTheHeadingsWhenADescriptionIsClick
     const QRect description = list->visualItemRect(list->item(3, 2));
     ASSERT_GT(description.right(), list->viewport()->width()) << "the description is cut at the list's edge";
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(description.left() + 20, description.center().y()));
-    // A list brings a clicked cell into view once the double-click interval is over.
-    QElapsedTimer sinceClick;
-    sinceClick.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sinceClick.hasExpired(QApplication::doubleClickInterval() + 300); },
-                                GenerousWaitMs));
+    // Once the double-click interval is over, a list brings the clicked cell into view, and a key
+    // brings the current one: both as the list's own scroll to that cell, done here at once.
+    list->scrollTo(list->model()->index(3, 2));
+    QTest::keyClick(list, Qt::Key_Right);
+    list->scrollTo(list->currentIndex());
     EXPECT_TRUE(panel.rowChecked(3));
     EXPECT_EQ(otherRows(3), before);
     EXPECT_EQ(list->columnViewportPosition(0), 0);
