@@ -23,7 +23,9 @@
 #include "model/ProgramTransfer.h"
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
+#include "ui/DesktopDrop.h"
 #include "ui/DrawnTexts.h"
+#include "ui/SavedPictures.h"
 #include "ui/WindowActivation.h"
 #include "Waits.h"
 
@@ -388,6 +390,39 @@ QPoint rowCentre(BankManagerGrid* grid, int row, int column = 1)
 }
 
 } // namespace
+
+// While the window is not active its grids look as disabled grids do, pixel for pixel: heading,
+// rows, the rows chosen and the scroll bar. They stay enabled widgets, which drops and the
+// keyboard reach.
+TEST_F(BankManagerWindowTest, GridsOfAnInactiveWindowLookDisabled)
+{
+    BankManagerWindow* w = open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, GenerousWaitMs));
+    for (int i = 0; i < 40; ++i)
+        testLibrary().addQuietly(*programOf(record(i, 5, "Lib" + QByteArray::number(i))), 5);
+    w->libraryPane().showCategoryFromTop(5);
+    BankManagerGrid* grids[] = {w->bankPane().grid(), w->libraryPane().grid()};
+    for (BankManagerGrid* g : grids) {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, rowCentre(g, 1));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ShiftModifier, rowCentre(g, 2));
+        ASSERT_EQ(g->selectedRowsTopDown(), (QList<int>{1, 2}));
+    }
+    ASSERT_TRUE(w->libraryPane().grid()->verticalScrollBar()->isVisible());
+    OtherWindow other;
+    ASSERT_TRUE(other.activate());
+
+    for (BankManagerGrid* g : grids) {
+        SCOPED_TRACE(g->objectName().toStdString());
+        EXPECT_TRUE(g->isEnabled());
+        const QImage inactive = g->grab().toImage();
+        g->setEnabled(false);
+        const QImage disabled = g->grab().toImage();
+        g->setEnabled(true);
+        EXPECT_EQ(inactive, disabled);
+        inactive.save(SavedPictures::path(QStringLiteral("inactive-") + g->objectName()));
+    }
+}
 
 // The piano's status window takes the keyboard while it shows and gives it back as it goes: the
 // keys coming back are no activation of the user's, so the rows chosen on the bank grid stay

@@ -16,6 +16,7 @@
 #include "ui/WindowActivation.h"
 
 #include <QLabel>
+#include <QWindow>
 
 namespace {
 
@@ -127,6 +128,42 @@ TEST_F(EditorWithInstrument, TheKeysBackFromThePianosStatusWindowAskNothing)
     EXPECT_EQ(QApplication::activeWindow(), w);
     settle();
     EXPECT_EQ(requestsReceived(), 2);
+}
+
+// The user takes the keyboard to another application while the status window shows: it stays
+// there when the status window goes, and the editor, not activated, asks the instrument nothing.
+TEST_F(EditorWithInstrument, TheKeysTakenToAnotherApplicationStayThere)
+{
+    MidiSetupWindows::install(testWindows().midiSetup, testWindows().piano, testCore().midi, testCore().commands);
+    EditorWindow* w = open();
+    settle();
+    sim.received.clear();
+
+    QTest::keyClick(QGuiApplication::focusWindow(), 'o');
+    PianoStatusWindow* status = testWindows().pianoStatus.get();
+    ASSERT_NE(status, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([status] { return QApplication::activeWindow() == status; }, GenerousWaitMs));
+    // A window that is no widget of the editor's: to the editor, another application's.
+    QWindow elsewhere;
+    elsewhere.setGeometry(300, 300, 200, 100);
+    elsewhere.show();
+    elsewhere.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere, GenerousWaitMs));
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+
+    ASSERT_TRUE(QTest::qWaitFor([status] { return !status->isVisible(); }, GenerousWaitMs));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QGuiApplication::focusWindow(), &elsewhere);
+    EXPECT_EQ(QApplication::activeWindow(), nullptr);
+    EXPECT_FALSE(w->editBufferRequestTimer()->isActive()) << "no request on its way";
+    settle();
+    EXPECT_EQ(requestsReceived(), 0);
+    EXPECT_EQ(QGuiApplication::focusWindow(), &elsewhere);
+
+    // Back in the editor, the user's activation asks.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, GenerousWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { midi.flush(); return requestsReceived() == 1; }, GenerousWaitMs));
 }
 
 TEST_F(EditorWithInstrument, SilentInstrumentLeavesTheDisplayOffLine)

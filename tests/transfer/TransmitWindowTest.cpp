@@ -3,6 +3,7 @@
 #include "FreshCore.h"
 #include "Waits.h"
 #include "ui/DrawnTexts.h"
+#include "ui/WindowActivation.h"
 
 #include "transfer/ui/WriteProgressWindow.h"
 #include "midi/MidiSession.h"
@@ -184,6 +185,29 @@ TEST_F(TransmitWindow, EachActivationRaisesAnIntervalOfNothingToOneStep)
         EXPECT_EQ(w->sendTimer()->interval(), 11);
         EXPECT_EQ(testCore().editSession.flags().bankSendInterval(), 1);
     }
+}
+
+// The window shows ready, and its showing and the activation the showing brings are one
+// activation: the interval is raised once. A slider moved to 0 before that activation arrives
+// keeps 0; the next return to the window raises it.
+TEST_F(TransmitWindow, TheShowingAndItsActivationRaiseTheIntervalOnce)
+{
+    testCore().midi.transfer().sendQueue().queueBank(testCore().editSession, 0, true);
+    BankTransmitWindow* w = open(TransferKind::UserBank1);
+    EXPECT_EQ(w->kindLabel()->text(), "Transmit Program Bank U1");
+    EXPECT_EQ(w->pacingSlider()->value(), 1);
+    ASSERT_FALSE(w->isActiveWindow());
+    w->pacingSlider()->setValue(0);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, GenerousWaitMs));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->pacingSlider()->value(), 0);
+    EXPECT_EQ(w->pacingLabel()->text(), "0 mS");
+    EXPECT_EQ(w->sendTimer()->interval(), 1);
+
+    ASSERT_TRUE(comeBackFromAnotherWindow(w));
+    EXPECT_EQ(w->pacingSlider()->value(), 1);
+    EXPECT_EQ(w->pacingLabel()->text(), "10 mS");
+    EXPECT_EQ(w->sendTimer()->interval(), 11);
 }
 
 // How the user closes the window.

@@ -7,6 +7,7 @@
 #include "files/FileTypes.h"
 
 #include <QDrag>
+#include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -111,6 +112,7 @@ BankManagerGrid::BankManagerGrid(QWidget* parent) : QTreeWidget(parent)
     });
     setItemDelegate(new BankManagerCellDelegate(this));
     ContextualClickFilter::install(this, {}, ContextualClickFilter::Selection::ForMenu);
+    setDragDropMode(QAbstractItemView::DragDrop);
 }
 
 void BankManagerGrid::setColumns(const QList<int>& widths, const QStringList& headings)
@@ -189,6 +191,50 @@ void BankManagerGrid::setRows(const QList<QStringList>& rows)
     addTopLevelItems(items);
 }
 
+// --- the grid of an inactive window ---
+
+void BankManagerGrid::setWindowActive(bool active)
+{
+    if (windowActive_ == active)
+        return;
+    windowActive_ = active;
+    // The heading and the scroll bar take neither drops nor keys: they are simply off meanwhile.
+    header()->setEnabled(active);
+    verticalScrollBar()->setEnabled(active);
+    // The rows in a disabled grid's colours, whatever colour group the style reads them from;
+    // back to the colours the grid inherits once active.
+    if (active) {
+        setPalette(QPalette());
+        return;
+    }
+    QPalette inactive = palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = QPalette::ColorRole(role);
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            inactive.setBrush(group, r, inactive.brush(QPalette::Disabled, r));
+    }
+    setPalette(inactive);
+}
+
+bool BankManagerGrid::viewportEvent(QEvent* event)
+{
+    if (!windowActive_) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            event->accept();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QTreeWidget::viewportEvent(event);
+}
+
 bool BankManagerGrid::isGridKey(const QKeyEvent& event)
 {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -258,8 +304,37 @@ bool BankManagerGrid::takesDrag(const QMimeData* data) const
     return !programDragText(data).isEmpty() || !droppedFile(data).isEmpty();
 }
 
-void BankManagerGrid::takeDrop(const QMimeData* data, QPoint at)
+bool BankManagerGrid::event(QEvent* event)
 {
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: {
+        auto* drag = static_cast<QDropEvent*>(event);
+        takeDragEvent(drag, viewport()->mapFrom(this, drag->position().toPoint()));
+        return true;
+    }
+    default:
+        return QTreeWidget::event(event);
+    }
+}
+
+void BankManagerGrid::dragEnterEvent(QDragEnterEvent* event) { takeDragEvent(event, event->position().toPoint()); }
+
+void BankManagerGrid::dragMoveEvent(QDragMoveEvent* event) { takeDragEvent(event, event->position().toPoint()); }
+
+void BankManagerGrid::dropEvent(QDropEvent* event) { takeDragEvent(event, event->position().toPoint()); }
+
+void BankManagerGrid::takeDragEvent(QDropEvent* event, QPoint at)
+{
+    const QMimeData* data = event->mimeData();
+    if (!takesDrag(data)) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    if (event->type() != QEvent::Drop)
+        return;
     const QString text = programDragText(data);
     if (!text.isEmpty()) {
         // A drop acts on the row under the pointer, whatever is selected.

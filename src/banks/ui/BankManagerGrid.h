@@ -10,6 +10,11 @@ class QMimeData;
 // selectable, never sorted. The last column, zero wide, holds the slot or place of the row. A
 // contextual click points the selection at its row (ContextualClickFilter) and opens the window's
 // menu, which acts on the selection; it auditions nothing.
+//
+// While its window is not active the grid is inactive: it swallows the mouse's clicks, moves and
+// wheel turns over its rows (the click that brings the window to the front selects nothing), its
+// heading and scroll bar are off, and it looks as a disabled grid does. It stays an enabled
+// widget all the while, so drops and the keyboard reach it as they come.
 class BankManagerGrid : public QTreeWidget {
     Q_OBJECT
 public:
@@ -35,6 +40,8 @@ public:
     void setCellText(int row, int column, const QString& text);
     // Replaces every row at once (each row its cell texts).
     void setRows(const QList<QStringList>& rows);
+    // Whether the grid's window is active (see above); it is when the grid is made.
+    void setWindowActive(bool active);
 
     // The texts of the application's program drags the grids take: the bank grid's selection,
     // library rows, and the generator's two lists; whether a drag brings programs of the drag
@@ -53,14 +60,6 @@ public:
     // The dropped file the grid takes: the first item, a local file of the type set by setFileDrop; empty for
     // anything else.
     QString droppedFile(const QMimeData* data) const;
-    // Drops. The grid takes no drag itself: the window's surface takes those over the whole grid,
-    // heading included, and hands them on, whether the window is active or not (a grid of an
-    // inactive window is disabled, and a disabled widget takes no drop). Whether the grid takes
-    // what a drag carries (one of the application's program drags, or a file of its type), and
-    // the drop of it, let go at a point of the rows (viewport coordinates): a program drag acts
-    // on the row there (-1: none), a file is read.
-    bool takesDrag(const QMimeData* data) const;
-    void takeDrop(const QMimeData* data, QPoint at);
 
     // The pane's handlers: a drag start (the drag's text, empty for no drag), a drop of one of
     // the application's program drags (its text, and the row under the pointer: -1 for none), a
@@ -79,6 +78,13 @@ public:
 
 protected:
     void startDrag(Qt::DropActions actions) override;
+    // Drags over the rows come to their area, those over the heading and the border to the grid
+    // itself (event); both are taken alike.
+    bool event(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     // The grid keeps the keys that move its selection or the focus (arrows, page keys, Home,
@@ -90,8 +96,16 @@ protected:
 private:
     class GridBorder;
     static bool isGridKey(const QKeyEvent& event);
+    // Whether the grid takes what a drag carries: one of the application's program drags, or a
+    // file of its type. It takes it anywhere on the grid, heading included, whether its window is
+    // active or not.
+    bool takesDrag(const QMimeData* data) const;
+    // A drag entered, moved or let go at a point of the rows' area (viewport coordinates): a
+    // program drag acts on the row there (none over the heading), a file is read.
+    void takeDragEvent(QDropEvent* event, QPoint at);
 
     GridBorder* border_ = nullptr;
+    bool windowActive_ = true;
 
     std::function<QString(int row)> dragText_;
     std::function<void(const QString& text, int row)> dropped_;

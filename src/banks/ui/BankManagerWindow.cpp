@@ -17,13 +17,11 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QToolButton>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -31,14 +29,10 @@ namespace {
 const QColor Background(0x28, 0x28, 0x28);
 const QColor LabelBar(0x4F, 0x4F, 0x4F);
 
-// Paints the window's background and the bars behind the category labels, and takes the drags
-// over the grids that stand on it for them. A file dragged from another application comes while that
-// application is active, when the grids are disabled (they take no selection then); the heading
-// of a grid takes no drag either, and an empty library grid is its heading alone. A drag that
-// either grid takes is entered anywhere on the surface and taken over the grid that takes it.
+// Paints the window's background and the bars behind the category labels.
 class BankManagerContent final : public QWidget {
 public:
-    explicit BankManagerContent(QWidget* parent) : QWidget(parent) { setAcceptDrops(true); }
+    explicit BankManagerContent(QWidget* parent) : QWidget(parent) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -51,48 +45,6 @@ protected:
             g.fillRect(QRect(LibraryPane::CategoryLeft - 6, LibraryPane::CategoryTop(i), LibraryPane::CategoryWidth + 6,
                              LibraryPane::CategoryHeight),
                        LabelBar);
-    }
-
-    void dragEnterEvent(QDragEnterEvent* event) override
-    {
-        // Entered anywhere, so that it reaches a grid from the surface around it; each move
-        // then says whether it may be let go where it is.
-        const QList<BankManagerGrid*> grids = findChildren<BankManagerGrid*>(Qt::FindDirectChildrenOnly);
-        const bool taken = std::any_of(grids.begin(), grids.end(),
-                                       [event](const BankManagerGrid* grid) { return grid->takesDrag(event->mimeData()); });
-        if (taken)
-            event->acceptProposedAction();
-        else
-            event->ignore();
-    }
-
-    void dragMoveEvent(QDragMoveEvent* event) override
-    {
-        if (gridTaking(event))
-            event->acceptProposedAction();
-        else
-            event->ignore();
-    }
-
-    void dropEvent(QDropEvent* event) override
-    {
-        BankManagerGrid* grid = gridTaking(event);
-        if (!grid)
-            return;
-        event->acceptProposedAction();
-        grid->takeDrop(event->mimeData(), grid->viewport()->mapFrom(this, event->position().toPoint()));
-    }
-
-private:
-    // The grid under the pointer, when it takes what the drag carries.
-    BankManagerGrid* gridTaking(const QDropEvent* event) const
-    {
-        const QPoint at = event->position().toPoint();
-        for (BankManagerGrid* grid : findChildren<BankManagerGrid*>(Qt::FindDirectChildrenOnly)) {
-            if (grid->isVisible() && grid->geometry().contains(at))
-                return grid->takesDrag(event->mimeData()) ? grid : nullptr;
-        }
-        return nullptr;
     }
 };
 
@@ -254,26 +206,20 @@ void BankManagerWindow::activated()
 {
     bankPane_->activated();
     setFocus(Qt::ActiveWindowFocusReason);
-    enableGrids(true);
+    setGridsActive(true);
 }
 
 // The keys coming back from the piano's status window: the bank's rows and their selection stay
 // as they were, and the grids take the mouse again.
-void BankManagerWindow::keysReturned() { enableGrids(true); }
+void BankManagerWindow::keysReturned() { setGridsActive(true); }
 
-// The grids take no selection while the window is not active; their drops the window's surface
-// takes in any case.
-void BankManagerWindow::enableGrids(bool enabled)
-{
-    bankPane_->grid()->setEnabled(enabled);
-    libraryPane_->grid()->setEnabled(enabled);
-}
+void BankManagerWindow::deactivated() { setGridsActive(false); }
 
-void BankManagerWindow::changeEvent(QEvent* event)
+// The grids take no selection while the window is not active.
+void BankManagerWindow::setGridsActive(bool active)
 {
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        enableGrids(false);
-    ActivatedWindow<QMainWindow>::changeEvent(event);
+    bankPane_->grid()->setWindowActive(active);
+    libraryPane_->grid()->setWindowActive(active);
 }
 
 void BankManagerWindow::closeEvent(QCloseEvent* event)

@@ -103,7 +103,6 @@ public:
     void fileBankInLibrary();
 
 protected:
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -128,7 +127,8 @@ private:
     void opened();
     void activated() override;
     void keysReturned() override;
-    void enableGrids(bool enabled);
+    void deactivated() override;
+    void setGridsActive(bool active);
     // Stops being open: the bank image's write paths no longer reach the bank grid's rows.
     void closedForGood();
     // The four Bank and MIDI items that name the bank on show.

@@ -38,7 +38,6 @@ void BankPane::createControls()
     grid_->setObjectName(QStringLiteral("BankGrid"));
     grid_->setGeometry(6, BankManagerGrid::Top, 398, 484);
     grid_->setColumns({70, 190, 200, 0}, {QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category")});
-    grid_->setDragDropMode(QAbstractItemView::DragOnly); // the window's surface takes the drops over it
     grid_->setDragText([this](int) { return bankDragText(); });
     grid_->setDropHandler([this](const QString& text, int row) { dropOnBank(text, row); });
     grid_->setPressHandler([this] { session_.clipboards().draggedCount = 0; });

@@ -94,7 +94,6 @@ void LibraryPane::createGrid()
     grid_->setObjectName(QStringLiteral("LibraryGrid"));
     grid_->setGeometry(748, BankManagerGrid::Top, 263, BankManagerGrid::HeaderHeight);
     grid_->setColumns({60, 200}, {QStringLiteral("No."), QStringLiteral("Program")});
-    grid_->setDragDropMode(QAbstractItemView::DragOnly); // the window's surface takes the drops over it
     grid_->setDragText([this](int row) { return libraryDragText(row); });
     grid_->setDropHandler([this](const QString& text, int) { dropOnLibrary(text); });
     grid_->setPressHandler([this] { session_.clipboards().draggedCount = 0; });

@@ -3,11 +3,15 @@
 
 #include <QEvent>
 
-// A window that runs activated() each time the user activates it (brings it to the front),
-// before Base handles the activation as usual. Base is the widget class the window is. The
+#include <utility>
+
+// A window whose work on its activation and deactivation has one door. activated() runs once
+// each time the user activates the window (brings it to the front), before Base handles the
+// activation as usual, and deactivated() each time the window stops being the active one. Base
+// is the widget class the window is. A window that shows ready to use (activateOnShow) runs
+// activated() as it shows, and the activation its showing brings is that same activation. The
 // keyboard coming back from a window that borrowed it (KeyboardLoan) is no activation of the
-// user's: activated() does not run, and the control that had the focus has it again;
-// keysReturned() runs instead.
+// user's: activated() does not run, keysReturned() runs instead.
 template <class Base>
 class ActivatedWindow : public Base {
 public:
@@ -16,16 +20,42 @@ public:
     virtual void activated() = 0;
     // The keys came back from a window that borrowed them.
     virtual void keysReturned() {}
+    virtual void deactivated() {}
 
 protected:
+    // From now on showing the window runs activated() at once.
+    void activateOnShow() { activatesOnShow_ = true; }
+
     bool event(QEvent* e) override
     {
-        if (e->type() == QEvent::WindowActivate) {
+        switch (e->type()) {
+        case QEvent::WindowActivate:
+            if (std::exchange(shownActivation_, false))
+                break;
             if (KeyboardLoan::isLentFrom(this))
                 keysReturned();
             else
                 activated();
+            break;
+        case QEvent::WindowDeactivate:
+            shownActivation_ = false;
+            deactivated();
+            break;
+        case QEvent::Hide:
+            shownActivation_ = false;
+            break;
+        default:
+            break;
         }
-        return Base::event(e);
+        const bool handled = Base::event(e);
+        if (e->type() == QEvent::Show && activatesOnShow_) {
+            shownActivation_ = true;
+            activated();
+        }
+        return handled;
     }
+
+private:
+    bool activatesOnShow_ = false;
+    bool shownActivation_ = false; // activated() ran as the window showed, and its activation is to come
 };

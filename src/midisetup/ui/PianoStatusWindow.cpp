@@ -60,8 +60,9 @@ void PianoStatusWindow::takeKeyboard()
 void PianoStatusWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    // The keyboard goes back to the window the user typed in.
-    if (typedIn_ && typedIn_->isVisible() && (QApplication::activeWindow() == this || !QApplication::activeWindow()))
+    // The keyboard goes back to the window the user typed in while it is still on loan here: once
+    // the user has taken it anywhere else, another application included, it stays there.
+    if (typedIn_ && typedIn_->isVisible() && KeyboardLoan::isLentFrom(typedIn_))
         typedIn_->activateWindow();
 }
 

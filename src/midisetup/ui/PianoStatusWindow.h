@@ -9,9 +9,10 @@ class QLabel;
 
 // The computer-keyboard piano's small status window: a new octave or velocity, shown for one
 // second at the centre of the screen. While it shows it has the keyboard, and the keys typed then
-// keep playing the piano through it; when it goes, the window the user typed in has the keyboard
-// again, which is no new activation of that window (KeyboardLoan). It stands above that window, so
-// a modal dialog (the write dialog) leaves it the keys.
+// keep playing the piano through it; when it goes with the keyboard still its own, the window the
+// user typed in has the keyboard again, which is no new activation of that window (KeyboardLoan).
+// A keyboard the user took elsewhere meanwhile (another application) stays there. It stands above
+// that window, so a modal dialog (the write dialog) leaves it the keys.
 // The piano is the MIDI session's.
 class PianoStatusWindow : public QWidget {
     Q_OBJECT

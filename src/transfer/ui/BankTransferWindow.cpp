@@ -37,6 +37,7 @@ BankTransferWindow::BankTransferWindow(const Layout& layout)
     connect(startButton_, &QPushButton::clicked, this, [this] { startPressed(); });
     connect(closeButton_, &QPushButton::clicked, this, [this] { close(); });
     connect(pacingSlider_, &QSlider::valueChanged, this, [this](int v) { pacingChanged(v); });
+    activateOnShow();
 }
 
 void BankTransferWindow::showPacing(int value) { pacingSlider_->setValue(value); }
@@ -45,12 +46,6 @@ void BankTransferWindow::pacePrograms(int value, QTimer* timer)
 {
     pacingLabel_->setText(QStringLiteral("%1 mS").arg(value * 10));
     timer->setInterval(value * 10 + 1);
-}
-
-void BankTransferWindow::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    activated();
 }
 
 void BankTransferWindow::closeEvent(QCloseEvent* event)

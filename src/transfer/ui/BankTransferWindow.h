@@ -16,8 +16,9 @@ class QTimer;
 // bar, the status line, the pacing slider (tens of milliseconds between two programs) with its
 // label, "Close" and "Start" (the default button). "Start" runs startPressed, a move of the
 // slider pacingChanged; "Close", the close box and Escape close the window once mayClose allows
-// it, and closing it runs closing. Showing the window runs activated, and so does each activation
-// of it (also a return from another window or application).
+// it, and closing it runs closing. Showing the window runs activated (once for the showing and
+// the activation it brings), and so does each later activation of it (also a return from another
+// window or application).
 class BankTransferWindow : public ActivatedWindow<QDialog> {
 public:
     // The window's controls.
@@ -56,7 +57,6 @@ protected:
     // period just over it.
     void pacePrograms(int value, QTimer* timer);
 
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override; // Escape closes the window like its close box
 
