@@ -10,7 +10,6 @@
 #include "controls/ui/ProgramGrid.h"
 #include "files/FileSession.h"
 #include "files/DataFiles.h"
-#include "model/BankViews.h"
 #include "model/EditSession.h"
 #include "platform/UserNotice.h"
 
@@ -36,7 +35,7 @@ void BM_BrowserAfterBankReceive(benchmark::State& state)
     int cat = 0;
     for (auto _ : state) {
         for (int bank = 0; bank < 8; ++bank) {
-            core.editSession.bankImage().views().repaintBank(bank);
+            core.editSession.bankImage().redrawBank(bank);
             strip.bankGrids()->bankGrid(bank)->render(&target);
         }
         BankBrowser::fillWithCategory(core.editSession.bankImage(), cat, category->model());

@@ -150,12 +150,15 @@ void fillWithOffspring(BankImage& image, std::span<const ProgramPtr> kids, Progr
 {
     if (kids.empty() || !kids[0])
         return;
-    for (int j = 0; j < BankImage::SlotsPerBank; ++j) {
-        auto slot = std::make_shared<Program>();
-        if (const ProgramPtr kid = std::size_t(j) < kids.size() ? kids[std::size_t(j)] : nullptr)
-            slot->copyFrom(*kid);
-        image.setSlot(BankImage::HoldingBank, j, std::move(slot));
-    }
+    image.changeBank(BankImage::HoldingBank, [&image, kids] {
+        for (int j = 0; j < BankImage::SlotsPerBank; ++j) {
+            auto slot = std::make_shared<Program>();
+            if (const ProgramPtr kid = std::size_t(j) < kids.size() ? kids[std::size_t(j)] : nullptr)
+                slot->copyFrom(*kid);
+            image.setSlot(BankImage::HoldingBank, j, std::move(slot));
+        }
+        return true;
+    });
     fillWithBank(BankImage::HoldingBank, grid);
 }
 

@@ -1,7 +1,6 @@
 // The dump of a row into a user bank of the instrument, and the bank image's copy once it is sent.
 #include "banks/PhantomBanks.h"
 
-#include "files/DataFiles.h"
 #include "files/FileSession.h"
 #include "midi/MidiSession.h"
 #include "model/EditSession.h"
@@ -37,15 +36,16 @@ int PhantomBanks::bankTransmitted()
     if (pendingDump_.bank < 0)
         return 0;
     int stored = 0;
-    for (int i = 0; i < Slots; ++i) {
-        const ProgramPtr& program = pendingDump_.programs[std::size_t(i)];
-        if (program && ProgramTransfer::storeCopy(files_.session().bankImage(), *program, pendingDump_.bank, i))
-            ++stored;
-    }
-    const int bank = pendingDump_.bank;
+    BankImage& image = files_.session().bankImage();
+    image.changeBank(pendingDump_.bank, [&] {
+        for (int i = 0; i < Slots; ++i) {
+            const ProgramPtr& program = pendingDump_.programs[std::size_t(i)];
+            if (program && ProgramTransfer::storeCopy(image, *program, pendingDump_.bank, i))
+                ++stored;
+        }
+        return stored > 0;
+    });
     pendingDump_ = SentDump{};
-    if (stored > 0)
-        DataFiles::redrawBank(files_.session(), bank);
     return stored;
 }
 

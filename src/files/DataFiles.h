@@ -178,15 +178,15 @@ QByteArray builtInFactoryContent();
 // treated as damaged (kept before it is replaced, the user told).
 void loadBankFiles(FileSession& files);
 
-// --- bank data and bank views ---
+// --- bank data ---
 
-// Replaces the 99 programs of bank (0-7) from 99 records back to back and refreshes the bank's
-// views. A record whose first byte is 255 becomes the initial program; slots beyond the end
-// of shorter data get the initial program too. Other bank numbers change nothing.
+// Replaces the 99 programs of bank (0-7) from 99 records back to back, as one change of the
+// whole bank (BankImage::changeBank). A record whose first byte is 255 becomes the initial
+// program; slots beyond the end of shorter data get the initial program too. Other bank numbers
+// change nothing.
 void loadBankData(EditSession& session, int bank, const QByteArray& data);
-// Redraws bank 0-7 wherever it is shown: the browser's grids (BankViews), the bank manager's
-// list while it shows that bank (names and categories rewritten) and every other list that
-// watches the bank image (BankSlotWatch), once for the whole bank; other numbers do nothing.
+// Draws bank 0-7 again in every list that shows it (BankImage::redrawBank), changing nothing:
+// for a window that shows the banks anew as it closes. Other numbers do nothing.
 void redrawBank(EditSession& session, int bank);
 
 // --- template sets and files ---
@@ -233,7 +233,7 @@ QByteArray bankFileOf(const std::vector<ProgramPtr>& programs, int bankByte);
 QByteArray bankFileContent(EditSession& session, int bank, int bankByte);
 // The bank-file load: when the content splits into exactly 99 messages, each program dump is
 // unpacked into the slot of its position in bank (0-7), any other message (a damaged dump)
-// leaves its slot as it was, and the bank's views are redrawn. Returns whether the file had 99
+// leaves its slot as it was, as one change of the whole bank. Returns whether the file had 99
 // messages; *kept (when given) is the number of slots that kept their program.
 bool loadBankFile(EditSession& session, int bank, const QByteArray& content, int* kept = nullptr);
 

@@ -5,8 +5,6 @@
 #include "model/PlayLists.h"
 #include "files/DataFiles_internal.h"
 #include "files/WholeFiles.h"
-#include "model/BankSlotWatch.h"
-#include "model/BankViews.h"
 #include "model/SlotNames.h"
 #include "model/EditSession.h"
 #include "platform/Folders.h"
@@ -62,14 +60,8 @@ QByteArray builtInPayload() { return FactoryData::makeFactoryBanks(); }
 // Puts a new program holding the initial program into every slot of banks first..last.
 void initialiseBanks(EditSession& session, int first, int last)
 {
-    for (int b = first; b <= last; ++b) {
-        for (int p = 0; p < BankPrograms; ++p) {
-            auto program = std::make_shared<Program>();
-            program->initialise();
-            session.bankImage().setSlot(b, p, std::move(program));
-        }
-        redrawBank(session, b);
-    }
+    for (int b = first; b <= last; ++b)
+        loadBankData(session, b, QByteArray()); // no data: the initial program throughout
 }
 
 void markDamaged(platform::UserNotice& notices, FileState& state, const QString& fileName, const QString& what,
@@ -290,15 +282,17 @@ bool loadUserBanksData(EditSession& session, const QByteArray& payload)
 {
     if (payload.size() != FourBanksBytes)
         return false;
+    BankImage& image = session.bankImage();
     for (int b = 0; b < 4; ++b) {
-        for (int p = 0; p < BankPrograms; ++p) {
-            auto program = std::make_shared<Program>();
-            program->setRecord(payload.mid((qsizetype(b) * BankPrograms + p) * RecordSize, RecordSize));
-            session.bankImage().setSlot(b, p, std::move(program));
-        }
+        image.changeBank(b, [&image, &payload, b] {
+            for (int p = 0; p < BankPrograms; ++p) {
+                auto program = std::make_shared<Program>();
+                program->setRecord(payload.mid((qsizetype(b) * BankPrograms + p) * RecordSize, RecordSize));
+                image.setSlot(b, p, std::move(program));
+            }
+            return true;
+        });
     }
-    for (int b = 0; b < 4; ++b)
-        redrawBank(session, b);
     return true;
 }
 
@@ -365,36 +359,25 @@ void loadBankData(EditSession& session, int bank, const QByteArray& data)
 {
     if (bank < 0 || bank >= BankImage::InstrumentBanks)
         return;
-    for (int p = 0; p < BankPrograms; ++p) {
-        auto program = std::make_shared<Program>();
-        const QByteArray record = data.mid(qsizetype(p) * RecordSize, RecordSize);
-        if (record.size() == RecordSize)
-            program->setRecord(record);
-        else
-            program->initialise();
-        session.bankImage().setSlot(bank, p, std::move(program));
-    }
-    redrawBank(session, bank);
+    BankImage& image = session.bankImage();
+    image.changeBank(bank, [&image, &data, bank] {
+        for (int p = 0; p < BankPrograms; ++p) {
+            auto program = std::make_shared<Program>();
+            const QByteArray record = data.mid(qsizetype(p) * RecordSize, RecordSize);
+            if (record.size() == RecordSize)
+                program->setRecord(record);
+            else
+                program->initialise();
+            image.setSlot(bank, p, std::move(program));
+        }
+        return true;
+    });
 }
 
 void redrawBank(EditSession& session, int bank)
 {
-    if (bank < 0 || bank >= BankImage::InstrumentBanks)
-        return;
-    BankImage& image = session.bankImage();
-    image.views().repaintBank(bank);
-    image.tellWatches(bank, BankSlotWatch::WholeBank);
-    // The bank manager's list holds copies of the names and categories: every row is rewritten
-    // (blank for a slot without a usable program, as the list shows it).
-    BankManagerRows& rows = image.managerRows();
-    if (rows.shownBank() != bank)
-        return;
-    for (int p = 0; p < BankPrograms; ++p) {
-        const ProgramPtr program = image.slot(bank, p);
-        const bool usable = program && program->isUsable();
-        rows.setRow(p, usable ? QString::fromLatin1(program->nameBytes()) : QString(),
-                    usable ? program->categoryName(session.categoryNames()) : QString());
-    }
+    if (bank >= 0 && bank < BankImage::InstrumentBanks)
+        session.bankImage().redrawBank(bank);
 }
 
 bool userFileDamaged(const FileSession& files) { return files.appFiles().userFile.damaged; }

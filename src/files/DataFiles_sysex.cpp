@@ -92,21 +92,21 @@ bool loadBankFile(EditSession& session, int bank, const QByteArray& content, int
     const SysexMessages messages = splitSysexFile(content);
     if (messages.size() != BankPrograms)
         return false;
-    for (int i = 0; i < BankPrograms; ++i) {
-        const QByteArray message = messages.at(i);
-        if (protocol::SysexProtocol::classify(message) != protocol::SysexProtocol::Kind::ProgramDump) {
-            if (kept)
-                ++*kept;
-            continue;
+    BankImage& image = session.bankImage();
+    image.changeBank(bank, [&] {
+        for (int i = 0; i < BankPrograms; ++i) {
+            const QByteArray message = messages.at(i);
+            if (protocol::SysexProtocol::classify(message) != protocol::SysexProtocol::Kind::ProgramDump) {
+                if (kept)
+                    ++*kept;
+                continue;
+            }
+            image.changeSlot(bank, i, [&message](Program& program) {
+                setRawRecord(program, protocol::SevenBitPacking::unpackDump(message));
+            });
         }
-        ProgramPtr program = session.bankImage().slot(bank, i);
-        if (!program) {
-            program = std::make_shared<Program>();
-            session.bankImage().setSlot(bank, i, program);
-        }
-        setRawRecord(*program, protocol::SevenBitPacking::unpackDump(message));
-    }
-    redrawBank(session, bank);
+        return true;
+    });
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include "midi/InstrumentSysex.h"
 #include "model/BankViews.h"
 #include "model/EditSession.h"
-#include "model/DragList.h"
 #include "platform/UserNotice.h"
 #include "midi/MidiSession.h"
 #include "protocol/ChannelStatus.h"
@@ -41,12 +40,7 @@ bool receiveRunning(const MidiSession& midi)
 
 void storeInSlot(EditSession& edit, int bank, int program, const QByteArray& record)
 {
-    ProgramPtr slot = edit.bankImage().slot(bank, program);
-    if (!slot) {
-        slot = std::make_shared<Program>();
-        edit.bankImage().setSlot(bank, program, slot);
-    }
-    slot->setRecord(record);
+    edit.bankImage().changeSlot(bank, program, [&record](Program& slot) { slot.setRecord(record); });
 }
 
 // One dump of a bank receive: stored, counted, and the receive moves on.
@@ -61,7 +55,6 @@ void receiveStep(MidiSession& midi, EditSession& edit, int bank, int program, co
     ReceiveSink& window = midi.receiveSink();
     storeInSlot(edit, bank, program, record);
     window.setProgress(program + 1);
-    DragList::refreshSlot(edit, bank, program);
 
     const TransferKind kind = transfer.kind();
     const QString p = QString::number(program + 1);
@@ -136,7 +129,6 @@ bool takeProgramDump(const MidiRoad& road, const QByteArray& message, protocol::
         if (BankImage::isInstrumentSlot(bank, program)) {
             road.edit.flags().setCurrentSlot(bank, program);
             storeInSlot(road.edit, bank, program, record);
-            DragList::refreshSlot(road.edit, bank, program);
         }
     }
     road.edit.replace(received, Origin::Instrument);

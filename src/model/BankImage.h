@@ -1,17 +1,18 @@
 #pragma once
-#include "model/BankManagerRows.h"
 #include "model/BankViews.h"
 #include "model/Program.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class BankSlotWatch;
 
 // The editor's image of the instrument's eight banks, indexed (bank, program) with upper bounds
 // (8, 99): banks 0-3 the user banks U1-U4, 4-7 the factory banks F1-F4, 8 the holding bank of the
-// generator's offspring; programs 0-98 (element 99 of a bank is never used). It also holds the
-// views that show its slots, so a changed slot reaches them.
+// generator's offspring; programs 0-98 (element 99 of a bank is never used). Every change to a
+// slot reaches the lists that name slots: each listens through a BankSlotWatch, and the image
+// tells them itself whenever a slot or a whole bank changes.
 class BankImage {
 public:
     static constexpr int BankBound = 8;
@@ -20,45 +21,53 @@ public:
     static constexpr int HoldingBank = 8;
     static constexpr int SlotsPerBank = 99;   // programs 0-98
 
+    BankImage() = default;
+    BankImage(const BankImage&) = delete;
+    BankImage& operator=(const BankImage&) = delete;
+    // Takes the other image's programs; the lists that listen to this image keep listening.
+    BankImage& operator=(BankImage&& other) noexcept;
+
     // The program in a slot; null for an empty slot or indexes outside the image.
     ProgramPtr slot(int bank, int program) const;
-    // Puts a program into a slot (indexes outside the image are ignored).
+    // Puts a program into a slot, and the watches hear of (bank, program); indexes outside the
+    // image change nothing and tell nobody.
     void setSlot(int bank, int program, ProgramPtr value);
+    // Changes the program a slot holds where it is (an empty slot first gets a new program), and
+    // the watches hear of (bank, program) once `change` has run; indexes outside the image
+    // change nothing and tell nobody.
+    void changeSlot(int bank, int program, const std::function<void(Program&)>& change);
+    // Writes slots of one bank as one change: while `change` runs, the bank's slot writes
+    // (setSlot, changeSlot) tell nobody; once it returns true the watches hear once of the whole
+    // bank, as (bank, BankSlotWatch::WholeBank). `change` writes no other bank.
+    void changeBank(int bank, const std::function<bool()>& change);
+    // The watches hear of the whole bank as it is, so that every list draws it again (a window
+    // that shows the banks anew as it closes); nothing changes.
+    void redrawBank(int bank) const;
     // True for a slot of the instrument: bank 0-7, program 0-98.
     static bool isInstrumentSlot(int bank, int program)
     {
         return bank >= 0 && bank < InstrumentBanks && program >= 0 && program < SlotsPerBank;
     }
 
-    // The views that list bank slots; the default refreshes nothing. nullptr puts the default
-    // back. The caller keeps ownership.
+    // What core code asks of the browser's bank grids besides showing slots (a selection, the
+    // play list); the default does nothing. nullptr puts the default back. The caller keeps
+    // ownership.
     void setViews(BankViews* views) { views_ = views; }
     BankViews& views() { return views_ ? *views_ : defaultViews_; }
-    // The bank manager window's program list while the window is open (it registers its rows as
-    // it opens and takes them back as it closes for good); the default refreshes nothing. nullptr
-    // puts the default back. The caller keeps ownership.
-    void setManagerRows(BankManagerRows* rows) { rows_ = rows; }
-    BankManagerRows& managerRows() { return rows_ ? *rows_ : defaultRows_; }
-
-    // After (bank, program) changed: while the bank manager's list shows that bank, the
-    // program's row takes the new name and category, named from `names` (an empty slot or one
-    // outside the instrument's banks changes no row).
-    void refreshManagerRow(int bank, int program, const ProgramCategories::CategoryNames& names);
-
-    // Every other list that names bank slots watches the image through a BankSlotWatch, which
-    // adds itself here while it lives.
-    void addWatch(const BankSlotWatch* watch) const;
-    void removeWatch(const BankSlotWatch* watch) const;
-    // After (bank, program) changed, or with program BankSlotWatch::WholeBank after the whole
-    // bank was replaced: every watch hears of it.
-    void tellWatches(int bank, int program) const;
 
 private:
+    friend class BankSlotWatch;
+    // A list adds its watch while it lives (BankSlotWatch does); watching changes nothing of the
+    // image, so a watch may be added to a const one.
+    void addWatch(const BankSlotWatch* watch) const;
+    void removeWatch(const BankSlotWatch* watch) const;
+    // Every watch hears of (bank, program) unless the bank's notices are held.
+    void tell(int bank, int program) const;
+
     std::array<std::array<ProgramPtr, ProgramBound + 1>, BankBound + 1> slots_;
     BankViews defaultViews_;
     BankViews* views_ = nullptr;
-    BankManagerRows defaultRows_;
-    BankManagerRows* rows_ = nullptr;
-    // Watching changes nothing of the image, so a watch may be added to a const one.
     mutable std::vector<const BankSlotWatch*> watches_;
+    // The bank whose slot writes wait for one notice of the whole bank (changeBank); -1 none.
+    int heldBank_ = -1;
 };

@@ -3,10 +3,10 @@
 
 class BankImage;
 
-// Keeps a list that names bank slots current: while the watch lives, `changed` hears of every
-// slot whose program changed, as (bank, program), and of every bank replaced whole, as (bank,
-// WholeBank), on the refresh that reaches the browser's grids and the bank manager's list. A list
-// holds its watch for as long as it can show slots; the bank image outlives it.
+// Keeps a list that names bank slots current: while the watch lives, `changed` hears from the bank
+// image of every slot whose program changed, as (bank, program), and of every bank replaced or
+// changed as one, as (bank, WholeBank). A list holds its watch for as long as it can show slots;
+// the bank image outlives it.
 class BankSlotWatch {
 public:
     static constexpr int WholeBank = -1;

@@ -17,12 +17,4 @@ bool add(ProgramClipboards& clipboards, const Program* program)
     return true;
 }
 
-void refreshSlot(EditSession& session, int bank, int slot)
-{
-    BankImage& image = session.bankImage();
-    image.views().showSlot(bank, slot);
-    image.refreshManagerRow(bank, slot, session.categoryNames());
-    image.tellWatches(bank, slot);
-}
-
 } // namespace DragList

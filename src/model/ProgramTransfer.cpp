@@ -1,7 +1,6 @@
 #include "model/ProgramTransfer.h"
 
 #include "model/EditSession.h"
-#include "model/DragList.h"
 #include "protocol/SysexProtocol.h"
 
 namespace ProgramTransfer {
@@ -26,7 +25,6 @@ bool writeToSlot(EditSession& session, const Program& program, int bank, int slo
         return false;
     const QByteArray dump = protocol::SysexProtocol::programDump(bank, slot, program.record());
     storeCopy(session.bankImage(), program, bank, slot);
-    DragList::refreshSlot(session, bank, slot);
     session.link().sendSysex(dump);
     return true;
 }

@@ -100,13 +100,10 @@ void BankLoaderData::loadSlots(MidiSession& midi, EditSession& session, int sour
     for (int p = 0; p < Programs; ++p) {
         if (!present(source, p))
             continue;
-        ProgramPtr slot = session.bankImage().slot(dest, p);
-        if (!slot) {
-            slot = std::make_shared<Program>();
-            session.bankImage().setSlot(dest, p, slot);
-        }
-        DataFiles::setRawRecord(*slot, programAt(source, p).record());
-        midi.transfer().sendQueue().queueProgram(*slot, dest, p);
+        session.bankImage().changeSlot(dest, p, [&](Program& slot) {
+            DataFiles::setRawRecord(slot, programAt(source, p).record());
+            midi.transfer().sendQueue().queueProgram(slot, dest, p);
+        });
         ++loaded;
     }
 }
@@ -117,9 +114,10 @@ int BankLoaderData::loadBank(MidiSession& midi, EditSession& session, int source
         return 0;
     midi.transfer().sendQueue().clear();
     int loaded = 0;
-    loadSlots(midi, session, source, dest, loaded);
-    if (loaded > 0)
-        DataFiles::redrawBank(session, dest);
+    session.bankImage().changeBank(dest, [&] {
+        loadSlots(midi, session, source, dest, loaded);
+        return loaded > 0;
+    });
     return loaded;
 }
 
@@ -128,8 +126,10 @@ int BankLoaderData::loadAll(MidiSession& midi, EditSession& session) const
     midi.transfer().sendQueue().clear();
     int loaded = 0;
     for (int b = 0; b < 4; ++b) {
-        loadSlots(midi, session, b, b, loaded);
-        DataFiles::redrawBank(session, b);
+        session.bankImage().changeBank(b, [&] {
+            loadSlots(midi, session, b, b, loaded);
+            return true;
+        });
     }
     return loaded;
 }

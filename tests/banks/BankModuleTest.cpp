@@ -37,10 +37,6 @@ protected:
         grid.setStyle(ProgramGridModel::RowStyle::TwoLines);
         grid.setViewHeight(399);
     }
-    ~BankModuleTest() override
-    {
-        testCore().editSession.bankImage().setManagerRows(nullptr);
-    }
     // The bank image of the session under test.
     static BankImage& image() { return testCore().editSession.bankImage(); }
     std::vector<std::pair<int, int>> rows() const
@@ -187,35 +183,42 @@ TEST_F(BankModuleTest, ExchangeThatIsNotReadyOrHasAnEmptySlotDoesNothing)
     EXPECT_TRUE(BankBrowser::isDraggableSlot(image(), 7, 98));
 }
 
-// The bank manager's list as the write paths keep it.
+// The bank manager's list as the bank image keeps it, recording into `rows`.
 class RecordingManagerRows : public BankManagerRows {
 public:
+    using Rows = std::vector<std::tuple<int, QString, QString>>;
+    explicit RecordingManagerRows(Rows& rows)
+        : BankManagerRows(testCore().editSession.bankImage(), testCore().editSession.categoryNames()), rows_(rows)
+    {
+    }
     int bank = -1;
-    std::vector<std::tuple<int, QString, QString>> rows;
     int shownBank() const override { return bank; }
     void setRow(int program, const QString& name, const QString& category) override
     {
-        rows.emplace_back(program, name, category);
+        rows_.emplace_back(program, name, category);
     }
+
+private:
+    Rows& rows_;
 };
 
 TEST_F(BankModuleTest, BankManagerRowFollowsTheBankItShows)
 {
-    RecordingManagerRows manager;
-    testCore().editSession.bankImage().setManagerRows(&manager);
-    manager.bank = 2;
+    RecordingManagerRows::Rows rows;
+    auto manager = std::make_unique<RecordingManagerRows>(rows);
+    manager->bank = 2;
     testCore().editSession.flags().setCurrentBank(0); // another bank was selected in the editor's bank grids
 
     ProgramTransfer::writeToSlot(testCore().editSession, *program("Written U3", 4), 2, 17);
     ProgramTransfer::writeToSlot(testCore().editSession, *program("Written U1", 4), 0, 17);
-    ASSERT_EQ(manager.rows.size(), 1u);
-    EXPECT_EQ(std::get<0>(manager.rows[0]), 17);
-    EXPECT_EQ(std::get<1>(manager.rows[0]), QStringLiteral("Written U3          "));
-    EXPECT_EQ(std::get<2>(manager.rows[0]), testCore().editSession.categoryNames()[4]);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(std::get<0>(rows[0]), 17);
+    EXPECT_EQ(std::get<1>(rows[0]), QStringLiteral("Written U3          "));
+    EXPECT_EQ(std::get<2>(rows[0]), testCore().editSession.categoryNames()[4]);
 
-    testCore().editSession.bankImage().setManagerRows(nullptr); // closed for good: nothing
+    manager.reset(); // closed for good: nothing
     ProgramTransfer::writeToSlot(testCore().editSession, *program("Closed", 4), 2, 18);
-    EXPECT_EQ(manager.rows.size(), 1u);
+    EXPECT_EQ(rows.size(), 1u);
 }
 
 } // namespace

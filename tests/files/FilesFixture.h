@@ -8,6 +8,7 @@
 #include "files/TemplateSets.h"
 #include "files/DataFiles.h"
 #include "files/WholeFiles.h"
+#include "model/BankSlotWatch.h"
 #include "model/BankViews.h"
 #include "model/EditSession.h"
 #include "model/Library.h"
@@ -23,10 +24,16 @@
 
 #include <memory>
 #include <vector>
+// Records the whole banks the session's bank image told its lists of.
 class RecordingBankViews : public BankViews {
 public:
-    void repaintBank(int bank) override { updated.push_back(bank); }
     std::vector<int> updated;
+
+private:
+    BankSlotWatch watch_{testCore().editSession.bankImage(), [this](int bank, int slot) {
+                             if (slot == BankSlotWatch::WholeBank)
+                                 updated.push_back(bank);
+                         }};
 };
 
 class RecordingLibraryView : public LibraryView {

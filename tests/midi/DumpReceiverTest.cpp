@@ -65,6 +65,7 @@ TEST_F(DumpReceiver, EditBufferDumpWhileEditingTouchesOnlyTheEditBuffer)
 {
     testCore().editSession.flags().setCurrentSlot(3, 7);
     testCore().editSession.bankImage().setSlot(0, 0, std::make_shared<Program>());
+    grids.refreshed.clear(); // the set-up's own write
     const QByteArray r = record("EDITED");
     InstrumentSysex::handleSysex(testRoad(), editDump(r));
     EXPECT_EQ(testCore().editSession.buffer().record(), r);

@@ -5,6 +5,7 @@
 #include "SessionView.h"
 #include "FreshCore.h"
 #include "TestMidi.h"
+#include "model/BankSlotWatch.h"
 #include "model/DeviceLines.h"
 #include "model/EditSession.h"
 #include "model/PlayLists.h"
@@ -99,7 +100,6 @@ class FakeBankViews final : public BankViews {
 public:
     FakeBankViews() { testCore().editSession.bankImage().setViews(this); }
     ~FakeBankViews() override { testCore().editSession.bankImage().setViews(nullptr); }
-    void showSlot(int bank, int slot) override { refreshed << QStringLiteral("%1/%2").arg(bank).arg(slot); }
     int selectedRow(int bank) const override { return rows[bank]; }
     void selectRow(int bank, int row) override
     {
@@ -107,10 +107,14 @@ public:
         gridCalls << QStringLiteral("%1:%2").arg(bank).arg(row);
     }
     void showPlayList() override { ++playListShown; }
-    QStringList refreshed;
+    QStringList refreshed; // the slots the bank image told its lists of
     int rows[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
     QStringList gridCalls;
     int playListShown = 0;
+
+private:
+    BankSlotWatch watch_{testCore().editSession.bankImage(),
+                         [this](int bank, int slot) { refreshed << QStringLiteral("%1/%2").arg(bank).arg(slot); }};
 };
 
 class FakePianoMirror final : public PianoMirror {

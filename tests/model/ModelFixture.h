@@ -1,6 +1,7 @@
 #pragma once
 #include "FreshCore.h"
 #include "TestMidi.h"
+#include "model/BankSlotWatch.h"
 #include "model/BankViews.h"
 #include "model/EditSession.h"
 #include "model/ProgramCategories.h"
@@ -46,9 +47,14 @@ inline std::shared_ptr<Program> programWith(const QByteArray& record)
     return p;
 }
 
-// Records the slots the bank views were asked to refresh.
+// Records the slots the session's bank image told its lists of (whole banks left out).
 class RecordingBankViews : public BankViews {
 public:
-    void showSlot(int bank, int slot) override { refreshed.emplace_back(bank, slot); }
     std::vector<std::pair<int, int>> refreshed;
+
+private:
+    BankSlotWatch watch_{testCore().editSession.bankImage(), [this](int bank, int slot) {
+                             if (slot != BankSlotWatch::WholeBank)
+                                 refreshed.emplace_back(bank, slot);
+                         }};
 };

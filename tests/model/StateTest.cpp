@@ -1,4 +1,6 @@
 #include "ModelFixture.h"
+#include "model/BankManagerRows.h"
+#include "model/BankSlotWatch.h"
 #include "model/EditSession.h"
 #include "model/ProgramList.h"
 
@@ -25,25 +27,32 @@ TEST_F(StateTest, BankImageHoldsBankEightAndElementNinetyNine)
     EXPECT_FALSE(BankImage::isInstrumentSlot(0, 99));
 }
 
-// Records the rows the bank manager's list was asked to rewrite; it shows bank 8's rows as if
-// it could, so only the bank image's own limits keep a row unchanged.
+// Records the rows the bank manager's list was asked to rewrite, as (program, name); it shows
+// bank 8's rows as if it could, so only the bank image's own limits keep a row unchanged.
 class AnyBankRows : public BankManagerRows {
 public:
+    AnyBankRows(const BankImage& image, const ProgramCategories::CategoryNames& names,
+                std::vector<std::pair<int, QString>>& rows)
+        : BankManagerRows(image, names), rows_(rows)
+    {
+    }
     int bank = 0;
-    std::vector<int> rows;
     int shownBank() const override { return bank; }
-    void setRow(int program, const QString&, const QString&) override { rows.push_back(program); }
+    void setRow(int program, const QString& name, const QString&) override { rows_.emplace_back(program, name); }
+
+private:
+    std::vector<std::pair<int, QString>>& rows_;
 };
 
 TEST_F(StateTest, ManagerRowChangesOnlyForAUsableInstrumentSlotOfTheShownBank)
 {
     BankImage image;
-    AnyBankRows rows;
+    std::vector<std::pair<int, QString>> written;
     const ProgramCategories::CategoryNames names{};
-    image.setManagerRows(&rows);
     image.setSlot(0, 5, programWith(patternRecord(1)));
     image.setSlot(8, 5, programWith(patternRecord(2)));
     image.setSlot(0, 6, std::make_shared<Program>()); // no usable record
+    auto rows = std::make_unique<AnyBankRows>(image, names, written);
     const struct {
         int shown, bank, program;
         bool changes;
@@ -51,15 +60,84 @@ TEST_F(StateTest, ManagerRowChangesOnlyForAUsableInstrumentSlotOfTheShownBank)
         {0, 0, 5, true}, {1, 0, 5, false}, {8, 8, 5, false}, {0, 0, 6, false}, {0, 0, 7, false},
     };
     for (const auto& c : cases) {
-        rows.rows.clear();
-        rows.bank = c.shown;
-        image.refreshManagerRow(c.bank, c.program, names);
-        EXPECT_EQ(rows.rows == std::vector<int>{c.program}, c.changes) << c.bank << "/" << c.program;
+        written.clear();
+        rows->bank = c.shown;
+        image.setSlot(c.bank, c.program, image.slot(c.bank, c.program)); // the slot's program changed
+        EXPECT_EQ(written.size() == 1 && written[0].first == c.program, c.changes) << c.bank << "/" << c.program;
     }
-    image.setManagerRows(nullptr);
-    rows.rows.clear();
-    image.refreshManagerRow(0, 5, names);
-    EXPECT_TRUE(rows.rows.empty()) << "the default list refreshes nothing";
+
+    // A bank changed as one rewrites every row, blank where no usable program stands.
+    written.clear();
+    rows->bank = 0;
+    image.redrawBank(0);
+    ASSERT_EQ(written.size(), 99u);
+    for (int p = 0; p < 99; ++p)
+        EXPECT_EQ(written[std::size_t(p)], std::make_pair(p, p == 5 ? QString::fromLatin1(image.slot(0, 5)->nameBytes()) : QString())) << p;
+
+    rows.reset();
+    written.clear();
+    image.setSlot(0, 5, programWith(patternRecord(3)));
+    EXPECT_TRUE(written.empty()) << "a list closed for good hears nothing";
+}
+
+// A watch that records what the bank image tells it, as "bank/program".
+struct HeardSlots {
+    explicit HeardSlots(const BankImage& image) : watch(image, [this](int bank, int program) { heard << QStringLiteral("%1/%2").arg(bank).arg(program); }) {}
+    QStringList heard;
+    BankSlotWatch watch;
+};
+
+TEST_F(StateTest, BankImageTellsItsWatchesOnceForEachChange)
+{
+    BankImage image;
+    auto first = std::make_unique<HeardSlots>(image);
+    HeardSlots second(image);
+    const auto changes = [&](const std::function<void()>& change) {
+        if (first)
+            first->heard.clear();
+        second.heard.clear();
+        change();
+        if (first)
+            EXPECT_EQ(first->heard, second.heard) << "every watch hears the same";
+        return second.heard;
+    };
+    const ProgramPtr p = programWith(patternRecord(1));
+    EXPECT_EQ(changes([&] { image.setSlot(3, 40, p); }), QStringList{"3/40"});
+    EXPECT_EQ(changes([&] { image.setSlot(8, 99, p); }), QStringList{"8/99"});
+    EXPECT_EQ(changes([&] { image.setSlot(9, 0, p); }), QStringList{}) << "outside the image";
+    EXPECT_EQ(changes([&] { image.changeSlot(3, 40, [](Program& q) { q.setName(QStringLiteral("CHANGED")); }); }), QStringList{"3/40"});
+    EXPECT_EQ(image.slot(3, 40), p) << "changed where it is";
+    EXPECT_EQ(QString::fromLatin1(p->nameBytes()).trimmed(), "CHANGED");
+    EXPECT_EQ(changes([&] { image.changeSlot(2, 2, [](Program& q) { q.setRecord(patternRecord(2)); }); }), QStringList{"2/2"});
+    EXPECT_EQ(image.slot(2, 2)->record(), patternRecord(2)) << "an empty slot gets a program";
+
+    // A whole bank is one notice, and only its own writes wait for it.
+    EXPECT_EQ(changes([&] {
+                  image.changeBank(1, [&] {
+                      for (int s = 0; s < 99; ++s)
+                          image.setSlot(1, s, programWith(patternRecord(s)));
+                      image.changeSlot(1, 7, [](Program& q) { q.setName(QStringLiteral("SEVEN")); });
+                      image.setSlot(2, 3, p);
+                      return true;
+                  });
+              }),
+              (QStringList{"2/3", "1/-1"}));
+    EXPECT_EQ(QString::fromLatin1(image.slot(1, 7)->nameBytes()).trimmed(), "SEVEN");
+    EXPECT_EQ(changes([&] { image.changeBank(1, [&] { image.setSlot(1, 0, p); return false; }); }), QStringList{})
+        << "a change that says it changed nothing tells nothing";
+    EXPECT_EQ(changes([&] { image.setSlot(1, 0, p); }), QStringList{"1/0"}) << "the bank's notices flow again";
+    EXPECT_EQ(changes([&] { image.redrawBank(4); }), QStringList{"4/-1"});
+
+    // A watch that goes is not told, also when it goes while the others are told.
+    first.reset();
+    EXPECT_EQ(changes([&] { image.setSlot(0, 0, p); }), QStringList{"0/0"});
+    HeardSlots* leaving = nullptr;
+    BankSlotWatch remover(image, [&](int, int) { delete std::exchange(leaving, nullptr); });
+    leaving = new HeardSlots(image);
+    HeardSlots last(image);
+    image.setSlot(0, 1, p);
+    EXPECT_EQ(leaving, nullptr);
+    EXPECT_EQ(last.heard, QStringList{"0/1"});
 }
 
 TEST_F(StateTest, ListsGrowPastTheirOldBounds)

@@ -12,6 +12,7 @@
 #include "midi/ProgramDumps.h"
 #include "midi/BankSendQueue.h"
 #include "midi/InstrumentSysex.h"
+#include "model/BankSlotWatch.h"
 #include "model/BankViews.h"
 #include "model/EditSession.h"
 #include "model/InitialProgram.h"
@@ -39,14 +40,21 @@
 
 #include <functional>
 
+// Records what the session's bank image told its lists of: single slots and whole banks.
 class RecordingBankViews final : public BankViews {
 public:
     RecordingBankViews() { testCore().editSession.bankImage().setViews(this); }
     ~RecordingBankViews() override { testCore().editSession.bankImage().setViews(nullptr); }
-    void showSlot(int bank, int slot) override { redrawnSlots << QStringLiteral("%1/%2").arg(bank).arg(slot); }
-    void repaintBank(int bank) override { redrawnBanks << bank; }
     QStringList redrawnSlots;
     QList<int> redrawnBanks;
+
+private:
+    BankSlotWatch watch_{testCore().editSession.bankImage(), [this](int bank, int slot) {
+                             if (slot == BankSlotWatch::WholeBank)
+                                 redrawnBanks << bank;
+                             else
+                                 redrawnSlots << QStringLiteral("%1/%2").arg(bank).arg(slot);
+                         }};
 };
 
 // The transfer windows against the simulated instrument over the in-memory backend. A pump
@@ -69,6 +77,7 @@ protected:
                 program->setRecord(named(QStringLiteral("OLD %1/%2").arg(b).arg(p)));
                 testCore().editSession.bankImage().setSlot(b, p, program);
             }
+        views.redrawnSlots.clear(); // the fill above is no change a test looks at
         real.start();
         QObject::connect(&pump, &QTimer::timeout, [this] { pumpOnce(); });
         pump.start(1);

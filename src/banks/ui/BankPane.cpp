@@ -78,14 +78,13 @@ void BankPane::createControls()
 
 void BankPane::opened()
 {
-    session_.bankImage().setManagerRows(&rows_);
+    rows_.emplace(*this);
     grid_->setColumns({70, 190, 200, 0}, {QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category")});
 }
 
 void BankPane::closedForGood()
 {
-    if (&session_.bankImage().managerRows() == &rows_)
-        session_.bankImage().setManagerRows(nullptr);
+    rows_.reset();
 }
 
 void BankPane::activated()
@@ -101,6 +100,11 @@ void BankPane::activated()
 void BankPane::fitBankGrid()
 {
     grid_->resize(grid_->width(), std::max(0, surface_->height() - grid_->y() - BankManagerGrid::BottomMargin));
+}
+
+BankPane::ShownBankRows::ShownBankRows(BankPane& pane)
+    : BankManagerRows(pane.session_.bankImage(), pane.session_.categoryNames()), pane_(pane)
+{
 }
 
 int BankPane::ShownBankRows::shownBank() const { return pane_.bankOnShow_; }

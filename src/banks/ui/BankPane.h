@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class BankImage;
@@ -32,7 +33,7 @@ class UserNotice;
 // U - 1 to F - 4 with the caption "Banks:", the switch "Use Loaded Data", the bank grid of the bank
 // on show, and the buttons Load, Save, Receive, Transmit and Edit. Its controls stand on the
 // window's surface (`surface`), placed as the design places them; while the window is open the
-// bank image's write paths rewrite the grid's rows (BankImage::setManagerRows).
+// grid's rows follow the bank image's changes (BankManagerRows).
 //
 // The bank image, the clipboards and the edit buffer are the edit session's; choosing a slot
 // selects it on the instrument through the MIDI session, whose transfer also sends the bank; the
@@ -57,7 +58,7 @@ public:
     // The bank (0-7) the grid shows.
     int bankOnShow() const { return bankOnShow_; }
 
-    // The window opened: the bank image's write paths reach the grid's rows until closedForGood.
+    // The window opened: the bank image's changes reach the grid's rows until closedForGood.
     void opened();
     void closedForGood();
     // The window became active: the bank image as it is now, the current slot selected (sending
@@ -134,11 +135,11 @@ signals:
     void libraryRowsDropped(int row);
 
 private:
-    // The rows of the bank on show, as the bank image's write paths rewrite them (registered
-    // while the window is open).
+    // The rows of the bank on show, as the bank image's changes rewrite them (made while the
+    // window is open).
     class ShownBankRows final : public BankManagerRows {
     public:
-        explicit ShownBankRows(BankPane& pane) : pane_(pane) {}
+        explicit ShownBankRows(BankPane& pane);
         int shownBank() const override;
         void setRow(int program, const QString& name, const QString& category) override;
 
@@ -159,7 +160,7 @@ private:
     CommandRegistry& commands_;
     platform::UserNotice& notices_;
     OwnedWindow<WriteProgressWindow>& progress_;
-    ShownBankRows rows_{*this};
+    std::optional<ShownBankRows> rows_;
     int bankOnShow_ = 0;
 
     std::array<PictureButton*, 8> bankButtons_{};

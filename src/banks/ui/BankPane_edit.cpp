@@ -193,12 +193,7 @@ void BankPane::newBank()
     if (!askToSaveBank(
             notices_.ask(QStringLiteral("Would you like to save changes to the Vir 2 Bank?"), platform::UserNotice::OkNoCancel)))
         return;
-    for (int slot = 0; slot < 99; ++slot) {
-        auto initial = std::make_shared<Program>();
-        initial->initialise();
-        session_.bankImage().setSlot(bankOnShow_, slot, initial);
-    }
-    DataFiles::redrawBank(files_.session(), bankOnShow_);
+    DataFiles::loadBankData(files_.session(), bankOnShow_, QByteArray()); // no data: the initial program throughout
     showBank();
 }
 
@@ -216,7 +211,6 @@ bool BankPane::reloadFactoryBank(int block)
         replaceAllowed && !replaceAllowed())
         return false;
     DataFiles::loadBankData(files_.session(), bankOnShow_, section.mid(block * DataFiles::BankBytes, DataFiles::BankBytes));
-    DataFiles::redrawBank(files_.session(), bankOnShow_);
     showBank();
     return true;
 }

@@ -29,7 +29,8 @@ PictureButton* makeTab(QWidget* parent, const QString& caption, int left)
 
 ProgramBrowserStrip::ProgramBrowserStrip(EditSession& session, MidiSession& midi, CommandRegistry& commands, platform::UserNotice& notices, DoubleClick& clicks,
                      QWidget* parent)
-    : QWidget(parent), session_(session), commands_(commands)
+    : QWidget(parent), session_(session), commands_(commands),
+      slotWatch_(session.bankImage(), [this](int bank, int) { repaintBankGrid(bank); })
 {
     setFocusPolicy(Qt::NoFocus);
     resize(915, 485);
@@ -127,17 +128,11 @@ void ProgramBrowserStrip::resizeEvent(QResizeEvent* event)
         fitPanels();
 }
 
-void ProgramBrowserStrip::Views::showSlot(int bank, int slot)
+void ProgramBrowserStrip::repaintBankGrid(int bank)
 {
-    (void)slot;
-    repaintBank(bank);
-}
-
-void ProgramBrowserStrip::Views::repaintBank(int bank)
-{
-    if (strip_.isHidden())
+    if (isHidden())
         return;
-    if (ProgramGrid* grid = strip_.bankGrids_->bankGrid(bank))
+    if (ProgramGrid* grid = bankGrids_->bankGrid(bank))
         grid->repaintGrid();
 }
 

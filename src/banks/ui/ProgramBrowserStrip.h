@@ -1,4 +1,5 @@
 #pragma once
+#include "model/BankSlotWatch.h"
 #include "model/BankViews.h"
 
 #include <QWidget>
@@ -19,8 +20,8 @@ class UserNotice;
 // bring the user or the factory half of the bank grids panel (bankGrids) into view, CATEGORY
 // the category and bank browser (categoryBrowser); LIBRARIAN and PHANTOM open the bank manager and the
 // phantom-bank window through the command registry it is handed. While it exists the strip answers for the
-// browser's bank grids (BankViews) of the edit session's bank image: repaints after a slot
-// changed and the grids' selection.
+// browser's bank grids (BankViews) of the edit session's bank image: the grids' selection; and
+// it repaints a bank's grid whenever the image tells of a change to that bank.
 class ProgramBrowserStrip : public QWidget {
     Q_OBJECT
 public:
@@ -57,6 +58,8 @@ private:
     int panelWidth() const;
     // Measures the panels against the strip again and gives them its height.
     void fitPanels();
+    // Repaints the grid of bank 0-7 while the strip is shown.
+    void repaintBankGrid(int bank);
 
     CategoryBankBrowser* categoryBrowser_ = nullptr;
     BankGridsPanel* bankGrids_ = nullptr;
@@ -72,8 +75,6 @@ private:
     class Views : public BankViews {
     public:
         explicit Views(ProgramBrowserStrip& strip) : strip_(strip) {}
-        void showSlot(int bank, int slot) override;
-        void repaintBank(int bank) override;
         int selectedRow(int bank) const override;
         void selectRow(int bank, int row) override;
 
@@ -81,4 +82,5 @@ private:
         ProgramBrowserStrip& strip_;
     };
     Views views_{*this};
+    BankSlotWatch slotWatch_;
 };

@@ -10,7 +10,6 @@
 #include "model/SlotNames.h"
 #include "model/EditSession.h"
 #include "model/ProgramCategories.h"
-#include "model/DragList.h"
 #include "model/ProgramTransfer.h"
 #include "params/ui/CategoryMenu.h"
 
@@ -224,7 +223,6 @@ void WriteProgramDialog::okPressed()
     edit.setCategory(category());
     if (!ProgramTransfer::writeToSlot(session_, edit, bank, slot))
         return;
-    DragList::refreshSlot(session_, bank, slot);
     edit.showAsStored(session_);
     accept();
 }
