@@ -77,19 +77,22 @@ QByteArray sectionBetween(const QByteArray& startMarker, const QByteArray& endMa
 // A section of whole program records as a reader finds it.
 struct RecordSectionRead {
     QByteArray payload; // every byte that can be read as records (whole records of it count)
-    bool whole = false; // the file is exactly such a section: nothing of it is left unread
+    bool closed = false; // an end marker a whole number of records behind the start marker
+                         // closes the payload: nothing of the section is missing
+    bool whole = false;  // closed, and the file is exactly that section: nothing of it is left
+                         // unread (a save writes the section alone)
 };
 
 // The section of whole program records that starts at the content's first start marker. The
-// section ends at an end marker a whole number of 1024-byte records behind the start marker
-// where no further whole record could begin (what follows is shorter than a record: the end of
-// the file, or a short section such as the play lists); an end marker at the start of a record
-// inside the section (a record whose first 13 bytes spell it) is record data, not the end. The
-// content is whole when it begins with the start marker and that end marker closes it (a save
-// writes the section alone, so bytes before or behind it would be lost). Anything else is
-// damaged (whole false): the
-// payload then runs to the end of the content (without a closing end marker, if any), so no
-// record that can be read is lost. No start marker: nothing.
+// section ends at an end marker a whole number of 1024-byte records behind the start marker:
+// the one where no further whole record could begin (what follows is shorter than a record:
+// the end of the file, or a short section such as the play lists), else the first such marker;
+// what follows it is not the section's (bytes behind a file's end are never read as records).
+// An end marker inside a record (a program's name) is record data, and so is one at the start
+// of a record in a section that the marker at the end of the content closes. Without an end
+// marker at a record boundary the section is damaged (closed false): the payload then runs to
+// the end of the content (without a closing end marker, if any), so no record that can be read
+// is lost. No start marker: nothing.
 RecordSectionRead readRecordSection(const QByteArray& startMarker, const QByteArray& endMarker,
                                     const QByteArray& content);
 // readRecordSection's payload.

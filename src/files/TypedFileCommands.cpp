@@ -37,8 +37,8 @@ QByteArray contentToSave(EditSession& session, const TemplateSets& sets, DataKin
     }
 }
 
-// Appends the templates of a template file to its set; a file that could not be read whole
-// is told, with how many templates came and how many damaged entries could not be read. A
+// Appends the templates of a template file to its set; a file whose section is damaged is
+// told, with how many templates came and how many damaged entries could not be read. A
 // program library (its marker without a template section) is told for what it is.
 void loadTemplates(FileSession& files, TemplateSets& sets, DataKind kind, const ChosenFile& file)
 {
@@ -56,6 +56,11 @@ void loadTemplates(FileSession& files, TemplateSets& sets, DataKind kind, const 
     int damaged = 0;
     if (sequencer ? DataFiles::loadSequencerTemplates(sets, file.content, &damaged)
                   : DataFiles::loadFilterTemplates(sets, file.content, &damaged))
+        return;
+    // Bytes before or behind a section that its end marker closes are no templates: only a
+    // damaged section is told.
+    const QByteArray end(sequencer ? DataFiles::SequencerTemplatesEnd : DataFiles::FilterTemplatesEnd);
+    if (damaged == 0 && DataFiles::readRecordSection(start, end, file.content).closed)
         return;
     const int added = sets.count(set) - before;
     const QString loaded = added == 0   ? QStringLiteral("no template could be loaded")

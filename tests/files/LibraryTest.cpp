@@ -347,20 +347,21 @@ TEST_F(LibraryFiles, ARecordThatBeginsLikeTheEndMarkerEndsNothing)
     EXPECT_EQ(readFile(appPath("Vir2lib.ini")), file);
     EXPECT_FALSE(QFileInfo::exists(appPath("Vir2lib.ini.bak")));
 
-    // The same file cut short behind such a record: what can be read loads, and the file is kept
-    // before the shorter library replaces it.
+    // The same file cut short behind such a record: without an end marker that closes the file,
+    // the first marker at a record boundary ends the section, so what follows it is not read as
+    // programs; the file is kept before the shorter library replaces it.
     emptyTestLibrary();
     files.appFiles() = AppFolderFiles();
     notice.notices.clear();
     const QByteArray cut = LibraryOpen + patternRecord(1, 3) + markerLed(2, 3) + patternRecord(3, 3).left(700);
     writeFile(appPath("Vir2lib.ini"), cut);
     loadLibraryAtStart(files, testLibrary());
-    EXPECT_EQ(testLibrary().count(3), 2);
+    EXPECT_EQ(testLibrary().count(3), 1);
     EXPECT_TRUE(libraryFileDamaged(files));
     ASSERT_EQ(notice.notices.size(), 1);
     ASSERT_TRUE(saveLibraryAtQuit(files, testLibrary()));
     EXPECT_EQ(readFile(appPath("Vir2lib.ini.bak")), cut);
-    EXPECT_EQ(readFile(appPath("Vir2lib.ini")), LibraryOpen + patternRecord(1, 3) + markerLed(2, 3) + LibraryClose);
+    EXPECT_EQ(readFile(appPath("Vir2lib.ini")), LibraryOpen + patternRecord(1, 3) + LibraryClose);
 }
 
 TEST_F(LibraryFiles, BytesBehindTheLastWholeRecordAreKeptBeforeTheFileIsReplaced)
