@@ -225,8 +225,10 @@ bool sysexFileFits(platform::UserNotice& notices, const QByteArray& content);
 // sysexFileFits tells the user).
 SysexMessages splitSysexFile(const QByteArray& content);
 // The all-banks SysEx file: the 396 program dumps of U1-U4 (each with its own bank and program
-// bytes) and the play-list message; empty when a user slot holds no complete program.
-QByteArray allBanksSysex(EditSession& session);
+// bytes) and the play-list message; empty when a user slot holds no complete program. Damaged
+// play lists (an entry with a byte that is not 7-bit, as a data file may hold them) are left
+// out, which *playListLeftOut tells when given.
+QByteArray allBanksSysex(EditSession& session, bool* playListLeftOut = nullptr);
 // A program-bank file of 99 programs (slot 0 first), each dump carrying bankByte and its slot;
 // empty unless there are 99 complete programs.
 QByteArray bankFileOf(const std::vector<ProgramPtr>& programs, int bankByte);
