@@ -196,11 +196,13 @@ void redrawBank(EditSession& session, int bank);
 
 // Append one template per whole record of the content's section to the set (every record that
 // can be read, also of a damaged file), except the damaged entries (isDamagedEntry), whose
-// number goes into *damaged when given. True when the content was whole (readRecordSection) and
-// held no damaged entry: otherwise the file holds more than the set will write back and is kept
-// before it is replaced.
-bool loadSequencerTemplates(TemplateSets& sets, const QByteArray& content, int* damaged = nullptr);
-bool loadFilterTemplates(TemplateSets& sets, const QByteArray& content, int* damaged = nullptr);
+// number goes into *damaged when given; *closed tells, when given, whether the section was
+// closed (readRecordSection: nothing of it is missing, whatever lies before or behind it). True
+// when the content was whole (readRecordSection) and held no damaged entry: otherwise the file
+// holds more than the set will write back and is kept before it is replaced.
+bool loadSequencerTemplates(TemplateSets& sets, const QByteArray& content, int* damaged = nullptr,
+                            bool* closed = nullptr);
+bool loadFilterTemplates(TemplateSets& sets, const QByteArray& content, int* damaged = nullptr, bool* closed = nullptr);
 // The same for a section's payload; returns the number of damaged entries left out.
 int loadSequencerTemplatesData(TemplateSets& sets, const QByteArray& payload);
 int loadFilterTemplatesData(TemplateSets& sets, const QByteArray& payload);

@@ -164,8 +164,8 @@ enum class DropTarget {
 // the drop held, none of which is loaded.
 struct FileDrop {
     FileDrop() = default;
-    // A drop of that one file.
-    FileDrop(const QString& file) : path(file) {} // NOLINT(google-explicit-constructor)
+    // A drop of that one file (a path converts to it).
+    FileDrop(const QString& file) : path(file) {}
     QString path;   // empty when the drop holds no file the target takes
     int others = 0; // the drop's other items
 };

@@ -55,13 +55,12 @@ void loadTemplates(FileSession& files, TemplateSets& sets, DataKind kind, const 
     }
     const int before = sets.count(set);
     int damaged = 0;
-    if (sequencer ? DataFiles::loadSequencerTemplates(sets, file.content, &damaged)
-                  : DataFiles::loadFilterTemplates(sets, file.content, &damaged))
-        return;
+    bool closed = false;
+    const bool whole = sequencer ? DataFiles::loadSequencerTemplates(sets, file.content, &damaged, &closed)
+                                 : DataFiles::loadFilterTemplates(sets, file.content, &damaged, &closed);
     // Bytes before or behind a section that its end marker closes are no templates: only a
     // damaged section is told.
-    const QByteArray end(sequencer ? DataFiles::SequencerTemplatesEnd : DataFiles::FilterTemplatesEnd);
-    if (damaged == 0 && DataFiles::readRecordSection(start, end, file.content).closed)
+    if (whole || (closed && damaged == 0))
         return;
     const int added = sets.count(set) - before;
     const QString loaded = added == 0   ? QStringLiteral("no template could be loaded")

@@ -379,6 +379,24 @@ TEST_F(LibraryFiles, BytesBehindTheLastWholeRecordAreKeptBeforeTheFileIsReplaced
     EXPECT_EQ(readFile(appPath("Vir2lib.ini")).size(), 26 + 2 * 1024);
 }
 
+// A "Vir2lib.ini" with bytes behind its end marker: its programs load and nothing behind the
+// marker becomes one; the file is told and kept before the quit writes the programs alone.
+TEST_F(LibraryFiles, BytesBehindTheEndMarkerAreNoProgramsButAreKept)
+{
+    const QByteArray programs = LibraryOpen + patternRecord(1, 3) + patternRecord(2, 3) + LibraryClose;
+    const QByteArray file = programs + QByteArray(3000, '\0');
+    writeFile(appPath("Vir2lib.ini"), file);
+    loadLibraryAtStart(files, testLibrary());
+    EXPECT_EQ(testLibrary().count(3), 2);
+    EXPECT_EQ(testLibrary().count(0), 0);
+    EXPECT_EQ(notice.notices, QStringList{"The library file \"Vir2lib.ini\" is damaged: it holds bytes before or "
+                                          "behind its programs, which are not kept. It will be kept as "
+                                          "\"Vir2lib.ini.bak\" before it is replaced."});
+    ASSERT_TRUE(saveLibraryAtQuit(files, testLibrary()));
+    EXPECT_EQ(readFile(appPath("Vir2lib.ini.bak")), file);
+    EXPECT_EQ(readFile(appPath("Vir2lib.ini")), programs);
+}
+
 TEST_F(LibraryFiles, ShortLibraryFileIsIgnored)
 {
     writeFile(appPath("Vir2lib.ini"), LibraryOpen + QByteArray(73, 'x') + LibraryClose); // 99 bytes
