@@ -77,19 +77,22 @@ QByteArray sectionBetween(const QByteArray& startMarker, const QByteArray& endMa
 // A section of whole program records as a reader finds it.
 struct RecordSectionRead {
     QByteArray payload; // every byte that can be read as records (whole records of it count)
-    bool whole = false; // the file is exactly such a section: nothing of it is left unread
+    bool closed = false; // an end marker a whole number of records behind the start marker
+                         // closes the payload: nothing of the section is missing
+    bool whole = false;  // closed, and the file is exactly that section: nothing of it is left
+                         // unread (a save writes the section alone)
 };
 
 // The section of whole program records that starts at the content's first start marker. The
-// section ends at an end marker a whole number of 1024-byte records behind the start marker
-// where no further whole record could begin (what follows is shorter than a record: the end of
-// the file, or a short section such as the play lists); an end marker at the start of a record
-// inside the section (a record whose first 13 bytes spell it) is record data, not the end. The
-// content is whole when it begins with the start marker and that end marker closes it (a save
-// writes the section alone, so bytes before or behind it would be lost). Anything else is
-// damaged (whole false): the
-// payload then runs to the end of the content (without a closing end marker, if any), so no
-// record that can be read is lost. No start marker: nothing.
+// section ends at an end marker a whole number of 1024-byte records behind the start marker:
+// the one where no further whole record could begin (what follows is shorter than a record:
+// the end of the file, or a short section such as the play lists), else the first such marker;
+// what follows it is not the section's (bytes behind a file's end are never read as records).
+// An end marker inside a record (a program's name) is record data, and so is one at the start
+// of a record in a section that the marker at the end of the content closes. Without an end
+// marker at a record boundary the section is damaged (closed false): the payload then runs to
+// the end of the content (without a closing end marker, if any), so no record that can be read
+// is lost. No start marker: nothing.
 RecordSectionRead readRecordSection(const QByteArray& startMarker, const QByteArray& endMarker,
                                     const QByteArray& content);
 // readRecordSection's payload.
@@ -193,11 +196,13 @@ void redrawBank(EditSession& session, int bank);
 
 // Append one template per whole record of the content's section to the set (every record that
 // can be read, also of a damaged file), except the damaged entries (isDamagedEntry), whose
-// number goes into *damaged when given. True when the content was whole (readRecordSection) and
-// held no damaged entry: otherwise the file holds more than the set will write back and is kept
-// before it is replaced.
-bool loadSequencerTemplates(TemplateSets& sets, const QByteArray& content, int* damaged = nullptr);
-bool loadFilterTemplates(TemplateSets& sets, const QByteArray& content, int* damaged = nullptr);
+// number goes into *damaged when given; *closed tells, when given, whether the section was
+// closed (readRecordSection: nothing of it is missing, whatever lies before or behind it). True
+// when the content was whole (readRecordSection) and held no damaged entry: otherwise the file
+// holds more than the set will write back and is kept before it is replaced.
+bool loadSequencerTemplates(TemplateSets& sets, const QByteArray& content, int* damaged = nullptr,
+                            bool* closed = nullptr);
+bool loadFilterTemplates(TemplateSets& sets, const QByteArray& content, int* damaged = nullptr, bool* closed = nullptr);
 // The same for a section's payload; returns the number of damaged entries left out.
 int loadSequencerTemplatesData(TemplateSets& sets, const QByteArray& payload);
 int loadFilterTemplatesData(TemplateSets& sets, const QByteArray& payload);
@@ -222,8 +227,10 @@ bool sysexFileFits(platform::UserNotice& notices, const QByteArray& content);
 // sysexFileFits tells the user).
 SysexMessages splitSysexFile(const QByteArray& content);
 // The all-banks SysEx file: the 396 program dumps of U1-U4 (each with its own bank and program
-// bytes) and the play-list message; empty when a user slot holds no complete program.
-QByteArray allBanksSysex(EditSession& session);
+// bytes) and the play-list message; empty when a user slot holds no complete program. Damaged
+// play lists (an entry with a byte that is not 7-bit, as a data file may hold them) are left
+// out, which *playListLeftOut tells when given.
+QByteArray allBanksSysex(EditSession& session, bool* playListLeftOut = nullptr);
 // A program-bank file of 99 programs (slot 0 first), each dump carrying bankByte and its slot;
 // empty unless there are 99 complete programs.
 QByteArray bankFileOf(const std::vector<ProgramPtr>& programs, int bankByte);

@@ -34,16 +34,25 @@ RecordSectionRead readRecordSection(const QByteArray& startMarker, const QByteAr
     if (s < 0)
         return read;
     const qsizetype first = s + startMarker.size();
+    const auto closeAt = [&](qsizetype end) {
+        read.payload = content.mid(first, end - first);
+        read.closed = true;
+        read.whole = s == 0 && end + endMarker.size() == content.size();
+        return read;
+    };
     // The last record boundary an end marker fits behind. A marker there that cannot begin a
-    // whole record closes the section; at the very end of the content it closes the file.
+    // whole record closes the section: at the very end of the content it closes the file.
     const qsizetype room = content.size() - endMarker.size() - first;
     if (room >= 0) {
         const qsizetype end = first + room / RecordSize * RecordSize;
-        if (content.size() - end < RecordSize && content.sliced(end, endMarker.size()) == endMarker) {
-            read.payload = content.mid(first, end - first);
-            read.whole = s == 0 && end + endMarker.size() == content.size();
-            return read;
-        }
+        if (content.size() - end < RecordSize && content.sliced(end, endMarker.size()) == endMarker)
+            return closeAt(end);
+    }
+    // Otherwise the first end marker at a record boundary closes it (a marker inside a record,
+    // in a program's name, is record data); whatever follows it is not the section's.
+    for (qsizetype end = first; end + endMarker.size() <= content.size(); end += RecordSize) {
+        if (content.sliced(end, endMarker.size()) == endMarker)
+            return closeAt(end);
     }
     // Damaged: everything behind the start marker may hold records, up to a closing end marker
     // when there is one.

@@ -282,15 +282,18 @@ void loadLibraryAtStart(FileSession& files, Library& library)
     // A file that is not exactly its section of whole records, or that holds damaged entries,
     // held more than the library will write back.
     int damaged = 0;
-    const bool complete = fileLibrarySection(files.notices(), library, librarySection(content), &damaged);
+    const RecordSectionRead section = librarySection(content);
+    const bool complete = fileLibrarySection(files.notices(), library, section, &damaged);
     // A damaged file no longer matches the library: the quit keeps it as the message says and
     // writes the library in its place, the markers alone when nothing of it could be loaded.
     library.setChanged(changedBefore || !complete);
     if (!complete)
         files.notices().tell(QStringLiteral("The library file \"%1\" is damaged: %2. %3")
                                  .arg(name,
-                                      damaged > 0 ? unreadEntries(damaged)
-                                                  : QStringLiteral("not every program could be loaded"),
+                                      damaged > 0      ? unreadEntries(damaged)
+                                      : section.closed ? QStringLiteral("it holds bytes before or behind its "
+                                                                        "programs, which are not kept")
+                                                       : QStringLiteral("not every program could be loaded"),
                                       backupSentence(files.appFiles().libraryFile, path)));
 }
 

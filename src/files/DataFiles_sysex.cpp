@@ -42,7 +42,7 @@ SysexMessages splitSysexFile(const QByteArray& content)
     return content.size() <= MaxSysexFileBytes ? SysexMessages(content) : SysexMessages();
 }
 
-QByteArray allBanksSysex(EditSession& session)
+QByteArray allBanksSysex(EditSession& session, bool* playListLeftOut)
 {
     QByteArray content;
     content.reserve(AllBanksSysexBytes);
@@ -54,7 +54,14 @@ QByteArray allBanksSysex(EditSession& session)
             content.append(protocol::SysexProtocol::programDump(b, p, program->record()));
         }
     }
-    content.append(MidiTraffic::sessionPlayListDump(session));
+    // Play lists with a byte that is not 7-bit (kept as a data file held them) would put status
+    // bytes inside their message: they are left out.
+    const QByteArray lists = MidiTraffic::sessionPlayListDump(session);
+    const bool listsWhole = protocol::SysexProtocol::classify(lists) == protocol::SysexProtocol::Kind::PlayListDump;
+    if (listsWhole)
+        content.append(lists);
+    if (playListLeftOut)
+        *playListLeftOut = !listsWhole;
     return content;
 }
 

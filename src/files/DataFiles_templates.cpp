@@ -34,13 +34,15 @@ int appendTemplates(TemplateSets& sets, Kind kind, const QByteArray& payload)
     return entries.damaged;
 }
 
-bool loadTemplates(TemplateSets& sets, Kind kind, const QByteArray& content, int* damaged)
+bool loadTemplates(TemplateSets& sets, Kind kind, const QByteArray& content, int* damaged, bool* closed)
 {
     const TemplateMarkers markers = markersOf(kind);
     const RecordSectionRead section = readRecordSection(marker(markers.start), marker(markers.end), content);
     const int unread = appendTemplates(sets, kind, section.payload);
     if (damaged)
         *damaged = unread;
+    if (closed)
+        *closed = section.closed;
     return section.whole && unread == 0;
 }
 
@@ -59,9 +61,9 @@ QByteArray templateFile(const TemplateSets& sets, Kind kind)
 
 } // namespace
 
-bool loadSequencerTemplates(TemplateSets& sets, const QByteArray& content, int* damaged)
+bool loadSequencerTemplates(TemplateSets& sets, const QByteArray& content, int* damaged, bool* closed)
 {
-    return loadTemplates(sets, Kind::Sequencer, content, damaged);
+    return loadTemplates(sets, Kind::Sequencer, content, damaged, closed);
 }
 
 int loadSequencerTemplatesData(TemplateSets& sets, const QByteArray& payload)
@@ -69,9 +71,9 @@ int loadSequencerTemplatesData(TemplateSets& sets, const QByteArray& payload)
     return appendTemplates(sets, Kind::Sequencer, payload);
 }
 
-bool loadFilterTemplates(TemplateSets& sets, const QByteArray& content, int* damaged)
+bool loadFilterTemplates(TemplateSets& sets, const QByteArray& content, int* damaged, bool* closed)
 {
-    return loadTemplates(sets, Kind::Filter, content, damaged);
+    return loadTemplates(sets, Kind::Filter, content, damaged, closed);
 }
 
 int loadFilterTemplatesData(TemplateSets& sets, const QByteArray& payload)

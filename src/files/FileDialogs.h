@@ -10,6 +10,8 @@
 
 class EditSession;
 class FileSession;
+struct FileType;
+class QUrl;
 class Library;
 class Snapshots;
 namespace platform {
@@ -158,15 +160,29 @@ enum class DropTarget {
     BankList, // the bank list: the all-banks data into the four user banks
 };
 
-// Loads the file at path into what the target holds, with no dialog; bank is the bank a bank
+// What one drop gives a target that loads one file: the file it loads and how many other items
+// the drop held, none of which is loaded.
+struct FileDrop {
+    FileDrop() = default;
+    // A drop of that one file (a path converts to it).
+    FileDrop(const QString& file) : path(file) {}
+    QString path;   // empty when the drop holds no file the target takes
+    int others = 0; // the drop's other items
+};
+// The drop of `items` (what a drag from the desktop carries, in its order) on a target that takes
+// files of `type`: the first local file of that type, and every other item.
+FileDrop fileDropOf(const QList<QUrl>& items, const FileType& type);
+
+// Loads the dropped file into what the target holds, with no dialog; bank is the bank a bank
 // grid shows. A file that is missing, empty, shorter than 10 bytes, unreadable, too large or not
 // of the kind the target takes changes nothing, and a short notice tells the user why; the bank
 // list asks before it replaces the user banks (loadAllBanksFile), a bank grid through
-// replaceAllowed when given (loadBankFileInto). True when something was loaded. The library
-// grid's drops go to loadDroppedLibraryFile.
-bool loadDroppedFile(EditSession& session, platform::UserNotice& notices, const QString& path, DropTarget target, int bank,
-                     const std::function<bool()>& replaceAllowed = {});
+// replaceAllowed when given (loadBankFileInto). The drop's other items are not loaded, and the
+// user is told how many there were ("19 other dropped files were not loaded: ..."). True when
+// something was loaded. The library grid's drops go to loadDroppedLibraryFile.
+bool loadDroppedFile(EditSession& session, platform::UserNotice& notices, const FileDrop& drop, DropTarget target,
+                     int bank, const std::function<bool()>& replaceAllowed = {});
 // A file dropped on the library grid, into the library, as loadDroppedFile checks and tells.
-bool loadDroppedLibraryFile(platform::UserNotice& notices, Library& library, const QString& path);
+bool loadDroppedLibraryFile(platform::UserNotice& notices, Library& library, const FileDrop& drop);
 
 } // namespace FileDialogs

@@ -2,10 +2,12 @@
 
 #include "files/TypedFileCommands.h"
 #include "files/DataFiles.h"
+#include "files/FileTypes.h"
 #include "files/WholeFiles.h"
 #include "platform/UserNotice.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 namespace FileDialogs {
 
@@ -52,10 +54,9 @@ bool readDropped(platform::UserNotice& notices, const QString& path, Reading rea
     return true;
 }
 
-} // namespace
-
-bool loadDroppedFile(EditSession& session, platform::UserNotice& notices, const QString& path, DropTarget target,
-                     int bank, const std::function<bool()>& replaceAllowed)
+// Loads the file at path into the target.
+bool loadDropped(EditSession& session, platform::UserNotice& notices, const QString& path, DropTarget target, int bank,
+                 const std::function<bool()>& replaceAllowed)
 {
     QByteArray content;
     if (path.isEmpty()
@@ -72,7 +73,7 @@ bool loadDroppedFile(EditSession& session, platform::UserNotice& notices, const 
     return false;
 }
 
-bool loadDroppedLibraryFile(platform::UserNotice& notices, Library& library, const QString& path)
+bool loadDroppedIntoLibrary(platform::UserNotice& notices, Library& library, const QString& path)
 {
     QByteArray content;
     if (path.isEmpty() || !readDropped(notices, path, Reading::Other, content))
@@ -81,6 +82,49 @@ bool loadDroppedLibraryFile(platform::UserNotice& notices, Library& library, con
         return true;
     tellNothingFiled(notices, path, content);
     return false;
+}
+
+// Tells the user that the drop's other items were not loaded, after the load of its file.
+void tellOthersNotLoaded(platform::UserNotice& notices, const FileDrop& drop)
+{
+    if (drop.path.isEmpty() || drop.others <= 0)
+        return;
+    notices.tell(QStringLiteral("%1 other dropped %2 not loaded: a drop loads one file, here \"%3\". Drop the "
+                                "others one at a time.")
+                     .arg(drop.others)
+                     .arg(drop.others == 1 ? QStringLiteral("file was") : QStringLiteral("files were"))
+                     .arg(QFileInfo(drop.path).fileName()));
+}
+
+} // namespace
+
+FileDrop fileDropOf(const QList<QUrl>& items, const FileType& type)
+{
+    FileDrop drop;
+    for (const QUrl& item : items) {
+        const QString path = item.isLocalFile() ? item.toLocalFile() : QString();
+        if (!path.isEmpty() && type.accepts(path)) {
+            drop.path = path;
+            drop.others = int(items.size()) - 1;
+            break;
+        }
+    }
+    return drop;
+}
+
+bool loadDroppedFile(EditSession& session, platform::UserNotice& notices, const FileDrop& drop, DropTarget target,
+                     int bank, const std::function<bool()>& replaceAllowed)
+{
+    const bool loaded = loadDropped(session, notices, drop.path, target, bank, replaceAllowed);
+    tellOthersNotLoaded(notices, drop);
+    return loaded;
+}
+
+bool loadDroppedLibraryFile(platform::UserNotice& notices, Library& library, const FileDrop& drop)
+{
+    const bool loaded = loadDroppedIntoLibrary(notices, library, drop.path);
+    tellOthersNotLoaded(notices, drop);
+    return loaded;
 }
 
 } // namespace FileDialogs

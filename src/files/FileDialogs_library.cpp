@@ -135,7 +135,7 @@ bool loadIntoLibrary(platform::UserNotice& notices, Library& library, const QByt
         notices.tell(QStringLiteral("The library file is damaged: %1; only the programs that could be read "
                                     "were added to the library.")
                          .arg(unreadEntries(damaged)));
-    else if (!section.whole)
+    else if (!section.closed)
         notices.tell(QStringLiteral("The library file is damaged: only the programs that could be read "
                                           "were added to the library."));
     return loaded || !wholeRecords(section.payload).empty();
@@ -158,7 +158,7 @@ int loadSnapshots(FileSession& files, Snapshots& snapshots)
     const QString name = file.fileName();
     if (section.payload.isEmpty())
         files.notices().tell(QStringLiteral("\"%1\" holds no programs.").arg(name));
-    else if (!section.whole || section.payload.size() % DataFiles::RecordSize != 0 || damaged > 0)
+    else if (!section.closed || damaged > 0)
         files.notices().tell(QStringLiteral("\"%1\" is damaged: %2 programs could be loaded%3.")
                                  .arg(name, QString::number(added), DataFiles::unreadEntriesClause(damaged)));
     return added;

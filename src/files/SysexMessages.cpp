@@ -35,6 +35,10 @@ SysexMessages::SysexMessages(const QByteArray& content)
 {
     if (content.size() > qsizetype(std::numeric_limits<quint32>::max()))
         return;
+    // An F0 has an F7 after it unless it comes behind the content's last F7.
+    unterminatedAt_ = content.indexOf(SysexStart, content.lastIndexOf(SysexEnd) + 1);
+    if (unterminatedAt_ >= 0)
+        content_ = content;
     // Counted first, so the offsets take exactly the room they need.
     std::size_t count = 0;
     walkMessages(content, [&](qsizetype) { ++count; });
@@ -57,4 +61,9 @@ QByteArray SysexMessages::at(qsizetype i) const
 {
     const qsizetype length = lengthAt(i);
     return length > 0 ? content_.mid(starts_[std::size_t(i)], length) : QByteArray();
+}
+
+QByteArray SysexMessages::unterminated() const
+{
+    return unterminatedAt_ < 0 ? QByteArray() : content_.mid(unterminatedAt_);
 }

@@ -22,6 +22,9 @@ public:
     QByteArray operator[](qsizetype i) const { return at(i); }
     // The length of message i without copying it; 0 for an index out of range.
     qsizetype lengthAt(qsizetype i) const;
+    // What the content ends in from an F0 that no F7 follows (a message cut short at the end of
+    // the content), dropped from the messages; empty when there is none.
+    QByteArray unterminated() const;
 
     class const_iterator {
     public:
@@ -57,4 +60,5 @@ public:
 private:
     QByteArray content_;
     std::vector<quint32> starts_;
+    qsizetype unterminatedAt_ = -1;
 };

@@ -18,8 +18,9 @@ namespace {
 
 constexpr std::array<const char*, 7> KnownExtensions{".p_2p", ".m_m", ".syx", ".p_2l", ".m_s", ".vir2", ".p_2b"};
 
-// The content a save of the kind writes; empty when there is nothing to write.
-QByteArray contentToSave(EditSession& session, const TemplateSets& sets, DataKind kind)
+// The content a save of the kind writes; empty when there is nothing to write. *playListLeftOut
+// tells whether a damaged play list was left out of it.
+QByteArray contentToSave(EditSession& session, const TemplateSets& sets, DataKind kind, bool* playListLeftOut)
 {
     switch (kind) {
     case DataKind::AllBanksData:
@@ -27,7 +28,7 @@ QByteArray contentToSave(EditSession& session, const TemplateSets& sets, DataKin
     case DataKind::SequencerTemplates:
         return sets.count(TemplateSets::Kind::Sequencer) > 0 ? DataFiles::sequencerTemplatesContent(sets) : QByteArray();
     case DataKind::RawSysexData:
-        return DataFiles::allBanksSysex(session);
+        return DataFiles::allBanksSysex(session, playListLeftOut);
     case DataKind::ArpTemplates:
         return sets.count(TemplateSets::Kind::Arpeggiator) > 0 ? DataFiles::arpTemplatesContent(sets) : QByteArray();
     case DataKind::FilterTemplates:
@@ -37,8 +38,8 @@ QByteArray contentToSave(EditSession& session, const TemplateSets& sets, DataKin
     }
 }
 
-// Appends the templates of a template file to its set; a file that could not be read whole
-// is told, with how many templates came and how many damaged entries could not be read. A
+// Appends the templates of a template file to its set; a file whose section is damaged is
+// told, with how many templates came and how many damaged entries could not be read. A
 // program library (its marker without a template section) is told for what it is.
 void loadTemplates(FileSession& files, TemplateSets& sets, DataKind kind, const ChosenFile& file)
 {
@@ -54,8 +55,12 @@ void loadTemplates(FileSession& files, TemplateSets& sets, DataKind kind, const 
     }
     const int before = sets.count(set);
     int damaged = 0;
-    if (sequencer ? DataFiles::loadSequencerTemplates(sets, file.content, &damaged)
-                  : DataFiles::loadFilterTemplates(sets, file.content, &damaged))
+    bool closed = false;
+    const bool whole = sequencer ? DataFiles::loadSequencerTemplates(sets, file.content, &damaged, &closed)
+                                 : DataFiles::loadFilterTemplates(sets, file.content, &damaged, &closed);
+    // Bytes before or behind a section that its end marker closes are no templates: only a
+    // damaged section is told.
+    if (whole || (closed && damaged == 0))
         return;
     const int added = sets.count(set) - before;
     const QString loaded = added == 0   ? QStringLiteral("no template could be loaded")
@@ -104,7 +109,8 @@ ChosenFile loadByType(FileSession& files, TemplateSets& sets, DataKind kind, Sys
 
 QString saveByType(FileSession& files, const TemplateSets& sets, DataKind kind)
 {
-    const QByteArray content = contentToSave(files.session(), sets, kind);
+    bool playListLeftOut = false;
+    const QByteArray content = contentToSave(files.session(), sets, kind, &playListLeftOut);
     if (content.isEmpty()) {
         // The bank data cannot be built while a user slot holds no complete program; an empty
         // template set simply has nothing to save.
@@ -112,7 +118,13 @@ QString saveByType(FileSession& files, const TemplateSets& sets, DataKind kind)
             files.notices().tell(QStringLiteral("Program Bank not complete!"));
         return {};
     }
-    return saveTypeDialog(files, kind, content);
+    const QString path = saveTypeDialog(files, kind, content);
+    if (!path.isEmpty() && playListLeftOut)
+        files.notices().tell(QStringLiteral("The play lists are damaged (an entry holds a byte that is not 7-bit), so "
+                                            "\"%1\" was saved without them: it holds only the programs of the user "
+                                            "banks.")
+                                 .arg(QFileInfo(path).fileName()));
+    return path;
 }
 
 ChosenFile openTypeDialog(FileSession& files, DataKind kind)

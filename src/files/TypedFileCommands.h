@@ -46,12 +46,13 @@ const FileType* typeOf(DataKind kind);
 
 // Load: the open dialog, then the content to the kind's reader; returns what was chosen and read
 // (a raw SysEx file kept for the caller is its content). A chosen file too short to hold the
-// kind's data (under MinimumContent bytes) is told and reaches no reader. A template file that
-// could not be read whole is told ("\"<file>\" is damaged: ..." with how many templates were
+// kind's data (under MinimumContent bytes) is told and reaches no reader. A template file
+// whose section is damaged is told ("\"<file>\" is damaged: ..." with how many templates were
 // loaded); a program library chosen for templates is told to be no template file and adds none.
 ChosenFile loadByType(FileSession& files, TemplateSets& sets, DataKind kind,
                       SysexDestination destination = SysexDestination::KeptForCaller);
-// Save: the content is built first; when there is none, no dialog is shown. Returns the path
+// Save: the content is built first; when there is none, no dialog is shown. All banks as SysEx
+// leave damaged play lists out, and the user is told once the file is written. Returns the path
 // written (empty when nothing was).
 QString saveByType(FileSession& files, const TemplateSets& sets, DataKind kind);
 

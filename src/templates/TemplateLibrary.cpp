@@ -166,12 +166,15 @@ int loadFile(TemplateSets& sets, platform::UserNotice& notices, Kind kind)
     }
     const int before = templateCount(sets, kind);
     int damaged = 0;
-    const bool whole = kind == Kind::Sequencer ? DataFiles::loadSequencerTemplates(sets, content, &damaged)
-                                               : DataFiles::loadFilterTemplates(sets, content, &damaged);
+    bool closed = false;
+    const bool whole = kind == Kind::Sequencer ? DataFiles::loadSequencerTemplates(sets, content, &damaged, &closed)
+                                               : DataFiles::loadFilterTemplates(sets, content, &damaged, &closed);
     if (!whole)
         notices.tell(QStringLiteral("The template file \"%1\" is damaged: %2. %3")
                          .arg(name,
                               damaged > 0 ? DataFiles::unreadEntries(damaged)
+                              : closed    ? QStringLiteral("it holds bytes before or behind its templates, which are "
+                                                           "not kept")
                                           : QStringLiteral("not every template could be loaded"),
                               DataFiles::backupSentence(state, path)));
     return templateCount(sets, kind) - before;

@@ -26,7 +26,9 @@ bool BankLoaderData::isPlayList(const QByteArray& message)
 bool BankLoaderData::isDamagedPlayList(const QByteArray& message)
 {
     using namespace protocol::SysexProtocol;
-    return message.size() == PlayListDumpSize && classify(message) == Kind::BadPlayList;
+    const bool playListCommand = message.size() > CommandAt && message.startsWith(header())
+                                 && at(message, CommandAt) == int(Command::PlayListDump);
+    return playListCommand && !isPlayList(message);
 }
 
 void BankLoaderData::read(const SysexMessages& messages)
@@ -47,6 +49,11 @@ void BankLoaderData::read(const SysexMessages& messages)
             playListDamaged_ = isDamagedPlayList(m);
             playList_ = playListDamaged_ ? QByteArray() : m;
         }
+    }
+    // A play list the file ends in without its F7 was cut short.
+    if (isDamagedPlayList(messages.unterminated())) {
+        playListDamaged_ = true;
+        playList_.clear();
     }
 }
 

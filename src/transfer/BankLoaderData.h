@@ -16,15 +16,16 @@ class MidiSession;
 // loads from it into the bank image and the bank send queue. Numbers and lengths of the file are
 // checked before use: a dump must be a whole 1178-byte program dump of this instrument for a
 // slot that exists, a play list exactly 325 bytes with its header and data bytes only; anything
-// else is skipped. A play list of 325 bytes with a status byte among its entries is damaged: it
-// is never taken, only noted.
+// else is skipped. Any other play-list message (of another length, with a status byte among its
+// entries, or cut short at the end of the file) is damaged: it is never taken, only noted.
 class BankLoaderData {
 public:
     static constexpr int Banks = 8;
     static constexpr int Programs = 99;
 
     // Takes the messages of a split file in order; a later dump of a slot replaces an earlier
-    // one (and is counted too), a later play list an earlier one, whole or damaged.
+    // one (and is counted too), a later play list an earlier one, whole or damaged (a play list
+    // cut short at the file's end comes last).
     void read(const SysexMessages& messages);
 
     bool present(int bank, int program) const;
@@ -53,7 +54,7 @@ public:
     int loadAll(MidiSession& midi, EditSession& session) const;
 
     // Whether a message is a program dump the loader takes, one it takes as a play list, and a
-    // play list it finds damaged.
+    // play-list message (F0 01 2C 5C ...) it finds damaged.
     static bool isLoadableDump(const QByteArray& message);
     static bool isPlayList(const QByteArray& message);
     static bool isDamagedPlayList(const QByteArray& message);

@@ -7,12 +7,14 @@
 #include "banks/ui/BankManagerGrid.h"
 #include "banks/ui/BankManagerWindow.h"
 #include "banks/ui/BankPane.h"
+#include "banks/ui/LibraryPane.h"
 #include "banks/ui/PhantomBankWindow.h"
 #include "controls/ui/PictureButton.h"
 #include "controls/ui/DialogNotice.h"
 #include "editor/EditorWindow.h"
 #include "files/DataFiles.h"
 #include "files/PreferenceFiles.h"
+#include "model/Library.h"
 #include "generator/ui/GeneratorPane.h"
 #include "protocol/SysexProtocol.h"
 #include "platform/InMemoryMidiBackend.h"
@@ -21,6 +23,7 @@
 #include "sim/SimulatedInstrument.h"
 #include "transfer/ui/BankLoaderWindow.h"
 #include "transfer/ui/BankTransmitWindow.h"
+#include "ui/DesktopDrop.h"
 #include "ui/ModalAnswerer.h"
 
 #include <QApplication>
@@ -271,6 +274,56 @@ TEST_F(QuitTest, LoadAllReplacesTheUserBanksOnlyOnceTheUserAgrees)
         EXPECT_EQ(notice.questions,
                   QStringList{"Load \"all.p_2l\" into the user banks?\nIt replaces all programs of USER 1 to USER 4."});
         EXPECT_EQ(readFile(appPath("vir2k.dat")), answer == platform::UserNotice::Ok ? loaded : stored);
+    }
+    clearFolder(platform::appFolder());
+}
+
+// A library file of five programs with zero bytes behind its end, dropped on the bank manager's
+// library grid: the five programs are filed (the category on show lists them, nothing else) and
+// nothing is said; the quit writes the five into "Vir2lib.ini", and nothing of the bytes behind.
+TEST_F(QuitTest, BytesBehindADroppedLibraryFilesEndAreNeitherFiledNorWritten)
+{
+    QByteArray records;
+    QStringList names;
+    for (int i = 1; i <= 5; ++i) {
+        Program p;
+        p.initialise();
+        p.setName(QStringLiteral("Filed %1").arg(i));
+        p.setCategory(0);
+        records += p.record();
+        names << QStringLiteral("Filed %1").arg(i);
+    }
+    const QByteArray library = DataFiles::LibraryStart + records + DataFiles::LibraryEnd;
+    const QString file = appPath("elsewhere/five.p_2l");
+    for (const qsizetype behind : {qsizetype(3000), qsizetype(50) * 1024 * 1024}) {
+        SCOPED_TRACE(behind);
+        clearFolder(platform::appFolder());
+        writeFile(file, library + QByteArray(behind, '\0'));
+        notice.notices.clear();
+        ModalAnswerer answers;
+        QStringList rows;
+        int filed = -1;
+        const int code = runApplication([&] {
+            runMenu("FileBankManagerLibrarian");
+            LibraryPane& pane = windows().bankManager.get()->libraryPane();
+            BankManagerGrid* grid = pane.grid();
+            ASSERT_EQ(running_->library.shownCategory(), 0);
+            EXPECT_TRUE(dropFiles(grid, grid->rect().center(), {file}));
+            QCoreApplication::processEvents();
+            for (int r = 0; r < grid->rowCount(); ++r)
+                rows << grid->cellText(r, 1).trimmed();
+            filed = 0;
+            for (int c = 0; c < Library::CategoryRows; ++c)
+                filed += running_->library.count(c);
+            answers.clickButton("&Yes");
+            runMenu("FileQuit");
+        });
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(rows, names);
+        EXPECT_EQ(filed, 5);
+        EXPECT_EQ(notice.notices, QStringList());
+        EXPECT_EQ(readFile(appPath("Vir2lib.ini")), library);
     }
     clearFolder(platform::appFolder());
 }

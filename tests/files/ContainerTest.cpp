@@ -57,31 +57,42 @@ TEST(MarkerContainer, RecordSectionEndsAtTheMarkerThatClosesTheContent)
 {
     const QByteArray r1 = patternRecord(1), r3 = patternRecord(3);
     const QByteArray named = patternRecord(2, 0, E), led = markerLedRecord(2);
+    const QByteArray zeros(3000, '\0');
     const struct {
         const char* what;
         QByteArray content;
         QByteArray payload;
+        bool closed;
         bool whole;
     } cases[] = {
-        {"plain section", S + r1 + r3 + E, r1 + r3, true},
-        {"empty section", S + E, "", true},
-        {"end marker inside a program name", S + r1 + named + r3 + E, r1 + named + r3, true},
-        {"record led by the end marker inside", S + r1 + led + r3 + E, r1 + led + r3, true},
-        {"record led by the end marker last", S + r1 + led + E, r1 + led, true},
-        {"two such records in a row", S + led + led + E, led + led, true},
+        {"plain section", S + r1 + r3 + E, r1 + r3, true, true},
+        {"empty section", S + E, "", true, true},
+        {"end marker inside a program name", S + r1 + named + r3 + E, r1 + named + r3, true, true},
+        {"record led by the end marker inside", S + r1 + led + r3 + E, r1 + led + r3, true, true},
+        {"record led by the end marker last", S + r1 + led + E, r1 + led, true, true},
+        {"two such records in a row", S + led + led + E, led + led, true, true},
+        // Bytes behind the end marker are not the section's, however many there are; the
+        // section stands, but the file is more than the section.
+        {"bytes behind the closing marker", S + r1 + E + "trailing", r1, true, false},
+        {"3,000 zero bytes behind the closing marker", S + r1 + r3 + E + zeros, r1 + r3, true, false},
+        {"a record behind the closing marker", S + r1 + E + r3, r1, true, false},
+        {"a name with the marker, then zero bytes", S + named + E + zeros, named, true, false},
+        {"bytes before the start marker", "leading" + S + r1 + E, r1, true, false},
+        // The first marker at a record boundary ends the section when no marker closes the
+        // content: what follows it is read as bytes behind the section.
+        {"cut short behind a marker-led record", S + r1 + led + r3, r1, true, false},
+        {"cut short right behind a marker-led record", S + r1 + led, r1, true, false},
         // Damaged: every record that can be read stays in the payload.
-        {"cut short behind a marker-led record", S + r1 + led + r3, r1 + led + r3, false},
-        {"cut short inside a record", S + r1 + r3.left(500), r1 + r3.left(500), false},
+        {"cut short inside a record", S + r1 + r3.left(500), r1 + r3.left(500), false, false},
         {"part of a record before the closing marker", S + r1 + QByteArray(452, 'x') + E,
-         r1 + QByteArray(452, 'x'), false},
-        {"bytes behind the closing marker", S + r1 + E + "trailing", r1, false},
-        {"bytes before the start marker", "leading" + S + r1 + E, r1, false},
-        {"cut short right behind a marker-led record", S + r1 + led, r1 + led, false},
-        {"no start marker", r1 + E, "", false},
+         r1 + QByteArray(452, 'x'), false, false},
+        {"no end marker, zero bytes behind the records", S + r1 + zeros, r1 + zeros, false, false},
+        {"no start marker", r1 + E, "", false, false},
     };
     for (const auto& c : cases) {
         const RecordSectionRead read = readRecordSection(S, E, c.content);
         EXPECT_EQ(read.payload, c.payload) << c.what;
+        EXPECT_EQ(read.closed, c.closed) << c.what;
         EXPECT_EQ(read.whole, c.whole) << c.what;
         EXPECT_EQ(recordSection(S, E, c.content), c.payload) << c.what;
     }

@@ -347,20 +347,21 @@ TEST_F(LibraryFiles, ARecordThatBeginsLikeTheEndMarkerEndsNothing)
     EXPECT_EQ(readFile(appPath("Vir2lib.ini")), file);
     EXPECT_FALSE(QFileInfo::exists(appPath("Vir2lib.ini.bak")));
 
-    // The same file cut short behind such a record: what can be read loads, and the file is kept
-    // before the shorter library replaces it.
+    // The same file cut short behind such a record: without an end marker that closes the file,
+    // the first marker at a record boundary ends the section, so what follows it is not read as
+    // programs; the file is kept before the shorter library replaces it.
     emptyTestLibrary();
     files.appFiles() = AppFolderFiles();
     notice.notices.clear();
     const QByteArray cut = LibraryOpen + patternRecord(1, 3) + markerLed(2, 3) + patternRecord(3, 3).left(700);
     writeFile(appPath("Vir2lib.ini"), cut);
     loadLibraryAtStart(files, testLibrary());
-    EXPECT_EQ(testLibrary().count(3), 2);
+    EXPECT_EQ(testLibrary().count(3), 1);
     EXPECT_TRUE(libraryFileDamaged(files));
     ASSERT_EQ(notice.notices.size(), 1);
     ASSERT_TRUE(saveLibraryAtQuit(files, testLibrary()));
     EXPECT_EQ(readFile(appPath("Vir2lib.ini.bak")), cut);
-    EXPECT_EQ(readFile(appPath("Vir2lib.ini")), LibraryOpen + patternRecord(1, 3) + markerLed(2, 3) + LibraryClose);
+    EXPECT_EQ(readFile(appPath("Vir2lib.ini")), LibraryOpen + patternRecord(1, 3) + LibraryClose);
 }
 
 TEST_F(LibraryFiles, BytesBehindTheLastWholeRecordAreKeptBeforeTheFileIsReplaced)
@@ -376,6 +377,24 @@ TEST_F(LibraryFiles, BytesBehindTheLastWholeRecordAreKeptBeforeTheFileIsReplaced
     ASSERT_TRUE(saveLibraryAtQuit(files, testLibrary()));
     EXPECT_EQ(readFile(appPath("Vir2lib.ini.bak")), damaged);
     EXPECT_EQ(readFile(appPath("Vir2lib.ini")).size(), 26 + 2 * 1024);
+}
+
+// A "Vir2lib.ini" with bytes behind its end marker: its programs load and nothing behind the
+// marker becomes one; the file is told and kept before the quit writes the programs alone.
+TEST_F(LibraryFiles, BytesBehindTheEndMarkerAreNoProgramsButAreKept)
+{
+    const QByteArray programs = LibraryOpen + patternRecord(1, 3) + patternRecord(2, 3) + LibraryClose;
+    const QByteArray file = programs + QByteArray(3000, '\0');
+    writeFile(appPath("Vir2lib.ini"), file);
+    loadLibraryAtStart(files, testLibrary());
+    EXPECT_EQ(testLibrary().count(3), 2);
+    EXPECT_EQ(testLibrary().count(0), 0);
+    EXPECT_EQ(notice.notices, QStringList{"The library file \"Vir2lib.ini\" is damaged: it holds bytes before or "
+                                          "behind its programs, which are not kept. It will be kept as "
+                                          "\"Vir2lib.ini.bak\" before it is replaced."});
+    ASSERT_TRUE(saveLibraryAtQuit(files, testLibrary()));
+    EXPECT_EQ(readFile(appPath("Vir2lib.ini.bak")), file);
+    EXPECT_EQ(readFile(appPath("Vir2lib.ini")), programs);
 }
 
 TEST_F(LibraryFiles, ShortLibraryFileIsIgnored)

@@ -384,6 +384,48 @@ TEST_F(LibraryDialogs, ADamagedLibraryFileFilesWhatCanBeReadAndSaysSo)
     EXPECT_TRUE(notice.questions.isEmpty()) << "a library file is not offered to the SysEx reader";
 }
 
+// A library file with bytes behind its end marker, through the library's Load and Import (one
+// dialog) and the snapshot list's load: the file's programs are filed, nothing behind the end
+// marker becomes a program, and nothing is said; a file whose section has no end marker is
+// damaged and says so.
+TEST_F(LibraryDialogs, BytesBehindALibraryFilesEndAreNotRead)
+{
+    QByteArray records;
+    QStringList five;
+    for (int i = 0; i < 5; ++i) {
+        records += patternRecord(40 + i, i + 1, "Kept " + QByteArray::number(i));
+        five << QStringLiteral("%1:Kept %2").arg(i + 1).arg(i);
+    }
+    const QByteArray open("Vuzez12 Libr>"), close("<Vuzez12 Libr");
+    const struct Case {
+        const char* what;
+        QByteArray content;
+        int filed; // the five programs among them
+        bool told;
+    } cases[] = {
+        {"3,000 zero bytes behind", open + records + close + QByteArray(3000, '\0'), 5, false},
+        {"a record behind", open + records + close + patternRecord(50, 7, "Behind"), 5, false},
+        {"no end marker, zero bytes behind", open + records + QByteArray(2048, '\0'), 7, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyTestLibrary();
+        notice.notices.clear();
+        chooser.answers = {fileWith("junk.p_2l", c.content)};
+        importIntoLibrary(files, testLibrary());
+        EXPECT_EQ(libraryContents().size(), c.filed);
+        EXPECT_EQ(libraryContents().mid(c.filed - 5), five) << "blank records are filed under the first category";
+        EXPECT_EQ(notice.notices.size(), c.told ? 1 : 0) << notice.notices.join('\n').toStdString();
+
+        Snapshots snapshots;
+        notice.notices.clear();
+        chooser.answers = {path("junk.p_2l")};
+        EXPECT_EQ(loadSnapshots(files, snapshots), c.filed);
+        EXPECT_EQ(notice.notices.size(), c.told ? 1 : 0) << notice.notices.join('\n').toStdString();
+    }
+    EXPECT_TRUE(notice.questions.isEmpty()) << "a library file is not offered to the SysEx reader";
+}
+
 // An import of a file under 200 bytes files nothing and says why, as the other open dialogs do.
 TEST_F(LibraryDialogs, ShortFilesFileNothingAndSayWhy)
 {

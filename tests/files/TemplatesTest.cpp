@@ -49,10 +49,11 @@ TEST_F(TemplateFiles, ARecordThatBeginsLikeTheEndMarkerEndsNothing)
         EXPECT_TRUE(sequencer ? loadSequencerTemplates(sets, start + records + end)
                               : loadFilterTemplates(sets, start + records + end));
         EXPECT_EQ(sequencer ? sequencerTemplatesContent(sets) : filterTemplatesContent(sets), start + records + end);
-        // Cut short: every whole record loads, and the file counts as damaged.
+        // Cut short behind it: the first marker at a record boundary ends the section (what
+        // follows is not read), and the file counts as damaged.
         EXPECT_FALSE(sequencer ? loadSequencerTemplates(sets, start + records.left(2500))
                                : loadFilterTemplates(sets, start + records.left(2500)));
-        EXPECT_EQ(sequencer ? sets.count(TemplateSets::Kind::Sequencer) : sets.count(TemplateSets::Kind::Filter), 5);
+        EXPECT_EQ(sequencer ? sets.count(TemplateSets::Kind::Sequencer) : sets.count(TemplateSets::Kind::Filter), 4);
     }
 }
 

@@ -173,8 +173,8 @@ TEST_F(TypeCodes, DamagedTemplateFilesSayHowManyTemplatesCame)
             {"whole", k.open + one + two + k.close, {one, two}, QString()},
             {"last template cut short", k.open + one + two.left(600) + k.close, {one},
              QStringLiteral("\"%1\" is damaged: 1 template could be loaded.")},
-            {"bytes after the end marker", k.open + one + two + k.close + "trailing", {one, two},
-             QStringLiteral("\"%1\" is damaged: 2 templates could be loaded.")},
+            {"bytes after the end marker", k.open + one + two + k.close + "trailing", {one, two}, QString()},
+            {"a record's worth of bytes after the end marker", k.open + one + k.close + two, {one}, QString()},
             {"no end marker", k.open + one + two + three.left(100), {one, two},
              QStringLiteral("\"%1\" is damaged: 2 templates could be loaded.")},
             {"no start marker", one + two + k.close, {},
@@ -218,6 +218,51 @@ TEST_F(TypeCodes, RawSysexGoesToTheBankLoaderOnlyForItsTarget)
     chooser.answers = {path("banks.syx")};
     loadByType(files, sets, RawSysexData, SysexDestination::BankLoader);
     EXPECT_EQ(handed, QList<QByteArray>{file});
+}
+
+// "Save All Data as Sysex file" after a start on a "vir2k.dat" whose play lists hold a byte
+// that is not 7-bit: the file holds the 396 program dumps and no play-list message, no message
+// has a byte of 0x80 or above between F0 and F7, and the user is told; whole play lists are
+// written as ever.
+TEST_F(TypeCodes, ASysexFileLeavesDamagedPlayListsOutAndSaysSo)
+{
+    const QByteArray whole = DataFiles::allBanksFileContent(testCore().editSession);
+    const qsizetype lists = whole.indexOf(DataFiles::PlayListStart) + DataFiles::MarkerLength;
+    QByteArray damaged = whole;
+    damaged[lists + 45] = char(0x93);
+    const struct Case {
+        const char* what;
+        QByteArray stored;
+        int playLists;
+        QStringList told;
+    } cases[] = {
+        {"whole play lists", whole, 1, {}},
+        {"a damaged play list", damaged, 0,
+         {"The play lists are damaged (an entry holds a byte that is not 7-bit), so \"banks.syx\" was saved without "
+          "them: it holds only the programs of the user banks."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(appPath("vir2k.dat"), c.stored);
+        files.appFiles() = AppFolderFiles();
+        DataFiles::loadBankFiles(files);
+        notice.notices.clear();
+        chooser.answers = {path("banks")};
+        ASSERT_EQ(saveByType(files, sets, RawSysexData), path("banks.syx"));
+        const SysexMessages messages(readFile(path("banks.syx")));
+        int dumps = 0, playLists = 0;
+        for (const QByteArray& m : messages) {
+            for (qsizetype i = 1; i + 1 < m.size(); ++i)
+                ASSERT_LT(quint8(m[i]), 0x80) << "a status byte inside a message";
+            const auto kind = protocol::SysexProtocol::classify(m);
+            dumps += kind == protocol::SysexProtocol::Kind::ProgramDump ? 1 : 0;
+            playLists += quint8(m[3]) == 0x5C ? 1 : 0;
+        }
+        EXPECT_EQ(dumps, 396);
+        EXPECT_EQ(playLists, c.playLists);
+        EXPECT_EQ(messages.size(), 396 + c.playLists);
+        EXPECT_EQ(notice.notices, c.told);
+    }
 }
 
 TEST_F(TypeCodes, ContentUnderTenBytesReachesNoReaderAndIsTold)

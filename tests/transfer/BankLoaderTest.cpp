@@ -264,22 +264,34 @@ TEST_F(BankLoader, LoadAllAndPlayListAskBeforeTheyReplaceThePlayLists)
     }
 }
 
-// A play list with a status byte among its entries is damaged wherever the byte is: "Load All"
-// asks about the programs alone, loads them, tells that the play lists kept their entries, and
-// the instrument receives the program dumps and nothing else. "Play List" offers nothing.
+// A play-list message that is not a whole 325-byte message of data bytes is damaged: with a
+// status byte among its entries wherever the byte is, of another length, or cut short. "Load
+// All" asks about the programs alone, loads them, tells that the play lists kept their entries,
+// and the instrument receives the program dumps and nothing else. "Play List" offers nothing.
 TEST_F(BankLoader, ADamagedPlayListIsNeitherTakenNorSent)
 {
+    const QByteArray head = bytesFromHex("F0 01 2C 5C");
+    const QByteArray f7(1, char(0xF7));
+    QByteArray insertedF0 = playList(5);
+    insertedF0.insert(100, char(0xF0));
     struct Case {
         const char* what;
-        int at;
-        int value;
+        QByteArray list; // the file's play-list message, behind three program dumps
     } const cases[] = {
-        {"the first bank is 80", 4, 0x80},
-        {"a program is a note-on status", 101, 0x90},
-        {"an entry is a clock byte", 175, 0xF8},
-        {"a bank is F0", 244, 0xF0},
-        {"the last program is 150", 323, 150},
-        {"an entry is FF", 250, 0xFF},
+        {"the first bank is 80", damagedPlayList(5, 4, 0x80)},
+        {"a program is a note-on status", damagedPlayList(5, 101, 0x90)},
+        {"an entry is a clock byte", damagedPlayList(5, 175, 0xF8)},
+        {"a bank is F0", damagedPlayList(5, 244, 0xF0)},
+        {"the last program is 150", damagedPlayList(5, 323, 150)},
+        {"an entry is FF", damagedPlayList(5, 250, 0xFF)},
+        {"an entry is F7", damagedPlayList(5, 100, 0xF7)},
+        {"an F0 among the entries", insertedF0},
+        {"cut short at the file's end", playList(5).left(200)},
+        {"cut short right behind its command", head},
+        {"324 bytes", head + QByteArray(319, char(5)) + f7},
+        {"326 bytes", head + QByteArray(321, char(5)) + f7},
+        {"330 bytes", head + QByteArray(325, char(5)) + f7},
+        {"no entries", head + f7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -290,7 +302,7 @@ TEST_F(BankLoader, ADamagedPlayListIsNeitherTakenNorSent)
         for (int p = 0; p < 3; ++p)
             dumps << dump(1, p, QStringLiteral("FILE U2 %1").arg(p));
         ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, LoadedFileName,
-                                                    dumps.join() + damagedPlayList(5, c.at, c.value)));
+                                                    dumps.join() + c.list));
         BankLoaderWindow* w = testWindows().bankLoader.get();
         EXPECT_EQ(column(w->programList(), 1), (QStringList{"Content:", "", "Bank U-2    3"}));
         EXPECT_FALSE(w->playListButton()->isVisible());
@@ -328,24 +340,28 @@ TEST_F(BankLoader, ADamagedPlayListIsNeitherTakenNorSent)
     for (int p = 0; p < 99; ++p)
         factoryBank += dump(5, p, QStringLiteral("F2 %1").arg(p));
     const QByteArray listsBefore = MidiTraffic::sessionPlayListDump(testCore().editSession);
-    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, LoadedFileName,
-                                                factoryBank + damagedPlayList(5, 100, 0x80)));
-    midi.flush();
-    midi.clear();
-    sim.received.clear();
-    notices.questions.clear();
-    notices.notices.clear();
-    QTest::mouseClick(testWindows().bankLoader.get()->loadAllButton(), Qt::LeftButton);
-    EXPECT_TRUE(notices.questions.isEmpty());
-    EXPECT_EQ(notices.notices,
-              QStringList{"Nothing was loaded: \"Bank file.syx\" holds no programs of the user banks and only a damaged "
-                          "play list, and \"Load All\" never loads factory banks. To replace the play lists, load an "
-                          "undamaged copy of the file; to load a factory bank of the file, choose it under \"Bank "
-                          "data:\", then the user bank it replaces under \"Load to:\"."});
-    EXPECT_EQ(testWindows().bankTransmit.get(), nullptr);
-    midi.flush();
-    EXPECT_TRUE(midi.sent().isEmpty());
-    EXPECT_EQ(MidiTraffic::sessionPlayListDump(testCore().editSession), listsBefore);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testWindows().bankLoader, testCore().notices, LoadedFileName,
+                                                    factoryBank + c.list));
+        midi.flush();
+        midi.clear();
+        sim.received.clear();
+        notices.questions.clear();
+        notices.notices.clear();
+        QTest::mouseClick(testWindows().bankLoader.get()->loadAllButton(), Qt::LeftButton);
+        EXPECT_TRUE(notices.questions.isEmpty());
+        EXPECT_EQ(notices.notices,
+                  QStringList{"Nothing was loaded: \"Bank file.syx\" holds no programs of the user banks and only a "
+                              "damaged play list, and \"Load All\" never loads factory banks. To replace the play "
+                              "lists, load an undamaged copy of the file; to load a factory bank of the file, choose it "
+                              "under \"Bank data:\", then the user bank it replaces under \"Load to:\"."});
+        EXPECT_EQ(testWindows().bankTransmit.get(), nullptr);
+        midi.flush();
+        EXPECT_TRUE(midi.sent().isEmpty());
+        EXPECT_EQ(MidiTraffic::sessionPlayListDump(testCore().editSession), listsBefore);
+        testWindows().bankLoader.destroy();
+    }
 }
 
 // A file of factory banks alone gives "Load All" nothing it may load: the user is told why and

@@ -5,6 +5,7 @@
 #include "controls/PanelLook.h"
 #include "controls/ui/ProgramGrid.h"
 #include "files/FileDialogs.h"
+#include "files/FileTypes.h"
 #include "midi/MidiSession.h"
 #include "midi/ProgramDumps.h"
 #include "model/EditSession.h"
@@ -19,16 +20,11 @@
 
 namespace {
 
-// The first dropped item as a local file of the all-banks data type; empty otherwise.
-QString droppedAllBanksFile(const QMimeData* data)
+// The drop's all-banks data file, if it holds one.
+FileDialogs::FileDrop droppedAllBanksFile(const QMimeData* data)
 {
-    if (!data || !data->hasUrls() || data->urls().isEmpty())
-        return QString();
-    const QUrl url = data->urls().first();
-    if (!url.isLocalFile())
-        return QString();
-    const QString path = url.toLocalFile();
-    return path.endsWith(QStringLiteral(".vir2"), Qt::CaseInsensitive) ? path : QString();
+    return data && data->hasUrls() ? FileDialogs::fileDropOf(data->urls(), FileTypes::allBanksData())
+                                   : FileDialogs::FileDrop();
 }
 
 } // namespace
@@ -91,7 +87,7 @@ void BankGridsPanel::resizeEvent(QResizeEvent* event)
 
 void BankGridsPanel::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (droppedAllBanksFile(event->mimeData()).isEmpty()) {
+    if (droppedAllBanksFile(event->mimeData()).path.isEmpty()) {
         event->ignore();
         return;
     }
@@ -100,7 +96,7 @@ void BankGridsPanel::dragEnterEvent(QDragEnterEvent* event)
 
 void BankGridsPanel::dropEvent(QDropEvent* event)
 {
-    if (droppedAllBanksFile(event->mimeData()).isEmpty())
+    if (droppedAllBanksFile(event->mimeData()).path.isEmpty())
         return;
     event->acceptProposedAction();
     dropData(event->mimeData());
@@ -108,9 +104,9 @@ void BankGridsPanel::dropEvent(QDropEvent* event)
 
 void BankGridsPanel::dropData(const QMimeData* data)
 {
-    const QString path = droppedAllBanksFile(data);
-    if (path.isEmpty())
+    const FileDialogs::FileDrop drop = droppedAllBanksFile(data);
+    if (drop.path.isEmpty())
         return;
     // Replaces U1-U4 only when the file holds four whole banks; the play lists stay.
-    FileDialogs::loadDroppedFile(session_, notices_, path, FileDialogs::DropTarget::BankList, 0);
+    FileDialogs::loadDroppedFile(session_, notices_, drop, FileDialogs::DropTarget::BankList, 0);
 }

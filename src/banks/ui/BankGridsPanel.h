@@ -29,8 +29,9 @@ public:
                    QWidget* parent = nullptr);
 
     ProgramGrid* bankGrid(int bank) const;
-    // A drop on the panel: the first item, when it is an all-banks data file (".vir2"), replaces
-    // U1-U4 if it holds four whole banks; nothing is sent and the play lists stay.
+    // A drop on the panel: its first all-banks data file (".vir2") replaces U1-U4 if it holds
+    // four whole banks; nothing is sent and the play lists stay. The drop's other items are not
+    // loaded, which the user is told.
     void dropData(const QMimeData* data);
 
     static constexpr int Banks = 8;

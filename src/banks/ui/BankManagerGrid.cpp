@@ -275,15 +275,11 @@ QString BankManagerGrid::programDragText(const QMimeData* data)
                : QString();
 }
 
-QString BankManagerGrid::droppedFile(const QMimeData* data) const
+FileDialogs::FileDrop BankManagerGrid::droppedFile(const QMimeData* data) const
 {
-    if (!dropFileType_ || !data || !data->hasUrls() || data->urls().isEmpty())
+    if (!dropFileType_ || !data || !data->hasUrls())
         return {};
-    const QUrl url = data->urls().first();
-    if (!url.isLocalFile())
-        return {};
-    const QString path = url.toLocalFile();
-    return !path.isEmpty() && dropFileType_->accepts(path) ? path : QString();
+    return FileDialogs::fileDropOf(data->urls(), *dropFileType_);
 }
 
 void BankManagerGrid::startDrag(Qt::DropActions)
@@ -301,7 +297,7 @@ void BankManagerGrid::startDrag(Qt::DropActions)
 
 bool BankManagerGrid::takesDrag(const QMimeData* data) const
 {
-    return !programDragText(data).isEmpty() || !droppedFile(data).isEmpty();
+    return !programDragText(data).isEmpty() || !droppedFile(data).path.isEmpty();
 }
 
 bool BankManagerGrid::event(QEvent* event)
@@ -342,9 +338,9 @@ void BankManagerGrid::takeDragEvent(QDropEvent* event, QPoint at)
             dropped_(text, indexAt(at).row());
         return;
     }
-    const QString path = droppedFile(data);
-    if (!path.isEmpty() && dropFile_)
-        dropFile_(path);
+    const FileDialogs::FileDrop drop = droppedFile(data);
+    if (!drop.path.isEmpty() && dropFile_)
+        dropFile_(drop);
 }
 
 void BankManagerGrid::mousePressEvent(QMouseEvent* event)

@@ -1,4 +1,6 @@
 #pragma once
+#include "files/FileDialogs.h"
+
 #include <QTreeWidget>
 
 #include <functional>
@@ -57,9 +59,9 @@ public:
     // The text of one of the application's own program drags; empty for anything else (text
     // dropped from another program never acts on the drag list).
     static QString programDragText(const QMimeData* data);
-    // The dropped file the grid takes: the first item, a local file of the type set by setFileDrop; empty for
-    // anything else.
-    QString droppedFile(const QMimeData* data) const;
+    // The dropped file the grid takes: the first local file of the type set by setFileDrop among
+    // the drop's items, with how many others the drop holds; no path for anything else.
+    FileDialogs::FileDrop droppedFile(const QMimeData* data) const;
 
     // The pane's handlers: a drag start (the drag's text, empty for no drag), a drop of one of
     // the application's program drags (its text, and the row under the pointer: -1 for none), a
@@ -69,8 +71,8 @@ public:
     void setPressHandler(std::function<void()> pressed) { pressed_ = std::move(pressed); }
     void setContextMenuHandler(std::function<void(QPoint at)> contextMenu) { contextMenu_ = std::move(contextMenu); }
     // The file type the grid takes from the desktop (none until set: no file drops), and what a
-    // drop of such a file does (its path).
-    void setFileDrop(const FileType& type, std::function<void(const QString& path)> dropFile)
+    // drop of such a file does (the file, and how many other items came with it).
+    void setFileDrop(const FileType& type, std::function<void(const FileDialogs::FileDrop& drop)> dropFile)
     {
         dropFileType_ = &type;
         dropFile_ = std::move(dropFile);
@@ -112,5 +114,5 @@ private:
     std::function<void()> pressed_;
     std::function<void(QPoint at)> contextMenu_;
     const FileType* dropFileType_ = nullptr;
-    std::function<void(const QString& path)> dropFile_;
+    std::function<void(const FileDialogs::FileDrop& drop)> dropFile_;
 };

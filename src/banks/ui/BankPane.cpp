@@ -42,7 +42,7 @@ void BankPane::createControls()
     grid_->setDropHandler([this](const QString& text, int row) { dropOnBank(text, row); });
     grid_->setPressHandler([this] { session_.clipboards().draggedCount = 0; });
     grid_->setContextMenuHandler([this](QPoint at) { bankContextMenu(at); });
-    grid_->setFileDrop(FileTypes::programBank(), [this](const QString& path) { dropFileOnBank(path); });
+    grid_->setFileDrop(FileTypes::programBank(), [this](const FileDialogs::FileDrop& drop) { dropFileOnBank(drop); });
     connect(grid_, &QTreeWidget::itemDoubleClicked, this, [this] { renameBankSlot(); });
     connect(grid_, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (!session_.applying())

@@ -17,6 +17,9 @@ class CaptionedLedSwitch;
 class CommandRegistry;
 class EditSession;
 class FileSession;
+namespace FileDialogs {
+struct FileDrop;
+}
 class Library;
 class MidiSession;
 class PictureButton;
@@ -97,7 +100,7 @@ public:
     // bank file from the desktop into the bank on show.
     QString bankDragText();
     void dropOnBank(const QString& text, int row);
-    void dropFileOnBank(const QString& path);
+    void dropFileOnBank(const FileDialogs::FileDrop& drop);
     // The context menu, popped up at a screen point.
     void bankContextMenu(QPoint at);
 

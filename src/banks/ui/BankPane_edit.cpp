@@ -136,11 +136,11 @@ void BankPane::dropOnBank(const QString& text, int row)
     ProgramTransfer::writeToSlot(session_, *p, bankOnShow_, grid_->cellText(row, 3).toInt());
 }
 
-void BankPane::dropFileOnBank(const QString& path)
+void BankPane::dropFileOnBank(const FileDialogs::FileDrop& drop)
 {
     // A bank file of 99 program dumps replaces the bank on show in memory, a user bank once the
     // user agrees, as the button Load does; nothing is sent.
-    if (FileDialogs::loadDroppedFile(files_.session(), files_.notices(), path, FileDialogs::DropTarget::BankGrid,
+    if (FileDialogs::loadDroppedFile(files_.session(), files_.notices(), drop, FileDialogs::DropTarget::BankGrid,
                                      bankOnShow_, ProgramCommands::wholeBankReplaceCheck(notices_, bankOnShow_)))
         showBank();
 }

@@ -97,7 +97,7 @@ void LibraryPane::createGrid()
     grid_->setDragText([this](int row) { return libraryDragText(row); });
     grid_->setDropHandler([this](const QString& text, int) { dropOnLibrary(text); });
     grid_->setPressHandler([this] { session_.clipboards().draggedCount = 0; });
-    grid_->setFileDrop(FileTypes::programLibrary(), [this](const QString& path) { dropFileOnLibrary(path); });
+    grid_->setFileDrop(FileTypes::programLibrary(), [this](const FileDialogs::FileDrop& drop) { dropFileOnLibrary(drop); });
     grid_->setContextMenuHandler([this](QPoint at) { libraryContextMenu(at); });
     connect(grid_, &QTreeWidget::itemDoubleClicked, this, [this] { renameLibraryProgram(); });
     connect(grid_, &QTreeWidget::itemSelectionChanged, this, [this] {

@@ -7,6 +7,9 @@
 #include <array>
 
 class BankManagerCategoryLabel;
+namespace FileDialogs {
+struct FileDrop;
+}
 class BankManagerGrid;
 class CaptionedLedSwitch;
 class CommandRegistry;
@@ -118,7 +121,7 @@ public:
     QString libraryDragText(int row);
     void dropOnLibrary(const QString& text);
     void dropOnCategory(int index, const QString& text);
-    void dropFileOnLibrary(const QString& path);
+    void dropFileOnLibrary(const FileDialogs::FileDrop& drop);
     // The context menu, popped up at a screen point.
     void libraryContextMenu(QPoint at);
     // The rename dialog for the selected library program.

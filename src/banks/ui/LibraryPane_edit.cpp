@@ -217,9 +217,9 @@ void LibraryPane::dropOnCategory(int index, const QString& text)
     moveTarget_ = previous;
 }
 
-void LibraryPane::dropFileOnLibrary(const QString& path)
+void LibraryPane::dropFileOnLibrary(const FileDialogs::FileDrop& drop)
 {
-    FileDialogs::loadDroppedLibraryFile(notices_, library_, path);
+    FileDialogs::loadDroppedLibraryFile(notices_, library_, drop);
 }
 
 // --- the context menu and renaming ---

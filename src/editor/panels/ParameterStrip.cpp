@@ -279,25 +279,25 @@ void ParameterStrip::setEnvelopeStage(int envelope, int stage, int value)
         e->setStage(stage, value);
 }
 
-bool ParameterStrip::dropProgramFile(const QString& path)
+bool ParameterStrip::dropProgramFile(const FileDialogs::FileDrop& drop)
 {
-    return FileDialogs::loadDroppedFile(session(), notices_, path, FileDialogs::DropTarget::Editor, 0);
+    return FileDialogs::loadDroppedFile(session(), notices_, drop, FileDialogs::DropTarget::Editor, 0);
 }
 
-QString ParameterStrip::droppedProgramFile(const QMimeData* data)
+namespace {
+
+// The drop's single-program file, if it holds one.
+FileDialogs::FileDrop droppedProgramFile(const QMimeData* data)
 {
-    if (!data || !data->hasUrls() || data->urls().isEmpty())
-        return {};
-    const QUrl first = data->urls().first();
-    if (!first.isLocalFile())
-        return {};
-    const QString path = first.toLocalFile();
-    return FileTypes::singleProgram().accepts(path) ? path : QString();
+    return data && data->hasUrls() ? FileDialogs::fileDropOf(data->urls(), FileTypes::singleProgram())
+                                   : FileDialogs::FileDrop();
 }
+
+} // namespace
 
 void ParameterStrip::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!droppedProgramFile(event->mimeData()).isEmpty())
+    if (!droppedProgramFile(event->mimeData()).path.isEmpty())
         event->acceptProposedAction();
     else
         event->ignore();
@@ -305,7 +305,7 @@ void ParameterStrip::dragEnterEvent(QDragEnterEvent* event)
 
 void ParameterStrip::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!droppedProgramFile(event->mimeData()).isEmpty())
+    if (!droppedProgramFile(event->mimeData()).path.isEmpty())
         event->acceptProposedAction();
     else
         event->ignore();
@@ -313,13 +313,13 @@ void ParameterStrip::dragMoveEvent(QDragMoveEvent* event)
 
 void ParameterStrip::dropEvent(QDropEvent* event)
 {
-    const QString path = droppedProgramFile(event->mimeData());
-    if (path.isEmpty()) {
+    const FileDialogs::FileDrop drop = droppedProgramFile(event->mimeData());
+    if (drop.path.isEmpty()) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
-    dropProgramFile(path);
+    dropProgramFile(drop);
 }
 
 // --- the page ---

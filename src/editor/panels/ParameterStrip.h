@@ -11,6 +11,9 @@
 #include <optional>
 
 class EnvelopeEditor;
+namespace FileDialogs {
+struct FileDrop;
+}
 class MidiSession;
 class ParameterEntries;
 namespace platform {
@@ -72,8 +75,9 @@ public:
     // number without an entry changes nothing.
     void setParameterValue(int parameter, int value, bool send);
     bool pressAt(int x, int y);
-    // Loads a single-program file dropped on the strip; true when it became the edit buffer.
-    bool dropProgramFile(const QString& path);
+    // Loads the single-program file of a drop on the strip (the drop's other items are not
+    // loaded, which the user is told); true when it became the edit buffer.
+    bool dropProgramFile(const FileDialogs::FileDrop& drop);
 
     // --- the page ---
     void hideGroupPanels() override;
@@ -116,8 +120,6 @@ private:
     void loadEnvelope(int index, int attack, int decay, int sustain, int release);
     // The window width the paging measures against.
     int windowWidth() const;
-    // The first dropped file, if it is a single-program file.
-    static QString droppedProgramFile(const QMimeData* data);
 
     std::array<EnvelopeEditor*, 12> envelopes_{};
     SequencerPane* sequencerEditor_ = nullptr;

@@ -21,8 +21,8 @@ class UserNotice;
 // the play lists asks first, naming the banks and the play lists
 // (FileDialogs::userBanksReplaceQuestion): Cancel replaces nothing, sends nothing and opens no
 // transmit window. "Load All" of a file with neither programs of the user banks nor a play list
-// says why it loads nothing and how to load a factory bank of the file. A damaged play list (a
-// status byte among its entries) is neither offered, named, applied nor sent: "Load All" loads
+// says why it loads nothing and how to load a factory bank of the file. A damaged play list (any
+// play-list message but a whole 325-byte one of data bytes) is neither offered, named, applied nor sent: "Load All" loads
 // the programs and then says that the play lists kept their entries.
 //
 // A single instance, modal, created on first use and discarded (with the file's data) when
