@@ -185,8 +185,14 @@ void BM_LoadAllBanksFile(benchmark::State& state)
     files.setChooser(&chooser);
     UiBench::openWindow();
     TemplateSets templates; // the all-banks load leaves the template sets alone
+    // The load asks before it replaces the user banks: the user agrees.
+    struct AgreeingNotice : platform::UserNotice {
+        Answer ask(const QString&, Buttons) override { return Ok; }
+    } agree;
+    UiBench::core().notices.setTarget(&agree);
     for (auto _ : state)
         TypedFileCommands::loadByType(files, templates, TypedFileCommands::DataKind::AllBanksData);
+    UiBench::core().notices.setTarget(nullptr);
     if (session.bankImage().slot(0, 0)->record() != first)
         state.SkipWithError("the file was not loaded");
     UiBench::windows().editor.destroy();

@@ -209,6 +209,14 @@ public:
         return t.window->findChild<MorpherPane*>();
     }
     // The morpher's list of program A or B, showing the first bank.
+    // The genetics pane's Top Offspring list, holding six programs of U4.
+    static ListView topOffspringList(ProgramListSafety& t)
+    {
+        GeneticsPane* panel = genetics(t);
+        for (int i = 0; i < 6; ++i)
+            panel->addToTopOffspring(*testCore().editSession.bankImage().slot(3, i));
+        return itemView(panel->topOffspringList());
+    }
     static ListView morpherList(ProgramListSafety& t, bool a)
     {
         MorpherPane* panel = morpher(t);
@@ -282,12 +290,7 @@ TEST_F(ProgramListSafety, RightClickSendsNothingAndPointsOnlyTheMenuInEveryProgr
          },
          true, false},
         {"genetics, Top Offspring",
-         [](ProgramListSafety& t) {
-             GeneticsPane* panel = genetics(t);
-             for (int i = 0; i < 6; ++i)
-                 panel->addToTopOffspring(*testCore().editSession.bankImage().slot(3, i));
-             return itemView(panel->topOffspringList());
-         },
+         [](ProgramListSafety& t) { return topOffspringList(t); },
          true, false},
         {"morpher, program A", [](ProgramListSafety& t) { return morpherList(t, true); }, true, false},
         {"morpher, program B", [](ProgramListSafety& t) { return morpherList(t, false); }, true, false},
@@ -381,12 +384,7 @@ TEST_F(ProgramListSafety, LettersTypedOnEveryListPlayAndKeepItsRow)
         {"snapshots", [](ProgramListSafety&) { return snapshotGrid(); }},
         {"genetics, mother grid", [](ProgramListSafety& t) { return canvasList(genetics(t)->motherGrid()); }},
         {"genetics, Top Offspring",
-         [](ProgramListSafety& t) {
-             GeneticsPane* panel = genetics(t);
-             for (int i = 0; i < 6; ++i)
-                 panel->addToTopOffspring(*testCore().editSession.bankImage().slot(3, i));
-             return itemView(panel->topOffspringList());
-         }},
+         [](ProgramListSafety& t) { return topOffspringList(t); }},
         {"genetics, generation filters", [filtersOf](ProgramListSafety& t) { return filtersOf(genetics(t)); }},
         {"morpher, program A", [](ProgramListSafety& t) { return morpherList(t, true); }},
         {"morpher, generation filters", [filtersOf](ProgramListSafety& t) { return filtersOf(morpher(t)); }},

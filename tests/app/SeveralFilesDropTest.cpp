@@ -1,4 +1,5 @@
 #include "WholeAppFixture.h"
+#include "TestFiles.h"
 #include "ui/DesktopDrop.h"
 
 #include "banks/ui/BankGridsPanel.h"
@@ -38,14 +39,7 @@ protected:
     // The shell installs its own message box; the test keeps recording instead.
     SeveralFilesDropped() { testCore().notices.setTarget(&notice); }
 
-    QString write(const QString& name, const QByteArray& content)
-    {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-        return path;
-    }
+    QString write(const QString& name, const QByteArray& content) { return writeTestFile(dir.filePath(name), content); }
     static QByteArray bankFile(const QString& prefix)
     {
         std::vector<ProgramPtr> programs;

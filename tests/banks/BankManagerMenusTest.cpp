@@ -1,4 +1,5 @@
 #include "TestLibrary.h"
+#include "TestFiles.h"
 #include "ui/TestWindows.h"
 #include "instrumentsettings/ui/GlobalPanelWindow.h"
 #include "BankManagerOpsFixture.h"
@@ -510,14 +511,7 @@ TEST_F(BankManagerCommands, StatusWindowShowsWhileARunIsWritten)
 
 class BankManagerFileDrops : public BankManagerCommands {
 protected:
-    QString writeFile(const QString& name, const QByteArray& content)
-    {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-        return path;
-    }
+    QString writeFile(const QString& name, const QByteArray& content) { return writeTestFile(dir.filePath(name), content); }
 
     // Drags the file over the middle of the grid and drops it there, as the desktop does;
     // whether the grid took the drop.

@@ -2,6 +2,7 @@
 // given width, the envelope editors' places, loading and handles, the last-changed page, the row
 // offset of a low window, and dropped program files.
 #include "StripFixture.h"
+#include "TestFiles.h"
 #include "params/ParameterEntries.h"
 #include "FreshCore.h"
 #include "controls/PictureCatalogue.h"
@@ -514,13 +515,7 @@ TEST_F(StripTest, ADroppedProgramFileBecomesTheEditBuffer)
     first[AmpAttack] = char(33);
     QByteArray second = edit().record();
     second[0] = char(8);
-    auto write = [&](const QString& name, const QByteArray& content) {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-        return path;
-    };
+    auto write = [&](const QString& name, const QByteArray& content) { return writeTestFile(dir.filePath(name), content); };
     const QString a = write(QStringLiteral("a.p_2p"), SimulatedInstrument::editBufferDump(first));
     const QString b = write(QStringLiteral("b.p_2p"), SimulatedInstrument::editBufferDump(second));
     const QString foreign = write(QStringLiteral("c.p_2p"), QByteArray(1176, '\x22'));
