@@ -290,10 +290,10 @@ void loadLibraryAtStart(FileSession& files, Library& library)
     if (!complete)
         files.notices().tell(QStringLiteral("The library file \"%1\" is damaged: %2. %3")
                                  .arg(name,
-                                      damaged > 0      ? unreadEntries(damaged)
-                                      : section.closed ? QStringLiteral("it holds bytes before or behind its "
-                                                                        "programs, which are not kept")
-                                                       : QStringLiteral("not every program could be loaded"),
+                                      damaged > 0 ? unreadEntries(damaged)
+                                      : section.closed && !section.whole
+                                          ? QStringLiteral("it holds bytes before or behind its programs, which are not kept")
+                                          : QStringLiteral("not every program could be loaded"),
                                       backupSentence(files.appFiles().libraryFile, path)));
 }
 

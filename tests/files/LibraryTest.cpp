@@ -332,6 +332,21 @@ TEST_F(LibraryFiles, DamagedLibraryFileIsKeptBeforeItIsReplaced)
 }
 
 
+TEST_F(LibraryFiles, AWholeFileThatOverfillsACategorySaysSoAndNotThatItHoldsOtherBytes)
+{
+    const auto program = programWith(patternRecord(1, 3));
+    for (int i = 0; i < Library::PlacesPerCategory - 1; ++i)
+        testLibrary().addQuietly(*program, 3);
+    writeFile(appPath("Vir2lib.ini"), LibraryOpen + patternRecord(2, 3) + patternRecord(3, 3) + LibraryClose);
+    loadLibraryAtStart(files, testLibrary());
+    EXPECT_EQ(testLibrary().count(3), Library::PlacesPerCategory);
+    ASSERT_EQ(notice.notices.size(), 2);
+    EXPECT_TRUE(notice.notices[0].contains("is full"));
+    EXPECT_TRUE(notice.notices[1].contains("not every program could be loaded")) << notice.notices[1].toStdString();
+    EXPECT_FALSE(notice.notices[1].contains("bytes before or behind"));
+}
+
+
 TEST_F(LibraryFiles, ARecordThatBeginsLikeTheEndMarkerEndsNothing)
 {
     // A whole file: every record loads, nothing counts as damaged, the file is written back as
