@@ -111,7 +111,7 @@ PreferencesWindow::PreferencesWindow(platform::Settings& settings, platform::Use
     closeButton_->setAutoDefault(false);
     connect(closeButton_, &QPushButton::clicked, this, &PreferencesWindow::closePressed);
 
-    activated();
+    activateOnShow();
 }
 
 void PreferencesWindow::activated()

@@ -43,7 +43,6 @@ void WriteProgramDialog::runFor(OwnedWindow<WriteProgramDialog>& dialog)
         return;
     }
     WriteProgramDialog& made = dialog.instance();
-    made.reloadFromEditBuffer();
     made.exec();
     dialog.destroy();
 }
@@ -119,6 +118,7 @@ WriteProgramDialog::WriteProgramDialog(EditSession& session, MidiSession& midi)
     connect(bankChoice_, &QComboBox::currentIndexChanged, this, [this] { bankChosen(); });
     connect(slotList_, &QTreeWidget::itemSelectionChanged, this, [this] { updateOk(); });
     updateOk();
+    activateOnShow();
 }
 
 WriteProgramDialog::~WriteProgramDialog() = default;

@@ -2,6 +2,8 @@
 #include "controls/ui/KeyboardLoan.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QWindow>
 
 #include <utility>
 
@@ -23,8 +25,18 @@ public:
     virtual void deactivated() {}
 
 protected:
-    // From now on showing the window runs activated() at once.
-    void activateOnShow() { activatesOnShow_ = true; }
+    // From now on showing the window runs activated() at once. Should the keyboard go to another
+    // window (or application) before the showing's activation arrives, the next activation is
+    // the user's own again.
+    void activateOnShow()
+    {
+        if (std::exchange(activatesOnShow_, true))
+            return;
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
+            if (now != this->windowHandle())
+                shownActivation_ = false;
+        });
+    }
 
     bool event(QEvent* e) override
     {
