@@ -145,13 +145,5 @@ void BankManagerWindow::moveFromLibraryToBank()
     std::vector<ProgramPtr> programs;
     for (int place : places)
         programs.push_back(library_.programAt(library_.shownCategory(), place));
-    if (!bankPane_->writeRun(programs, first, last, question, false))
-        return;
-    for (int slot = first; slot <= last; ++slot) {
-        const ProgramPtr p = session_.bankImage().slot(bank, slot);
-        if (p && p->isUsable()) {
-            bankGrid->setCellText(slot, 1, QString::fromLatin1(p->nameBytes()));
-            bankGrid->setCellText(slot, 2, p->categoryName(library_.categoryNames()));
-        }
-    }
+    bankPane_->writeRun(programs, first, last, question, false);
 }

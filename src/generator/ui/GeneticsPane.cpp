@@ -255,12 +255,8 @@ void GeneticsPane::selectorClicked(int index, ProgramGrid* grid)
         BankBrowser::fillWithArpeggiated(session_.bankImage(), m);
     else if (index == CategorySelector)
         BankBrowser::fillFromCategoryMenu(session_, menus_, m);
-    else if (index == KidsSelector) {
+    else if (index == KidsSelector)
         BankBrowser::fillWithOffspring(session_.bankImage(), generator_.offspring(), m);
-        // The holding bank is both columns': a grid listing it shows the new copies.
-        motherGrid_->update();
-        fatherGrid_->update();
-    }
 }
 
 void GeneticsPane::motherChosen(int row) { parentChosen(motherGrid_, row); }
