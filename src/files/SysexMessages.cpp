@@ -37,12 +37,10 @@ SysexMessages::SysexMessages(const QByteArray& content)
         return;
     // An F0 has an F7 after it unless it comes behind the content's last F7.
     unterminatedAt_ = content.indexOf(SysexStart, content.lastIndexOf(SysexEnd) + 1);
-    if (unterminatedAt_ >= 0)
-        content_ = content;
     // Counted first, so the offsets take exactly the room they need.
     std::size_t count = 0;
     walkMessages(content, [&](qsizetype) { ++count; });
-    if (count == 0)
+    if (count == 0 && unterminatedAt_ < 0)
         return;
     content_ = content;
     starts_.reserve(count);

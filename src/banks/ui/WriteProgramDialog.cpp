@@ -113,8 +113,10 @@ WriteProgramDialog::WriteProgramDialog(EditSession& session, MidiSession& midi)
     colourCategoryName(CategoryColour);
     categoryCaption()->setGeometry(20, 66, 115, 22);
     categoryCaption()->setFont(helvetica);
-    bankChoice_->installEventFilter(this);
-    slotList_->installEventFilter(this);
+    // A character typed on the bank choice or the slot list plays, and goes no further: the
+    // controls' search by typed letters would move the bank or the slot OK writes into.
+    ListPianoKeys::install(bankChoice_, midi_);
+    ListPianoKeys::install(slotList_, midi_);
     connect(bankChoice_, &QComboBox::currentIndexChanged, this, [this] { bankChosen(); });
     connect(slotList_, &QTreeWidget::itemSelectionChanged, this, [this] { updateOk(); });
     updateOk();
@@ -140,16 +142,6 @@ void WriteProgramDialog::keyPressEvent(QKeyEvent* e)
 {
     ComputerKeyPiano::playKey(midi_, e->text());
     NameDialog::keyPressEvent(e);
-}
-
-bool WriteProgramDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    // A character typed on the bank choice or the slot list plays, and goes no further: the
-    // controls' search by typed letters would move the bank or the slot OK writes into.
-    if ((watched == bankChoice_ || watched == slotList_) && event->type() == QEvent::KeyPress
-        && ListPianoKeys::playCharacter(midi_, *static_cast<QKeyEvent*>(event)))
-        return true;
-    return NameDialog::eventFilter(watched, event);
 }
 
 void WriteProgramDialog::reloadFromEditBuffer()

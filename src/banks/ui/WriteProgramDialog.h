@@ -46,7 +46,6 @@ protected:
     void activated() override;
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class OwnedWindow<WriteProgramDialog>;
