@@ -58,7 +58,8 @@ void runStep(AppState& state, const char* what, const std::function<void()>& wor
 
 // What an interrupted save of the application's own files and of the phantom bank files its list
 // names may have left, each beside the file the save replaces (for a link, the file it leads to).
-// (The backups kept of damaged files, written the same way, count as theirs.)
+// (The backups kept of damaged files, written the same way, count as theirs.) A file the list
+// names itself stays, whatever its name.
 void removeInterruptedSaves()
 {
     QStringList files;

@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
+#include <set>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,6 +72,19 @@ int openTemporaryFile(const QString& path, bool privateFile, QString& name)
             return fd;
     }
     return -1;
+}
+
+// Which file a path names: its device and its number there.
+using FileIdentity = std::pair<quint64, quint64>;
+enum class FollowLinks { No, Yes };
+std::optional<FileIdentity> identityOf(const QString& path, FollowLinks follow)
+{
+    const QByteArray native = nativePath(path);
+    struct stat info {};
+    if (native.isEmpty()
+        || (follow == FollowLinks::Yes ? ::stat(native.constData(), &info) : ::lstat(native.constData(), &info)) != 0)
+        return std::nullopt;
+    return FileIdentity{quint64(info.st_dev), quint64(info.st_ino)};
 }
 
 // Writes all of data to fd; false (errno set) when the system took less.
@@ -200,8 +216,18 @@ QStringList removeInterruptedWrites(const QStringList& paths)
         QStringList backedUp;
     };
     QMap<QString, Written> byFolder;
+    // The files the paths name themselves (however spelt, through links too) are never leftovers,
+    // whatever their names.
+    std::set<FileIdentity> named;
     for (const QString& path : paths) {
+        if (const auto identity = identityOf(path, FollowLinks::Yes))
+            named.insert(*identity);
+        // A save refuses a folder, a FIFO or a device before it makes its file: nothing beside
+        // one is a save's.
         const QString saved = savedFile(path);
+        const FileStatus target = fileStatus(saved);
+        if (target.folder || target.special())
+            continue;
         byFolder[folderOf(saved)].files << nativePath(fileNameOf(saved));
         // A backup is written under a name at which nothing stood, so beside path itself.
         byFolder[folderOf(path)].backedUp << fileNameOf(path);
@@ -216,7 +242,8 @@ QStringList removeInterruptedWrites(const QStringList& paths)
                 continue;
             const QString leftover = folder.key() + QLatin1Char('/') + entry;
             const FileStatus status = fileStatus(leftover);
-            if (status.regular && !status.isLink && removeFile(leftover))
+            const auto identity = identityOf(leftover, FollowLinks::No);
+            if (status.regular && !status.isLink && identity && !named.count(*identity) && removeFile(leftover))
                 removed << leftover;
         }
     }

@@ -27,8 +27,10 @@ QString savedFile(const QString& path);
 // was to replace. Removes such leftovers of writes of the given paths and of their backups
 // ("<path>.bak", "<path>.bak2", ..., written beside path): only a regular file (a link is never
 // a leftover, whatever it leads to) whose whole name is the replaced file's name, the mark and
-// six letters or digits, the names compared as the file system's bytes. Every other file stays,
-// whatever its name. Returns the paths removed.
+// six letters or digits, the names compared as the file system's bytes, and only beside a path a
+// write could replace (nothing beside a folder, a FIFO or a device, which a write refuses). A
+// file one of the paths names itself is never a leftover, whatever its name. Every other file
+// stays, whatever its name. Returns the paths removed.
 QStringList removeInterruptedWrites(const QStringList& paths);
 
 // Reads a whole file. Returns false and fills *error (when given) when it cannot be read.

@@ -3,11 +3,14 @@
 
 #include "banks/ui/PhantomBankWindow.h"
 #include "files/DataFiles.h"
+#include "platform/AtomicFile.h"
 #include "platform/NativeFiles.h"
 
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -139,7 +142,9 @@ TEST_F(PhantomBankRunTest, TheStartRemovesWhatAKilledBankSaveLeft)
 // The start removes only what a save makes: a regular file whose whole name, as the file
 // system's bytes, is that of the file the save replaces (the file a link leads to, for the
 // application's own files too), the mark and six letters or digits. Names that only look so,
-// and links, stay; a bank whose name is not UTF-8 loses its leftover like any other.
+// and links, stay; a bank whose name is not UTF-8 loses its leftover like any other. A bank the
+// list names itself stays whatever its name, and nothing is removed beside a listed folder or
+// FIFO, which no save writes.
 TEST_F(PhantomBankRunTest, TheStartRemovesOnlyWhatASaveMakes)
 {
     const QTemporaryDir user;
@@ -150,6 +155,9 @@ TEST_F(PhantomBankRunTest, TheStartRemovesOnlyWhatASaveMakes)
     const QByteArray latin1Bank = banks + "/b\xE4nk.p_2b"; // not UTF-8
     const QByteArray library = elsewhere + "/library.ini";  // "Vir2lib.ini" is a link to it
     const QByteArray usersFile = elsewhere + "/notes.txt";
+    const QByteArray listedLookAlike = bank + mark + "Lst001"; // a bank of the user's
+    const QByteArray listedFolder = banks + "/d";
+    const QByteArray listedFifo = banks + "/fifo";
     // Qt's own clean-up of the folders can name no file whose name is not UTF-8, nor a link that
     // leads nowhere once the user's folder has gone.
     const auto cleanUp = qScopeGuard([&] {
@@ -169,26 +177,35 @@ TEST_F(PhantomBankRunTest, TheStartRemovesOnlyWhatASaveMakes)
     put(library, "the library");
     put(usersFile, "the user's");
     ASSERT_TRUE(QFile::link(platform::pathFromNative(library), appPath("Vir2lib.ini")));
-    writeFile(appPath("vir2phan.ini"), bank + "\n" + latin1Bank + "\n");
+    ASSERT_TRUE(QDir().mkpath(platform::pathFromNative(listedFolder)));
+    ASSERT_EQ(::mkfifo(listedFifo.constData(), 0644), 0);
+    writeFile(appPath("vir2phan.ini"), bank + "\n" + latin1Bank + "\n" + listedLookAlike + "\n" + listedFolder + "\n"
+                                           + listedFifo + "\n");
 
+    enum class Made { File, Link, ListedBank };
     struct LookAlike {
         const char* what;
         QByteArray path;
-        bool isLink;
+        Made made;
         bool removed;
     };
     const LookAlike lookAlikes[] = {
-        {"a bank's leftover", bank + mark + "abc123", false, true},
-        {"a name that ends in a line feed after the six letters", bank + mark + "abc123\n", false, false},
-        {"a link named like a leftover", bank + mark + "Link01", true, false},
-        {"the leftover of a bank whose name is not UTF-8", latin1Bank + mark + "Ab3xYz", false, true},
-        {"the library's leftover, beside the file its link leads to", library + mark + "Q1w2E3", false, true},
+        {"a bank's leftover", bank + mark + "abc123", Made::File, true},
+        {"a name that ends in a line feed after the six letters", bank + mark + "abc123\n", Made::File, false},
+        {"a link named like a leftover", bank + mark + "Link01", Made::Link, false},
+        {"the leftover of a bank whose name is not UTF-8", latin1Bank + mark + "Ab3xYz", Made::File, true},
+        {"the library's leftover, beside the file its link leads to", library + mark + "Q1w2E3", Made::File, true},
+        {"a bank the list names, named like a bank's leftover", listedLookAlike, Made::ListedBank, false},
+        {"the leftover of that listed bank", listedLookAlike + mark + "Q9w8E7", Made::File, true},
+        {"a name like a leftover beside a listed folder", listedFolder + mark + "abc123", Made::File, false},
+        {"a name like a leftover beside a listed FIFO", listedFifo + mark + "abc123", Made::File, false},
     };
+    const auto contentOf = [](const LookAlike& l) { return l.made == Made::ListedBank ? bankNamed("Listed") : "left"; };
     for (const LookAlike& l : lookAlikes) {
-        if (l.isLink)
+        if (l.made == Made::Link)
             ASSERT_TRUE(QFile::link(platform::pathFromNative(usersFile), platform::pathFromNative(l.path)));
         else
-            put(l.path, "left");
+            put(l.path, contentOf(l));
     }
 
     ModalAnswerer answers;
@@ -196,10 +213,11 @@ TEST_F(PhantomBankRunTest, TheStartRemovesOnlyWhatASaveMakes)
     for (const LookAlike& l : lookAlikes) {
         SCOPED_TRACE(l.what);
         EXPECT_EQ(platform::anythingAt(platform::pathFromNative(l.path)), !l.removed);
-        if (l.isLink)
+        if (l.made == Made::Link) {
             EXPECT_TRUE(platform::fileStatus(platform::pathFromNative(l.path)).isLink);
-        else if (!l.removed)
-            EXPECT_EQ(read(l.path), "left");
+        } else if (!l.removed) {
+            EXPECT_EQ(read(l.path), contentOf(l));
+        }
     }
     EXPECT_EQ(read(bank), bankNamed("Kept"));
     EXPECT_EQ(read(latin1Bank), bankNamed("Kept"));
