@@ -76,7 +76,7 @@ void handleSysex(const MidiRoad& road, const QByteArray& message)
         break;
     case Kind::BadDump: // a dump whose length does not agree with its command: dropped
     case Kind::ShortPlayList:
-    case Kind::BadPlayList: // a status byte among the entries: dropped, the play lists stay
+    case Kind::BadPlayList: // not the whole 325-byte message: dropped, the play lists stay
     case Kind::Unknown:
         break;
     }

@@ -39,8 +39,9 @@ void readIdentityReply(MidiSession& midi, EditSession& edit, const QByteArray& m
 void setConnected(EditSession& edit, bool connected);
 
 // A received or loaded play-list dump (F0 01 2C 5C, 4 x 80 bytes, F7) into the four play lists;
-// the play-list panel shows the new entries. A message shorter than 325 bytes, or one with a byte
-// of bit 7 set among its entries (damaged), changes nothing. Returns whether the lists were taken.
+// the play-list panel shows the new entries. Any other message than the whole, well-formed
+// 325-byte one (shorter, longer, without its F7, or with a byte of bit 7 set among its entries)
+// changes nothing. Returns whether the lists were taken.
 bool takePlayListDump(EditSession& edit, const QByteArray& message);
 
 // A name as exactly 16 bytes: padded with blanks, or its first 16 bytes.

@@ -35,13 +35,16 @@ Kind dumpKind(const QByteArray& message, int wanted, Kind kind)
     return kind;
 }
 
-// The play lists are read from their 320 bytes alone; what a longer message holds after them is
-// not read.
+// The play lists are whole only as the instrument sends them: 325 bytes, F7 last and data bytes
+// only before it. A longer message, or one that does not end in F7, is damaged, however its first
+// 320 entries read.
 Kind playListKind(const QByteArray& message)
 {
     if (message.size() < PlayListDumpSize)
         return Kind::ShortPlayList;
-    return dataBytesOnly(message, PlayListDumpSize - 1) ? Kind::PlayListDump : Kind::BadPlayList;
+    const bool whole = message.size() == PlayListDumpSize && at(message, PlayListDumpSize - 1) == SysexEnd
+                       && dataBytesOnly(message, PlayListDumpSize - 1);
+    return whole ? Kind::PlayListDump : Kind::BadPlayList;
 }
 
 QByteArray withCommand(Command command)

@@ -64,11 +64,11 @@ enum class Kind {
     BadDump,        // command 02 or 03 of any other length, or of the other command's length,
                     // or with a byte of bit 7 set between F0 and F7
     GlobalData,     // command 0F
-    PlayListDump,   // command 5C with the whole payload (325 bytes or more), data bytes only
-                    // up to the payload's end
-    ShortPlayList,  // command 5C without the whole payload
-    BadPlayList,    // command 5C with the whole payload and a byte of bit 7 set in it (or in
-                    // the header's bytes after F0)
+    PlayListDump,   // command 5C in exactly 325 bytes, F7 last, data bytes only between F0
+                    // and F7: the one whole, well-formed play-list message
+    ShortPlayList,  // command 5C without the whole payload (fewer than 325 bytes)
+    BadPlayList,    // command 5C of 325 bytes or more that is not whole: longer, without its
+                    // F7 at byte 324, or with a byte of bit 7 set after F0
 };
 
 // Classifies one whole message, F0 to F7. A device message needs at least 5 bytes and the

@@ -20,7 +20,7 @@ bool BankLoaderData::isLoadableDump(const QByteArray& message)
 bool BankLoaderData::isPlayList(const QByteArray& message)
 {
     using namespace protocol::SysexProtocol;
-    return message.size() == PlayListDumpSize && classify(message) == Kind::PlayListDump;
+    return classify(message) == Kind::PlayListDump;
 }
 
 bool BankLoaderData::isDamagedPlayList(const QByteArray& message)

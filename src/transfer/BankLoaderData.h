@@ -15,9 +15,10 @@ class MidiSession;
 // slots 0-98, the number of program dumps found per bank and the file's play list; and the
 // loads from it into the bank image and the bank send queue. Numbers and lengths of the file are
 // checked before use: a dump must be a whole 1178-byte program dump of this instrument for a
-// slot that exists, a play list exactly 325 bytes with its header and data bytes only; anything
-// else is skipped. Any other play-list message (of another length, with a status byte among its
-// entries, or cut short at the end of the file) is damaged: it is never taken, only noted.
+// slot that exists, a play list the one whole play-list message the instrument sends (exactly 325
+// bytes, its header, data bytes only, F7 last); anything else is skipped. Any other play-list
+// message (of another length, with a status byte among its entries, or cut short at the end of
+// the file, whatever its length) is damaged: it is never taken, only noted.
 class BankLoaderData {
 public:
     static constexpr int Banks = 8;

@@ -184,7 +184,7 @@ TEST_F(DeviceProtocol, PlayListDumpBothWays)
     EXPECT_EQ(dump.mid(84, 240), bytesFromHex("0462").repeated(120));
     EXPECT_EQ(uchar(dump[324]), 0xF7);
 
-    QByteArray changed = dump + bytesFromHex("0000000000"); // 330 bytes: the rest is ignored
+    QByteArray changed = dump;
     changed[174] = 3;
     changed[175] = 10;
     handleSysex(testRoad(), changed);

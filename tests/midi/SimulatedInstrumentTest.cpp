@@ -194,6 +194,32 @@ TEST_F(EndToEnd, PlayListsAndGlobalData)
     EXPECT_EQ(status.calls, QStringList{"showOnLine"});
 }
 
+// A play-list message the instrument sends is taken only as the whole 325-byte message: one
+// longer than that (here 330 bytes, arriving in pieces) is ignored, its first 320 entries too,
+// and the play lists keep theirs.
+TEST_F(EndToEnd, APlayListMessageLongerThanTheListsIsIgnored)
+{
+    auto& lists = testCore().editSession.playLists();
+    for (auto& list : lists)
+        list.setEntry(7, 3, 8);
+    const QByteArray before = MidiTraffic::sessionPlayListDump(testCore().editSession);
+    sim.playLists = QByteArray(325, '\x05');
+    sim.sysexPackets = 3;
+    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::PlayLists);
+    settle();
+    EXPECT_EQ(sim.received, QList<QByteArray>{bytesFromHex("F0012C5DF7")});
+    EXPECT_EQ(sim.pendingReplies(), 0) << "the 330 bytes arrived";
+    EXPECT_EQ(MidiTraffic::sessionPlayListDump(testCore().editSession), before);
+    EXPECT_EQ(grids.playListShown, 0);
+
+    sim.playLists.truncate(320);
+    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::PlayLists);
+    settle();
+    EXPECT_EQ(MidiTraffic::sessionPlayListDump(testCore().editSession).mid(4, 320), sim.playLists)
+        << "the whole message is taken";
+    EXPECT_EQ(grids.playListShown, 1);
+}
+
 } // namespace
 
 namespace {

@@ -288,6 +288,8 @@ TEST_F(BankLoader, ADamagedPlayListIsNeitherTakenNorSent)
         {"an F0 among the entries", insertedF0},
         {"cut short at the file's end", playList(5).left(200)},
         {"cut short right behind its command", head},
+        {"cut short at the file's end 324 bytes long", head + QByteArray(320, char(5))},
+        {"cut short at the file's end 325 bytes long", head + QByteArray(321, char(5))},
         {"324 bytes", head + QByteArray(319, char(5)) + f7},
         {"326 bytes", head + QByteArray(321, char(5)) + f7},
         {"330 bytes", head + QByteArray(325, char(5)) + f7},
