@@ -168,6 +168,7 @@ struct FileDrop {
     FileDrop(const QString& file) : path(file) {}
     QString path;   // empty when the drop holds no file the target takes
     int others = 0; // the drop's other items
+    bool othersAreFiles = true; // whether every other item is a local file (not a web link)
 };
 // The drop of `items` (what a drag from the desktop carries, in its order) on a target that takes
 // files of `type`: the first local file of that type, and every other item.
@@ -178,8 +179,10 @@ FileDrop fileDropOf(const QList<QUrl>& items, const FileType& type);
 // of the kind the target takes changes nothing, and a short notice tells the user why; the bank
 // list asks before it replaces the user banks (loadAllBanksFile), a bank grid through
 // replaceAllowed when given (loadBankFileInto). The drop's other items are not loaded, and the
-// user is told how many there were ("19 other dropped files were not loaded: ..."). True when
-// something was loaded. The library grid's drops go to loadDroppedLibraryFile.
+// user is told how many there were ("19 other dropped files were not loaded: ..."), or, when the
+// drop's file was not loaded either, that none was ("None of the 20 dropped files was loaded:
+// ..."); items that are not local files are called items. True when something was loaded. The
+// library grid's drops go to loadDroppedLibraryFile.
 bool loadDroppedFile(EditSession& session, platform::UserNotice& notices, const FileDrop& drop, DropTarget target,
                      int bank, const std::function<bool()>& replaceAllowed = {});
 // A file dropped on the library grid, into the library, as loadDroppedFile checks and tells.

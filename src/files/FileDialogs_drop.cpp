@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace FileDialogs {
 
 namespace {
@@ -84,16 +86,27 @@ bool loadDroppedIntoLibrary(platform::UserNotice& notices, Library& library, con
     return false;
 }
 
-// Tells the user that the drop's other items were not loaded, after the load of its file.
-void tellOthersNotLoaded(platform::UserNotice& notices, const FileDrop& drop)
+// Tells the user that the drop's other items were not loaded, after the load of its file: the
+// file is named as the one the drop loaded only when it was loaded, and the items are called
+// files only when every one is a local file.
+void tellOthersNotLoaded(platform::UserNotice& notices, const FileDrop& drop, bool loaded)
 {
     if (drop.path.isEmpty() || drop.others <= 0)
         return;
+    const QString name = QFileInfo(drop.path).fileName();
+    const QString items = drop.othersAreFiles ? QStringLiteral("files") : QStringLiteral("items");
+    if (!loaded) {
+        notices.tell(QStringLiteral("None of the %1 dropped %2 was loaded: a drop loads one file, here \"%3\", and that "
+                                    "one was not loaded. Drop the others one at a time.")
+                         .arg(drop.others + 1)
+                         .arg(items, name));
+        return;
+    }
+    const QString item = drop.othersAreFiles ? QStringLiteral("file") : QStringLiteral("item");
     notices.tell(QStringLiteral("%1 other dropped %2 not loaded: a drop loads one file, here \"%3\". Drop the "
                                 "others one at a time.")
                      .arg(drop.others)
-                     .arg(drop.others == 1 ? QStringLiteral("file was") : QStringLiteral("files were"))
-                     .arg(QFileInfo(drop.path).fileName()));
+                     .arg(drop.others == 1 ? item + QStringLiteral(" was") : items + QStringLiteral(" were"), name));
 }
 
 } // namespace
@@ -109,6 +122,7 @@ FileDrop fileDropOf(const QList<QUrl>& items, const FileType& type)
             break;
         }
     }
+    drop.othersAreFiles = std::all_of(items.begin(), items.end(), [](const QUrl& item) { return item.isLocalFile(); });
     return drop;
 }
 
@@ -116,14 +130,14 @@ bool loadDroppedFile(EditSession& session, platform::UserNotice& notices, const 
                      int bank, const std::function<bool()>& replaceAllowed)
 {
     const bool loaded = loadDropped(session, notices, drop.path, target, bank, replaceAllowed);
-    tellOthersNotLoaded(notices, drop);
+    tellOthersNotLoaded(notices, drop, loaded);
     return loaded;
 }
 
 bool loadDroppedLibraryFile(platform::UserNotice& notices, Library& library, const FileDrop& drop)
 {
     const bool loaded = loadDroppedIntoLibrary(notices, library, drop.path);
-    tellOthersNotLoaded(notices, drop);
+    tellOthersNotLoaded(notices, drop, loaded);
     return loaded;
 }
 

@@ -25,8 +25,10 @@
 #include "platform/UserNotice.h"
 #include "ui/DesktopDrop.h"
 #include "ui/DrawnTexts.h"
+#include "ui/RightClick.h"
 #include "ui/SavedPictures.h"
 #include "ui/WindowActivation.h"
+#include "ScriptedMenus.h"
 #include "Waits.h"
 
 #include <QAction>
@@ -35,9 +37,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -67,6 +71,9 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // The window open and active, that many programs of category 5 in the library grid, and rows
+    // 1 and 2 of both grids chosen by the user's clicks.
+    static BankManagerWindow* openWithRowsOneAndTwoChosen(int libraryPrograms);
 };
 
 TEST_F(BankManagerWindowTest, ControlsStandWhereTheDesignPutsThem)
@@ -391,23 +398,30 @@ QPoint rowCentre(BankManagerGrid* grid, int row, int column = 1)
 
 } // namespace
 
+BankManagerWindow* BankManagerWindowTest::openWithRowsOneAndTwoChosen(int libraryPrograms)
+{
+    BankManagerWindow* w = open();
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w, GenerousWaitMs));
+    for (int i = 0; i < libraryPrograms; ++i)
+        testLibrary().addQuietly(*programOf(record(i, 5, "Lib" + QByteArray::number(i))), 5);
+    w->libraryPane().showCategoryFromTop(5);
+    for (BankManagerGrid* g : {w->bankPane().grid(), w->libraryPane().grid()}) {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, rowCentre(g, 1));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ShiftModifier, rowCentre(g, 2));
+        EXPECT_EQ(g->selectedRowsTopDown(), (QList<int>{1, 2}));
+    }
+    return w;
+}
+
 // While the window is not active its grids look as disabled grids do, pixel for pixel: heading,
 // rows, the rows chosen and the scroll bar. They stay enabled widgets, which drops and the
 // keyboard reach.
 TEST_F(BankManagerWindowTest, GridsOfAnInactiveWindowLookDisabled)
 {
-    BankManagerWindow* w = open();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w, GenerousWaitMs));
-    for (int i = 0; i < 40; ++i)
-        testLibrary().addQuietly(*programOf(record(i, 5, "Lib" + QByteArray::number(i))), 5);
-    w->libraryPane().showCategoryFromTop(5);
+    BankManagerWindow* w = openWithRowsOneAndTwoChosen(40);
+    ASSERT_FALSE(HasFailure());
     BankManagerGrid* grids[] = {w->bankPane().grid(), w->libraryPane().grid()};
-    for (BankManagerGrid* g : grids) {
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, rowCentre(g, 1));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ShiftModifier, rowCentre(g, 2));
-        ASSERT_EQ(g->selectedRowsTopDown(), (QList<int>{1, 2}));
-    }
     ASSERT_TRUE(w->libraryPane().grid()->verticalScrollBar()->isVisible());
     OtherWindow other;
     ASSERT_TRUE(other.activate());
@@ -422,6 +436,73 @@ TEST_F(BankManagerWindowTest, GridsOfAnInactiveWindowLookDisabled)
         EXPECT_EQ(inactive, disabled);
         inactive.save(SavedPictures::path(QStringLiteral("inactive-") + g->objectName()));
     }
+}
+
+// While the window is not active a click on either grid, of any button, with any key held, once
+// or twice, selects nothing and opens no menu: a contextual click (the right button, the left one
+// with Meta, the Control key on macOS) as little as any other. The window's next activation finds
+// the rows the user chose.
+TEST_F(BankManagerWindowTest, NoClickOnTheGridsOfAnInactiveWindowSelectsOrOpensAnything)
+{
+    BankManagerWindow* w = openWithRowsOneAndTwoChosen(10);
+    ASSERT_FALSE(HasFailure());
+    BankManagerGrid* grids[] = {w->bankPane().grid(), w->libraryPane().grid()};
+    const int current = testCore().editSession.flags().currentProgram();
+    ScriptedMenus menus;
+    testCore().commands.setMenuPresenter(&menus);
+    OtherWindow other;
+    ASSERT_TRUE(other.activate());
+
+    // A click as the platform gives it; the right button's brings its context-menu request.
+    const auto click = [](QWidget* rows, Qt::MouseButton button, Qt::KeyboardModifiers keys, bool twice, QPoint at) {
+        if (button == Qt::RightButton) {
+            for (int n = 0; n < (twice ? 2 : 1); ++n)
+                rightClick(rows, at, keys);
+        } else if (twice) {
+            QTest::mouseDClick(rows, button, keys, at);
+        } else {
+            QTest::mouseClick(rows, button, keys, at);
+        }
+    };
+    // The right button last: its clicks would leave the library grid on row 5 for the activation.
+    const std::pair<Qt::MouseButton, const char*> buttons[] = {
+        {Qt::MiddleButton, "middle"}, {Qt::LeftButton, "left"}, {Qt::RightButton, "right"}};
+    const std::pair<Qt::KeyboardModifiers, const char*> keys[] = {
+        {Qt::NoModifier, "no key"},   {Qt::ControlModifier, "Ctrl"},
+        {Qt::MetaModifier, "Meta"},    {Qt::ShiftModifier, "Shift"},
+        {Qt::AltModifier, "Alt"},      {Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift"}};
+    for (BankManagerGrid* g : grids) {
+        for (const auto& [button, buttonName] : buttons) {
+            for (const auto& [held, keyName] : keys) {
+                for (const bool twice : {false, true}) {
+                    SCOPED_TRACE(QStringLiteral("%1: %2 %3 click with %4")
+                                     .arg(g->objectName(), QLatin1String(twice ? "a double" : "a"),
+                                          QLatin1String(buttonName), QLatin1String(keyName))
+                                     .toStdString());
+                    // Rows 1 and 2 chosen, as the user left them (quietly: a case that failed
+                    // leaves the next its own start).
+                    for (BankManagerGrid* each : grids) {
+                        const QSignalBlocker quiet(each->selectionModel());
+                        each->selectionModel()->select(QItemSelection(each->model()->index(1, 0), each->model()->index(2, 0)),
+                                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                    }
+                    // On a row outside the selection, the one a contextual click would choose.
+                    click(g->viewport(), button, held, twice, rowCentre(g, 5));
+                    for (BankManagerGrid* each : grids)
+                        EXPECT_EQ(each->selectedRowsTopDown(), (QList<int>{1, 2})) << qPrintable(each->objectName());
+                    EXPECT_TRUE(menus.shown.empty()) << "no menu";
+                    EXPECT_EQ(testCore().editSession.flags().currentProgram(), current);
+                    ASSERT_NE(QApplication::activeWindow(), w);
+                    menus.shown.clear();
+                }
+            }
+        }
+    }
+
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, GenerousWaitMs));
+    EXPECT_EQ(w->libraryPane().grid()->selectedRowsTopDown(), (QList<int>{1, 2}));
+    testCore().commands.setMenuPresenter(nullptr);
 }
 
 // The piano's status window takes the keyboard while it shows and gives it back as it goes: the

@@ -112,6 +112,9 @@ BankManagerGrid::BankManagerGrid(QWidget* parent) : QTreeWidget(parent)
     });
     setItemDelegate(new BankManagerCellDelegate(this));
     ContextualClickFilter::install(this, {}, ContextualClickFilter::Selection::ForMenu);
+    // Installed after the contextual-click filter, so it runs before it: an inactive grid's
+    // clicks reach neither that filter nor the view.
+    viewport()->installEventFilter(this);
     setDragDropMode(QAbstractItemView::DragDrop);
 }
 
@@ -216,9 +219,10 @@ void BankManagerGrid::setWindowActive(bool active)
     setPalette(inactive);
 }
 
-bool BankManagerGrid::viewportEvent(QEvent* event)
+bool BankManagerGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!windowActive_) {
+    if (watched == viewport() && !windowActive_) {
+        // Every click, of any button and with any key held, contextual ones included.
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -232,7 +236,7 @@ bool BankManagerGrid::viewportEvent(QEvent* event)
             break;
         }
     }
-    return QTreeWidget::viewportEvent(event);
+    return QTreeWidget::eventFilter(watched, event);
 }
 
 bool BankManagerGrid::isGridKey(const QKeyEvent& event)

@@ -13,10 +13,11 @@ class QMimeData;
 // contextual click points the selection at its row (ContextualClickFilter) and opens the window's
 // menu, which acts on the selection; it auditions nothing.
 //
-// While its window is not active the grid is inactive: it swallows the mouse's clicks, moves and
-// wheel turns over its rows (the click that brings the window to the front selects nothing), its
-// heading and scroll bar are off, and it looks as a disabled grid does. It stays an enabled
-// widget all the while, so drops and the keyboard reach it as they come.
+// While its window is not active the grid is inactive: it swallows the mouse's clicks of every
+// button (contextual ones too), moves and wheel turns over its rows (the click that brings the
+// window to the front selects nothing and opens no menu), its heading and scroll bar are off, and
+// it looks as a disabled grid does. It stays an enabled widget all the while, so drops and the
+// keyboard reach it as they come.
 class BankManagerGrid : public QTreeWidget {
     Q_OBJECT
 public:
@@ -86,7 +87,9 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    bool viewportEvent(QEvent* event) override;
+    // Swallows the mouse over the rows while the window is not active (see above), before the
+    // contextual-click filter sees it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     // The grid keeps the keys that move its selection or the focus (arrows, page keys, Home,
