@@ -1,36 +1,10 @@
 // The one door for a window's activation work: a window that shows ready runs it as it shows,
 // the activation its showing brings runs nothing more, and every later activation runs it once.
-#include "Waits.h"
-#include "controls/ui/ActivatedWindow.h"
+#include "ReadyOnShowWindow.h"
 
 #include <QShowEvent>
-#include <QTest>
-#include <QWidget>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-class ReadyOnShow : public ActivatedWindow<QWidget> {
-public:
-    ReadyOnShow()
-    {
-        resize(200, 100);
-        activateOnShow();
-    }
-    void activated() override { ++activations; }
-    int activations = 0;
-};
-
-// Another window of the application takes the keyboard.
-bool activate(QWidget& window)
-{
-    window.show();
-    window.activateWindow();
-    return QTest::qWaitForWindowActive(&window, GenerousWaitMs);
-}
-
-} // namespace
 
 TEST(ActivatedWindow, TheShowingAndItsActivationRunTheWorkOnceAndEachReturnOnceMore)
 {

@@ -11,9 +11,9 @@
 // each time the user activates the window (brings it to the front), before Base handles the
 // activation as usual, and deactivated() each time the window stops being the active one. Base
 // is the widget class the window is. A window that shows ready to use (activateOnShow) runs
-// activated() as it shows, and the activation its showing brings is that same activation. The
-// keyboard coming back from a window that borrowed it (KeyboardLoan) is no activation of the
-// user's: activated() does not run, keysReturned() runs instead.
+// activated() as it shows and asks for its activation, and the activation its showing brings is
+// that same activation. The keyboard coming back from a window that borrowed it (KeyboardLoan) is
+// no activation of the user's: activated() does not run, keysReturned() runs instead.
 template <class Base>
 class ActivatedWindow : public Base {
 public:
@@ -25,9 +25,9 @@ public:
     virtual void deactivated() {}
 
 protected:
-    // From now on showing the window runs activated() at once. Should the keyboard go to another
-    // window (or application) before the showing's activation arrives, the next activation is
-    // the user's own again.
+    // From now on showing the window runs activated() at once and asks for the window's
+    // activation. Should the keyboard go to another window (or application) before the showing's
+    // activation arrives, the next activation is the user's own again.
     void activateOnShow()
     {
         if (std::exchange(activatesOnShow_, true))
@@ -63,6 +63,12 @@ protected:
         if (e->type() == QEvent::Show && activatesOnShow_) {
             shownActivation_ = true;
             activated();
+            // The showing asks for its activation itself: nothing else need give a showing window
+            // the keyboard (on X11 without a window manager, or with one that activates no new
+            // window), and an activation still to come would be taken for the user's next one.
+            // The X11 platform counts the request as the activation even where the window
+            // manager refuses it.
+            this->activateWindow();
         }
         return handled;
     }
