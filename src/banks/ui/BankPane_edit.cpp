@@ -148,8 +148,6 @@ void BankPane::dropFileOnBank(const FileDialogs::FileDrop& drop)
 void BankPane::bankContextMenu(QPoint at)
 {
     session_.clipboards().draggedCount = 0;
-    if (!grid_->isEnabled())
-        return;
     const int bank = bankOnShow_;
     const int selected = grid_->firstSelectedRow();
     const int slot = selected < 0 ? library_.selectedBankSlot() : grid_->cellText(selected, 3).toInt();
