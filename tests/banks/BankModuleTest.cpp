@@ -139,7 +139,7 @@ TEST_F(BankModuleTest, FillsListUserBanksFirstAndSkipEmptySlots)
 
 TEST_F(BankModuleTest, ExchangeWritesBothSlotsSourceFirst)
 {
-    const ProgramPtr a = testCore().editSession.bankImage().slot(0, 5), b = testCore().editSession.bankImage().slot(5, 10);
+    const ConstProgramPtr a = testCore().editSession.bankImage().slot(0, 5), b = testCore().editSession.bankImage().slot(5, 10);
     const QByteArray recordA = a->record(), recordB = b->record();
     BankBrowser::setExchangeSlotA(testCore().editSession.slotExchange(), 0, 5);
     BankBrowser::setExchangeSlotB(testCore().editSession.slotExchange(), 5, 10);

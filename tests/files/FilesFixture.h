@@ -114,9 +114,7 @@ protected:
     void freshSessionState()
     {
         EditSession& session = testCore().editSession;
-        BankImage image;
-        image.setViews(&bankViews);
-        session.bankImage() = std::move(image);
+        session.bankImage().clear();
         session.clipboards() = ProgramClipboards();
         session.flags() = SessionFlags();
         session.buffer().initialise();
@@ -148,7 +146,7 @@ protected:
     // The record of a bank-image slot (empty for a slot without a program).
     static QByteArray slot(int bank, int program)
     {
-        const ProgramPtr p = testCore().editSession.bankImage().slot(bank, program);
+        const ConstProgramPtr p = testCore().editSession.bankImage().slot(bank, program);
         return p ? p->record() : QByteArray();
     }
 

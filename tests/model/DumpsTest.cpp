@@ -180,6 +180,19 @@ TEST_F(DumpsTest, CategoryChoiceForABankSlotWritesThatSlot)
     EXPECT_EQ(testCore().editSession.bankImage().slot(2, 40)->byteAt(377), 7);
 }
 
+// Every list that names the slot hears of the chosen category once: in a slot of the instrument,
+// which is written, and in the offspring's holding bank, where only the bank image changes.
+TEST_F(DumpsTest, CategoryChoiceForABankSlotIsHeardOnce)
+{
+    for (auto [bank, program] : {std::pair{2, 40}, {8, 3}}) {
+        testCore().editSession.bankImage().setSlot(bank, program, programWith(patternRecord(2)));
+        RecordingBankViews views;
+        EXPECT_TRUE(CategoryChoice::apply(testCore().editSession, ListKind::BankSlot, 9, bank, program));
+        EXPECT_EQ(views.refreshed, (std::vector<std::pair<int, int>>{{bank, program}})) << bank << "/" << program;
+        EXPECT_EQ(testCore().editSession.bankImage().slot(bank, program)->byteAt(377), 9);
+    }
+}
+
 TEST_F(DumpsTest, CategoryChoiceChangesNothingWithoutAUsableProgramOrKnownTag)
 {
     testCore().editSession.bankImage().setSlot(1, 1, programWith(QByteArray(10, char(1))));

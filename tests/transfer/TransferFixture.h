@@ -72,11 +72,8 @@ protected:
         sim.sysexPackets = 3; // the dumps arrive in several packets
         // Every slot of the bank image holds a program of its own, distinct from the instrument's.
         for (int b = 0; b < 8; ++b)
-            for (int p = 0; p < 99; ++p) {
-                auto program = std::make_shared<Program>();
-                program->setRecord(named(QStringLiteral("OLD %1/%2").arg(b).arg(p)));
-                testCore().editSession.bankImage().setSlot(b, p, program);
-            }
+            for (int p = 0; p < 99; ++p)
+                putOldProgram(b, p);
         views.redrawnSlots.clear(); // the fill above is no change a test looks at
         real.start();
         QObject::connect(&pump, &QTimer::timeout, [this] { pumpOnce(); });
@@ -99,9 +96,16 @@ protected:
                   name.toLatin1().leftJustified(Program::NameLength, ' ', true));
         return r;
     }
+    // The slot's own program, named "OLD bank/program", goes (back) into the bank image.
+    static void putOldProgram(int bank, int program)
+    {
+        auto old = std::make_shared<Program>();
+        old->setRecord(named(QStringLiteral("OLD %1/%2").arg(bank).arg(program)));
+        testCore().editSession.bankImage().setSlot(bank, program, std::move(old));
+    }
     static QByteArray slot(int bank, int program)
     {
-        const ProgramPtr p = testCore().editSession.bankImage().slot(bank, program);
+        const ConstProgramPtr p = testCore().editSession.bankImage().slot(bank, program);
         return p ? p->record() : QByteArray();
     }
 
