@@ -1,9 +1,9 @@
 #include "../model/ModelFixture.h"
 #include "FreshCore.h"
 
-#include "model/BankManagerRows.h"
 #include "banks/BankBrowser.h"
 #include "controls/ProgramGridModel.h"
+#include "model/BankProgramRows.h"
 #include "model/EditSession.h"
 #include "model/InitialProgram.h"
 #include "model/ProgramTransfer.h"
@@ -184,11 +184,11 @@ TEST_F(BankModuleTest, ExchangeThatIsNotReadyOrHasAnEmptySlotDoesNothing)
 }
 
 // The bank manager's list as the bank image keeps it, recording into `rows`.
-class RecordingManagerRows : public BankManagerRows {
+class RecordingManagerRows : public BankProgramRows {
 public:
     using Rows = std::vector<std::tuple<int, QString, QString>>;
     explicit RecordingManagerRows(Rows& rows)
-        : BankManagerRows(testCore().editSession.bankImage(), testCore().editSession.categoryNames()), rows_(rows)
+        : BankProgramRows(testCore().editSession.bankImage(), testCore().editSession.categoryNames()), rows_(rows)
     {
     }
     int bank = -1;

@@ -1,5 +1,5 @@
 #include "ModelFixture.h"
-#include "model/BankManagerRows.h"
+#include "model/BankProgramRows.h"
 #include "model/BankSlotWatch.h"
 #include "model/EditSession.h"
 #include "model/ProgramList.h"
@@ -31,11 +31,11 @@ TEST_F(StateTest, BankImageHoldsBankEightAndElementNinetyNine)
 
 // Records the rows the bank manager's list was asked to rewrite, as (program, name); it shows
 // bank 8's rows as if it could, so only the bank image's own limits keep a row unchanged.
-class AnyBankRows : public BankManagerRows {
+class AnyBankRows : public BankProgramRows {
 public:
     AnyBankRows(const BankImage& image, const ProgramCategories::CategoryNames& names,
                 std::vector<std::pair<int, QString>>& rows)
-        : BankManagerRows(image, names), rows_(rows)
+        : BankProgramRows(image, names), rows_(rows)
     {
     }
     int bank = 0;

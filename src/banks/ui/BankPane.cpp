@@ -103,7 +103,7 @@ void BankPane::fitBankGrid()
 }
 
 BankPane::ShownBankRows::ShownBankRows(BankPane& pane)
-    : BankManagerRows(pane.session_.bankImage(), pane.session_.categoryNames()), pane_(pane)
+    : BankProgramRows(pane.session_.bankImage(), pane.session_.categoryNames()), pane_(pane)
 {
 }
 

@@ -1,13 +1,13 @@
-#include "model/BankManagerRows.h"
+#include "model/BankProgramRows.h"
 
 #include "model/BankImage.h"
 
-BankManagerRows::BankManagerRows(const BankImage& image, const ProgramCategories::CategoryNames& names)
+BankProgramRows::BankProgramRows(const BankImage& image, const ProgramCategories::CategoryNames& names)
     : image_(image), names_(names), watch_(image, [this](int bank, int program) { slotsChanged(bank, program); })
 {
 }
 
-void BankManagerRows::slotsChanged(int bank, int program)
+void BankProgramRows::slotsChanged(int bank, int program)
 {
     // The list may show another bank than the one that changed: only its own bank's rows change.
     if (bank < 0 || bank >= BankImage::InstrumentBanks || shownBank() != bank)
