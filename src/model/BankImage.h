@@ -1,5 +1,5 @@
 #pragma once
-#include "model/BankViews.h"
+#include "model/BrowserSelectionAndPlayList.h"
 #include "model/Program.h"
 
 #include <array>
@@ -53,11 +53,11 @@ public:
         return bank >= 0 && bank < InstrumentBanks && program >= 0 && program < SlotsPerBank;
     }
 
-    // What core code asks of the browser's bank grids besides showing slots (a selection, the
-    // play list); the default does nothing. nullptr puts the default back. The caller keeps
-    // ownership.
-    void setViews(BankViews* views) { views_ = views; }
-    BankViews& views() { return views_ ? *views_ : defaultViews_; }
+    // What core code asks of the program browser besides showing slots (the selection of its bank
+    // grids, its play list); the default does nothing. nullptr puts the default back. The caller
+    // keeps ownership.
+    void setBrowser(BrowserSelectionAndPlayList* browser) { browser_ = browser; }
+    BrowserSelectionAndPlayList& browser() { return browser_ ? *browser_ : defaultBrowser_; }
 
 private:
     friend class BankSlotWatch;
@@ -71,8 +71,8 @@ private:
     void written(int bank, int program);
 
     std::array<std::array<ProgramPtr, ProgramBound + 1>, BankBound + 1> slots_;
-    BankViews defaultViews_;
-    BankViews* views_ = nullptr;
+    BrowserSelectionAndPlayList defaultBrowser_;
+    BrowserSelectionAndPlayList* browser_ = nullptr;
     mutable std::vector<const BankSlotWatch*> watches_;
     // The bank whose slot writes wait for one notice of the whole bank (changeBank); -1 none.
     int heldBank_ = -1;

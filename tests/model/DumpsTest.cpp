@@ -136,7 +136,7 @@ TEST_F(DumpsTest, PushStoresAnIndependentCopy)
 TEST_F(DumpsTest, WriteProgramStoresRefreshesAndSendsOnlyForInstrumentSlots)
 {
     RecordingBankViews views;
-    testCore().editSession.bankImage().setViews(&views);
+    testCore().editSession.bankImage().setBrowser(&views);
     Program p;
     p.setRecord(patternRecord(3));
 

@@ -13,7 +13,7 @@
 #include "midi/BankSendQueue.h"
 #include "midi/InstrumentSysex.h"
 #include "model/BankSlotWatch.h"
-#include "model/BankViews.h"
+#include "model/BrowserSelectionAndPlayList.h"
 #include "model/EditSession.h"
 #include "model/InitialProgram.h"
 #include "model/DragList.h"
@@ -41,10 +41,10 @@
 #include <functional>
 
 // Records what the session's bank image told its lists of: single slots and whole banks.
-class RecordingBankViews final : public BankViews {
+class RecordingBankViews final : public BrowserSelectionAndPlayList {
 public:
-    RecordingBankViews() { testCore().editSession.bankImage().setViews(this); }
-    ~RecordingBankViews() override { testCore().editSession.bankImage().setViews(nullptr); }
+    RecordingBankViews() { testCore().editSession.bankImage().setBrowser(this); }
+    ~RecordingBankViews() override { testCore().editSession.bankImage().setBrowser(nullptr); }
     QStringList redrawnSlots;
     QList<int> redrawnBanks;
 
