@@ -141,7 +141,7 @@ void BM_WindowDuringProgramChangeFlood(benchmark::State& state)
 {
     measureFlood(state, programChanges(), [](EditSession& session) {
         const int last = floodProgram(ProgramChanges - 1);
-        const ProgramPtr slot = session.bankImage().slot(session.flags().currentBank(), last);
+        const ConstProgramPtr slot = session.bankImage().slot(session.flags().currentBank(), last);
         return session.flags().currentProgram() == last && slot && session.buffer().record() == slot->record();
     });
 }

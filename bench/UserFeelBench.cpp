@@ -135,7 +135,7 @@ void BM_ReceivedProgramShown(benchmark::State& state)
     EditorWindow* w = UiBench::openWindow();
     QByteArray dumps[2];
     for (int i = 0; i < 2; ++i) {
-        const ProgramPtr p = session.bankImage().slot(4, i * 7);
+        const ConstProgramPtr p = session.bankImage().slot(4, i * 7);
         if (!p) {
             state.SkipWithError("no factory program");
             return;

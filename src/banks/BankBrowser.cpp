@@ -13,9 +13,9 @@ namespace BankBrowser {
 namespace {
 
 // The program of a slot when it is usable, else null.
-ProgramPtr usable(BankImage& image, int bank, int program)
+ConstProgramPtr usable(BankImage& image, int bank, int program)
 {
-    ProgramPtr p = image.slot(bank, program);
+    ConstProgramPtr p = image.slot(bank, program);
     return p && p->isUsable() ? p : nullptr;
 }
 
@@ -33,7 +33,7 @@ void populateWhere(BankImage& image, ProgramGridModel& grid, Test take)
     std::vector<int> banks, programs;
     for (int b = 0; b < BankImage::InstrumentBanks; ++b)
         for (int p = 0; p < BankImage::SlotsPerBank; ++p)
-            if (const ProgramPtr program = usable(image, b, p); program && take(*program)) {
+            if (const ConstProgramPtr program = usable(image, b, p); program && take(*program)) {
                 banks.push_back(b);
                 programs.push_back(p);
             }
@@ -80,14 +80,12 @@ void executeExchange(EditSession& session)
         return;
     }
     const int bankA = x.bankA, progA = x.programA, bankB = x.bankB, progB = x.programB;
-    const ProgramPtr a = usable(session.bankImage(), bankA, progA);
-    const ProgramPtr b = usable(session.bankImage(), bankB, progB);
+    const ConstProgramPtr a = usable(session.bankImage(), bankA, progA);
+    const ConstProgramPtr b = usable(session.bankImage(), bankB, progB);
     if (!a || !b)
         return; // a slot without a program is never written to the instrument
     x.takenA = copyOf(*a);
     x.takenB = copyOf(*b);
-    a->copyFrom(*x.takenB);
-    b->copyFrom(*x.takenA);
     x.ran = true;
     ProgramTransfer::writeToSlot(session, *x.takenA, bankB, progB);
     ProgramTransfer::writeToSlot(session, *x.takenB, bankA, progA);
@@ -131,12 +129,18 @@ void fillWithBank(int bank, ProgramGridModel& grid)
 
 void fillWithCategory(BankImage& image, int category, ProgramGridModel& grid)
 {
-    populateWhere(image, grid, [category](Program& p) { return p.category() == category; });
+    // A stored category above 25 is mended to 0 through the image, so that the lists hear of it.
+    for (int b = 0; b < BankImage::InstrumentBanks; ++b)
+        for (int p = 0; p < BankImage::SlotsPerBank; ++p)
+            if (const ConstProgramPtr program = usable(image, b, p);
+                program && program->byteAt(Program::CategoryByte) != program->category())
+                image.changeSlot(b, p, [](Program& mended) { mended.setCategory(0); });
+    populateWhere(image, grid, [category](const Program& p) { return p.category() == category; });
 }
 
 void fillWithArpeggiated(BankImage& image, ProgramGridModel& grid)
 {
-    populateWhere(image, grid, [](Program& p) { return p.arpeggiatorOn(); });
+    populateWhere(image, grid, [](const Program& p) { return p.arpeggiatorOn(); });
 }
 
 void fillFromCategoryMenu(EditSession& session, ProgramCommands::MenuPresenter& menus, ProgramGridModel& grid)
@@ -157,7 +161,6 @@ void fillWithOffspring(BankImage& image, std::span<const ProgramPtr> kids, Progr
                 slot->copyFrom(*kid);
             image.setSlot(BankImage::HoldingBank, j, std::move(slot));
         }
-        return true;
     });
     fillWithBank(BankImage::HoldingBank, grid);
 }
@@ -167,14 +170,14 @@ void runSelectedRowMenu(EditSession& session, CommandRegistry& commands, platfor
 {
     if (bank < 0 || program < 0)
         return;
-    const ProgramPtr p = usable(session.bankImage(), bank, program);
+    const ConstProgramPtr p = usable(session.bankImage(), bank, program);
     ProgramCommands::runBankRowMenu(session, commands, notices, p ? QString::fromLatin1(p->nameBytes()) : QString(), bank,
                                     program);
 }
 
 QString bankRowText(EditSession& session, int bank, int row, int column)
 {
-    const ProgramPtr p = usable(session.bankImage(), bank, row);
+    const ConstProgramPtr p = usable(session.bankImage(), bank, row);
     if (!p)
         return QString();
     switch (column) {
@@ -188,7 +191,7 @@ QString bankRowText(EditSession& session, int bank, int row, int column)
 
 QString slotRowText(EditSession& session, int bank, int program, int column)
 {
-    const ProgramPtr p = usable(session.bankImage(), bank, program);
+    const ConstProgramPtr p = usable(session.bankImage(), bank, program);
     if (!p)
         return QString();
     switch (column) {

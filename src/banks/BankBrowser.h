@@ -58,7 +58,7 @@ GridSlotDrag exchangeDrag(EditSession& session);
 // The 99 slots of a bank, program 0 first.
 void fillWithBank(int bank, ProgramGridModel& grid);
 // Every usable slot of banks 0-7 whose category is the one asked for, user banks first, each
-// bank in program order (a stored category above 25 counts, and is mended, as 0).
+// bank in program order (a stored category above 25 counts, and is mended in the image, as 0).
 void fillWithCategory(BankImage& image, int category, ProgramGridModel& grid);
 // Every usable slot of banks 0-7 whose arpeggiator is on.
 void fillWithArpeggiated(BankImage& image, ProgramGridModel& grid);

@@ -9,7 +9,7 @@
 
 bool PhantomBanks::isRow(int row) { return row >= 0 && row < Rows; }
 
-bool PhantomBanks::usable(const ProgramPtr& program) { return program && program->isUsable(); }
+bool PhantomBanks::usable(const ConstProgramPtr& program) { return program && program->isUsable(); }
 
 PhantomBanks::PhantomBanks(MidiSession& midi, FileSession& files, platform::UserNotice& notices)
     : midi_(midi), files_(files), notices_(notices)

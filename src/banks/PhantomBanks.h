@@ -226,7 +226,7 @@ private:
     static QString pathListFile();
     static bool isRow(int row);
     static bool inStore(int row, int slot);
-    static bool usable(const ProgramPtr& program);
+    static bool usable(const ConstProgramPtr& program);
     void showSlotIfShown(int row, int slot);
     void showRowIfShown(int row);
     void clearPathRow(int row);

@@ -43,7 +43,6 @@ int PhantomBanks::bankTransmitted()
             if (program && ProgramTransfer::storeCopy(image, *program, pendingDump_.bank, i))
                 ++stored;
         }
-        return stored > 0;
     });
     pendingDump_ = SentDump{};
     return stored;

@@ -148,7 +148,7 @@ bool PhantomBanks::copyUserBankToRow(const BankImage& image, int u, int row)
         const RowCopy before = keepRow(row);
         for (int i = 0; i < Slots; ++i) {
             auto program = std::make_shared<Program>();
-            if (const ProgramPtr source = image.slot(u, i); usable(source))
+            if (const ConstProgramPtr source = image.slot(u, i); usable(source))
                 program->copyFrom(*source);
             setProgram(row, i, program);
             showSlotIfShown(row, i);

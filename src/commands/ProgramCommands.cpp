@@ -26,14 +26,14 @@ constexpr int LastProgram = 98;
 bool isUserBank(int bank) { return bank >= 0 && bank < FirstFactoryBank; }
 
 // The usable program of a slot, or null.
-ProgramPtr slotProgram(EditSession& session, int bank, int prog)
+ConstProgramPtr slotProgram(EditSession& session, int bank, int prog)
 {
-    ProgramPtr p = session.bankImage().slot(bank, prog);
+    ConstProgramPtr p = session.bankImage().slot(bank, prog);
     return p && p->isUsable() ? p : nullptr;
 }
 
 // Appends a copy of program to the copy list; a full list or no program changes nothing.
-void appendCopy(EditSession& session, const ProgramPtr& program)
+void appendCopy(EditSession& session, const ConstProgramPtr& program)
 {
     if (!program || !program->isUsable())
         return;
@@ -124,7 +124,7 @@ void writeCopiesFrom(EditSession& session, platform::UserNotice& notices, int ba
 
 void saveSlotToFile(EditSession& session, CommandRegistry& commands, int bank, int prog)
 {
-    if (const ProgramPtr p = slotProgram(session, bank, prog))
+    if (const ConstProgramPtr p = slotProgram(session, bank, prog))
         saveProgramToFile(commands, *p);
 }
 
@@ -146,7 +146,7 @@ void renameSlot(EditSession& session, CommandRegistry& commands, int bank, int p
 
 void editCurrentSlot(EditSession& session)
 {
-    if (const ProgramPtr p = slotProgram(session, session.flags().currentBank(), session.flags().currentProgram()))
+    if (const ConstProgramPtr p = slotProgram(session, session.flags().currentBank(), session.flags().currentProgram()))
         ProgramTransfer::sendToEditBuffer(session, *p, true);
 }
 

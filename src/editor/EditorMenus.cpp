@@ -100,7 +100,7 @@ bool saveBank(EditorWindow& window)
 bool bankComplete(EditSession& session, int bank)
 {
     for (int slot = 0; slot < BankImage::SlotsPerBank; ++slot) {
-        const ProgramPtr p = session.bankImage().slot(bank, slot);
+        const ConstProgramPtr p = session.bankImage().slot(bank, slot);
         if (!p || !p->isUsable())
             return false;
     }

@@ -240,8 +240,9 @@ QByteArray bankFileOf(const std::vector<ProgramPtr>& programs, int bankByte);
 QByteArray bankFileContent(EditSession& session, int bank, int bankByte);
 // The bank-file load: when the content splits into exactly 99 messages, each program dump is
 // unpacked into the slot of its position in bank (0-7), any other message (a damaged dump)
-// leaves its slot as it was, as one change of the whole bank. Returns whether the file had 99
-// messages; *kept (when given) is the number of slots that kept their program.
+// leaves its slot as it was, as one change of the whole bank (none when no slot took a dump).
+// Returns whether the file had 99 messages; *kept (when given) is the number of slots that kept
+// their program.
 bool loadBankFile(EditSession& session, int bank, const QByteArray& content, int* kept = nullptr);
 
 // The record goes into program byte for byte, also when it begins with the empty-slot mark

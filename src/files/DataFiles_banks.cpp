@@ -34,7 +34,7 @@ QByteArray formatBanks(EditSession& session, int first, int last, QString* fault
     data.reserve((last - first + 1) * BankBytes);
     for (int b = first; b <= last; ++b) {
         for (int p = 0; p < BankPrograms; ++p) {
-            const ProgramPtr program = session.bankImage().slot(b, p);
+            const ConstProgramPtr program = session.bankImage().slot(b, p);
             if (!program || !program->isUsable()) {
                 if (fault)
                     *fault = SlotNames::slotLabel(b, p);
@@ -290,7 +290,6 @@ bool loadUserBanksData(EditSession& session, const QByteArray& payload)
                 program->setRecord(payload.mid((qsizetype(b) * BankPrograms + p) * RecordSize, RecordSize));
                 image.setSlot(b, p, std::move(program));
             }
-            return true;
         });
     }
     return true;
@@ -370,7 +369,6 @@ void loadBankData(EditSession& session, int bank, const QByteArray& data)
                 program->initialise();
             image.setSlot(bank, p, std::move(program));
         }
-        return true;
     });
 }
 

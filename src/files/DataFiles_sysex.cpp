@@ -48,7 +48,7 @@ QByteArray allBanksSysex(EditSession& session, bool* playListLeftOut)
     content.reserve(AllBanksSysexBytes);
     for (int b = 0; b < 4; ++b) {
         for (int p = 0; p < BankPrograms; ++p) {
-            const ProgramPtr program = session.bankImage().slot(b, p);
+            const ConstProgramPtr program = session.bankImage().slot(b, p);
             if (!program || !program->isUsable())
                 return {};
             content.append(protocol::SysexProtocol::programDump(b, p, program->record()));
@@ -65,14 +65,16 @@ QByteArray allBanksSysex(EditSession& session, bool* playListLeftOut)
     return content;
 }
 
-QByteArray bankFileOf(const std::vector<ProgramPtr>& programs, int bankByte)
+namespace {
+
+// The bank file of the programs programAt(0) .. programAt(98); empty unless all are complete.
+template <typename ProgramAt>
+QByteArray bankFileFrom(ProgramAt programAt, int bankByte)
 {
-    if (programs.size() != std::size_t(BankPrograms))
-        return {};
     QByteArray content;
     content.reserve(BankFileBytes);
     for (int p = 0; p < BankPrograms; ++p) {
-        const ProgramPtr& program = programs[std::size_t(p)];
+        const auto program = programAt(p);
         if (!program || !program->isUsable())
             return {};
         content.append(protocol::SysexProtocol::programDump(bankByte, p, program->record()));
@@ -80,14 +82,21 @@ QByteArray bankFileOf(const std::vector<ProgramPtr>& programs, int bankByte)
     return content;
 }
 
+} // namespace
+
+QByteArray bankFileOf(const std::vector<ProgramPtr>& programs, int bankByte)
+{
+    if (programs.size() != std::size_t(BankPrograms))
+        return {};
+    return bankFileFrom([&programs](int p) { return programs[std::size_t(p)]; }, bankByte);
+}
+
 QByteArray bankFileContent(EditSession& session, int bank, int bankByte)
 {
     if (bank < 0 || bank >= BankImage::InstrumentBanks)
         return {};
-    std::vector<ProgramPtr> programs;
-    for (int p = 0; p < BankPrograms; ++p)
-        programs.push_back(session.bankImage().slot(bank, p));
-    return bankFileOf(programs, bankByte);
+    const BankImage& image = session.bankImage();
+    return bankFileFrom([&image, bank](int p) { return image.slot(bank, p); }, bankByte);
 }
 
 bool loadBankFile(EditSession& session, int bank, const QByteArray& content, int* kept)
@@ -112,7 +121,6 @@ bool loadBankFile(EditSession& session, int bank, const QByteArray& content, int
                 setRawRecord(program, protocol::SevenBitPacking::unpackDump(message));
             });
         }
-        return true;
     });
     return true;
 }

@@ -59,12 +59,12 @@ constexpr int LastPrintable = 126;
 // From this step on a morph carries program B's name; before it, program A's.
 constexpr int NameSwitchStep = Generator::LastStep / 2;
 
-ProgramPtr usableParent(const BankImage& banks, int bank, int program)
+ConstProgramPtr usableParent(const BankImage& banks, int bank, int program)
 {
     if (bank < 0 || bank > BankImage::BankBound || program < 0
         || program >= BankImage::SlotsPerBank)
         return nullptr;
-    ProgramPtr p = banks.slot(bank, program);
+    ConstProgramPtr p = banks.slot(bank, program);
     return p && p->isUsable() ? p : nullptr;
 }
 
@@ -73,8 +73,8 @@ ProgramPtr usableParent(const BankImage& banks, int bank, int program)
 bool BreedingTable::breed(Generator& generator, const BankImage& banks, platform::UserNotice& notices,
                           Mode mode, int momBank, int momProgram, int dadBank, int dadProgram)
 {
-    const ProgramPtr mother = usableParent(banks, momBank, momProgram);
-    const ProgramPtr father = usableParent(banks, dadBank, dadProgram);
+    const ConstProgramPtr mother = usableParent(banks, momBank, momProgram);
+    const ConstProgramPtr father = usableParent(banks, dadBank, dadProgram);
     if (!mother || !father) {
         const bool badMother = !mother;
         notices.tell(QStringLiteral("No offspring were bred: the %1 (%2) is not a usable program.")

@@ -17,7 +17,7 @@ QList<QByteArray> BankSendQueue::bankDumps(EditSession& edit, int bank)
     if (bank < 0 || bank >= BankImage::InstrumentBanks)
         return dumps;
     for (int prog = 0; prog < BankImage::SlotsPerBank; ++prog)
-        if (const ProgramPtr program = edit.bankImage().slot(bank, prog); program && program->isUsable())
+        if (const ConstProgramPtr program = edit.bankImage().slot(bank, prog); program && program->isUsable())
             dumps.push_back(protocol::SysexProtocol::programDump(bank, prog, program->record()));
     return dumps;
 }

@@ -4,7 +4,7 @@
 #include "midi/MidiTraffic.h"
 #include "midi/ProgramDumps.h"
 #include "midi/SetupStatus.h"
-#include "model/BankViews.h"
+#include "model/BrowserSelectionAndPlayList.h"
 #include "model/EditSession.h"
 #include "midi/MidiSession.h"
 #include "model/PlayLists.h"
@@ -119,7 +119,7 @@ bool takePlayListDump(EditSession& edit, const QByteArray& message)
         message.mid(protocol::SysexProtocol::PlayListDumpPayloadAt, protocol::SysexProtocol::PlayListPayloadSize);
     for (int n = 0; n < PlayList::Lists; ++n)
         edit.playLists()[size_t(n)].loadSysexPayload(n, payload);
-    edit.bankImage().views().showPlayList();
+    edit.bankImage().browser().showPlayList();
     return true;
 }
 

@@ -27,7 +27,7 @@ void copyLeftSlot(MidiSession& midi, EditSession& edit)
 {
     if (!midi.input().takeSlotCopy())
         return;
-    const ProgramPtr slot = edit.bankImage().slot(edit.flags().currentBank(), edit.flags().currentProgram());
+    const ConstProgramPtr slot = edit.bankImage().slot(edit.flags().currentBank(), edit.flags().currentProgram());
     if (!slot || !slot->isUsable())
         return;
     edit.replace(*slot, Origin::Instrument);
@@ -54,7 +54,7 @@ void applyReceivedPairs(MidiSession& midi, EditSession& edit)
 // buffer then keeps that program, shown with its own slot, as when each message is handled.
 void selectSlot(MidiSession& midi, EditSession& edit, int bank, int program)
 {
-    const ProgramPtr slot = edit.bankImage().slot(bank, program);
+    const ConstProgramPtr slot = edit.bankImage().slot(bank, program);
     const bool copies = slot && slot->isUsable();
     if (!copies)
         copyLeftSlot(midi, edit);

@@ -3,7 +3,7 @@
 #include "midi/MidiTraffic.h"
 #include "midi/ReceiveSink.h"
 #include "midi/InstrumentSysex.h"
-#include "model/BankViews.h"
+#include "model/BrowserSelectionAndPlayList.h"
 #include "model/EditSession.h"
 #include "platform/UserNotice.h"
 #include "midi/MidiSession.h"
@@ -142,7 +142,7 @@ void selectProgram(MidiSession& midi, EditSession& edit, int bank, int program)
     if (!BankImage::isInstrumentSlot(bank, program))
         return;
     edit.flags().setCurrentSlot(bank, program);
-    BankViews& grids = edit.bankImage().views();
+    BrowserSelectionAndPlayList& grids = edit.bankImage().browser();
     for (int i = 0; i < BankImage::InstrumentBanks; ++i)
         if (i != bank && grids.selectedRow(i) >= 0)
             grids.selectRow(i, -1);

@@ -14,13 +14,7 @@ bool inImage(int bank, int program)
 
 } // namespace
 
-BankImage& BankImage::operator=(BankImage&& other) noexcept
-{
-    slots_ = std::move(other.slots_);
-    return *this;
-}
-
-ProgramPtr BankImage::slot(int bank, int program) const
+ConstProgramPtr BankImage::slot(int bank, int program) const
 {
     return inImage(bank, program) ? slots_[std::size_t(bank)][std::size_t(program)] : nullptr;
 }
@@ -30,7 +24,7 @@ void BankImage::setSlot(int bank, int program, ProgramPtr value)
     if (!inImage(bank, program))
         return;
     slots_[std::size_t(bank)][std::size_t(program)] = std::move(value);
-    tell(bank, program);
+    written(bank, program);
 }
 
 void BankImage::changeSlot(int bank, int program, const std::function<void(Program&)>& change)
@@ -43,16 +37,42 @@ void BankImage::changeSlot(int bank, int program, const std::function<void(Progr
     // The program stays the object it was: whoever holds it sees the change too.
     const ProgramPtr kept = held;
     change(*kept);
-    tell(bank, program);
+    written(bank, program);
 }
 
-void BankImage::changeBank(int bank, const std::function<bool()>& change)
+void BankImage::changeBank(int bank, const std::function<void()>& change)
 {
-    const int outer = std::exchange(heldBank_, bank);
-    const bool changed = change();
-    heldBank_ = outer;
-    if (changed && outer != bank && inImage(bank, 0))
-        tell(bank, BankSlotWatch::WholeBank);
+    if (bank == heldBank_) {
+        change(); // part of the change of the same bank that runs around it, which tells
+        return;
+    }
+    const int outerBank = std::exchange(heldBank_, bank);
+    const bool outerWritten = std::exchange(heldBankWritten_, false);
+    // The outer hold comes back however `change` ends: an exception must not leave this bank
+    // held, which would mute its notices from then on.
+    const auto release = [&] {
+        const bool changed = std::exchange(heldBankWritten_, outerWritten);
+        heldBank_ = outerBank;
+        if (changed)
+            tell(bank, BankSlotWatch::WholeBank);
+    };
+    try {
+        change();
+    } catch (...) {
+        release();
+        throw;
+    }
+    release();
+}
+
+void BankImage::clear()
+{
+    for (int b = 0; b <= BankBound; ++b)
+        changeBank(b, [this, b] {
+            for (int p = 0; p <= ProgramBound; ++p)
+                if (slots_[std::size_t(b)][std::size_t(p)])
+                    setSlot(b, p, nullptr);
+        });
 }
 
 void BankImage::redrawBank(int bank) const
@@ -64,6 +84,14 @@ void BankImage::redrawBank(int bank) const
 void BankImage::addWatch(const BankSlotWatch* watch) const { watches_.push_back(watch); }
 
 void BankImage::removeWatch(const BankSlotWatch* watch) const { std::erase(watches_, watch); }
+
+void BankImage::written(int bank, int program)
+{
+    if (bank == heldBank_)
+        heldBankWritten_ = true;
+    else
+        tell(bank, program);
+}
 
 void BankImage::tell(int bank, int program) const
 {

@@ -1,5 +1,5 @@
 #pragma once
-#include "model/BankViews.h"
+#include "model/BrowserSelectionAndPlayList.h"
 #include "model/Program.h"
 
 #include <array>
@@ -24,22 +24,26 @@ public:
     BankImage() = default;
     BankImage(const BankImage&) = delete;
     BankImage& operator=(const BankImage&) = delete;
-    // Takes the other image's programs; the lists that listen to this image keep listening.
-    BankImage& operator=(BankImage&& other) noexcept;
 
-    // The program in a slot; null for an empty slot or indexes outside the image.
-    ProgramPtr slot(int bank, int program) const;
+    // The program in a slot, to read only: a slot changes through setSlot, changeSlot or
+    // changeBank, so that the watches hear of it. Null for an empty slot or indexes outside the
+    // image.
+    ConstProgramPtr slot(int bank, int program) const;
     // Puts a program into a slot, and the watches hear of (bank, program); indexes outside the
-    // image change nothing and tell nobody.
+    // image change nothing and tell nobody. The image keeps the program: the caller hands it over.
     void setSlot(int bank, int program, ProgramPtr value);
     // Changes the program a slot holds where it is (an empty slot first gets a new program), and
     // the watches hear of (bank, program) once `change` has run; indexes outside the image
     // change nothing and tell nobody.
     void changeSlot(int bank, int program, const std::function<void(Program&)>& change);
     // Writes slots of one bank as one change: while `change` runs, the bank's slot writes
-    // (setSlot, changeSlot) tell nobody; once it returns true the watches hear once of the whole
-    // bank, as (bank, BankSlotWatch::WholeBank). `change` writes no other bank.
-    void changeBank(int bank, const std::function<bool()>& change);
+    // (setSlot, changeSlot) tell nobody; once it is over, also by an exception, the watches hear
+    // once of the whole bank, as (bank, BankSlotWatch::WholeBank), if a slot of the bank was
+    // written, and of nothing otherwise. `change` writes no other bank. Within a change of the
+    // same bank it is part of that change, which tells.
+    void changeBank(int bank, const std::function<void()>& change);
+    // Empties every slot of the image; the watches hear once of each bank that held a program.
+    void clear();
     // The watches hear of the whole bank as it is, so that every list draws it again (a window
     // that shows the banks anew as it closes); nothing changes.
     void redrawBank(int bank) const;
@@ -49,11 +53,11 @@ public:
         return bank >= 0 && bank < InstrumentBanks && program >= 0 && program < SlotsPerBank;
     }
 
-    // What core code asks of the browser's bank grids besides showing slots (a selection, the
-    // play list); the default does nothing. nullptr puts the default back. The caller keeps
-    // ownership.
-    void setViews(BankViews* views) { views_ = views; }
-    BankViews& views() { return views_ ? *views_ : defaultViews_; }
+    // What core code asks of the program browser besides showing slots (the selection of its bank
+    // grids, its play list); the default does nothing. nullptr puts the default back. The caller
+    // keeps ownership.
+    void setBrowser(BrowserSelectionAndPlayList* browser) { browser_ = browser; }
+    BrowserSelectionAndPlayList& browser() { return browser_ ? *browser_ : defaultBrowser_; }
 
 private:
     friend class BankSlotWatch;
@@ -63,11 +67,15 @@ private:
     void removeWatch(const BankSlotWatch* watch) const;
     // Every watch hears of (bank, program) unless the bank's notices are held.
     void tell(int bank, int program) const;
+    // A slot was written: its watches hear of it, or the held bank notes that it changed.
+    void written(int bank, int program);
 
     std::array<std::array<ProgramPtr, ProgramBound + 1>, BankBound + 1> slots_;
-    BankViews defaultViews_;
-    BankViews* views_ = nullptr;
+    BrowserSelectionAndPlayList defaultBrowser_;
+    BrowserSelectionAndPlayList* browser_ = nullptr;
     mutable std::vector<const BankSlotWatch*> watches_;
     // The bank whose slot writes wait for one notice of the whole bank (changeBank); -1 none.
     int heldBank_ = -1;
+    // Whether a slot of the held bank was written while it was held.
+    bool heldBankWritten_ = false;
 };

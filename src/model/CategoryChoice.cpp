@@ -1,5 +1,6 @@
 #include "model/CategoryChoice.h"
 
+#include "model/BankImage.h"
 #include "model/EditSession.h"
 #include "model/ProgramTransfer.h"
 
@@ -24,12 +25,19 @@ bool apply(EditSession& session, ListKind list, int category, int bank, int prog
         return ProgramTransfer::sendToEditBuffer(session, edit, true);
     }
     if (list == ListKind::BankSlot) {
-        const ProgramPtr slot = session.bankImage().slot(bank, program);
+        BankImage& image = session.bankImage();
+        const ConstProgramPtr slot = image.slot(bank, program);
         if (!slot || !slot->isUsable())
             return false;
-        slot->setCategory(category);
         // Outside the instrument's slots only the bank image's program changes.
-        ProgramTransfer::writeToSlot(session, *slot, bank, program);
+        if (!BankImage::isInstrumentSlot(bank, program)) {
+            image.changeSlot(bank, program, [category](Program& held) { held.setCategory(category); });
+            return true;
+        }
+        Program chosen;
+        chosen.copyFrom(*slot);
+        chosen.setCategory(category);
+        ProgramTransfer::writeToSlot(session, chosen, bank, program);
         return true;
     }
     return false;

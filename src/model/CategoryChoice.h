@@ -13,9 +13,10 @@ namespace CategoryChoice {
 ParameterMap::MenuItem menu(const ProgramCategories::CategoryNames& names);
 // Applies a category chosen from the menu for the session's edit buffer (EditBuffer: the edit
 // buffer takes the category and is sent and shown) or a slot of its bank image (BankSlot: the
-// slot's program takes it and is written to that slot of the instrument). Returns false, changing
-// nothing, for any other list, a category outside 0-25, or a slot without a usable program. The
-// rename and write dialogs handle their choice themselves.
+// slot's program takes it and is written to that slot of the instrument; outside the instrument's
+// slots only the bank image's program takes it). Every list that names the slot hears of it.
+// Returns false, changing nothing, for any other list, a category outside 0-25, or a slot without
+// a usable program. The rename and write dialogs handle their choice themselves.
 bool apply(EditSession& session, ListKind list, int category, int bank, int program);
 
 } // namespace CategoryChoice

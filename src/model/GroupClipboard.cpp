@@ -6,7 +6,7 @@ namespace GroupClipboard {
 
 namespace {
 
-bool pasteFrom(EditSession& session, const ProgramPtr& source, int group)
+bool pasteFrom(EditSession& session, const ConstProgramPtr& source, int group)
 {
     if (!source || !source->isUsable())
         return false;

@@ -4,6 +4,8 @@
 #include "model/EditSession.h"
 #include "model/ProgramCategories.h"
 
+#include <utility>
+
 bool Program::takeRecord(const QByteArray& block)
 {
     if (wholeRecordOnly_ && block.size() != RecordSize)
@@ -67,21 +69,28 @@ void Program::setName(const QString& name)
         setByteAt(NameFirstByte + k, quint8(bytes.at(k)));
 }
 
+int Program::category() const
+{
+    const int c = byteAt(CategoryByte);
+    return isUsable() && c < CategoryCount ? c : 0;
+}
+
 int Program::category()
 {
-    if (!isUsable())
-        return 0;
-    const int c = byteAt(CategoryByte);
-    if (c >= CategoryCount) {
-        setByteAt(CategoryByte, 0);
-        return 0;
-    }
+    const int c = std::as_const(*this).category();
+    if (isUsable() && byteAt(CategoryByte) != c)
+        setByteAt(CategoryByte, c);
     return c;
 }
 
 void Program::setCategory(int c) { setByteAt(CategoryByte, c >= 0 && c < CategoryCount ? c : 0); }
 
 QString Program::categoryName(const ProgramCategories::CategoryNames& names) { return names[std::size_t(category())]; }
+
+QString Program::categoryName(const ProgramCategories::CategoryNames& names) const
+{
+    return names[std::size_t(category())];
+}
 
 QString Program::sequencerTag() const { return sixteenStepLayout() ? QStringLiteral("S-16") : QStringLiteral("S-32"); }
 

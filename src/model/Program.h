@@ -75,10 +75,14 @@ public:
     void setName(const QString& name);
     // Byte 377; a value above 25 is mended to 0 in the record. 0 for a program that is not OK.
     int category();
+    // Byte 377 as read: 0 for a value above 25 or a program that is not OK; the record keeps its
+    // byte (a program handed out to read only, such as a slot of the bank image).
+    int category() const;
     // Byte 377 := c for c in 0-25, otherwise 0.
     void setCategory(int c);
     // Name of the category among the names given (names[Cat()]).
     QString categoryName(const ProgramCategories::CategoryNames& names);
+    QString categoryName(const ProgramCategories::CategoryNames& names) const;
 
     // --- showing (model/Program_show.cpp) ---
 
@@ -167,3 +171,5 @@ private:
 };
 
 using ProgramPtr = std::shared_ptr<Program>;
+// A program to read only, as the bank image hands out its slots.
+using ConstProgramPtr = std::shared_ptr<const Program>;

@@ -68,9 +68,9 @@ QLabel* makeLabel(QWidget* parent, const QString& text, int left, int top, int w
 }
 
 // A usable program of the bank image, or none.
-ProgramPtr usableSource(const BankImage& bankImage, qint64 bank, qint64 program)
+ConstProgramPtr usableSource(const BankImage& bankImage, qint64 bank, qint64 program)
 {
-    ProgramPtr p = bankImage.slot(int(bank), int(program));
+    ConstProgramPtr p = bankImage.slot(int(bank), int(program));
     return p && p->isUsable() ? p : nullptr;
 }
 
@@ -209,7 +209,7 @@ void PatchMaker::activated()
 
 void PatchMaker::pickerChanged(SourceSlotPicker* picker)
 {
-    const ProgramPtr source = usableSource(session_.bankImage(), picker->slotBank(), picker->slotProgram());
+    const ConstProgramPtr source = usableSource(session_.bankImage(), picker->slotBank(), picker->slotProgram());
     if (!source) {
         showStatus(picker->slotText() + QStringLiteral(" holds no usable program: nothing was copied."));
         return;

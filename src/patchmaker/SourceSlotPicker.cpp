@@ -31,7 +31,7 @@ SourceSlotPicker::SourceSlotPicker(const BankImage& bankImage, ProgramCommands::
 
 QString SourceSlotPicker::slotName(qint64 bank, qint64 program) const
 {
-    const ProgramPtr p = bankImage_.slot(int(bank), int(program));
+    const ConstProgramPtr p = bankImage_.slot(int(bank), int(program));
     return p && p->isUsable() ? QString::fromLatin1(p->nameBytes()) : QString();
 }
 

@@ -61,7 +61,7 @@ int addBank(TemplateSets& sets, EditSession& session, Kind kind, int bank)
         return 0;
     int added = 0;
     for (int p = 0; p < BankImage::SlotsPerBank; ++p) {
-        const ProgramPtr program = session.bankImage().slot(bank, p);
+        const ConstProgramPtr program = session.bankImage().slot(bank, p);
         // A slot without a whole record (a bank file that could not be read) holds no template.
         if (!program || !program->isUsable())
             continue;
@@ -76,7 +76,7 @@ int addActiveSequencers(TemplateSets& sets, EditSession& session)
     int added = 0;
     for (int b = 0; b < BankImage::InstrumentBanks; ++b) {
         for (int p = 0; p < BankImage::SlotsPerBank; ++p) {
-            const ProgramPtr program = session.bankImage().slot(b, p);
+            const ConstProgramPtr program = session.bankImage().slot(b, p);
             if (!program || !program->isUsable() || !program->sequencerOn())
                 continue;
             addTemplate(sets, Kind::Sequencer, program->record());

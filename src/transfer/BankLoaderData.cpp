@@ -121,10 +121,7 @@ int BankLoaderData::loadBank(MidiSession& midi, EditSession& session, int source
         return 0;
     midi.transfer().sendQueue().clear();
     int loaded = 0;
-    session.bankImage().changeBank(dest, [&] {
-        loadSlots(midi, session, source, dest, loaded);
-        return loaded > 0;
-    });
+    session.bankImage().changeBank(dest, [&] { loadSlots(midi, session, source, dest, loaded); });
     return loaded;
 }
 
@@ -132,11 +129,7 @@ int BankLoaderData::loadAll(MidiSession& midi, EditSession& session) const
 {
     midi.transfer().sendQueue().clear();
     int loaded = 0;
-    for (int b = 0; b < 4; ++b) {
-        session.bankImage().changeBank(b, [&] {
-            loadSlots(midi, session, b, b, loaded);
-            return true;
-        });
-    }
+    for (int b = 0; b < 4; ++b)
+        session.bankImage().changeBank(b, [&] { loadSlots(midi, session, b, b, loaded); });
     return loaded;
 }

@@ -50,8 +50,8 @@ public:
     // bank image (one change of the whole bank, when any) and its dump (carrying dest and the
     // slot) onto a new send queue of the MIDI session. Returns how many.
     int loadBank(MidiSession& midi, EditSession& session, int source, int dest) const;
-    // The file's user banks U1-U4 into U1-U4, on one new send queue; each bank is one change of
-    // the whole bank, also when it took no program. Returns how many programs were loaded.
+    // The file's user banks U1-U4 into U1-U4, on one new send queue; each bank that took a
+    // program is one change of the whole bank. Returns how many programs were loaded.
     int loadAll(MidiSession& midi, EditSession& session) const;
 
     // Whether a message is a program dump the loader takes, one it takes as a play list, and a

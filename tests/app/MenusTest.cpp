@@ -44,8 +44,7 @@ TEST_F(MenusTest, CategoryMenuAndBankRowMenuAsRealMenus)
     answers.chooseMenuItem("Strings");
     EXPECT_EQ(ProgramCommands::popUpCategoryMenu(testCore().commands.menuPresenter(), testCore().editSession), 3);
 
-    testCore().editSession.bankImage().setSlot(4, 0, std::make_shared<Program>());
-    testCore().editSession.bankImage().slot(4, 0)->initialise();
+    testCore().editSession.bankImage().changeSlot(4, 0, [](Program& p) { p.initialise(); });
     answers.dismissMenu();
     ProgramCommands::runBankRowMenu(testCore().editSession, testCore().commands, testCore().notices, "Factory One", 4, 0);
     ASSERT_EQ(answers.seen().size(), 2);

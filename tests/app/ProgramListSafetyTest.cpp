@@ -177,7 +177,7 @@ public:
         testCore().commands.phantomBanks();
         PhantomBankWindow* w = testWindows().phantomBanks.get();
         for (int slot = 0; slot < 6; ++slot) {
-            testPhantoms().setProgram(0, slot, testCore().editSession.bankImage().slot(1, slot));
+            testPhantoms().setProgram(0, slot, std::make_shared<Program>(*testCore().editSession.bankImage().slot(1, slot)));
             w->showSlotRow(0, slot);
         }
         front(w);

@@ -209,9 +209,9 @@ TEST_F(SeveralFilesDropped, OnTheLibraryGridALibraryFileBehindABankFile)
 
 TEST_F(SeveralFilesDropped, OnTheBrowserStripsBankList)
 {
-    testCore().editSession.bankImage().slot(2, 7)->setName(QStringLiteral("FROM THE FILE"));
+    testCore().editSession.bankImage().changeSlot(2, 7, [](Program& p) { p.setName(QStringLiteral("FROM THE FILE")); });
     const QString all = write("all.vir2", DataFiles::allBanksFileContent(testCore().editSession));
-    testCore().editSession.bankImage().slot(2, 7)->setName(QStringLiteral("IN MEMORY"));
+    testCore().editSession.bankImage().changeSlot(2, 7, [](Program& p) { p.setName(QStringLiteral("IN MEMORY")); });
     const QString more = write("more.vir2", DataFiles::allBanksFileContent(testCore().editSession));
     const QString text = write("notes.txt", "Not a file of the instrument.");
     DisplayModes::switchDisplayMode(*window, DisplayModes::BankMode);

@@ -471,7 +471,7 @@ TEST_F(BankManagerDrops, DropsActOnTheRowUnderThePointer)
         EXPECT_EQ(notice.questions, c.answer ? QStringList{c.question} : QStringList{});
         midi.flush();
         EXPECT_EQ(midi.sent(), c.sent);
-        const ProgramPtr now = testCore().editSession.bankImage().slot(1, c.row);
+        const ConstProgramPtr now = testCore().editSession.bankImage().slot(1, c.row);
         EXPECT_EQ(now->record() == before, c.sent.isEmpty());
         EXPECT_EQ(w->bankPane().grid()->cellText(c.row, 1), QString::fromLatin1(now->nameBytes()));
         EXPECT_EQ(w->bankPane().grid()->selectedNumbers(-1), selected) << "the selection stays";

@@ -1,9 +1,9 @@
 #include "../model/ModelFixture.h"
 #include "FreshCore.h"
 
-#include "model/BankManagerRows.h"
 #include "banks/BankBrowser.h"
 #include "controls/ProgramGridModel.h"
+#include "model/BankProgramRows.h"
 #include "model/EditSession.h"
 #include "model/InitialProgram.h"
 #include "model/ProgramTransfer.h"
@@ -139,7 +139,7 @@ TEST_F(BankModuleTest, FillsListUserBanksFirstAndSkipEmptySlots)
 
 TEST_F(BankModuleTest, ExchangeWritesBothSlotsSourceFirst)
 {
-    const ProgramPtr a = testCore().editSession.bankImage().slot(0, 5), b = testCore().editSession.bankImage().slot(5, 10);
+    const ConstProgramPtr a = testCore().editSession.bankImage().slot(0, 5), b = testCore().editSession.bankImage().slot(5, 10);
     const QByteArray recordA = a->record(), recordB = b->record();
     BankBrowser::setExchangeSlotA(testCore().editSession.slotExchange(), 0, 5);
     BankBrowser::setExchangeSlotB(testCore().editSession.slotExchange(), 5, 10);
@@ -184,11 +184,11 @@ TEST_F(BankModuleTest, ExchangeThatIsNotReadyOrHasAnEmptySlotDoesNothing)
 }
 
 // The bank manager's list as the bank image keeps it, recording into `rows`.
-class RecordingManagerRows : public BankManagerRows {
+class RecordingManagerRows : public BankProgramRows {
 public:
     using Rows = std::vector<std::tuple<int, QString, QString>>;
     explicit RecordingManagerRows(Rows& rows)
-        : BankManagerRows(testCore().editSession.bankImage(), testCore().editSession.categoryNames()), rows_(rows)
+        : BankProgramRows(testCore().editSession.bankImage(), testCore().editSession.categoryNames()), rows_(rows)
     {
     }
     int bank = -1;

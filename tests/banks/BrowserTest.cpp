@@ -307,9 +307,9 @@ TEST_F(BrowserTest, CategoryBrowserListsAndCounts)
     for (int b = 0; b < 8; ++b)
         for (int p = 0; p < 99; ++p)
             if (testCore().editSession.bankImage().slot(b, p)->category() == 20)
-                testCore().editSession.bankImage().slot(b, p)->setCategory(0);
+                testCore().editSession.bankImage().changeSlot(b, p, [](Program& q) { q.setCategory(0); });
     for (auto [b, p] : {std::pair{6, 1}, {0, 77}, {3, 4}})
-        testCore().editSession.bankImage().slot(b, p)->setCategory(20);
+        testCore().editSession.bankImage().changeSlot(b, p, [](Program& q) { q.setCategory(20); });
     cat->categoryButton(20)->click();
     EXPECT_EQ(cat->statusLabel()->text(), QStringLiteral("Caregory: ") + testCore().editSession.categoryNames()[20] + QStringLiteral("   (3)"));
     EXPECT_EQ(cat->programGrid()->model().rowBanks(), (std::vector<int>{0, 3, 6}));
@@ -317,7 +317,7 @@ TEST_F(BrowserTest, CategoryBrowserListsAndCounts)
     EXPECT_EQ(cat->programGrid()->cellText(2, 0), QStringLiteral("F3 P 02"));
 
     for (auto [b, p] : {std::pair{6, 1}, {0, 77}, {3, 4}})
-        testCore().editSession.bankImage().slot(b, p)->setCategory(0);
+        testCore().editSession.bankImage().changeSlot(b, p, [](Program& q) { q.setCategory(0); });
     cat->categoryButton(20)->click();
     EXPECT_EQ(cat->statusLabel()->text(), QStringLiteral("Caregory: ") + testCore().editSession.categoryNames()[20] + QStringLiteral("   (0)"));
     EXPECT_EQ(cat->programGrid()->rowCount(), 0);
@@ -343,7 +343,7 @@ TEST_F(BrowserTest, CategoryBrowserShowsAChangedSlotAsItIs)
     ASSERT_EQ(g->rowCount(), 99);
     const int h = g->model().rowHeight();
     const QRect row7(0, 6 * h, g->width() - ProgramGrid::ListMargin, h);
-    const ProgramPtr before = testCore().editSession.bankImage().slot(0, 6);
+    const ConstProgramPtr before = testCore().editSession.bankImage().slot(0, 6);
     const std::string category = before->categoryName(testCore().editSession.categoryNames()).toStdString();
     ASSERT_EQ(textsOnScreen(g, row7), "U1 P 07 | " + QString::fromLatin1(before->nameBytes()).trimmed().toStdString() + " | " + category);
 
@@ -362,10 +362,10 @@ TEST_F(BrowserTest, DroppedAllBanksFileReplacesTheUserBanksOnly)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     // A file of the user banks whose U3 P 08 is renamed; F1-F4 and the instrument are not touched.
-    testCore().editSession.bankImage().slot(2, 7)->setName(QStringLiteral("FROM THE FILE"));
+    testCore().editSession.bankImage().changeSlot(2, 7, [](Program& p) { p.setName(QStringLiteral("FROM THE FILE")); });
     const QByteArray content = DataFiles::allBanksFileContent(testCore().editSession);
     ASSERT_FALSE(content.isEmpty());
-    testCore().editSession.bankImage().slot(2, 7)->setName(QStringLiteral("IN MEMORY"));
+    testCore().editSession.bankImage().changeSlot(2, 7, [](Program& p) { p.setName(QStringLiteral("IN MEMORY")); });
     const QByteArray factory = testCore().editSession.bankImage().slot(4, 0)->record();
     auto write = [&dir](const QString& name, const QByteArray& bytes) {
         QFile f(dir.filePath(name));

@@ -317,7 +317,7 @@ TEST_F(EditorMenuTest, MenusShowTheirTitlesInOrder)
 TEST_F(EditorMenuTest, CopyProgramFollowsTheBankPane)
 {
     fillBank(1);
-    testCore().editSession.bankImage().slot(1, 5)->setName(QStringLiteral("Slot Six"));
+    testCore().editSession.bankImage().changeSlot(1, 5, [](Program& p) { p.setName(QStringLiteral("Slot Six")); });
     testCore().editSession.flags().setCurrentSlot(1, 5);
     EditorWindow* w = open();
     // Bank pane hidden: the edit buffer becomes the one copied program.

@@ -9,7 +9,7 @@
 #include "files/DataFiles.h"
 #include "files/WholeFiles.h"
 #include "model/BankSlotWatch.h"
-#include "model/BankViews.h"
+#include "model/BrowserSelectionAndPlayList.h"
 #include "model/EditSession.h"
 #include "model/Library.h"
 #include "model/DragList.h"
@@ -25,7 +25,7 @@
 #include <memory>
 #include <vector>
 // Records the whole banks the session's bank image told its lists of.
-class RecordingBankViews : public BankViews {
+class RecordingBankViews : public BrowserSelectionAndPlayList {
 public:
     std::vector<int> updated;
 
@@ -96,14 +96,14 @@ protected:
     {
         QDir(platform::appFolder()).removeRecursively();
         testCore().notices.setTarget(&notice);
-        testCore().editSession.bankImage().setViews(&bankViews);
+        testCore().editSession.bankImage().setBrowser(&bankViews);
         testLibrary().setView(&libraryView);
         testCore().snapshots.setView(&snapshotView);
     }
     ~FilesTest() override
     {
         testCore().notices.setTarget(nullptr);
-        testCore().editSession.bankImage().setViews(nullptr);
+        testCore().editSession.bankImage().setBrowser(nullptr);
         testLibrary().setView(nullptr);
         testCore().snapshots.setView(nullptr);
         QDir(platform::appFolder()).removeRecursively();
@@ -114,9 +114,7 @@ protected:
     void freshSessionState()
     {
         EditSession& session = testCore().editSession;
-        BankImage image;
-        image.setViews(&bankViews);
-        session.bankImage() = std::move(image);
+        session.bankImage().clear();
         session.clipboards() = ProgramClipboards();
         session.flags() = SessionFlags();
         session.buffer().initialise();
@@ -148,7 +146,7 @@ protected:
     // The record of a bank-image slot (empty for a slot without a program).
     static QByteArray slot(int bank, int program)
     {
-        const ProgramPtr p = testCore().editSession.bankImage().slot(bank, program);
+        const ConstProgramPtr p = testCore().editSession.bankImage().slot(bank, program);
         return p ? p->record() : QByteArray();
     }
 

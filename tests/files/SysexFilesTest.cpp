@@ -151,6 +151,21 @@ TEST_F(SysexFiles, BankFileLoadTakesOnlyProgramDumpsByPosition)
     EXPECT_EQ(slot(3, 10), patternRecord(3 * 99 + 10, 10));
 }
 
+// A file of 99 messages none of which is a program dump writes no slot: the lists hear nothing.
+TEST_F(SysexFiles, BankFileWithoutProgramDumpsLeavesTheBankUntold)
+{
+    fillBanks(3, 3);
+    const QByteArray before = bankFileContent(testCore().editSession, 3, 3);
+    QByteArray file;
+    for (int p = 0; p < 99; ++p)
+        file.append(protocol::SysexProtocol::editBufferDump(slot(3, p)));
+    int kept = 0;
+    ASSERT_TRUE(loadBankFile(testCore().editSession, 3, file, &kept));
+    EXPECT_EQ(kept, 99);
+    EXPECT_EQ(bankFileContent(testCore().editSession, 3, 3), before);
+    EXPECT_TRUE(bankViews.updated.empty());
+}
+
 TEST_F(SysexFiles, BankFileLoadStoresAnEmptySlotMarkAsItStands)
 {
     fillBanks(0, 1);

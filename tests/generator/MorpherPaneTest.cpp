@@ -179,7 +179,7 @@ TEST_F(MorpherPaneTest, ArpsAndCategoryButtonsFillTheirList)
     std::vector<int> arpBanks, arpPrograms, catBanks, catPrograms;
     for (int b = 0; b < 8; ++b)
         for (int p = 0; p < 99; ++p) {
-            const ProgramPtr prog = testCore().editSession.bankImage().slot(b, p);
+            const ConstProgramPtr prog = testCore().editSession.bankImage().slot(b, p);
             if (prog->arpeggiatorOn()) {
                 arpBanks.push_back(b);
                 arpPrograms.push_back(p);

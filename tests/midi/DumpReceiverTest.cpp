@@ -41,7 +41,7 @@ protected:
     }
     QByteArray slotData(int bank, int program)
     {
-        const ProgramPtr p = testCore().editSession.bankImage().slot(bank, program);
+        const ConstProgramPtr p = testCore().editSession.bankImage().slot(bank, program);
         return p ? p->record() : QByteArray();
     }
 };

@@ -16,7 +16,7 @@
 #include "midi/ProgramDumps.h"
 #include "midi/ReceiveSink.h"
 #include "midi/InstrumentSysex.h"
-#include "model/BankViews.h"
+#include "model/BrowserSelectionAndPlayList.h"
 #include "model/InitialProgram.h"
 #include "model/EditorView.h"
 #include "model/DragList.h"
@@ -96,10 +96,10 @@ public:
     int closed = 0;
 };
 
-class FakeBankViews final : public BankViews {
+class FakeBankViews final : public BrowserSelectionAndPlayList {
 public:
-    FakeBankViews() { testCore().editSession.bankImage().setViews(this); }
-    ~FakeBankViews() override { testCore().editSession.bankImage().setViews(nullptr); }
+    FakeBankViews() { testCore().editSession.bankImage().setBrowser(this); }
+    ~FakeBankViews() override { testCore().editSession.bankImage().setBrowser(nullptr); }
     int selectedRow(int bank) const override { return rows[bank]; }
     void selectRow(int bank, int row) override
     {

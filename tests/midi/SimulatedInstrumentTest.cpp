@@ -317,7 +317,7 @@ TEST_F(MergedInput, ADumpIsTakenOnlyWhenItsCommandAgreesWithItsLength)
     };
     for (const Case& c : cases) {
         // Each case starts from an empty bank image and the initial program.
-        testCore().editSession.bankImage() = BankImage();
+        testCore().editSession.bankImage().clear();
         testCore().editSession.buffer().initialise();
         const QByteArray before = testCore().editSession.buffer().record();
         inject(c.message);
@@ -326,7 +326,7 @@ TEST_F(MergedInput, ADumpIsTakenOnlyWhenItsCommandAgreesWithItsLength)
             EXPECT_EQ(testCore().editSession.buffer().record(), before) << c.what;
             for (int b = 0; b < 8; ++b)
                 for (int p = 0; p < 99; ++p)
-                    if (const ProgramPtr slot = testCore().editSession.bankImage().slot(b, p)) {
+                    if (const ConstProgramPtr slot = testCore().editSession.bankImage().slot(b, p)) {
                         EXPECT_NE(slot->record(), agreed) << c.what << " in " << b << "/" << p;
                     }
         }

@@ -136,7 +136,7 @@ TEST_F(DumpsTest, PushStoresAnIndependentCopy)
 TEST_F(DumpsTest, WriteProgramStoresRefreshesAndSendsOnlyForInstrumentSlots)
 {
     RecordingBankViews views;
-    testCore().editSession.bankImage().setViews(&views);
+    testCore().editSession.bankImage().setBrowser(&views);
     Program p;
     p.setRecord(patternRecord(3));
 
@@ -178,6 +178,19 @@ TEST_F(DumpsTest, CategoryChoiceForABankSlotWritesThatSlot)
     ASSERT_NE(testCore().editSession.bankImage().slot(2, 40), nullptr);
     EXPECT_NE(testCore().editSession.bankImage().slot(2, 40), slot);
     EXPECT_EQ(testCore().editSession.bankImage().slot(2, 40)->byteAt(377), 7);
+}
+
+// Every list that names the slot hears of the chosen category once: in a slot of the instrument,
+// which is written, and in the offspring's holding bank, where only the bank image changes.
+TEST_F(DumpsTest, CategoryChoiceForABankSlotIsHeardOnce)
+{
+    for (auto [bank, program] : {std::pair{2, 40}, {8, 3}}) {
+        testCore().editSession.bankImage().setSlot(bank, program, programWith(patternRecord(2)));
+        RecordingBankViews views;
+        EXPECT_TRUE(CategoryChoice::apply(testCore().editSession, ListKind::BankSlot, 9, bank, program));
+        EXPECT_EQ(views.refreshed, (std::vector<std::pair<int, int>>{{bank, program}})) << bank << "/" << program;
+        EXPECT_EQ(testCore().editSession.bankImage().slot(bank, program)->byteAt(377), 9);
+    }
 }
 
 TEST_F(DumpsTest, CategoryChoiceChangesNothingWithoutAUsableProgramOrKnownTag)

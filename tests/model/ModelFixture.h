@@ -2,7 +2,7 @@
 #include "FreshCore.h"
 #include "TestMidi.h"
 #include "model/BankSlotWatch.h"
-#include "model/BankViews.h"
+#include "model/BrowserSelectionAndPlayList.h"
 #include "model/EditSession.h"
 #include "model/ProgramCategories.h"
 #include "model/DragList.h"
@@ -16,7 +16,7 @@
 // A fresh program state and an in-memory MIDI output for each test.
 class ModelTest : public ::testing::Test {
 protected:
-    ~ModelTest() override { testCore().editSession.bankImage().setViews(nullptr); }
+    ~ModelTest() override { testCore().editSession.bankImage().setBrowser(nullptr); }
 
     // Whole messages that reached the output, after every pacing gap has passed.
     QList<QByteArray> sent()
@@ -48,7 +48,7 @@ inline std::shared_ptr<Program> programWith(const QByteArray& record)
 }
 
 // Records the slots the session's bank image told its lists of (whole banks left out).
-class RecordingBankViews : public BankViews {
+class RecordingBankViews : public BrowserSelectionAndPlayList {
 public:
     std::vector<std::pair<int, int>> refreshed;
 

@@ -1,8 +1,10 @@
 #include "ModelFixture.h"
-#include "model/BankManagerRows.h"
+#include "model/BankProgramRows.h"
 #include "model/BankSlotWatch.h"
 #include "model/EditSession.h"
 #include "model/ProgramList.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -29,11 +31,11 @@ TEST_F(StateTest, BankImageHoldsBankEightAndElementNinetyNine)
 
 // Records the rows the bank manager's list was asked to rewrite, as (program, name); it shows
 // bank 8's rows as if it could, so only the bank image's own limits keep a row unchanged.
-class AnyBankRows : public BankManagerRows {
+class AnyBankRows : public BankProgramRows {
 public:
     AnyBankRows(const BankImage& image, const ProgramCategories::CategoryNames& names,
                 std::vector<std::pair<int, QString>>& rows)
-        : BankManagerRows(image, names), rows_(rows)
+        : BankProgramRows(image, names), rows_(rows)
     {
     }
     int bank = 0;
@@ -62,7 +64,7 @@ TEST_F(StateTest, ManagerRowChangesOnlyForAUsableInstrumentSlotOfTheShownBank)
     for (const auto& c : cases) {
         written.clear();
         rows->bank = c.shown;
-        image.setSlot(c.bank, c.program, image.slot(c.bank, c.program)); // the slot's program changed
+        image.changeSlot(c.bank, c.program, [](Program&) {}); // the slot's program changed
         EXPECT_EQ(written.size() == 1 && written[0].first == c.program, c.changes) << c.bank << "/" << c.program;
     }
 
@@ -97,8 +99,9 @@ TEST_F(StateTest, BankImageTellsItsWatchesOnceForEachChange)
             first->heard.clear();
         second.heard.clear();
         change();
-        if (first)
+        if (first) {
             EXPECT_EQ(first->heard, second.heard) << "every watch hears the same";
+        }
         return second.heard;
     };
     const ProgramPtr p = programWith(patternRecord(1));
@@ -118,13 +121,14 @@ TEST_F(StateTest, BankImageTellsItsWatchesOnceForEachChange)
                           image.setSlot(1, s, programWith(patternRecord(s)));
                       image.changeSlot(1, 7, [](Program& q) { q.setName(QStringLiteral("SEVEN")); });
                       image.setSlot(2, 3, p);
-                      return true;
                   });
               }),
               (QStringList{"2/3", "1/-1"}));
     EXPECT_EQ(QString::fromLatin1(image.slot(1, 7)->nameBytes()).trimmed(), "SEVEN");
-    EXPECT_EQ(changes([&] { image.changeBank(1, [&] { image.setSlot(1, 0, p); return false; }); }), QStringList{})
-        << "a change that says it changed nothing tells nothing";
+    EXPECT_EQ(changes([&] { image.changeBank(1, [] {}); }), QStringList{}) << "a change that writes no slot tells nothing";
+    EXPECT_EQ(changes([&] { image.changeBank(1, [&] { image.changeBank(1, [&] { image.setSlot(1, 0, p); }); }); }),
+              QStringList{"1/-1"})
+        << "a change of the bank within one is part of it";
     EXPECT_EQ(changes([&] { image.setSlot(1, 0, p); }), QStringList{"1/0"}) << "the bank's notices flow again";
     EXPECT_EQ(changes([&] { image.redrawBank(4); }), QStringList{"4/-1"});
 
@@ -138,6 +142,42 @@ TEST_F(StateTest, BankImageTellsItsWatchesOnceForEachChange)
     image.setSlot(0, 1, p);
     EXPECT_EQ(leaving, nullptr);
     EXPECT_EQ(last.heard, QStringList{"0/1"});
+}
+
+// A change of a bank that an exception ends still tells of what it wrote, and leaves no bank
+// held: the banks' notices flow on.
+TEST_F(StateTest, BankChangeEndedByAnExceptionLeavesTheNoticesFlowing)
+{
+    BankImage image;
+    HeardSlots heard(image);
+    const ProgramPtr p = programWith(patternRecord(1));
+    const auto stopped = [] { throw std::runtime_error("stopped"); };
+    const auto writeThenStop = [&] {
+        image.setSlot(1, 0, p);
+        stopped();
+    };
+    EXPECT_THROW(image.changeBank(1, writeThenStop), std::runtime_error);
+    EXPECT_EQ(heard.heard, QStringList{"1/-1"}) << "the slot written before the exception";
+    heard.heard.clear();
+    EXPECT_THROW(image.changeBank(2, stopped), std::runtime_error);
+    EXPECT_THROW(image.changeBank(3, [&] { image.changeBank(3, stopped); }), std::runtime_error);
+    EXPECT_TRUE(heard.heard.isEmpty()) << "nothing written";
+    for (int bank : {1, 2, 3})
+        image.setSlot(bank, 4, p);
+    EXPECT_EQ(heard.heard, (QStringList{"1/4", "2/4", "3/4"}));
+}
+
+TEST_F(StateTest, BankImageClearTellsEachBankThatHeldAProgram)
+{
+    BankImage image;
+    const ProgramPtr p = programWith(patternRecord(1));
+    image.setSlot(0, 5, p);
+    image.setSlot(8, 99, p);
+    HeardSlots heard(image);
+    image.clear();
+    EXPECT_EQ(heard.heard, (QStringList{"0/-1", "8/-1"}));
+    EXPECT_EQ(image.slot(0, 5), nullptr);
+    EXPECT_EQ(image.slot(8, 99), nullptr);
 }
 
 TEST_F(StateTest, ListsGrowPastTheirOldBounds)

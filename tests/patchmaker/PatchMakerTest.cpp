@@ -233,7 +233,7 @@ TEST_F(PatchMakerTest, GroupRowCopiesOnlyItsGroup)
 {
     const QByteArray before = edit().record();
     pm->picker(2)->selectSlot(0, 5); // VCA
-    const ProgramPtr source = testCore().editSession.bankImage().slot(0, 5);
+    const ConstProgramPtr source = testCore().editSession.bankImage().slot(0, 5);
     for (int i = 0; i < Program::RecordSize; ++i) {
         const bool vca = testCore().parameters.entry(i)->description().groupCode == 2;
         EXPECT_EQ(edit().byteAt(i), vca ? source->byteAt(i) : quint8(before[i])) << i;
@@ -248,7 +248,7 @@ TEST_F(PatchMakerTest, VoiceRowSetsEveryPickerAndKeepsNameAndCategory)
     pm->picker(0)->selectSlot(1, 7);
     for (SourceSlotPicker* picker : pickers())
         EXPECT_EQ(picker->slotText(), "U2 P8");
-    const ProgramPtr source = testCore().editSession.bankImage().slot(1, 7);
+    const ConstProgramPtr source = testCore().editSession.bankImage().slot(1, 7);
     EXPECT_EQ(pm->statusText(), "Replace with Voice  form: U2 P8  " + QString::fromLatin1(source->nameBytes()));
     EXPECT_EQ(edit().byteAt(8), source->byteAt(8));
     EXPECT_EQ(edit().nameBytes(), QByteArray("EDIT").leftJustified(20, ' '));

@@ -218,7 +218,7 @@ TEST_F(BankLoader, LoadAllTakesTheUserBanksAndSendsThePlayList)
     EXPECT_EQ(midi.sent()[0], playList(3)) << "the play list goes to the instrument unchanged";
     EXPECT_EQ(testCore().editSession.playLists()[0].bankAt(0), 3) << "and into the editor's play lists";
     EXPECT_EQ(dumpsQueued().size(), 10) << "factory banks of the file are not loaded by Load All";
-    EXPECT_EQ(views.redrawnBanks, (QList<int>{0, 1, 2, 3}));
+    EXPECT_EQ(views.redrawnBanks, QList<int>{2}) << "only the user bank that took programs changed";
     EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(2, 9)->nameBytes()).trimmed(), "U3 9");
     EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(6, 9)->nameBytes()).trimmed(), "OLD 6/9");
     EXPECT_NE(testWindows().bankTransmit.get(), nullptr);
@@ -449,7 +449,7 @@ TEST_F(BankLoader, LoadsIntoTheUserBanksAskFirstNamingTheBanks)
             testWindows().bankLoader.destroy();
             for (int b = 0; b < 4; ++b)
                 for (int p = 0; p < 99; ++p)
-                    testCore().editSession.bankImage().slot(b, p)->setRecord(named(QStringLiteral("OLD %1/%2").arg(b).arg(p)));
+                    putOldProgram(b, p);
         }
     }
 }

@@ -103,7 +103,7 @@ TEST_P(JackTransfer, AWholeBankGoesOverByteForByte)
         receive(TransferKind::FactoryBank2);
         const SimulatedInstrument reference; // the other process's memory, built the same way
         for (int p = 0; p < 99; ++p) {
-            const ProgramPtr slot = testCore().editSession.bankImage().slot(5, p);
+            const ConstProgramPtr slot = testCore().editSession.bankImage().slot(5, p);
             ASSERT_TRUE(slot) << p;
             EXPECT_EQ(slot->record(), reference.banks[5][size_t(p)]) << p;
         }
@@ -136,7 +136,7 @@ TEST_P(JackTransfer, AWholeBankGoesOverByteForByte)
         testCore().editSession.bankImage().setSlot(1, p, nullptr);
     receive(TransferKind::UserBank2);
     for (int p = 0; p < 99; ++p) {
-        const ProgramPtr slot = testCore().editSession.bankImage().slot(1, p);
+        const ConstProgramPtr slot = testCore().editSession.bankImage().slot(1, p);
         ASSERT_TRUE(slot) << p;
         EXPECT_EQ(slot->record(), sent[size_t(p)]) << p;
     }

@@ -202,7 +202,7 @@ TEST_F(ReceiveWindow, FaultyRepliesLeadToTheQuestionAndARetry)
         EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(1, 12)->nameBytes()).trimmed(), "OLD 1/12");
         // Only the first bank was asked for.
         for (int p = 0; p < 99; ++p)
-            testCore().editSession.bankImage().slot(0, p)->setRecord(named(QStringLiteral("OLD 0/%1").arg(p)));
+            putOldProgram(0, p);
     }
 }
 

@@ -13,7 +13,7 @@
 #include "midi/BankSendQueue.h"
 #include "midi/InstrumentSysex.h"
 #include "model/BankSlotWatch.h"
-#include "model/BankViews.h"
+#include "model/BrowserSelectionAndPlayList.h"
 #include "model/EditSession.h"
 #include "model/InitialProgram.h"
 #include "model/DragList.h"
@@ -41,10 +41,10 @@
 #include <functional>
 
 // Records what the session's bank image told its lists of: single slots and whole banks.
-class RecordingBankViews final : public BankViews {
+class RecordingBankViews final : public BrowserSelectionAndPlayList {
 public:
-    RecordingBankViews() { testCore().editSession.bankImage().setViews(this); }
-    ~RecordingBankViews() override { testCore().editSession.bankImage().setViews(nullptr); }
+    RecordingBankViews() { testCore().editSession.bankImage().setBrowser(this); }
+    ~RecordingBankViews() override { testCore().editSession.bankImage().setBrowser(nullptr); }
     QStringList redrawnSlots;
     QList<int> redrawnBanks;
 
@@ -72,11 +72,8 @@ protected:
         sim.sysexPackets = 3; // the dumps arrive in several packets
         // Every slot of the bank image holds a program of its own, distinct from the instrument's.
         for (int b = 0; b < 8; ++b)
-            for (int p = 0; p < 99; ++p) {
-                auto program = std::make_shared<Program>();
-                program->setRecord(named(QStringLiteral("OLD %1/%2").arg(b).arg(p)));
-                testCore().editSession.bankImage().setSlot(b, p, program);
-            }
+            for (int p = 0; p < 99; ++p)
+                putOldProgram(b, p);
         views.redrawnSlots.clear(); // the fill above is no change a test looks at
         real.start();
         QObject::connect(&pump, &QTimer::timeout, [this] { pumpOnce(); });
@@ -99,9 +96,16 @@ protected:
                   name.toLatin1().leftJustified(Program::NameLength, ' ', true));
         return r;
     }
+    // The slot's own program, named "OLD bank/program", goes (back) into the bank image.
+    static void putOldProgram(int bank, int program)
+    {
+        auto old = std::make_shared<Program>();
+        old->setRecord(named(QStringLiteral("OLD %1/%2").arg(bank).arg(program)));
+        testCore().editSession.bankImage().setSlot(bank, program, std::move(old));
+    }
     static QByteArray slot(int bank, int program)
     {
-        const ProgramPtr p = testCore().editSession.bankImage().slot(bank, program);
+        const ConstProgramPtr p = testCore().editSession.bankImage().slot(bank, program);
         return p ? p->record() : QByteArray();
     }
 

@@ -34,7 +34,7 @@ void BankManagerWindow::moveFromBankToLibrary()
         return;
     const int bank = bankPane_->bankOnShow();
     if (rows.size() == 1) {
-        const ProgramPtr p = session_.bankImage().slot(bank, rows.first());
+        const ConstProgramPtr p = session_.bankImage().slot(bank, rows.first());
         if (!p || !p->isUsable())
             return;
         Program copy;
@@ -89,7 +89,7 @@ void BankManagerWindow::fileBankSlots(const QList<int>& bankSlots, bool ownCateg
     const HiddenGrid hidden(libraryPane_->grid());
     Program work;
     for (int slot : bankSlots) {
-        const ProgramPtr p = session_.bankImage().slot(bankPane_->bankOnShow(), slot);
+        const ConstProgramPtr p = session_.bankImage().slot(bankPane_->bankOnShow(), slot);
         // A slot without a whole program would misalign the library file: it is passed over.
         if (!p || !p->isUsable())
             continue;

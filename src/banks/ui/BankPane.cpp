@@ -103,7 +103,7 @@ void BankPane::fitBankGrid()
 }
 
 BankPane::ShownBankRows::ShownBankRows(BankPane& pane)
-    : BankManagerRows(pane.session_.bankImage(), pane.session_.categoryNames()), pane_(pane)
+    : BankProgramRows(pane.session_.bankImage(), pane.session_.categoryNames()), pane_(pane)
 {
 }
 
@@ -121,7 +121,7 @@ void BankPane::showBank()
     QList<QStringList> rows;
     rows.reserve(99);
     for (int slot = 0; slot < 99; ++slot) {
-        const ProgramPtr p = session_.bankImage().slot(bank, slot);
+        const ConstProgramPtr p = session_.bankImage().slot(bank, slot);
         const bool ok = p && p->isUsable();
         rows << QStringList{SlotNames::slotLabel(bank, slot), ok ? QString::fromLatin1(p->nameBytes()) : QString(),
                             ok ? p->categoryName(library_.categoryNames()) : QString(), QString::number(slot)};
@@ -154,7 +154,7 @@ void BankPane::bankSelectionChanged(int row)
         ProgramDumps::selectProgram(midi_, session_, bankOnShow_, slot);
         return;
     }
-    const ProgramPtr p = session_.bankImage().slot(bankOnShow_, slot);
+    const ConstProgramPtr p = session_.bankImage().slot(bankOnShow_, slot);
     if (p && p->isUsable()) {
         const EditSession::Applying guard(session_, Origin::Stored);
         ProgramTransfer::sendToEditBuffer(session_, *p, false);

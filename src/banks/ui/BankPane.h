@@ -1,6 +1,6 @@
 #pragma once
 #include "controls/OwnedWindow.h"
-#include "model/BankManagerRows.h"
+#include "model/BankProgramRows.h"
 #include "model/Program.h"
 #include "platform/UserNotice.h"
 
@@ -36,7 +36,7 @@ class UserNotice;
 // U - 1 to F - 4 with the caption "Banks:", the switch "Use Loaded Data", the bank grid of the bank
 // on show, and the buttons Load, Save, Receive, Transmit and Edit. Its controls stand on the
 // window's surface (`surface`), placed as the design places them; while the window is open the
-// grid's rows follow the bank image's changes (BankManagerRows).
+// grid's rows follow the bank image's changes (BankProgramRows).
 //
 // The bank image, the clipboards and the edit buffer are the edit session's; choosing a slot
 // selects it on the instrument through the MIDI session, whose transfer also sends the bank; the
@@ -140,7 +140,7 @@ signals:
 private:
     // The rows of the bank on show, as the bank image's changes rewrite them (made while the
     // window is open).
-    class ShownBankRows final : public BankManagerRows {
+    class ShownBankRows final : public BankProgramRows {
     public:
         explicit ShownBankRows(BankPane& pane);
         int shownBank() const override;

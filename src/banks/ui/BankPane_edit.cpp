@@ -24,7 +24,7 @@ QString trimmedName(const ProgramPtr& p) { return p ? QString::fromLatin1(p->nam
 // The slot label, two blanks and the name as stored.
 QString slotText(BankImage& image, int bank, int program)
 {
-    const ProgramPtr p = image.slot(bank, program);
+    const ConstProgramPtr p = image.slot(bank, program);
     return SlotNames::slotLabel(bank, program) + QStringLiteral("  ") +
            (p && p->isUsable() ? QString::fromLatin1(p->nameBytes()) : QString(20, QLatin1Char(' ')));
 }
@@ -89,7 +89,7 @@ void BankPane::renameBankSlot()
     if (row < 0 || grid_->rowCount() == 0)
         return;
     const int slot = grid_->cellText(row, 3).toInt();
-    const ProgramPtr p = session_.bankImage().slot(bankOnShow_, slot);
+    const ConstProgramPtr p = session_.bankImage().slot(bankOnShow_, slot);
     if (!BankImage::isInstrumentSlot(bankOnShow_, slot) || !p || !p->isUsable())
         return;
     RenameDialog::runFor(session_, *p, bankOnShow_, slot, ListKind::BankSlot);
@@ -115,7 +115,7 @@ QString BankPane::bankDragText()
     session_.clipboards().draggedCount = 0;
     bool added = false;
     for (int row : grid_->selectedRowsTopDown()) {
-        const ProgramPtr p = session_.bankImage().slot(bankOnShow_, grid_->cellText(row, 3).toInt());
+        const ConstProgramPtr p = session_.bankImage().slot(bankOnShow_, grid_->cellText(row, 3).toInt());
         added = DragList::add(session_.clipboards(), p.get());
     }
     return added ? QString(BankManagerGrid::BankDrag) : QString();
@@ -148,8 +148,6 @@ void BankPane::dropFileOnBank(const FileDialogs::FileDrop& drop)
 void BankPane::bankContextMenu(QPoint at)
 {
     session_.clipboards().draggedCount = 0;
-    if (!grid_->isEnabled())
-        return;
     const int bank = bankOnShow_;
     const int selected = grid_->firstSelectedRow();
     const int slot = selected < 0 ? library_.selectedBankSlot() : grid_->cellText(selected, 3).toInt();

@@ -227,8 +227,6 @@ void LibraryPane::dropFileOnLibrary(const FileDialogs::FileDrop& drop)
 void LibraryPane::libraryContextMenu(QPoint at)
 {
     session_.clipboards().draggedCount = 0;
-    if (!grid_->isEnabled())
-        return;
     // The items that act on the selection name it; Rename takes its first row.
     const QString rows = libraryRowsText();
     const QString firstRow = libraryRowText(grid_->firstSelectedRow());

@@ -49,7 +49,7 @@ ProgramBrowserStrip::ProgramBrowserStrip(EditSession& session, MidiSession& midi
     connect(categoryTab_, &PictureButton::changed, this, &ProgramBrowserStrip::showCategoryBrowser);
     connect(librarianTab_, &PictureButton::changed, this, &ProgramBrowserStrip::openBankManager);
     connect(phantomTab_, &PictureButton::changed, this, &ProgramBrowserStrip::openPhantomBanks);
-    session_.bankImage().setViews(&views_);
+    session_.bankImage().setBrowser(&selection_);
     // The bank grids (and the browser) may reach beyond the strip: a bar then moves them across.
     scroll_ = new PaneScroll(this, [this] { return panelWidth(); },
                              [this](int offset) { shownPanel()->move(-offset, PanelTop); });
@@ -78,8 +78,8 @@ void ProgramBrowserStrip::fitPanels()
 
 ProgramBrowserStrip::~ProgramBrowserStrip()
 {
-    if (&session_.bankImage().views() == &views_)
-        session_.bankImage().setViews(nullptr);
+    if (&session_.bankImage().browser() == &selection_)
+        session_.bankImage().setBrowser(nullptr);
 }
 
 void ProgramBrowserStrip::showUserBanks()
@@ -136,13 +136,13 @@ void ProgramBrowserStrip::repaintBankGrid(int bank)
         grid->repaintGrid();
 }
 
-int ProgramBrowserStrip::Views::selectedRow(int bank) const
+int ProgramBrowserStrip::Selection::selectedRow(int bank) const
 {
     const ProgramGrid* grid = strip_.bankGrids_->bankGrid(bank);
     return grid ? grid->selectedRow() : -1;
 }
 
-void ProgramBrowserStrip::Views::selectRow(int bank, int row)
+void ProgramBrowserStrip::Selection::selectRow(int bank, int row)
 {
     if (ProgramGrid* grid = strip_.bankGrids_->bankGrid(bank))
         grid->model().selectRow(row);

@@ -1,6 +1,6 @@
 #pragma once
 #include "model/BankSlotWatch.h"
-#include "model/BankViews.h"
+#include "model/BrowserSelectionAndPlayList.h"
 
 #include <QWidget>
 
@@ -20,8 +20,8 @@ class UserNotice;
 // bring the user or the factory half of the bank grids panel (bankGrids) into view, CATEGORY
 // the category and bank browser (categoryBrowser); LIBRARIAN and PHANTOM open the bank manager and the
 // phantom-bank window through the command registry it is handed. While it exists the strip answers for the
-// browser's bank grids (BankViews) of the edit session's bank image: the grids' selection; and
-// it repaints a bank's grid whenever the image tells of a change to that bank.
+// browser's selection (BrowserSelectionAndPlayList) to the edit session's bank image: the bank grids' selection;
+// and it repaints a bank's grid whenever the image tells of a change to that bank.
 class ProgramBrowserStrip : public QWidget {
     Q_OBJECT
 public:
@@ -72,15 +72,15 @@ private:
     CommandRegistry& commands_;
     PaneScroll* scroll_ = nullptr;
 
-    class Views : public BankViews {
+    class Selection : public BrowserSelectionAndPlayList {
     public:
-        explicit Views(ProgramBrowserStrip& strip) : strip_(strip) {}
+        explicit Selection(ProgramBrowserStrip& strip) : strip_(strip) {}
         int selectedRow(int bank) const override;
         void selectRow(int bank, int row) override;
 
     private:
         ProgramBrowserStrip& strip_;
     };
-    Views views_{*this};
+    Selection selection_{*this};
     BankSlotWatch slotWatch_;
 };

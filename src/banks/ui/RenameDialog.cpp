@@ -21,7 +21,7 @@
 void RenameDialog::registerCommand(EditSession& session, CommandRegistry& commands)
 {
     commands.renameDialog.setHandler([&session](int bank, int slot) {
-        const ProgramPtr p = session.bankImage().slot(bank, slot);
+        const ConstProgramPtr p = session.bankImage().slot(bank, slot);
         if (p && p->isUsable())
             runFor(session, *p, bank, slot, ListKind::BankSlot);
     });
@@ -89,10 +89,12 @@ void RenameDialog::okPressed()
     };
     if (listKind_ == ListKind::BankSlot) {
         // Only a usable program of an instrument slot is renamed and written.
-        const ProgramPtr p = session_.bankImage().slot(bank, index);
+        const ConstProgramPtr p = session_.bankImage().slot(bank, index);
         if (BankImage::isInstrumentSlot(bank, index) && p && p->isUsable()) {
-            rename(*p, true);
-            ProgramTransfer::writeToSlot(session_, *p, bank, index);
+            Program renamed;
+            renamed.copyFrom(*p);
+            rename(renamed, true);
+            ProgramTransfer::writeToSlot(session_, renamed, bank, index);
         }
     } else if (listKind_ == ListKind::Library) {
         // Only the bank manager renames a library program, so the library is the one it shows.

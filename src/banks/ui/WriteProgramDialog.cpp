@@ -184,7 +184,7 @@ void WriteProgramDialog::showSlotName(int bank, int slot)
     QTreeWidgetItem* row = bank == bankChoice_->currentIndex() ? slotList_->topLevelItem(slot) : nullptr;
     if (!row)
         return;
-    const ProgramPtr p = session_.bankImage().slot(bank, slot);
+    const ConstProgramPtr p = session_.bankImage().slot(bank, slot);
     row->setText(1, p ? QString::fromLatin1(p->nameBytes()) : QString());
 }
 

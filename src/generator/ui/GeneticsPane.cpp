@@ -268,7 +268,7 @@ void GeneticsPane::parentChosen(ProgramGrid* grid, int row)
     const ProgramGridModel& m = grid->model();
     if (row < 0 || row >= int(m.rowBanks().size()) || row >= int(m.rowPrograms().size()) || !autoAudition_->isChecked())
         return;
-    if (const ProgramPtr program = session_.bankImage().slot(m.rowBanks()[std::size_t(row)], m.rowPrograms()[std::size_t(row)]))
+    if (const ConstProgramPtr program = session_.bankImage().slot(m.rowBanks()[std::size_t(row)], m.rowPrograms()[std::size_t(row)]))
         audition(*program);
 }
 

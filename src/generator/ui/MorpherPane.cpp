@@ -93,7 +93,7 @@ int rowProgram(const ProgramGrid* list)
 // The slot label, two blanks and the trimmed name of a bank slot.
 QString programLabel(const BankImage& banks, int bank, int program)
 {
-    const ProgramPtr p = banks.slot(bank, program);
+    const ConstProgramPtr p = banks.slot(bank, program);
     const QString name = p && p->isUsable() ? QString::fromLatin1(p->nameBytes()).trimmed() : QString();
     return SlotNames::slotLabel(bank, program) + QStringLiteral("  ") + name;
 }
@@ -231,7 +231,7 @@ void MorpherPane::morphSelected(int step)
     const BankImage& banks = session_.bankImage();
     auto copyOf = [&banks](int bank, int program) {
         auto p = std::make_shared<Program>();
-        if (const ProgramPtr source = banks.slot(bank, program))
+        if (const ConstProgramPtr source = banks.slot(bank, program))
             p->copyFrom(*source);
         return p;
     };

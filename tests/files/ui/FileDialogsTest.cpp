@@ -155,7 +155,7 @@ TEST_F(FileDialogsTest, MenuSavesAndLoadsThroughTheDialogs)
     // user's own programs, written into vir2k.dat at quit.
     for (int b = 0; b < 4; ++b)
         for (int p = 0; p < 99; ++p)
-            testCore().editSession.bankImage().slot(b, p)->setRecord(recordOf(5000 + p));
+            testCore().editSession.bankImage().changeSlot(b, p, [p](Program& q) { q.setRecord(recordOf(5000 + p)); });
     const QList<QByteArray> changed = bank(0) + bank(1) + bank(2) + bank(3);
     for (const platform::UserNotice::Answer answer : {platform::UserNotice::Cancel, platform::UserNotice::Ok}) {
         SCOPED_TRACE(answer);
@@ -271,9 +271,9 @@ TEST_F(FileDialogsTest, FilesDroppedOnTheEditorPage)
 TEST_F(FileDialogsTest, AllBanksFilesDroppedOnTheBankList)
 {
     BankGridsPanel holder(testCore().editSession, testCore().midi, testCore().commands, testCore().notices, testCore().doubleClick);
-    testCore().editSession.bankImage().slot(2, 7)->setName(QStringLiteral("FROM THE FILE"));
+    testCore().editSession.bankImage().changeSlot(2, 7, [](Program& p) { p.setName(QStringLiteral("FROM THE FILE")); });
     const QByteArray content = DataFiles::allBanksFileContent(testCore().editSession);
-    testCore().editSession.bankImage().slot(2, 7)->setName(QStringLiteral("IN MEMORY"));
+    testCore().editSession.bankImage().changeSlot(2, 7, [](Program& p) { p.setName(QStringLiteral("IN MEMORY")); });
     const QByteArray factory = testCore().editSession.bankImage().slot(4, 0)->record();
     using Answer = platform::UserNotice::Answer;
     struct Case {
