@@ -3,6 +3,7 @@
 
 #include "banks/ui/PhantomBankWindow.h"
 #include "files/DataFiles.h"
+#include "platform/AtomicFile.h"
 #include "platform/NativeFiles.h"
 
 #include <QScopeGuard>
@@ -196,10 +197,11 @@ TEST_F(PhantomBankRunTest, TheStartRemovesOnlyWhatASaveMakes)
     for (const LookAlike& l : lookAlikes) {
         SCOPED_TRACE(l.what);
         EXPECT_EQ(platform::anythingAt(platform::pathFromNative(l.path)), !l.removed);
-        if (l.isLink)
+        if (l.isLink) {
             EXPECT_TRUE(platform::fileStatus(platform::pathFromNative(l.path)).isLink);
-        else if (!l.removed)
+        } else if (!l.removed) {
             EXPECT_EQ(read(l.path), "left");
+        }
     }
     EXPECT_EQ(read(bank), bankNamed("Kept"));
     EXPECT_EQ(read(latin1Bank), bankNamed("Kept"));

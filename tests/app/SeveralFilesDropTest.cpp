@@ -9,6 +9,7 @@
 #include "banks/ui/LibraryPane.h"
 #include "banks/ui/ProgramBrowserStrip.h"
 #include "editor/DisplayModes.h"
+#include "editor/EditStrip.h"
 #include "files/DataFiles.h"
 #include "model/EditSession.h"
 #include "model/Library.h"

@@ -97,8 +97,9 @@ TEST_F(StateTest, BankImageTellsItsWatchesOnceForEachChange)
             first->heard.clear();
         second.heard.clear();
         change();
-        if (first)
+        if (first) {
             EXPECT_EQ(first->heard, second.heard) << "every watch hears the same";
+        }
         return second.heard;
     };
     const ProgramPtr p = programWith(patternRecord(1));
