@@ -83,7 +83,7 @@ function(vir2_layers_create)
   foreach(node IN LISTS VIR2_LAYER_BUILT_NODES)
     vir2_layer_library(${node} lib)
     add_library(${lib} STATIC)
-    vir2_warnings(${lib})
+    vir2_own_code(${lib})
     if(VIR2_UNITY_LIBS)
       # A class of a file's anonymous namespace is fine where each file is a unit of its own.
       set_target_properties(${lib} PROPERTIES UNITY_BUILD ON)

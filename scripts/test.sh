@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Builds the whole tree and runs every test. Usage: scripts/test.sh [--plain]
 #
-# By default (and in CI) there is one build and one test phase: the whole tree (libraries, editor,
-# every test program) is built once with clang in build-ci, with the address and
-# undefined-behaviour sanitizers, at -O0, as unity builds, without debug information or
-# benchmarks, and every test runs under the sanitizers, each test program in one process (the two
-# longest in a few) rather than each case in its own. Clang compiles this tree in about half of
-# gcc's time, one sanitized build stands for a plain build and a sanitizer pass, and fifty
-# processes start in a fraction of the time of a thousand.
+# By default (and in CI) the whole tree (libraries, editor, every test program) is built once
+# with clang in build-ci, with the address and undefined-behaviour sanitizers, at -O0, as unity
+# builds, without debug information or benchmarks, and every test runs under the sanitizers, each
+# test program in one process (the longest in a few) rather than each case in its own. Clang
+# compiles this tree in about half of gcc's time, one sanitized build stands for a plain build and
+# a sanitizer pass, and fifty processes start in a fraction of the time of a thousand. Beside the
+# unity build, each file it compiles in a batch is compiled on its own too (syntax only), as a
+# plain build compiles it, so that no file lands that compiles only beside its neighbours; every
+# compile loads the outside libraries' headers precompiled. The tests that wait on a JACK
+# server's clock start as soon as their programs are built, beside the rest of the build. A
+# warning stops the build (on both roads), which a user's own build never does.
 #
 # --plain (for developers): the plain optimised build in build (with debug information and the
 # benchmarks, one file a compile, so an edit rebuilds little), every test case in a process of its
@@ -54,18 +58,45 @@ if [ "$plain" = false ]; then
   sanitized_build() {
     "$root/scripts/build.sh" build-ci -DCMAKE_CXX_COMPILER=clang++ \
       -DVIR2_SANITIZE=ON -DVIR2_UNITY_LIBS=ON -DVIR2_UNITY_TESTS=ON -DVIR2_WHOLE_TEST_PROGRAMS=ON -DVIR2_BENCH=OFF \
+      -DVIR2_EACH_FILE=ON -DVIR2_OUTSIDE_HEADERS_PRECOMPILED=ON -DVIR2_WARNINGS_AS_ERRORS=ON \
       "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O0 -DNDEBUG"
   }
-  sanitized_tests() { cd "$root/build-ci" && env "${sanitizer_env[@]}" ctest --output-on-failure -j "$(nproc)"; }
-  phase build sanitized_build
-  phase tests sanitized_tests
-  exit 0
+  sanitized_tests() { cd "$root/build-ci" && env "${sanitizer_env[@]}" ctest --output-on-failure -j "$(nproc)" "$@"; }
+  # The early tests (most of a minute each on a JACK server's clock, little processor) run beside
+  # the rest of the build, once the programs they run are built: those are removed first, so that
+  # each one found is this build's own.
+  CONFIGURE_ONLY=1 phase configure sanitized_build
+  mapfile -t early_programs < <(cd "$root/build-ci" && ctest -N -V -L early | grep 'Test command:' |
+                                grep -o "\"$root/build-ci/[^\"]*\"" | tr -d '"' | sort -u)
+  rm -f "${early_programs[@]}"
+  build_done="$logs/build.done"
+  early_tests() {
+    local p
+    for p in "${early_programs[@]}"; do
+      until [ -x "$p" ]; do
+        [ ! -e "$build_done" ] || [ -x "$p" ] || { echo "not built: $p"; return 1; }
+        sleep 1
+      done
+    done
+    sanitized_tests -L early
+  }
+  phase early-tests early_tests &
+  early_pid=$!
+  build_status=0
+  phase build sanitized_build || build_status=$?
+  touch "$build_done"
+  tests_status=0
+  [ "$build_status" -ne 0 ] || phase tests sanitized_tests -LE early || tests_status=$?
+  early_status=0
+  wait "$early_pid" || early_status=$?
+  [ "$build_status" -eq 0 ] && [ "$tests_status" -eq 0 ] && [ "$early_status" -eq 0 ]
+  exit
 fi
 
-phase build "$root/scripts/build.sh" build
+phase build "$root/scripts/build.sh" build -DVIR2_WARNINGS_AS_ERRORS=ON
 all_tests() { cd "$root/build" && ctest --output-on-failure -j "$(nproc)"; }
 asan_build() {
-  BUILD_TARGET=vir2_core_tests "$root/scripts/build.sh" build-asan -DVIR2_SANITIZE=ON -DVIR2_WITH_UI=OFF \
+  BUILD_TARGET=vir2_core_tests "$root/scripts/build.sh" build-asan -DVIR2_SANITIZE=ON -DVIR2_WITH_UI=OFF -DVIR2_WARNINGS_AS_ERRORS=ON \
     -DVIR2_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
 }
 asan_tests() { cd "$root/build-asan" && env "${sanitizer_env[@]}" ctest --output-on-failure -j "$(nproc)" -L core; }

@@ -193,6 +193,11 @@ void drawLed(QPainter& p, const QRectF& rect, bool lit)
 QFont font(const QString& family, int pixelSize, bool bold)
 {
     QFont f = family == QLatin1String("System") ? QGuiApplication::font() : QFont(family);
+    // The layouts are measured in Liberation Sans, which keeps Arial's and Helvetica's metrics.
+    // Asked for by name first, so that another font the system aliases to them (Nimbus Sans, say)
+    // never takes their place; where it is not installed, the family named is used.
+    if (family == QLatin1String("Helvetica") || family == QLatin1String("Arial"))
+        f.setFamilies({QStringLiteral("Liberation Sans"), family});
     f.setPixelSize(std::max(1, pixelSize));
     f.setBold(bold);
     return f;
