@@ -139,7 +139,8 @@ function(vir2_compile_alone target file work flags load precompiled)
   get_filename_component(stamp_dir ${stamp} DIRECTORY)
   file(MAKE_DIRECTORY ${stamp_dir})
   # The project's own folders as the target has them; the outside libraries' as system folders
-  # (their warnings are not ours), the compiler's own left to the compiler.
+  # (their warnings are not ours), the compiler's own left to the compiler. The target's options
+  # but for its own precompiled header: this compile loads the widgets' one, whatever the target.
   string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" source_dir "${PROJECT_SOURCE_DIR}")
   string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" binary_dir "${PROJECT_BINARY_DIR}")
   set(own_dirs "^(${source_dir}|${binary_dir})(/|$)")
@@ -155,7 +156,7 @@ function(vir2_compile_alone target file work flags load precompiled)
   endif()
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${CMAKE_CXX_COMPILER} ${flags} "${own}" ${generated} "${outside}" "${definitions}"
-            "$<TARGET_PROPERTY:${target},COMPILE_OPTIONS>" ${load}
+            "$<FILTER:$<TARGET_PROPERTY:${target},COMPILE_OPTIONS>,EXCLUDE,^-include-pch$|/outside_[a-z]+\\.pch$>" ${load}
             -fsyntax-only -MD -MT ${stamp} -MF ${stamp}.d ${file}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${file} ${precompiled}
