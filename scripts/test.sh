@@ -66,8 +66,11 @@ if [ "$plain" = false ]; then
   # the rest of the build, once the programs they run are built: those are removed first, so that
   # each one found is this build's own.
   CONFIGURE_ONLY=1 phase configure sanitized_build
-  mapfile -t early_programs < <(cd "$root/build-ci" && ctest -N -V -L early | grep 'Test command:' |
-                                grep -o "\"$root/build-ci/[^\"]*\"" | tr -d '"' | sort -u)
+  early_programs=()
+  while read -r word; do
+    case "$word" in "$root/build-ci/"*) early_programs+=("$word") ;; esac
+  done < <(cd "$root/build-ci" && ctest -N -V -L early | sed -n 's/.*Test command: //p' | grep -o '"[^"]*"' |
+           tr -d '"' | sort -u)
   rm -f "${early_programs[@]}"
   build_done="$logs/build.done"
   early_tests() {
