@@ -10,10 +10,10 @@
 #   it means: qApp names the application object of the last Qt header read, so the core, which
 #   may run under a QCoreApplication, never reads the widgets' headers ahead.)
 # - VIR2_EACH_FILE: each file that a unity build compiles beside others is compiled on its own as
-#   well (syntax only, with the precompiled outside headers under clang), as a
-#   plain build compiles it: a file that compiles only because a unity neighbour included one of
-#   the project's headers for it stops the build. Files a unity build compiles on their own anyway are left
-#   out, and so is the first of each batch, which sees nothing of its neighbours.
+#   well (syntax only, with the precompiled outside headers under clang), as a plain build compiles
+#   it: a file that compiles only because a unity neighbour included one of the project's headers
+#   for it stops the build. Files a unity build compiles on their own anyway are left out, and so
+#   is the first of each batch, which sees nothing of its neighbours.
 
 option(VIR2_WARNINGS_AS_ERRORS "Stop the build on a warning in the project's own code" OFF)
 option(VIR2_OUTSIDE_HEADERS_PRECOMPILED "Load the outside libraries' headers precompiled (clang)" OFF)
@@ -28,6 +28,15 @@ endfunction()
 # -<flag><item> for each item of a list (a generator expression), nothing for an empty one.
 function(vir2_flag_each flag list out)
   set(${out} "$<$<BOOL:${list}>:${flag}$<JOIN:${list},$<SEMICOLON>${flag}>>" PARENT_SCOPE)
+endfunction()
+
+# The flags CMake gives every compile beside a target's own: the build type's, the language
+# standard, and the position-independent code Qt asks for.
+function(vir2_base_flags out)
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+  separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
+  list(APPEND flags -std=c++${CMAKE_CXX_STANDARD} -fPIC)
+  set(${out} ${flags} PARENT_SCOPE)
 endfunction()
 
 # The files of `target` that its unity build compiles after another file of the same batch, in
@@ -78,16 +87,14 @@ function(vir2_batched_files target out)
 endfunction()
 
 # The precompiled outside headers of one kind (core or widgets), and the flags that a compile
-# loading them shares with them: the build type's, the language standard, the position-independent
-# code Qt asks for, threads, the project's own options, and the outside libraries' definitions
+# loading them shares with them: the base flags, threads, the project's own options, and the outside libraries' definitions
 # (their module macros decide what their headers declare) and options. A test program's own
 # folders, which QtTest takes as definitions, stay the program's. Sets `outside_flags` in the
 # caller; the file is ${work}/outside_<kind>.pch, made by the target vir2_outside_headers_<kind>.
 function(vir2_outside_headers work kind)
-  string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
-  separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
+  vir2_base_flags(flags)
   get_directory_property(options DIRECTORY ${PROJECT_SOURCE_DIR} COMPILE_OPTIONS)
-  list(APPEND flags -std=c++${CMAKE_CXX_STANDARD} -fPIC -pthread ${options})
+  list(APPEND flags -pthread ${options})
   if(kind STREQUAL "widgets")
     set(libraries Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test GTest::gtest GTest::gmock)
     set(content "#include <QtWidgets>\n#include <QtTest>\n")
@@ -184,9 +191,7 @@ function(vir2_own_code_finish)
       set(precompiled_${kind} ${work}/outside_${kind}.pch)
       set(load_${kind} -include-pch ${precompiled_${kind}})
     else()
-      string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
-      separate_arguments(flags_${kind} UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
-      list(APPEND flags_${kind} -std=c++${CMAKE_CXX_STANDARD} -fPIC)
+      vir2_base_flags(flags_${kind})
     endif()
   endforeach()
 
